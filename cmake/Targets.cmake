@@ -1,0 +1,42 @@
+# A target is a folder: it takes every source file in and below it, except Main.cpp.
+function(pelora_folder_sources result)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# pelora_library(name [OBJECT] [USES our targets...] [WRAPS third-party targets...] [PACKAGES pkg-config names...])
+# What a library wraps stays private to its sources.
+function(pelora_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "OBJECT" "" "USES;WRAPS;PACKAGES")
+    pelora_folder_sources(sources)
+    if(arg_OBJECT)
+        add_library(${name} OBJECT ${sources})
+    else()
+        add_library(${name} STATIC ${sources})
+    endif()
+    target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_WRAPS})
+    if(arg_PACKAGES)
+        pkg_check_modules(${name}_packages QUIET REQUIRED IMPORTED_TARGET GLOBAL ${arg_PACKAGES})
+        target_link_libraries(${name} PRIVATE PkgConfig::${name}_packages)
+    endif()
+endfunction()
+
+# pelora_test(name libraries...)
+function(pelora_test name)
+    pelora_folder_sources(sources)
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tools)
+    target_compile_options(${name} PRIVATE -O0)  # optimising test bodies costs more than it saves
+    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock_main)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+endfunction()
+
+# Adds every child folder that has a CMakeLists.txt.
+function(pelora_add_folders)
+    file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()
