@@ -1,0 +1,56 @@
+"""A model is a tree of nodes, with materials and clips."""
+from dataclasses import dataclass, field
+from typing import Callable, Optional
+
+from .mesh import Mesh
+
+
+@dataclass(frozen=True)
+class Material:
+    name: str
+    unlit: bool = False
+    blended: bool = False
+    shader: str = ""
+    picture: bytes = b""  # a PNG
+    uv_of: Optional[Callable] = None  # position -> place in the picture, from its top left
+
+
+MATTE = Material("Matte")
+GLOW = Material("Glow", unlit=True)
+HALO = Material("Halo", unlit=True, blended=True)
+RIPPLING = Material("Water", blended=True, shader="water")
+
+
+@dataclass
+class Node:
+    name: str
+    mesh: Optional[Mesh] = None
+    children: list = field(default_factory=list)
+    at: tuple = (0, 0, 0)
+    turn: tuple = (0, 0, 0)
+    size: float = 1
+    material: Material = MATTE
+    shadows: bool = True
+    hidden: bool = False  # only there for colliders and navigation
+
+
+@dataclass
+class Clip:
+    """Evenly spaced poses. A pose maps a node's name to its Euler angles, and "name.at" to an offset from its place."""
+    name: str
+    seconds: float
+    poses: list
+    loop: bool = False
+
+
+@dataclass
+class Model:
+    nodes: list
+    clips: list = field(default_factory=list)
+
+
+def as_model(thing):
+    """Lets a family return a bare mesh or a list of nodes."""
+    if isinstance(thing, Mesh):
+        return Model([Node("Body", thing)])
+    return Model(thing) if isinstance(thing, list) else thing
