@@ -1,0 +1,40 @@
+#include "server/Server.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <csignal>
+
+namespace {
+
+volatile std::sig_atomic_t isStopping = 0;
+
+void Serve(const VEK::Pelora::LocalServer::ServerOptions& options) {
+    VEK::Pelora::LocalServer::Server server(options);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::signal(signal, [](int) { isStopping = 1; });
+    }
+    fmt::print("{}\n", server.Address());
+    std::fflush(stdout);
+    while (!isStopping) {
+        server.Poll(100);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    VEK::Pelora::LocalServer::ServerOptions options;
+    CLI::App app("Pelora's local server, for playing alone. Prints its address once it listens.");
+    app.add_option("--port", options.port, "Loopback port; 0 picks a free one")->check(CLI::Range(0, 65535));
+    app.add_option("--data-dir", options.dataDirectory, "Folder for accounts and telemetry records")->required();
+    app.add_option("--content", options.contentDirectory, "Folder of packed content")->required()->check(CLI::ExistingDirectory);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Serve(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "pelora-server: {}\n", error.what());
+        return 1;
+    }
+}
