@@ -1,7 +1,14 @@
-# A target is a folder: it takes every source file in and below it, except Main.cpp.
+# A target is a folder: it takes every source file in and below it, except Main.cpp and the child folders
+# that have a CMakeLists.txt of their own.
 function(pelora_folder_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+    file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        file(GLOB_RECURSE taken ${folder}/*.cpp)
+        list(REMOVE_ITEM sources ${taken})
+    endforeach()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -37,11 +37,12 @@ std::string AccountFileIn(const std::filesystem::path& dataDirectory) {
     return dataDirectory / "accounts.sqlite";
 }
 
-} // namespace
+}  // namespace
 
 struct Server::State final : Listener::Handler {
     explicit State(ServerOptions given)
-        : options(std::move(given)), game(LoadDesign(options.contentDirectory), AccountFileIn(options.dataDirectory)),
+        : options(std::move(given)),
+          game(LoadDesign(options.contentDirectory), AccountFileIn(options.dataDirectory)),
           site(options.contentDirectory, options.dataDirectory) {}
 
     std::int64_t Milliseconds() const { return options.clock ? options.clock() : MachineClock(); }
@@ -56,7 +57,8 @@ struct Server::State final : Listener::Handler {
             }
         }
         if (request.method == "GET" && request.target.starts_with("/get/gameId/")) {
-            return HttpAnswer{.body = fmt::format(R"({{"environment": "{}", "minAssetVersion": 0, "maintenance": {}}})", environment, isInMaintenance)};
+            return HttpAnswer{.body = fmt::format(R"({{"environment": "{}", "minAssetVersion": 0, "maintenance": {}}})",
+                                                  environment, isInMaintenance)};
         }
         return site.Serve(request);
     }
@@ -76,12 +78,14 @@ struct Server::State final : Listener::Handler {
             envelopes = game.Handle(request, socket->playerId, Milliseconds() / 1000 + skippedTime);
         }
         if (options.recordsTraffic) {
-            requests.push_back({command, request.sequencenumber(), request.data(), static_cast<StatusCode>(envelopes.empty() ? 0 : envelopes.front().statuscode())});
+            requests.push_back({command, request.sequencenumber(), request.data(),
+                                static_cast<StatusCode>(envelopes.empty() ? 0 : envelopes.front().statuscode())});
         }
         if (interference.delay == 0) {
             Send(*socket, envelopes);
         } else {
-            heldAnswers.push_back({socket, envelopes, interference.delay == kNever ? kNever : Milliseconds() + interference.delay});
+            heldAnswers.push_back(
+                {socket, envelopes, interference.delay == kNever ? kNever : Milliseconds() + interference.delay});
         }
     }
 
@@ -138,47 +142,81 @@ void Server::Poll(int waitMilliseconds) {
     }
 }
 
-std::string Server::Address() const { return fmt::format("http://127.0.0.1:{}", _state->options.port); }
+std::string Server::Address() const {
+    return fmt::format("http://127.0.0.1:{}", _state->options.port);
+}
 
-std::string Server::GameUrl() const { return fmt::format("ws://127.0.0.1:{}/master/client", _state->options.port); }
+std::string Server::GameUrl() const {
+    return fmt::format("ws://127.0.0.1:{}/master/client", _state->options.port);
+}
 
-std::string Server::ContentUrl() const { return Address() + "/content"; }
+std::string Server::ContentUrl() const {
+    return Address() + "/content";
+}
 
-std::string Server::TelemetryUrl() const { return Address() + "/telemetry"; }
+std::string Server::TelemetryUrl() const {
+    return Address() + "/telemetry";
+}
 
-void Server::SkipTime(Seconds seconds) { _state->skippedTime += seconds; }
+void Server::SkipTime(Seconds seconds) {
+    _state->skippedTime += seconds;
+}
 
-void Server::GoDown() { _state->listener.reset(); }
+void Server::GoDown() {
+    _state->listener.reset();
+}
 
 void Server::ComeBack() {
     _state->options.port = _state->listener.emplace(_state->options.port, *_state).Port();
 }
 
-void Server::SetMaintenance(bool isInMaintenance) { _state->isInMaintenance = isInMaintenance; }
+void Server::SetMaintenance(bool isInMaintenance) {
+    _state->isInMaintenance = isInMaintenance;
+}
 
-void Server::SetEnvironment(std::string environment) { _state->environment = std::move(environment); }
+void Server::SetEnvironment(std::string environment) {
+    _state->environment = std::move(environment);
+}
 
-void Server::OverrideHttp(std::string text, std::optional<HttpAnswer> answer) { _state->httpOverrides[std::move(text)] = std::move(answer); }
+void Server::OverrideHttp(std::string text, std::optional<HttpAnswer> answer) {
+    _state->httpOverrides[std::move(text)] = std::move(answer);
+}
 
-void Server::ClearHttpOverrides() { _state->httpOverrides.clear(); }
+void Server::ClearHttpOverrides() {
+    _state->httpOverrides.clear();
+}
 
 void Server::ForceStatus(CommandCode command, StatusCode status, std::string data) {
     _state->interferences.emplace(command, Interference{.forcedStatus = status, .forcedData = std::move(data)});
 }
 
-void Server::DelayAnswer(CommandCode command, int milliseconds) { _state->interferences.emplace(command, Interference{.delay = milliseconds}); }
+void Server::DelayAnswer(CommandCode command, int milliseconds) {
+    _state->interferences.emplace(command, Interference{.delay = milliseconds});
+}
 
-void Server::WithholdAnswer(CommandCode command) { _state->interferences.emplace(command, Interference{.delay = kNever}); }
+void Server::WithholdAnswer(CommandCode command) {
+    _state->interferences.emplace(command, Interference{.delay = kNever});
+}
 
-void Server::IgnoreRequest(CommandCode command) { _state->interferences.emplace(command, Interference{.isIgnored = true}); }
+void Server::IgnoreRequest(CommandCode command) {
+    _state->interferences.emplace(command, Interference{.isIgnored = true});
+}
 
-void Server::ReleaseAnswers() { _state->SendAnswersDueBy(kNever); }
+void Server::ReleaseAnswers() {
+    _state->SendAnswersDueBy(kNever);
+}
 
-void Server::ResetSockets() { std::ranges::for_each(_state->Sockets(), &GameSocket::Reset); }
+void Server::ResetSockets() {
+    std::ranges::for_each(_state->Sockets(), &GameSocket::Reset);
+}
 
-void Server::CloseSockets() { std::ranges::for_each(_state->Sockets(), &GameSocket::Close); }
+void Server::CloseSockets() {
+    std::ranges::for_each(_state->Sockets(), &GameSocket::Close);
+}
 
-void Server::SilenceSockets() { std::ranges::for_each(_state->Sockets(), &GameSocket::Silence); }
+void Server::SilenceSockets() {
+    std::ranges::for_each(_state->Sockets(), &GameSocket::Silence);
+}
 
 void Server::SendBinary(const std::string& frame) {
     for (const auto& socket : _state->Sockets()) {
@@ -192,18 +230,32 @@ void Server::SendText(const std::string& frame) {
     }
 }
 
-void Server::Push(CommandCode command, const std::string& data) { SendBinary(PushOf(command, data).SerializeAsString()); }
+void Server::Push(CommandCode command, const std::string& data) {
+    SendBinary(PushOf(command, data).SerializeAsString());
+}
 
-int Server::SocketCount() const { return static_cast<int>(_state->Sockets().size()); }
+int Server::SocketCount() const {
+    return static_cast<int>(_state->Sockets().size());
+}
 
-Player Server::LoadPlayer(std::int64_t playerId) { return _state->game.Accounts().Load(playerId); }
+Player Server::LoadPlayer(std::int64_t playerId) {
+    return _state->game.Accounts().Load(playerId);
+}
 
-void Server::SavePlayer(const Player& player) { _state->game.Accounts().Save(player); }
+void Server::SavePlayer(const Player& player) {
+    _state->game.Accounts().Save(player);
+}
 
-const std::vector<ReceivedRequest>& Server::Requests() const { return _state->requests; }
+const std::vector<ReceivedRequest>& Server::Requests() const {
+    return _state->requests;
+}
 
-int Server::CountOf(CommandCode command) const { return static_cast<int>(std::ranges::count(_state->requests, command, &ReceivedRequest::command)); }
+int Server::CountOf(CommandCode command) const {
+    return static_cast<int>(std::ranges::count(_state->requests, command, &ReceivedRequest::command));
+}
 
-const std::vector<HttpRequest>& Server::HttpRequests() const { return _state->httpRequests; }
+const std::vector<HttpRequest>& Server::HttpRequests() const {
+    return _state->httpRequests;
+}
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

@@ -98,4 +98,4 @@ private:
     std::unique_ptr<State> _state;
 };
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

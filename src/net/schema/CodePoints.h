@@ -22,4 +22,4 @@ inline CodePoint TakeCodePoint(std::string_view& text) {
     return value < 0 ? CodePoint{0xFFFD, "\xEF\xBF\xBD"} : CodePoint{value, bytes};
 }
 
-} // namespace VEK::Pelora::Protobuf
+}  // namespace VEK::Pelora::Protobuf

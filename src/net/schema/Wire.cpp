@@ -41,7 +41,7 @@ void RepairTexts(const Descriptor& type, std::string& bytes) {
     entries.SerializeToString(&bytes);
 }
 
-} // namespace
+}  // namespace
 
 void ParseInto(google::protobuf::Message& message, std::string_view bytes) {
     // The generated parser refuses invalid UTF-8, and complains on stderr.
@@ -65,4 +65,4 @@ std::size_t GetHashCode(const google::protobuf::Message& message) {
     return std::hash<std::string>{}(message.SerializeAsString());
 }
 
-} // namespace VEK::Pelora::Protobuf
+}  // namespace VEK::Pelora::Protobuf

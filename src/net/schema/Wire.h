@@ -46,4 +46,4 @@ const TRecord& Required(bool isPresent, const TRecord& record) {
     return record;
 }
 
-} // namespace VEK::Pelora::Protobuf
+}  // namespace VEK::Pelora::Protobuf

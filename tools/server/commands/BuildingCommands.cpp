@@ -38,7 +38,8 @@ std::optional<ServerRules::Well> RefillWell(Turn& turn, int buildingId) {
     building.lastWaterTickAt = std::min(building.lastWaterTickAt, turn.now);
     const std::int64_t ticks = (turn.now - building.lastWaterTickAt) / well.tickDuration;
     building.lastWaterTickAt += ticks * well.tickDuration;
-    building.storedWater = static_cast<int>(std::min<std::int64_t>(building.storedWater + ticks * well.waterPerTick, well.maxStoredWater));
+    building.storedWater =
+        static_cast<int>(std::min<std::int64_t>(building.storedWater + ticks * well.waterPerTick, well.maxStoredWater));
     return well;
 }
 
@@ -52,14 +53,15 @@ void BuyBuilding(Turn& turn, const UnlockBuildingRequest& request, UnlockBuildin
     WriteBuilding(*response.mutable_building(), turn, building.id);
 }
 
-void UpgradeBuildingFeature(Turn& turn, const UpgradeBuildingFeatureRequest& request, UpgradeBuildingFeatureResponse& response) {
+void UpgradeBuildingFeature(Turn& turn, const UpgradeBuildingFeatureRequest& request,
+                            UpgradeBuildingFeatureResponse& response) {
     const buildingFeatureType& feature = turn.design.features.Get(request.featureid());
     Building& building = RequireUnlocked(turn, feature.buildingId);
     const int level = LevelOf(building, feature);
     RefuseUnless(level < std::ssize(feature.level), StatusCode::InvalidLevel);
     turn.Require(feature.level[level].requirements);
     turn.Spend(feature.level[level].cost);
-    RefillWell(turn, feature.buildingId); // the time so far counts at the old level
+    RefillWell(turn, feature.buildingId);  // the time so far counts at the old level
     building.featureLevels[feature.id] = level + 1;
     WriteBuilding(*response.mutable_building(), turn, feature.buildingId);
 }
@@ -77,7 +79,7 @@ void GetWaterFromWell(Turn& turn, const GetWaterFromWellRequest& request, GetWat
     WriteBuilding(*response.mutable_building(), turn, request.buildingid());
 }
 
-} // namespace
+}  // namespace
 
 void UnlockBuilding(Turn& turn, int buildingId) {
     Building& building = turn.player.buildings[buildingId] = {.lastWaterTickAt = turn.now};
@@ -113,4 +115,4 @@ void AddBuildingCommands(CommandTable& table) {
     table.Add(CommandCode::GetWaterFromWell, GetWaterFromWell);
 }
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

@@ -39,7 +39,9 @@ public:
     }
 
     bool Knows(CommandCode command) const { return _handlers.contains(command); }
-    Outcome Run(CommandCode command, Turn& turn, std::string_view data) const { return _handlers.at(command)(turn, data); }
+    Outcome Run(CommandCode command, Turn& turn, std::string_view data) const {
+        return _handlers.at(command)(turn, data);
+    }
 
 private:
     template <class TRequest, class TResponse>
@@ -102,4 +104,4 @@ void AddBuildingCommands(CommandTable& table);
 void AddMerchantCommands(CommandTable& table);
 void AddQuestCommands(CommandTable& table);
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

@@ -81,7 +81,8 @@ void HarvestFieldSpot(Turn& turn, const HarvestFieldSpotRequest& request, Harves
     WriteField(*response.mutable_fieldspot(), turn, request.fieldspotid());
 }
 
-void UpdateGrowthTimeCheat(Turn& turn, const UpdateFieldSpotGrowthTimeCheatRequest& request, UpdateFieldSpotGrowthTimeCheatResponse& response) {
+void UpdateGrowthTimeCheat(Turn& turn, const UpdateFieldSpotGrowthTimeCheatRequest& request,
+                           UpdateFieldSpotGrowthTimeCheatResponse& response) {
     for (const int fieldSpotId : request.fieldspotid()) {
         if (Field& field = FieldOf(turn, fieldSpotId); field.status == FieldStatusType::Growing) {
             field.ripeAt = turn.now + request.remaininggrowthtime();
@@ -90,7 +91,7 @@ void UpdateGrowthTimeCheat(Turn& turn, const UpdateFieldSpotGrowthTimeCheatReque
     }
 }
 
-} // namespace
+}  // namespace
 
 void WriteField(Protobuf::FieldSpotParam& param, Turn& turn, int fieldSpotId) {
     const Field& field = FieldOf(turn, fieldSpotId);
@@ -113,4 +114,4 @@ void AddFieldCommands(CommandTable& table) {
     table.Add(CommandCode::UpdateFieldSpotGrowthTimeCheat, UpdateGrowthTimeCheat);
 }
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

@@ -28,7 +28,7 @@ std::vector<ResponseEnvelope> WithQuestPush(const ResponseEnvelope& answer, cons
     return {answer, PushOf(CommandCode::QuestTaskUpdate, update.SerializeAsString())};
 }
 
-} // namespace
+}  // namespace
 
 ResponseEnvelope AnswerTo(const RequestEnvelope& request, StatusCode status, std::string data) {
     ResponseEnvelope answer;
@@ -40,13 +40,14 @@ ResponseEnvelope AnswerTo(const RequestEnvelope& request, StatusCode status, std
 }
 
 ResponseEnvelope PushOf(CommandCode command, std::string data) {
-    RequestEnvelope unasked; // sequence number 0
+    RequestEnvelope unasked;  // sequence number 0
     unasked.set_commandid(static_cast<int>(command));
     return AnswerTo(unasked, StatusCode::Ok, std::move(data));
 }
 
 Game::Game(Design design, const std::string& accountFile) : _design(std::move(design)), _accounts(accountFile) {
-    for (const auto add : {AddProfileCommands, AddInventoryCommands, AddSceneCommands, AddGatherCommands, AddFieldCommands, AddBuildingCommands, AddMerchantCommands, AddQuestCommands}) {
+    for (const auto add : {AddProfileCommands, AddInventoryCommands, AddSceneCommands, AddGatherCommands,
+                           AddFieldCommands, AddBuildingCommands, AddMerchantCommands, AddQuestCommands}) {
         add(_commands);
     }
     if (_accounts.IsEmpty()) {
@@ -60,12 +61,9 @@ std::vector<ResponseEnvelope> Game::Handle(const RequestEnvelope& request, std::
     const auto command = static_cast<CommandCode>(request.commandid());
     try {
         switch (command) {
-        case CommandCode::Register:
-            return Register(request, playerId, now);
-        case CommandCode::Login:
-            return Login(request, playerId, now);
-        default:
-            return Play(request, playerId, now);
+            case CommandCode::Register: return Register(request, playerId, now);
+            case CommandCode::Login: return Login(request, playerId, now);
+            default: return Play(request, playerId, now);
         }
     } catch (const Refusal& refusal) {
         return {AnswerTo(request, refusal.status)};
@@ -78,7 +76,8 @@ std::vector<ResponseEnvelope> Game::Handle(const RequestEnvelope& request, std::
 }
 
 std::vector<ResponseEnvelope> Game::Register(const RequestEnvelope& request, std::int64_t& playerId, Seconds now) {
-    Protobuf::Parse<Protobuf::Account::RegisterRequest>(request.data()); // only checked: nothing about the device is kept
+    Protobuf::Parse<Protobuf::Account::RegisterRequest>(
+        request.data());  // only checked: nothing about the device is kept
     const ServerRules& rules = _design.rules;
     Turn turn(_design, _accounts, {.firstDayStart = now - rules.startingDaytime}, now);
     turn.Grant(rules.startingItems);
@@ -101,7 +100,7 @@ std::vector<ResponseEnvelope> Game::Login(const RequestEnvelope& request, std::i
     RefuseUnless(_accounts.IsTokenOf(login.playerid(), login.authtoken()), StatusCode::AccessDenied);
 
     Turn turn(_design, _accounts, _accounts.Load(login.playerid()), now);
-    AdvanceQuests(turn); // the tables may have gained quests
+    AdvanceQuests(turn);  // the tables may have gained quests
     // A client that starts (with sequence number 1) asks for its quests. One that reconnects does not, so it is told
     // again what it may have missed.
     if (request.sequencenumber() == 1) {
@@ -125,4 +124,4 @@ std::vector<ResponseEnvelope> Game::Play(const RequestEnvelope& request, std::in
     return WithQuestPush(AnswerTo(request, StatusCode::Ok, std::move(outcome.answer)), turn);
 }
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

@@ -17,8 +17,8 @@ class Game {
 public:
     Game(Design design, const std::string& accountFile);
 
-    /// The answer, followed by the push that the command caused, if any. The command is committed by then; a refused one has changed nothing.
-    /// `playerId` is whom the connection belongs to: 0 until a register or login sets it.
+    /// The answer, followed by the push that the command caused, if any. The command is committed by then; a refused
+    /// one has changed nothing. `playerId` is whom the connection belongs to: 0 until a register or login sets it.
     std::vector<ResponseEnvelope> Handle(const RequestEnvelope& request, std::int64_t& playerId, Seconds now);
 
     AccountStore& Accounts() { return _accounts; }
@@ -33,4 +33,4 @@ private:
     CommandTable _commands;
 };
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

@@ -37,7 +37,9 @@ gatherItemType EmptySpot(Turn& turn, const TRequest& request, TResponse& respons
     turn.Require(group.requirements);
 
     const std::vector<Filling> fillings = FillingsOfDay(turn, group, turn.Today());
-    RefuseUnless(!fillings.empty() && fillings.front().start <= turn.now && fillings.front().spots.contains(request.spotid()), StatusCode::InvalidAction);
+    RefuseUnless(
+        !fillings.empty() && fillings.front().start <= turn.now && fillings.front().spots.contains(request.spotid()),
+        StatusCode::InvalidAction);
     turn.player.emptiedSpots[request.spotid()] = fillings.front().start;
 
     response.set_groupid(group.id);
@@ -64,9 +66,10 @@ void GatherGroupInfo(Turn& turn, const GatherGroupInfoRequest& request, GatherGr
     WriteGatherPlan(*response.mutable_dailygroups(), turn, request.sceneid());
 }
 
-} // namespace
+}  // namespace
 
-void WriteGatherPlan(google::protobuf::RepeatedPtrField<Protobuf::GatherGroupsParam>& plan, const Turn& turn, int sceneId) {
+void WriteGatherPlan(google::protobuf::RepeatedPtrField<Protobuf::GatherGroupsParam>& plan, const Turn& turn,
+                     int sceneId) {
     for (std::int64_t day = turn.Today(); day < turn.Today() + kDaysPlanned; ++day) {
         Protobuf::GatherGroupsParam& set = *plan.Add();
         set.set_startingtime(turn.SecondsUntil(turn.StartOfDay(day)));
@@ -88,4 +91,4 @@ void AddGatherCommands(CommandTable& table) {
     table.Add(CommandCode::GatherGroupInfo, GatherGroupInfo);
 }
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

@@ -25,7 +25,8 @@ void StickerInfo(Turn& turn, const StickerInfoRequest&, StickerInfoResponse& res
 void AddResourcesCheat(Turn& turn, const AddResourcesCheatRequest& request, AddResourcesCheatResponse&) {
     for (const auto& item : request.resource()) {
         RefuseUnless(item.amount() >= 0, StatusCode::InvalidAmount);
-        turn.Grant(item.typeid_(), request.ignorebaglimits() ? item.amount() : std::min(item.amount(), turn.RoomFor(item.typeid_())));
+        turn.Grant(item.typeid_(),
+                   request.ignorebaglimits() ? item.amount() : std::min(item.amount(), turn.RoomFor(item.typeid_())));
     }
 }
 
@@ -49,7 +50,7 @@ void RemoveStickersCheat(Turn& turn, const RemoveStickersCheatRequest& request, 
     response.mutable_stickerid()->Add(turn.player.stickers.begin(), turn.player.stickers.end());
 }
 
-} // namespace
+}  // namespace
 
 void Write(Protobuf::ItemParam& param, int resourceId, std::int64_t amount) {
     param.set_typeid_(resourceId);
@@ -65,4 +66,4 @@ void AddInventoryCommands(CommandTable& table) {
     table.Add(CommandCode::RemoveStickersCheat, RemoveStickersCheat);
 }
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

@@ -91,7 +91,7 @@ void Sell(Turn& turn, const SellResourceToMerchantRequest& request, SellResource
     accepted.WriteTo(*response.mutable_accepteditem());
 }
 
-} // namespace
+}  // namespace
 
 void AddMerchantCommands(CommandTable& table) {
     table.Add(CommandCode::MerchantInfo, MerchantInfo);
@@ -99,4 +99,4 @@ void AddMerchantCommands(CommandTable& table) {
     table.Add(CommandCode::SellResourceToMerchant, Sell);
 }
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

@@ -42,7 +42,8 @@ std::string AcceptName(const Turn& turn, std::string name) {
     // Names are put into rich text, where an angle bracket would open a tag.
     const auto isUnprintable = [](unsigned char byte) { return byte < ' ' || byte == '<' || byte == '>'; };
     const auto isThisName = [&](const std::string& other) { return strcasecmp(other.c_str(), name.c_str()) == 0; };
-    RefuseUnless(std::ranges::none_of(name, isUnprintable) && std::ranges::none_of(rules.blockedNames, isThisName), StatusCode::NameBlocked);
+    RefuseUnless(std::ranges::none_of(name, isUnprintable) && std::ranges::none_of(rules.blockedNames, isThisName),
+                 StatusCode::NameBlocked);
     RefuseUnless(turn.accounts.FindByName(name).value_or(turn.player.id) == turn.player.id, StatusCode::NameInUse);
     return name;
 }
@@ -69,8 +70,10 @@ const playerLevelType& RequirePendingLevel(const Turn& turn) {
 std::vector<int> StickersOffered(const Turn& turn, const playerLevelType& level) {
     std::multimap<int, int, std::greater<>> idsByWeight;
     for (const stickerType& sticker : turn.design.stickers) {
-        if (sticker.weight > 0 && sticker.recommendedLevel <= level.id && !turn.player.stickers.contains(sticker.id) && turn.Meets(sticker.requirements)) {
-            idsByWeight.emplace(sticker.weight + sticker.weightGrowthPerLevel * (level.id - sticker.recommendedLevel), sticker.id);
+        if (sticker.weight > 0 && sticker.recommendedLevel <= level.id && !turn.player.stickers.contains(sticker.id) &&
+            turn.Meets(sticker.requirements)) {
+            idsByWeight.emplace(sticker.weight + sticker.weightGrowthPerLevel * (level.id - sticker.recommendedLevel),
+                                sticker.id);
         }
     }
     std::vector<int> offered;
@@ -95,10 +98,12 @@ void PlayerLevelChoices(Turn& turn, const PlayerLevelChoicesRequest&, PlayerLeve
 void PlayerLevelUp(Turn& turn, const PlayerLevelUpRequest& request, PlayerLevelUpResponse&) {
     const playerLevelType& level = RequirePendingLevel(turn);
     if (request.stickerid() != 0) {
-        RefuseUnless(std::ranges::count(StickersOffered(turn, level), request.stickerid()) > 0, StatusCode::InvalidStickerId);
+        RefuseUnless(std::ranges::count(StickersOffered(turn, level), request.stickerid()) > 0,
+                     StatusCode::InvalidStickerId);
         turn.GrantSticker(request.stickerid());
     } else {
-        const auto choice = std::ranges::find(level.levelUpChoice, request.resourceid(), &resourceAmountType::resourceId);
+        const auto choice =
+            std::ranges::find(level.levelUpChoice, request.resourceid(), &resourceAmountType::resourceId);
         RefuseUnless(choice != level.levelUpChoice.end(), StatusCode::InvalidIds);
         turn.Grant(choice->resourceId, choice->amount);
     }
@@ -118,7 +123,8 @@ void PlayerXpGainRanking(Turn& turn, const PlayerXpGainRankingRequest& request, 
     const int lastPage = std::max(0, rowCount - 1) / pageSize;
 
     const auto wanted = std::ranges::find(ranking, request.playerid(), &Rank::playerId);
-    const int page = wanted != ranking.end() ? static_cast<int>(wanted - ranking.begin()) / pageSize : std::clamp(request.pageid(), 0, lastPage);
+    const int page = wanted != ranking.end() ? static_cast<int>(wanted - ranking.begin()) / pageSize
+                                             : std::clamp(request.pageid(), 0, lastPage);
     response.set_pagesize(pageSize);
     response.set_pageid(page);
     response.set_maxpageid(lastPage);
@@ -131,7 +137,7 @@ void PlayerXpGainRanking(Turn& turn, const PlayerXpGainRankingRequest& request, 
     }
 }
 
-} // namespace
+}  // namespace
 
 void AddProfileCommands(CommandTable& table) {
     table.Add(CommandCode::CalendarInfo, CalendarInfo);
@@ -144,4 +150,4 @@ void AddProfileCommands(CommandTable& table) {
     table.Add(CommandCode::PlayerXpGainRanking, PlayerXpGainRanking);
 }
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

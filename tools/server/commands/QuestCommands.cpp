@@ -33,7 +33,8 @@ void CompleteQuestTask(Turn& turn, const CompleteQuestTaskRequest& request, Comp
     response.mutable_quest()->set_questid(task.questId);
 }
 
-void CompleteQuestTaskCheat(Turn& turn, const CompleteQuestTaskCheatRequest& request, CompleteQuestTaskCheatResponse& response) {
+void CompleteQuestTaskCheat(Turn& turn, const CompleteQuestTaskCheatRequest& request,
+                            CompleteQuestTaskCheatResponse& response) {
     const int questId = RequireCurrentTask(turn, request.taskid()).questId;
     CompleteCurrentTask(turn, questId);
     response.mutable_quest()->set_questid(questId);
@@ -48,7 +49,7 @@ void CompleteQuestCheat(Turn& turn, const CompleteQuestCheatRequest& request, Co
     response.mutable_quest()->set_questid(questId);
 }
 
-} // namespace
+}  // namespace
 
 void Write(Protobuf::QuestParam& param, const Turn& turn, int questId) {
     param.set_questid(questId);
@@ -67,4 +68,4 @@ void AddQuestCommands(CommandTable& table) {
     table.Add(CommandCode::CompleteQuestCheat, CompleteQuestCheat);
 }
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

@@ -37,11 +37,11 @@ void LootTreasure(Turn& turn, const LootTreasureRequest& request, LootTreasureRe
     turn.GrantXp(treasure.xpReward);
 }
 
-} // namespace
+}  // namespace
 
 void AddSceneCommands(CommandTable& table) {
     table.Add(CommandCode::SceneInfo, SceneInfo);
     table.Add(CommandCode::LootTreasure, LootTreasure);
 }
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

@@ -8,9 +8,10 @@ namespace VEK::Pelora::LocalServer {
 void WriteField(Protobuf::FieldSpotParam& param, Turn& turn, int fieldSpotId);
 void WriteBuilding(Protobuf::BuildingParam& param, Turn& turn, int buildingId);
 /// Today's and tomorrow's fillings of the scene's gather spots.
-void WriteGatherPlan(google::protobuf::RepeatedPtrField<Protobuf::GatherGroupsParam>& plan, const Turn& turn, int sceneId);
+void WriteGatherPlan(google::protobuf::RepeatedPtrField<Protobuf::GatherGroupsParam>& plan, const Turn& turn,
+                     int sceneId);
 
 /// Makes a building the player's, free of charge. A well starts full.
 void UnlockBuilding(Turn& turn, int buildingId);
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

@@ -1,10 +1,10 @@
 #include "server/game/AccountStore.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 
@@ -15,7 +15,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Building, featureLevels, storedW
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Trades, day, bought, sold)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OpenQuest, taskId, count)
 // The id, the name and the XP have columns of their own.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, level, firstDayStart, items, stickers, fields, buildings, emptiedSpots, lootedTreasures, trades, openQuests, finishedQuests, lastPushedQuests)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, level, firstDayStart, items, stickers, fields, buildings,
+                                                emptiedSpots, lootedTreasures, trades, openQuests, finishedQuests,
+                                                lastPushedQuests)
 
 namespace {
 
@@ -45,7 +47,8 @@ private:
     void Bind(int position, std::int64_t value) { Check(sqlite3_bind_int64(_statement.get(), position, value)); }
 
     void Bind(int position, const std::string& value) {
-        Check(sqlite3_bind_text(_statement.get(), position, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
+        Check(sqlite3_bind_text(_statement.get(), position, value.data(), static_cast<int>(value.size()),
+                                SQLITE_TRANSIENT));
     }
 
     int Check(int result) const {
@@ -73,7 +76,7 @@ std::string Digest(const std::string& token) {
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
-} // namespace
+}  // namespace
 
 AccountStore::AccountStore(const std::string& file) : _database(nullptr, sqlite3_close) {
     sqlite3* database = nullptr;
@@ -86,19 +89,23 @@ AccountStore::AccountStore(const std::string& file) : _database(nullptr, sqlite3
     // A commit then survives the end of the process without waiting for the disk.
     Statement(database, "PRAGMA journal_mode = WAL").Step();
     Statement(database, "PRAGMA synchronous = NORMAL").Step();
-    Statement(database, "CREATE TABLE IF NOT EXISTS account (id INTEGER PRIMARY KEY, tokenDigest TEXT NOT NULL, "
-                        "name TEXT NOT NULL COLLATE NOCASE, xp INTEGER NOT NULL, state TEXT NOT NULL)")
+    Statement(database,
+              "CREATE TABLE IF NOT EXISTS account (id INTEGER PRIMARY KEY, tokenDigest TEXT NOT NULL, "
+              "name TEXT NOT NULL COLLATE NOCASE, xp INTEGER NOT NULL, state TEXT NOT NULL)")
         .Step();
 }
 
 AccountStore::NewAccount AccountStore::Create(const Player& player) {
     const std::string token = NewToken();
-    Statement(_database.get(), "INSERT INTO account (tokenDigest, name, xp, state) VALUES (?, ?, ?, ?)", Digest(token), player.name, player.xp, nlohmann::json(player).dump()).Step();
+    Statement(_database.get(), "INSERT INTO account (tokenDigest, name, xp, state) VALUES (?, ?, ?, ?)", Digest(token),
+              player.name, player.xp, nlohmann::json(player).dump())
+        .Step();
     return {sqlite3_last_insert_rowid(_database.get()), token};
 }
 
 bool AccountStore::IsTokenOf(std::int64_t playerId, const std::string& token) {
-    return Statement(_database.get(), "SELECT 1 FROM account WHERE id = ? AND tokenDigest = ?", playerId, Digest(token)).Step();
+    return Statement(_database.get(), "SELECT 1 FROM account WHERE id = ? AND tokenDigest = ?", playerId, Digest(token))
+        .Step();
 }
 
 Player AccountStore::Load(std::int64_t playerId) {
@@ -114,7 +121,9 @@ Player AccountStore::Load(std::int64_t playerId) {
 }
 
 void AccountStore::Save(const Player& player) {
-    Statement(_database.get(), "UPDATE account SET name = ?, xp = ?, state = ? WHERE id = ?", player.name, player.xp, nlohmann::json(player).dump(), player.id).Step();
+    Statement(_database.get(), "UPDATE account SET name = ?, xp = ?, state = ? WHERE id = ?", player.name, player.xp,
+              nlohmann::json(player).dump(), player.id)
+        .Step();
 }
 
 bool AccountStore::IsEmpty() {
@@ -135,4 +144,4 @@ std::vector<Rank> AccountStore::Ranking() {
     return ranking;
 }
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

@@ -42,4 +42,4 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
 };
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

@@ -21,7 +21,8 @@ std::map<int, gatherItemType> Draw(const gatherGroupType& group, std::mt19937& r
     std::iota(spotIds.begin(), spotIds.end(), group.id * kSpotIdsPerGroup + 1);
     std::ranges::shuffle(spotIds, random);
     const int drawn = std::uniform_int_distribution(group.iDailyRespawnMin, group.iDailyRespawnMax)(random);
-    spotIds.resize(std::min({drawn, group.availableSpots, group.maxFilledSpotsSpecified ? group.maxFilledSpots : drawn}));
+    spotIds.resize(
+        std::min({drawn, group.availableSpots, group.maxFilledSpotsSpecified ? group.maxFilledSpots : drawn}));
 
     std::vector<int> weights;
     for (const auto& item : group.gatherItem) {
@@ -35,7 +36,7 @@ std::map<int, gatherItemType> Draw(const gatherGroupType& group, std::mt19937& r
     return spots;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Filling> FillingsOfDay(const Turn& turn, const gatherGroupType& group, std::int64_t day) {
     const Seconds dayStart = turn.StartOfDay(day);
@@ -61,4 +62,4 @@ std::vector<Filling> FillingsOfDay(const Turn& turn, const gatherGroupType& grou
     return fillings;
 }
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

@@ -16,4 +16,4 @@ struct Filling {
 /// so nothing is stored and asking again gives the same.
 std::vector<Filling> FillingsOfDay(const Turn& turn, const gatherGroupType& group, std::int64_t day);
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

@@ -65,4 +65,4 @@ struct Player {
     std::set<int> lastPushedQuests;
 };
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

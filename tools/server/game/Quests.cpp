@@ -11,7 +11,9 @@ bool Reaches(const Player& player, const ServerRules::FieldGoal& goal) {
 
 bool Reaches(const Player& player, const ServerRules::UpgradeGoal& goal) {
     const auto building = player.buildings.find(goal.buildingId);
-    return building != player.buildings.end() && std::ranges::any_of(building->second.featureLevels, [&](const auto& feature) { return feature.second >= goal.level; });
+    return building != player.buildings.end() &&
+           std::ranges::any_of(building->second.featureLevels,
+                               [&](const auto& feature) { return feature.second >= goal.level; });
 }
 
 TaskProgress ProgressOf(const Turn& turn, const OpenQuest& quest) {
@@ -21,7 +23,8 @@ TaskProgress ProgressOf(const Turn& turn, const OpenQuest& quest) {
         return TaskProgress{task.id, static_cast<int>(std::min<std::int64_t>(current, target)), target};
     };
 
-    for (const auto* counted : {&task.taskGatherResource, &task.taskHarvestResource, &task.taskSellResource, &task.taskBuyResource}) {
+    for (const auto* counted :
+         {&task.taskGatherResource, &task.taskHarvestResource, &task.taskSellResource, &task.taskBuyResource}) {
         if (counted->resourceIdSpecified) {
             return progress(quest.count, counted->amount);
         }
@@ -46,14 +49,16 @@ TaskProgress ProgressOf(const Turn& turn, const OpenQuest& quest) {
         }
     }
     const auto isFinished = [&](const auto& needed) { return player.finishedQuests.contains(needed.questId); };
-    return progress(std::ranges::count_if(task.taskFulfillQuests, isFinished), static_cast<int>(task.taskFulfillQuests.size()));
+    return progress(std::ranges::count_if(task.taskFulfillQuests, isFinished),
+                    static_cast<int>(task.taskFulfillQuests.size()));
 }
 
 bool OpenNextQuest(Turn& turn) {
     for (const questType& quest : turn.design.quests) {
         const bool isNew = !turn.player.openQuests.contains(quest.id) && !turn.player.finishedQuests.contains(quest.id);
-        if (isNew && turn.Meets(quest.requirements) && turn.Meets(turn.design.chapters.Get(quest.chapterId).requirements)) {
-            turn.player.openQuests[quest.id] = {.taskId = turn.design.FirstTaskOf(quest).id};
+        if (isNew && turn.Meets(quest.requirements) &&
+            turn.Meets(turn.design.chapters.Get(quest.chapterId).requirements)) {
+            turn.player.openQuests[quest.id] = {.taskId = turn.design.FirstTaskOf(quest)->id};
             return true;
         }
     }
@@ -70,7 +75,7 @@ bool CompleteNextReachedTask(Turn& turn) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::map<int, TaskProgress> QuestProgress(const Turn& turn) {
     std::map<int, TaskProgress> progress;
@@ -100,7 +105,7 @@ bool IsCompletedInConversation(const questTaskType& task) {
     return task.taskTalkToNpc.characterIdSpecified || task.taskGiveResourceToNpc.resourceIdSpecified;
 }
 
-void CountTowards(Turn& turn, resourceAmountType questTaskType::*goal, int resourceId, std::int64_t amount) {
+void CountTowards(Turn& turn, resourceAmountType questTaskType::* goal, int resourceId, std::int64_t amount) {
     for (auto& [questId, quest] : turn.player.openQuests) {
         const resourceAmountType& wanted = turn.design.tasks.Get(quest.taskId).*goal;
         if (wanted.resourceIdSpecified && wanted.resourceId == resourceId) {
@@ -131,4 +136,4 @@ void AdvanceQuests(Turn& turn) {
     }
 }
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

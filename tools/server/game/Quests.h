@@ -22,12 +22,13 @@ std::set<int> QuestsChangedSince(const Turn& turn, const std::map<int, TaskProgr
 bool IsCompletedInConversation(const questTaskType& task);
 
 /// Counts a deed towards the current tasks that have it as their `goal`.
-void CountTowards(Turn& turn, resourceAmountType questTaskType::*goal, int resourceId, std::int64_t amount);
+void CountTowards(Turn& turn, resourceAmountType questTaskType::* goal, int resourceId, std::int64_t amount);
 
 /// Moves an open quest on to its next task, or finishes and rewards it.
 void CompleteCurrentTask(Turn& turn, int questId);
 
-/// Completes the tasks whose goals are reached and opens the quests whose requirements are met, until nothing is left to do.
+/// Completes the tasks whose goals are reached and opens the quests whose requirements are met, until nothing is left
+/// to do.
 void AdvanceQuests(Turn& turn);
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

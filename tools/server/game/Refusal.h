@@ -19,4 +19,4 @@ inline void RefuseUnless(bool isAllowed, StatusCode status) {
     }
 }
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

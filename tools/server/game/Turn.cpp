@@ -11,7 +11,7 @@ std::int64_t AddWithoutOverflow(std::int64_t total, std::int64_t amount) {
     return total + std::min(amount, std::numeric_limits<std::int64_t>::max() - total);
 }
 
-} // namespace
+}  // namespace
 
 int Turn::SecondsUntil(Seconds moment) const {
     return static_cast<int>(std::clamp<Seconds>(moment - now, 0, std::numeric_limits<int>::max()));
@@ -89,7 +89,8 @@ StatusCode Turn::Check(const requirementsType& requirements) const {
         return StatusCode::NoPermission;
     }
     for (const questType& quest : design.quests) {
-        if (requirements.chapterIdSpecified && quest.chapterId == requirements.chapterId && !player.finishedQuests.contains(quest.id)) {
+        if (requirements.chapterIdSpecified && quest.chapterId == requirements.chapterId &&
+            !player.finishedQuests.contains(quest.id)) {
             return StatusCode::NoPermission;
         }
     }
@@ -105,4 +106,4 @@ void Turn::RequireScene(int sceneId) const {
     Require(design.scenes.Get(sceneId).requirements);
 }
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

@@ -52,4 +52,4 @@ public:
     void RequireScene(int sceneId) const;
 };
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

@@ -80,7 +80,9 @@ private:
     };
 
     void Read() {
-        _stream.async_read(_received, Continuation([self = shared_from_this()](error_code error, std::size_t) { self->OnRead(error); }));
+        _stream.async_read(_received, Continuation([self = shared_from_this()](error_code error, std::size_t) {
+                               self->OnRead(error);
+                           }));
     }
 
     void OnRead(error_code error) {
@@ -115,12 +117,13 @@ private:
             return;
         }
         _stream.binary(next.kind == Outgoing::Binary);
-        _stream.async_write(asio::buffer(next.bytes), Continuation([self = shared_from_this()](error_code error, std::size_t) {
-            self->_outgoing.pop_front();
-            if (!error && !self->_outgoing.empty()) {
-                self->WriteNext();
-            }
-        }));
+        _stream.async_write(asio::buffer(next.bytes),
+                            Continuation([self = shared_from_this()](error_code error, std::size_t) {
+                                self->_outgoing.pop_front();
+                                if (!error && !self->_outgoing.empty()) {
+                                    self->WriteNext();
+                                }
+                            }));
     }
 
     Listener::State& _state;
@@ -136,11 +139,12 @@ public:
     HttpConnection(Listener::State& state, tcp::socket socket) : _state(state), _socket(std::move(socket)) {}
 
     void Read() {
-        http::async_read(_socket, _buffer, _request, Continuation([self = shared_from_this()](error_code error, std::size_t) {
-            if (!error) {
-                self->Serve();
-            }
-        }));
+        http::async_read(_socket, _buffer, _request,
+                         Continuation([self = shared_from_this()](error_code error, std::size_t) {
+                             if (!error) {
+                                 self->Serve();
+                             }
+                         }));
     }
 
 private:
@@ -149,7 +153,8 @@ private:
             std::make_shared<WebSocketConnection>(_state, std::move(_socket))->Accept(_request);
             return;
         }
-        auto answer = _state.handler.OnHttpRequest({std::string(_request.method_string()), std::string(_request.target()), _request.body()});
+        auto answer = _state.handler.OnHttpRequest(
+            {std::string(_request.method_string()), std::string(_request.target()), _request.body()});
         if (!answer) {
             _state.abandoned.push_back(std::move(_socket));
             return;
@@ -169,7 +174,7 @@ private:
     http::response<http::string_body> _response;
 };
 
-} // namespace
+}  // namespace
 
 void Listener::State::Accept() {
     acceptor.async_accept([this](error_code error, tcp::socket socket) {
@@ -183,7 +188,8 @@ void Listener::State::Accept() {
 
 Listener::Listener(int port, Handler& handler) : _state(new State{.handler = handler}) {
     try {
-        _state->acceptor = tcp::acceptor(_state->io, {asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)});
+        _state->acceptor =
+            tcp::acceptor(_state->io, {asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)});
     } catch (const boost::system::system_error& error) {
         throw std::runtime_error("Cannot listen on port " + std::to_string(port) + ": " + error.code().message());
     }
@@ -212,4 +218,4 @@ std::vector<std::shared_ptr<GameSocket>> Listener::Sockets() const {
     return sockets;
 }
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

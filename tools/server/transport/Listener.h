@@ -68,4 +68,4 @@ private:
     std::unique_ptr<State> _state;
 };
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

@@ -21,14 +21,15 @@ std::string DecodedPath(std::string_view target) {
     std::string path;
     while (!target.empty()) {
         unsigned char byte = 0;
-        const bool isEscape = target.size() >= 3 && target[0] == '%' && std::from_chars(&target[1], target.data() + 3, byte, 16).ptr == target.data() + 3;
+        const bool isEscape = target.size() >= 3 && target[0] == '%' &&
+                              std::from_chars(&target[1], target.data() + 3, byte, 16).ptr == target.data() + 3;
         path += isEscape ? static_cast<char>(byte) : target[0];
         target.remove_prefix(isEscape ? 3 : 1);
     }
     return path;
 }
 
-} // namespace
+}  // namespace
 
 HttpAnswer WebSite::Serve(const HttpRequest& request) const {
     const std::string path = DecodedPath(request.target);
@@ -74,4 +75,4 @@ HttpAnswer WebSite::AppendRecord(const std::string& fileName, std::string record
     return {.body = "{}"};
 }
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

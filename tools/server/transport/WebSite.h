@@ -20,4 +20,4 @@ private:
     std::string _dataDirectory;
 };
 
-} // namespace VEK::Pelora::LocalServer
+}  // namespace VEK::Pelora::LocalServer

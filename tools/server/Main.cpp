@@ -1,7 +1,7 @@
 #include "server/Server.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <csignal>
 
@@ -21,14 +21,16 @@ void Serve(const VEK::Pelora::LocalServer::ServerOptions& options) {
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     VEK::Pelora::LocalServer::ServerOptions options;
     CLI::App app("Pelora's local server, for playing alone. Prints its address once it listens.");
     app.add_option("--port", options.port, "Loopback port; 0 picks a free one")->check(CLI::Range(0, 65535));
     app.add_option("--data-dir", options.dataDirectory, "Folder for accounts and telemetry records")->required();
-    app.add_option("--content", options.contentDirectory, "Folder of packed content")->required()->check(CLI::ExistingDirectory);
+    app.add_option("--content", options.contentDirectory, "Folder of packed content")
+        ->required()
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <typeindex>
+#include <unordered_map>
+
+#include "content/api/IBalancingService.h"
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace VEK::Pelora::Balancing {
+
+/// Lists the game-design tables and the constants. The client and the local server read the same one.
+class BalancingDataContainer : public Engine::DataAsset, public IBalancingService {
+public:
+    struct BalancingTypeDataEntry {
+        static void Describe(Engine::Type<BalancingTypeDataEntry>& type);
+
+        /// The record class's name, such as "resourceType".
+        std::string Type;
+        Engine::Ref<Engine::DataAsset> Data;
+    };
+
+    static void Describe(Engine::Type<BalancingDataContainer>& type);
+
+    Engine::Ref<constantsTypeSO> Constants() override { return _constants; }
+    Engine::Ref<IBalancingId> FindRecord(const std::type_info& recordClass, int id) override;
+    Engine::Ref<IBalancingIdList> FindTable(const std::type_info& recordClass) override;
+
+    bool IsAssetValid(std::string& error) const;
+
+    /// The table of the first entry of that name, if any. Throws when that entry's asset is no table.
+    static Engine::Ref<IBalancingIdList> GetBalancingIdListForType(const std::vector<BalancingTypeDataEntry>& entries,
+                                                                   const std::string& typeName);
+
+private:
+    using RecordsById = std::unordered_map<int, Engine::Ref<IBalancingId>>;
+
+    Engine::Ref<constantsTypeSO> _constants;
+    std::vector<BalancingTypeDataEntry> _dataEntries;
+    std::unordered_map<std::type_index, Engine::Ref<IBalancingIdList>> _cacheByType;
+    std::unordered_map<std::type_index, RecordsById> _cacheByTypeAndId;
+};
+
+/// The container, the constants, and every table and record class.
+void RegisterBalancingTableTypes(Engine::TypeRegistry& types);
+
+}  // namespace VEK::Pelora::Balancing

@@ -1,0 +1,68 @@
+#include "content/api/BalancingDataContainer.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <set>
+
+namespace VEK::Pelora::Balancing {
+
+using Engine::Ref;
+
+void BalancingDataContainer::BalancingTypeDataEntry::Describe(Engine::Type<BalancingTypeDataEntry>& type) {
+    type.Field("Type", &BalancingTypeDataEntry::Type).Field("Data", &BalancingTypeDataEntry::Data);
+}
+
+void BalancingDataContainer::Describe(Engine::Type<BalancingDataContainer>& type) {
+    type.Field("_constants", &BalancingDataContainer::_constants)
+        .Field("_dataEntries", &BalancingDataContainer::_dataEntries)
+        .Check([](BalancingDataContainer& container, Engine::ContentCheck& check) {
+            if (std::string error; !container.IsAssetValid(error)) check.Fail(error);
+        });
+}
+
+Ref<IBalancingId> BalancingDataContainer::FindRecord(const std::type_info& recordClass, int id) {
+    auto cached = _cacheByTypeAndId.find(recordClass);
+    if (cached == _cacheByTypeAndId.end()) {
+        const Ref<IBalancingIdList> table = FindTable(recordClass);
+        if (!table) return nullptr;
+        RecordsById records;
+        for (const Ref<IBalancingId>& record : table->AllBalancingElements()) {
+            if (!records.emplace(record->Id(), record).second) {
+                throw std::runtime_error(fmt::format("The table of {} has the id {} twice",
+                                                     Engine::SimpleTypeName(recordClass), record->Id()));
+            }
+        }
+        cached = _cacheByTypeAndId.emplace(recordClass, std::move(records)).first;
+    }
+    const auto record = cached->second.find(id);
+    return record == cached->second.end() ? nullptr : record->second;
+}
+
+Ref<IBalancingIdList> BalancingDataContainer::FindTable(const std::type_info& recordClass) {
+    Ref<IBalancingIdList>& table = _cacheByType[recordClass];
+    if (!table) table = GetBalancingIdListForType(_dataEntries, Engine::SimpleTypeName(recordClass));
+    return table;
+}
+
+Ref<IBalancingIdList> BalancingDataContainer::GetBalancingIdListForType(
+    const std::vector<BalancingTypeDataEntry>& entries, const std::string& typeName) {
+    const auto entry = std::ranges::find(entries, typeName, &BalancingTypeDataEntry::Type);
+    if (entry == entries.end() || !entry->Data) return nullptr;
+    const auto table = entry->Data.As<IBalancingIdList>();
+    if (!table) throw std::runtime_error(typeName + " is not a IBalancingIdList");
+    return table;
+}
+
+bool BalancingDataContainer::IsAssetValid(std::string& error) const {
+    error.clear();
+    std::set<std::string> seen;
+    for (const BalancingTypeDataEntry& entry : _dataEntries) {
+        if (!seen.insert(entry.Type).second) error += entry.Type + " is duplicated";
+        if (entry.Type.empty()) error += fmt::format("{0} has empty name", entry.Data ? entry.Data->Name() : "");
+        if (!entry.Data.As<IBalancingIdList>()) error += entry.Type + " is not a IBalancingIdList";
+    }
+    return error.empty();
+}
+
+}  // namespace VEK::Pelora::Balancing
