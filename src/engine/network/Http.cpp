@@ -1,0 +1,32 @@
+#include "engine/network/Http.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "engine/network/HttpTransfer.h"
+#include "engine/network/Network.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view kFileScheme = "file://";
+
+Task<HttpResponse> ReadFileAsync(std::string path) {
+    co_await Global<Network>().NextPoll();
+    if (auto bytes = ReadFile(path)) co_return HttpResponse{.status = 200, .body = std::move(*bytes)};
+    co_return HttpResponse{.status = 404, .error = "Cannot read " + path};
+}
+
+}  // namespace
+
+Task<HttpResponse> HttpGetAsync(std::string url, double timeoutSeconds) {
+    if (ToLowerAscii(url).starts_with(kFileScheme)) return ReadFileAsync(url.substr(kFileScheme.size()));
+    return MakeOwned<HttpTransfer>(url)->RunAsync(timeoutSeconds);
+}
+
+Task<HttpResponse> HttpPostAsync(std::string url, std::string body, std::string contentType, double timeoutSeconds) {
+    const auto transfer = MakeOwned<HttpTransfer>(url);
+    transfer->Post(std::move(body), contentType);
+    return transfer->RunAsync(timeoutSeconds);
+}
+
+}  // namespace Engine

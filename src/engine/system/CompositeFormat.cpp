@@ -1,0 +1,82 @@
+#include "engine/system/CompositeFormat.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+#include "engine/system/NumberFormat.h"
+
+namespace Engine {
+namespace {
+
+/// Keeps a mistyped width from filling the memory.
+constexpr int kMaxWidth = 1000;
+
+int ParseInteger(std::string_view text, std::string_view placeholder) {
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    while (text.ends_with(' ')) text.remove_suffix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < -kMaxWidth || value > kMaxWidth) {
+        throw FormatError(fmt::format("The placeholder {{{}}} is malformed", placeholder));
+    }
+    return value;
+}
+
+std::string Align(const std::string& text, int width) {
+    const auto characters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
+    const std::string padding(static_cast<std::size_t>(std::max<std::ptrdiff_t>(std::abs(width) - characters, 0)), ' ');
+    return width < 0 ? text + padding : padding + text;
+}
+
+std::string Fill(std::string_view placeholder, const FormatArguments& arguments, const Culture& culture) {
+    const std::string_view head = placeholder.substr(0, placeholder.find(':'));
+    const std::string_view format = placeholder.substr(std::min(head.size() + 1, placeholder.size()));
+    const std::size_t comma = head.find(',');
+    const int index = ParseInteger(head.substr(0, comma), placeholder);
+    const int width = comma == std::string_view::npos ? 0 : ParseInteger(head.substr(comma + 1), placeholder);
+    if (index < 0 || index >= std::ssize(arguments)) {
+        throw FormatError(fmt::format("The placeholder {{{}}} has no argument: {} given", placeholder, arguments.size()));
+    }
+    return Align(arguments[static_cast<std::size_t>(index)].ToText(format, culture), width);
+}
+
+}  // namespace
+
+std::string FormatArgument::ToText(std::string_view format, const Culture& culture) const {
+    return std::visit(
+        [&]<typename T>(const T& value) -> std::string {
+            if constexpr (std::same_as<T, std::string>) {
+                return value;
+            } else if constexpr (std::same_as<T, DateTime>) {
+                return FormatDateTime(value, format, culture);
+            } else {
+                return FormatNumber(value, format, culture);
+            }
+        },
+        _value);
+}
+
+std::string FormatComposite(std::string_view format, const FormatArguments& arguments, const Culture& culture) {
+    std::string out;
+    for (std::size_t index = 0; index < format.size(); ++index) {
+        const char current = format[index];
+        if (current != '{' && current != '}') {
+            out += current;
+        } else if (index + 1 < format.size() && format[index + 1] == current) {
+            out += format[++index];
+        } else {
+            const std::size_t end = format.find_first_of("{}", index + 1);
+            if (current == '}' || end == std::string_view::npos || format[end] != '}') {
+                throw FormatError(fmt::format("The format \"{}\" has a stray brace", format));
+            }
+            out += Fill(format.substr(index + 1, end - index - 1), arguments, culture);
+            index = end;
+        }
+    }
+    return out;
+}
+
+}  // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// An owner-only file in the data folder. No failure goes further than the log, and no file is lost to one.
+/// A client with no data folder stores nothing.
+class DataFile {
+public:
+    explicit DataFile(std::string_view name);
+
+    /// Hands the file's bytes to `accept`, and returns whether it took them. A file that cannot be read, or that
+    /// `accept` refuses by throwing, is kept aside under another name.
+    bool Load(const std::function<void(const std::string&)>& accept);
+
+    /// Replaces the file atomically, and returns whether that worked.
+    bool Store(std::string_view bytes) const;
+
+private:
+    void KeepAside(const std::string& reason);
+
+    std::string _path;
+};
+
+}  // namespace Engine

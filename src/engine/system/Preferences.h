@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/Global.h"
+#include "engine/core/Object.h"
+#include "engine/system/DataFile.h"
+
+namespace Engine {
+
+/// The client's persistent values, one of one type under each key: `Global<Preferences>()`. They are flushed on request
+/// and whenever the client leaves the foreground.
+class Preferences : public Object {
+public:
+    Preferences();
+
+    void SetInt(const std::string& key, int value) { Set(key, value); }
+    void SetFloat(const std::string& key, float value) { Set(key, value); }
+    void SetText(const std::string& key, std::string value) { Set(key, std::move(value)); }
+
+    /// The fallback stands in for an absent key and for a value of another type.
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0) const;
+    std::string GetText(const std::string& key, std::string fallback = {}) const;
+
+    bool Has(const std::string& key) const { return _entries.contains(key); }
+    void Remove(const std::string& key);
+    /// Secrets go too.
+    void Clear();
+
+    /// Stores every change so far in one atomic step. A failure is logged, and the next flush tries again.
+    void Flush();
+
+private:
+    using Entry = std::variant<int, float, std::string>;
+
+    void Set(const std::string& key, Entry entry);
+    template <class T>
+    T Get(const std::string& key, T fallback) const;
+    void Read(const std::string& text);
+
+    DataFile _file{"preferences.json"};
+    std::map<std::string, Entry> _entries;
+    bool _hasChanges = false;
+};
+
+}  // namespace Engine
