@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <limits>
+
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/system/Identity.h"
+#include "engine/system/Preferences.h"
+#include "engine/system/Secrets.h"
+#include "support/TemporaryFolder.h"
+
+namespace Engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Storage : public testing::Test {
+protected:
+    void SetUp() override { Restart(); }
+    void TearDown() override { DestroyGlobals(); }
+
+    /// As after a crash: nothing is flushed.
+    void Restart() {
+        DestroyGlobals();
+        Application::Get().dataFolder = folder.Path();
+    }
+    static Preferences& Stored() { return Global<Preferences>(); }
+
+    Testing::TemporaryFolder folder;
+    std::string file = folder.Path("preferences.json");
+};
+
+TEST_F(Storage, EachKeyHoldsOneTypedValueAcrossStarts) {
+    Stored().SetInt("changed", 1);
+    Stored().SetText("changed", "zwölf");
+    Stored().SetInt("int", -7);
+    Stored().SetFloat("float", 0.1f);
+    Stored().SetFloat("infinite", std::numeric_limits<float>::infinity());
+    Stored().SetInt("removed", 1);
+    Stored().Remove("removed");
+    Stored().Flush();
+    Stored().SetInt("unflushed", 1);
+
+    Restart();
+    EXPECT_EQ(Stored().GetText("changed"), "zwölf");
+    EXPECT_EQ(Stored().GetInt("changed", 5), 5);
+    EXPECT_EQ(Stored().GetInt("int"), -7);
+    EXPECT_EQ(Stored().GetFloat("float"), 0.1f);
+    EXPECT_EQ(Stored().GetFloat("infinite"), std::numeric_limits<float>::infinity());
+    EXPECT_FALSE(Stored().Has("removed") || Stored().Has("unflushed"));
+}
+
+TEST_F(Storage, WhatListenersWriteOnLeavingIsFlushed) {
+    Application::Get().focusChanged.Add([] { Stored().SetInt("left", 1); });
+    Application::Get().NotifyFocus(false);
+    Restart();
+    EXPECT_EQ(Stored().GetInt("left"), 1);
+}
+
+TEST_F(Storage, UnreadableFilesAreKeptAside) {
+    for (const char* bytes : {R"({"a":{"int":1},"b":7})", "{\"a\":"}) {
+        WriteFileAtomically(file, bytes);
+        Restart();
+        EXPECT_FALSE(Stored().Has("a"));
+        Stored().SetInt("new", 1);
+        Stored().Flush();
+    }
+    EXPECT_EQ(ReadFile(file + ".unreadable"), R"({"a":{"int":1},"b":7})");
+    EXPECT_EQ(ReadFile(file + ".unreadable-2"), "{\"a\":");
+    Restart();
+    EXPECT_TRUE(Stored().Has("new"));
+}
+
+TEST_F(Storage, AFailedFlushIsTriedAgain) {
+    Stored().SetInt("kept", 1);
+    mkdir(file.c_str(), 0700);
+    Stored().Flush();
+    rmdir(file.c_str());
+    Stored().Flush();
+    Restart();
+    EXPECT_TRUE(Stored().Has("kept"));
+}
+
+TEST_F(Storage, BeingKilledWhileFlushingLeavesAWholeFile) {
+    const auto flushRound = [](int round) {
+        Stored().SetInt("round", round);
+        Stored().SetText("filler", std::string(20'000, static_cast<char>('a' + round % 26)));
+        Stored().Flush();
+    };
+    flushRound(0);
+    for (useconds_t delay = 1000; delay < 20'000; delay += 700) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        for (int round = 1; child == 0; ++round) flushRound(round);
+        usleep(delay);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Restart();
+        const int round = Stored().GetInt("round", -1);
+        ASSERT_EQ(Stored().GetText("filler"), std::string(20'000, static_cast<char>('a' + round % 26)));
+    }
+}
+
+TEST_F(Storage, SecretsAreEncryptedWithAnOwnerOnlyKey) {
+    Global<Secrets>().Set("token", "open sesame");
+    Global<Secrets>().Set("empty", "");
+    Stored().Flush();
+    EXPECT_THAT(*ReadFile(file), Not(HasSubstr("sesame")));
+    struct stat key {};
+    ASSERT_EQ(stat(folder.Path("secrets.key").c_str(), &key), 0);
+    EXPECT_EQ(key.st_mode & 0777, 0600U);
+
+    Restart();
+    EXPECT_EQ(Global<Secrets>().Get("token"), "open sesame");
+    EXPECT_EQ(Global<Secrets>().Get("empty"), "");
+    Stored().SetText("secret:other", Stored().GetText("secret:token"));
+    EXPECT_EQ(Global<Secrets>().Get("other"), std::nullopt);
+
+    WriteFileAtomically(folder.Path("secrets.key"), "damaged");
+    Restart();
+    EXPECT_EQ(Global<Secrets>().Get("token"), std::nullopt);
+}
+
+TEST_F(Storage, TheDeviceIdentifierBelongsToTheInstallation) {
+    const std::string first = DeviceIdentifier();
+    Stored().Clear();
+    Stored().Flush();
+    Restart();
+    EXPECT_EQ(DeviceIdentifier(), first);
+
+    DestroyGlobals();
+    Application::Get().dataFolder = folder.Path("another");
+    EXPECT_NE(DeviceIdentifier(), first);
+    EXPECT_THAT(NewUuid(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+}
+
+}  // namespace
+}  // namespace Engine
