@@ -51,7 +51,8 @@ EchoProbe::EchoProbe(const std::string& address) {
     if (_isRaw) _socket = socket(target->ai_family, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, protocol);
     if (_socket < 0 || getentropy(&_token, sizeof _token) != 0) return;
 
-    EchoPacket request{.type = static_cast<std::uint8_t>(_isVersion6 ? ICMP6_ECHO_REQUEST : ICMP_ECHO), .token = _token};
+    EchoPacket request{.type = static_cast<std::uint8_t>(_isVersion6 ? ICMP6_ECHO_REQUEST : ICMP_ECHO),
+                       .token = _token};
     if (!_isVersion6) request.checksum = Checksum(request);
     _wasSent = sendto(_socket, &request, sizeof request, 0, target->ai_addr, target->ai_addrlen) > 0;
 }

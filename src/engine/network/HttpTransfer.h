@@ -19,7 +19,8 @@ public:
 
     void Post(std::string body, const std::string& contentType);
 
-    /// Ends after the TLS handshake and accepts any certificate, on a connection that carries nothing and is not reused.
+    /// Ends after the TLS handshake and accepts any certificate, on a connection that carries nothing and is not
+    /// reused.
     void OnlyCollectCertificates();
     /// In PEM form, the server's own first.
     std::vector<std::string> Certificates() const;

@@ -221,7 +221,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WebSocketLink> WebSocketLink::Connect(const WebSocketUrl& url, const std::vector<std::string>& addresses,
+std::unique_ptr<WebSocketLink> WebSocketLink::Connect(const WebSocketUrl& url,
+                                                      const std::vector<std::string>& addresses,
                                                       const std::string& trustedCertificatesFile) {
     if (url.isSecure) return std::make_unique<BeastLink<TlsStream>>(url, addresses, trustedCertificatesFile);
     return std::make_unique<BeastLink<Socket>>(url, addresses, trustedCertificatesFile);

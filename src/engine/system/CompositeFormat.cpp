@@ -38,7 +38,8 @@ std::string Fill(std::string_view placeholder, const FormatArguments& arguments,
     const int index = ParseInteger(head.substr(0, comma), placeholder);
     const int width = comma == std::string_view::npos ? 0 : ParseInteger(head.substr(comma + 1), placeholder);
     if (index < 0 || index >= std::ssize(arguments)) {
-        throw FormatError(fmt::format("The placeholder {{{}}} has no argument: {} given", placeholder, arguments.size()));
+        throw FormatError(
+            fmt::format("The placeholder {{{}}} has no argument: {} given", placeholder, arguments.size()));
     }
     return Align(arguments[static_cast<std::size_t>(index)].ToText(format, culture), width);
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "engine/core/Global.h"
 #include "engine/system/DeviceLocale.h"

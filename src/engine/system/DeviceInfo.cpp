@@ -88,7 +88,7 @@ long long UsedMemoryBytes() {
 
 Battery ReadBattery() {
     std::error_code ignored;
-    for (const fs::path supply : fs::directory_iterator("/sys/class/power_supply", ignored)) {
+    for (const fs::path& supply : fs::directory_iterator("/sys/class/power_supply", ignored)) {
         // A battery with the scope "Device" is that of a mouse or a headset.
         if (ReadEntry(supply / "type") != "Battery" || ReadEntry(supply / "scope") == "Device") continue;
         Battery battery{.level = static_cast<float>(ReadNumber(supply / "capacity")) / 100};

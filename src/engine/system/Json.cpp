@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -40,6 +39,14 @@ Json Convert(const Parsed& parsed) {
 }
 
 }  // namespace
+
+Json::Json() = default;
+Json::Json(bool value) : _value(value) {}
+Json::Json(int value) : _value(std::int64_t{value}) {}
+Json::Json(std::int64_t value) : _value(value) {}
+Json::Json(double value) : _value(value) {}
+Json::Json(std::string value) : _value(std::move(value)) {}
+Json::Json(const char* value) : _value(std::string(value)) {}
 
 // Widening 0.1f directly would be written as 0.10000000149011612.
 Json::Json(float value) {

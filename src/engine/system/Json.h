@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -24,16 +23,15 @@ class Json {
 public:
     struct Member;
 
-    Json() = default;
-    template <std::same_as<bool> T>
-    Json(T value) : _value(value) {}
-    Json(int value) : _value(std::int64_t{value}) {}
-    Json(std::int64_t value) : _value(value) {}
+    Json();
+    Json(bool value);
+    Json(int value);
+    Json(std::int64_t value);
     /// Written with the fewest digits that read back as the same float.
     Json(float value);
-    Json(double value) : _value(value) {}
-    Json(std::string value) : _value(std::move(value)) {}
-    Json(const char* value) : _value(std::string(value)) {}
+    Json(double value);
+    Json(std::string value);
+    Json(const char* value);
 
     static Json Object();
     static Json Array();
@@ -43,7 +41,6 @@ public:
     static std::string Quote(std::string_view text);
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
-    bool IsText() const { return std::holds_alternative<std::string>(_value); }
     bool IsObject() const { return std::holds_alternative<std::vector<Member>>(_value); }
 
     /// Null reads as zero, false or empty, so an absent member does too. A value of another kind throws JsonError.
@@ -69,7 +66,8 @@ private:
     const T& Read(const char* kind) const;
     void Write(std::string& out) const;
 
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, std::vector<Json>, std::vector<Member>> _value;
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, std::vector<Json>, std::vector<Member>>
+        _value;
 };
 
 struct Json::Member {

@@ -89,7 +89,8 @@ void LoopbackPeer::Poll() {
         }
     }
     char bytes[4096];
-    for (long size = 0; (size = _tls ? SSL_read(_tls, bytes, sizeof bytes) : read(_connection, bytes, sizeof bytes)) > 0;) {
+    for (long size = 0;
+         (size = _tls ? SSL_read(_tls, bytes, sizeof bytes) : read(_connection, bytes, sizeof bytes)) > 0;) {
         received.append(bytes, bytes + size);
     }
     ERR_clear_error();

@@ -64,7 +64,8 @@ protected:
         if (!Until([this] { return peer.received.size() >= 6; })) return {};
         const std::size_t size = peer.received[1] & 0x7F;
         std::string frame = peer.received.substr(0, 1);
-        for (std::size_t i = 0; i < size; ++i) frame += static_cast<char>(peer.received[6 + i] ^ peer.received[2 + i % 4]);
+        for (std::size_t i = 0; i < size; ++i)
+            frame += static_cast<char>(peer.received[6 + i] ^ peer.received[2 + i % 4]);
         peer.received.erase(0, 6 + size);
         return frame;
     }
@@ -89,14 +90,21 @@ class EitherScheme : public WebSockets, public testing::WithParamInterface<std::
 INSTANTIATE_TEST_SUITE_P(WebSockets, EitherScheme, testing::Values("ws", "wss"), [](auto test) { return test.param; });
 
 TEST_P(EitherScheme, CarriesMessagesInOrderAndClosesAfterThem) {
-    peer.Send("\x02\x02on"s + "\x80\x01" "e" + "\x81\x03two");
+    peer.Send("\x02\x02on"s +
+              "\x80\x01"
+              "e" +
+              "\x81\x03two");
     ASSERT_TRUE(Until([this] { return heard.size() == 2; }));
     socket->Send("a\0b"s);
     socket->Send("c");
     socket->Close();
     EXPECT_FALSE(socket->Send("too late"));
-    EXPECT_EQ(TakeFrame(), "\x82" "a\0b"s);
-    EXPECT_EQ(TakeFrame(), "\x82" "c");
+    EXPECT_EQ(TakeFrame(),
+              "\x82"
+              "a\0b"s);
+    EXPECT_EQ(TakeFrame(),
+              "\x82"
+              "c");
     EXPECT_EQ(TakeFrame(), "\x88\x03\xE8");
     peer.Send("\x88\x02\x03\xE8");
     peer.HangUp();
@@ -121,7 +129,9 @@ TEST_P(EitherScheme, AResetOrAMissingCloseFrameIsAnError) {
 }
 
 TEST_P(EitherScheme, ACleanCloseByTheServerIsNoError) {
-    peer.Send("\x88\x05\x03\xE9" "bye");
+    peer.Send(
+        "\x88\x05\x03\xE9"
+        "bye");
     EXPECT_EQ(TakeFrame().substr(0, 1), "\x88");
     peer.HangUp();
     ASSERT_TRUE(Reaches(WebSocketState::Closed));
@@ -159,7 +169,11 @@ TEST_F(WebSockets, NothingArrivesAfterDetachingInACallback) {
         socket = nullptr;
         throw std::runtime_error("only logged");
     };
-    peer.Send("\x81\x01" "a" "\x82\x01" "b");
+    peer.Send(
+        "\x81\x01"
+        "a"
+        "\x82\x01"
+        "b");
     EXPECT_EQ(TakeFrame(), "\x88\x03\xE8");
     EXPECT_THAT(heard, ElementsAre());
 }

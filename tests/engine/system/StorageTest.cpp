@@ -95,7 +95,9 @@ TEST_F(Storage, BeingKilledWhileFlushingLeavesAWholeFile) {
     for (useconds_t delay = 1000; delay < 20'000; delay += 700) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        for (int round = 1; child == 0; ++round) flushRound(round);
+        if (child == 0) {
+            for (int round = 1;; ++round) flushRound(round);
+        }
         usleep(delay);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
@@ -111,7 +113,7 @@ TEST_F(Storage, SecretsAreEncryptedWithAnOwnerOnlyKey) {
     Global<Secrets>().Set("empty", "");
     Stored().Flush();
     EXPECT_THAT(*ReadFile(file), Not(HasSubstr("sesame")));
-    struct stat key {};
+    struct stat key{};
     ASSERT_EQ(stat(folder.Path("secrets.key").c_str(), &key), 0);
     EXPECT_EQ(key.st_mode & 0777, 0600U);
 
@@ -136,7 +138,8 @@ TEST_F(Storage, TheDeviceIdentifierBelongsToTheInstallation) {
     DestroyGlobals();
     Application::Get().dataFolder = folder.Path("another");
     EXPECT_NE(DeviceIdentifier(), first);
-    EXPECT_THAT(NewUuid(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_THAT(NewUuid(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
 }
 
 }  // namespace
