@@ -1,0 +1,73 @@
+#include "engine/input/Input.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/core/Global.h"
+#include "engine/input/Window.h"
+
+namespace Engine {
+namespace {
+
+TEST(Input, AClickWithinOneFrameIsSeenAsPressThenReleaseWhereItHappened) {
+    Input input;
+    input.Push(MouseButtonEvent{{10, 20}, true});
+    input.Push(MouseButtonEvent{{11, 20}, false});
+    input.Push(MouseMoveEvent{{300, 300}});
+
+    input.BeginFrame();
+    EXPECT_TRUE(input.WentDown(MouseButton::Primary));
+    EXPECT_TRUE(input.AnyKeyWentDown());
+    EXPECT_EQ(input.MousePosition(), Vector2(10, 20));
+    input.BeginFrame();
+    EXPECT_TRUE(input.WentUp(MouseButton::Primary));
+    EXPECT_FALSE(input.AnyKeyWentDown());
+    EXPECT_EQ(input.MousePosition(), Vector2(11, 20));
+    input.BeginFrame();
+    EXPECT_FALSE(input.WentUp(MouseButton::Primary));
+    EXPECT_EQ(input.MousePosition(), Vector2(300, 300));
+}
+
+TEST(Input, TwoTouchesPassThroughTheirPhasesWithoutPosingAsTheMouse) {
+    Input input;
+    input.Push(TouchEvent{7, TouchPhase::Began, {0, 0}});
+    input.Push(TouchEvent{3, TouchPhase::Began, {50, 0}});
+    input.Push(TouchEvent{7, TouchPhase::Moved, {2, 0}});
+    input.Push(TouchEvent{7, TouchPhase::Moved, {5, 1}});
+    input.Push(TouchEvent{3, TouchPhase::Ended, {50, 0}});
+
+    input.BeginFrame();
+    ASSERT_EQ(input.Touches().size(), 2);
+    EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Began);
+    EXPECT_FALSE(input.IsHeld(MouseButton::Primary));
+    input.BeginFrame();
+    EXPECT_EQ(input.Touches()[0].delta, Vector2(5, 1));
+    EXPECT_TRUE(input.Touches()[1].HasEnded());
+    input.BeginFrame();
+    ASSERT_EQ(input.Touches().size(), 1);
+    EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Stationary);
+    EXPECT_EQ(input.Touches()[0].delta, Vector2(0));
+}
+
+TEST(Input, TextTypedAfterAnEditingKeyWaitsForIt) {
+    Input input;
+    for (const InputEvent& event : std::vector<InputEvent>{TextEvent{"a"}, KeyDownEvent{}, TextEvent{"ö"}, KeyDownEvent{Key::Backspace, true}, TextEvent{"c"}}) {
+        input.Push(event);
+    }
+    input.BeginFrame();
+    EXPECT_EQ(input.TypedText(), "aö");
+    EXPECT_EQ(input.KeyStrokes().back().key, Key::Backspace);
+    EXPECT_FALSE(input.WentDown(Key::Backspace));
+    input.BeginFrame();
+    EXPECT_EQ(input.TypedText(), "c");
+}
+
+TEST(Window, SaysSoWhenThereIsNoDisplay) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(variable);
+    EXPECT_THAT([] { Global<Window>().Open({}); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+    DestroyGlobals();
+}
+
+}  // namespace
+}  // namespace Engine
