@@ -105,7 +105,7 @@ struct Codec<std::optional<T>> {
 template <class T>
 struct Codec<std::vector<T>> {
     static void Read(std::vector<T>& items, const Data& data, ContentReader& reader) {
-        if constexpr (std::is_trivially_copyable_v<T> && !std::is_enum_v<T> && !requires { &T::Describe; }) {
+        if constexpr (std::is_trivially_destructible_v<T> && !std::is_enum_v<T> && !requires { &T::Describe; }) {
             if (data.GetKind() == Data::Kind::Bytes) return void(items = data.Unpack<T>());
         }
         items = std::vector<T>(data.Items().size());

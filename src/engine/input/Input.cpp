@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-void Input::Push(InputEvent event) { _queue.push_back(std::move(event)); }
+void Input::Push(InputEvent event) {
+    _queue.push_back(std::move(event));
+}
 
 void Input::BeginFrame() {
     _wheel = Vector2{0};
@@ -25,7 +27,8 @@ void Input::BeginFrame() {
 }
 
 bool Input::WentDown(Key key) const {
-    return std::ranges::any_of(_keyStrokes, [key](const KeyDownEvent& stroke) { return stroke.key == key && !stroke.isRepeat; });
+    return std::ranges::any_of(_keyStrokes,
+                               [key](const KeyDownEvent& stroke) { return stroke.key == key && !stroke.isRepeat; });
 }
 
 bool Input::AnyKeyWentDown() const {
@@ -33,7 +36,9 @@ bool Input::AnyKeyWentDown() const {
            std::ranges::any_of(_buttons, [](const ButtonState& button) { return button.hasChanged && button.isHeld; });
 }
 
-bool Input::HasButtonChanged() const { return std::ranges::any_of(_buttons, &ButtonState::hasChanged); }
+bool Input::HasButtonChanged() const {
+    return std::ranges::any_of(_buttons, &ButtonState::hasChanged);
+}
 
 bool Input::Apply(const MouseMoveEvent& event) {
     // A press or release is seen where it happened, not where the mouse went afterwards.

@@ -10,7 +10,24 @@ namespace Engine {
 enum class MouseButton { Primary, Secondary, Middle };
 
 /// The keys that mean something to the engine. Characters arrive as typed text; every other key is `Other`.
-enum class Key { Other, Enter, Escape, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End, PageUp, PageDown, Backquote, F1 };
+enum class Key {
+    Other,
+    Enter,
+    Escape,
+    Backspace,
+    Delete,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    Backquote,
+    F1
+};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

@@ -65,12 +65,13 @@ void Window::Create() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     // The window only ever receives finished pictures.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width, _options.height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
+                               _options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) Fail("Cannot open a window for OpenGL ES 3");
     SDL_SetWindowMinimumSize(_window, kSmallestWidth, kSmallestHeight);
 }
@@ -114,21 +115,14 @@ void Window::PollEvents() {
 void Window::HandleWindowEvent(int event) {
     switch (event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-            UpdateScreen();
-            break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: UpdateScreen(); break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN:
-            SetMinimized(event == SDL_WINDOWEVENT_MINIMIZED);
-            break;
+        case SDL_WINDOWEVENT_SHOWN: SetMinimized(event == SDL_WINDOWEVENT_MINIMIZED); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            Application::Get().NotifyFocus(event == SDL_WINDOWEVENT_FOCUS_GAINED);
-            break;
-        default:
-            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Application::Get().NotifyFocus(event == SDL_WINDOWEVENT_FOCUS_GAINED); break;
+        default: break;
     }
 }
 
@@ -144,7 +138,8 @@ void Window::UpdateScreen() {
 
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode) == 0) {
-        screen.SetCurrentDisplay({mode.w, mode.h, mode.refresh_rate, (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0});
+        screen.SetCurrentDisplay(
+            {mode.w, mode.h, mode.refresh_rate, (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0});
     }
 }
 

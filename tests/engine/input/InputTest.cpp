@@ -52,7 +52,8 @@ TEST(Input, TwoTouchesPassThroughTheirPhasesWithoutPosingAsTheMouse) {
 
 TEST(Input, TextTypedAfterAnEditingKeyWaitsForIt) {
     Input input;
-    for (const InputEvent& event : std::vector<InputEvent>{TextEvent{"a"}, KeyDownEvent{}, TextEvent{"ö"}, KeyDownEvent{Key::Backspace, true}, TextEvent{"c"}}) {
+    for (const InputEvent& event : std::vector<InputEvent>{TextEvent{"a"}, KeyDownEvent{}, TextEvent{"ö"},
+                                                           KeyDownEvent{Key::Backspace, true}, TextEvent{"c"}}) {
         input.Push(event);
     }
     input.BeginFrame();
@@ -64,8 +65,10 @@ TEST(Input, TextTypedAfterAnEditingKeyWaitsForIt) {
 }
 
 TEST(Window, SaysSoWhenThereIsNoDisplay) {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(variable);
-    EXPECT_THAT([] { Global<Window>().Open({}); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+        unsetenv(variable);
+    EXPECT_THAT([] { Global<Window>().Open({}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
     DestroyGlobals();
 }
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/DrawStats.h"
+
+namespace Engine {
+
+class Camera;
+class Texture;
+namespace Gl {
+class Device;
+}
+
+struct GraphicsFacts {
+    std::string name;
+    std::string vendor;
+    std::string version;
+    int maxTextureSize = 0;
+    int renderTargetCount = 0;
+    /// Drawn by the processor, for want of a graphics card.
+    bool isSoftware = false;
+};
+
+/// Draws pictures; reached as `Global<Graphics>()`. The graphics device starts with the first one.
+class Graphics {
+public:
+    Graphics();
+    ~Graphics();
+
+    /// Empty while a headless client has drawn nothing.
+    GraphicsFacts Facts();
+
+    /// The share of the screen's width and height at which models are drawn. Canvases stay sharp.
+    float RenderScale() const { return _renderScale; }
+    void SetRenderScale(float scale);
+
+    /// Draws the frame into the window; does nothing while the window is not visible.
+    void DrawFrame();
+    /// Draws the frame as the window would show it, and reads it back.
+    Owned<Texture> CaptureScreen();
+    /// Draws what the camera sees of those layers, without overlay canvases, and reads it back.
+    Owned<Texture> Capture(Camera& camera, int width, int height, LayerMask layers);
+
+    const DrawStats& LastStats() const { return _lastStats; }
+
+private:
+    Gl::Device& Device();
+    void DrawScreen();
+
+    std::unique_ptr<Gl::Device> _device;
+    float _renderScale = 1;
+    DrawStats _lastStats;
+};
+
+}  // namespace Engine

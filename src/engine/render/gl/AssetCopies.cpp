@@ -1,0 +1,95 @@
+#include "engine/render/gl/AssetCopies.h"
+
+#include <vector>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace Engine::Gl {
+namespace {
+
+struct MeshVertex {
+    Vector3 position;
+    Vector3 normal;
+    Color32 color;
+    Vector2 uv;
+};
+
+std::vector<MeshVertex> Interleave(const MeshGeometry& geometry) {
+    std::vector<MeshVertex> vertices;
+    vertices.reserve(geometry.positions.size());
+    for (size_t i = 0; i < geometry.positions.size(); ++i) {
+        vertices.push_back({geometry.positions[i], geometry.normals[i],
+                            geometry.colors.empty() ? Color32{} : geometry.colors[i],
+                            geometry.uvs.empty() ? Vector2{0} : geometry.uvs[i]});
+    }
+    return vertices;
+}
+
+/// Filtering straight alpha would bleed the colour of invisible pixels into the edges.
+std::vector<Color32> MultiplyAlphaIn(std::span<const Color32> pixels) {
+    std::vector<Color32> result{pixels.begin(), pixels.end()};
+    for (Color32& pixel : result) {
+        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = static_cast<uint8_t>((*channel * pixel.a + 127) / 255);
+        }
+    }
+    return result;
+}
+
+void Allocate(const Texture& texture) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const GLint wrap = texture.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.HasMipmaps() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+}
+
+}  // namespace
+
+void AssetCopies::Bind(Mesh& mesh) {
+    const auto [entry, isNew] = _meshes.try_emplace(&mesh);
+    MeshCopy& copy = entry->second;
+    glBindVertexArray(copy.array.Name());
+    if (!isNew) {
+        return;
+    }
+    copy.source = &mesh;
+    Upload<MeshVertex>(GL_ARRAY_BUFFER, copy.vertices, Interleave(mesh.Geometry()), GL_STATIC_DRAW);
+    Upload<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices(), GL_STATIC_DRAW);
+    SetAttribute(kPosition, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    SetAttribute(kNormal, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    SetAttribute(kColor, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color));
+    SetAttribute(kUv, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+}
+
+void AssetCopies::Bind(Texture& texture) {
+    TextureCopy& copy = _textures[&texture];
+    glBindTexture(GL_TEXTURE_2D, copy.object.Name());
+    Texture::RowRange rows = texture.TakeEditedRows();
+    if (copy.width != texture.Width() || copy.height != texture.Height()) {
+        copy.source = &texture;
+        copy.width = texture.Width();
+        copy.height = texture.Height();
+        Allocate(texture);
+        rows = {0, copy.height};
+    }
+    if (rows.begin >= rows.end) {
+        return;
+    }
+    const auto width = static_cast<size_t>(copy.width);
+    const int rowCount = rows.end - rows.begin;
+    const std::vector<Color32> pixels = MultiplyAlphaIn(texture.Pixels().subspan(rows.begin * width, rowCount * width));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, copy.width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (texture.HasMipmaps()) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+void AssetCopies::DropDestroyed() {
+    const auto isDestroyed = [](const auto& entry) { return !entry.second.source; };
+    std::erase_if(_meshes, isDestroyed);
+    std::erase_if(_textures, isDestroyed);
+}
+
+}  // namespace Engine::Gl

@@ -1,0 +1,189 @@
+#include "engine/render/gl/Device.h"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/ShadowArea.h"
+#include "engine/render/Texture.h"
+
+namespace Engine::Gl {
+namespace {
+
+/// Sun intensity 1.6 and the usual ambient light together show a colour as it was painted.
+constexpr float kLightPerSunIntensity = 0.5f;
+constexpr int kShadowMapSize = 2048;
+constexpr int kSoftwareShadowMapSize = 1024;
+
+GraphicsFacts QueryFacts() {
+    const auto text = [](GLenum name) {
+        const GLubyte* characters = glGetString(name);
+        return std::string{characters != nullptr ? reinterpret_cast<const char*>(characters) : ""};
+    };
+    GraphicsFacts facts{.name = text(GL_RENDERER), .vendor = text(GL_VENDOR), .version = text(GL_VERSION)};
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &facts.maxTextureSize);
+    glGetIntegerv(GL_MAX_DRAW_BUFFERS, &facts.renderTargetCount);
+    facts.isSoftware = facts.name.starts_with("llvmpipe") || facts.name.starts_with("softpipe");
+    return facts;
+}
+
+Vector4 ToLinear(const Color& color) {
+    return color.ToVector() * color.ToVector();
+}
+
+PictureUniforms UniformsFor(const View& view, const PictureSettings& settings) {
+    const Atmosphere& air = settings.atmosphere;
+    return {.worldToClip = view.worldToClip,
+            .eyeAndTime = {view.position, settings.seconds},
+            .toSun = {-settings.sun.direction, 0},
+            .sunLight = ToLinear(settings.sun.color) * std::max(settings.sun.intensity, 0.0f) * kLightPerSunIntensity,
+            .ambientLight = ToLinear(air.ambientColor) * std::max(air.ambientIntensity, 0.0f),
+            .fogColor = air.fogColor.ToVector(),
+            .skyColor = air.fogColor.ToVector() * air.skyTint.ToVector(),
+            .fog = {view.camera->ShowsFog() ? air.fogDensity : 0, air.fogStart, 0, 0}};
+}
+
+void Clear(const Color& color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+/// Depth is dropped: a turned element must not be clipped.
+Matrix4 PixelsToClip(int width, int height) {
+    return {Vector4{2.0f / static_cast<float>(width), 0, 0, 0}, Vector4{0, 2.0f / static_cast<float>(height), 0, 0},
+            Vector4{0}, Vector4{-1, -1, 0, 1}};
+}
+
+}  // namespace
+
+Device::Device() : _facts(QueryFacts()), _shadowMap(_facts.isSoftware ? kSoftwareShadowMapSize : kShadowMapSize) {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+DrawStats Device::Draw(const DrawList& list, const PictureSettings& settings) {
+    _stats = {};
+    _assets.DropDestroyed();
+    _picture.SetSize(settings.width, settings.height);
+    _flats.SetTriangles(list);
+
+    if (list.View().camera) {
+        DrawScene(list, settings);
+        ResolveScene();
+        _picture.Bind();
+        DrawBlended(list, list.InFront(), list.View().worldToClip, MeshPainter::Pass::WithoutShadows);
+    } else {
+        _picture.Bind();
+        Clear({0, 0, 0, 1});
+    }
+    if (settings.showsOverlay) {
+        DrawBlended(list, list.Overlay(), PixelsToClip(settings.width, settings.height),
+                    MeshPainter::Pass::WithoutShadows);
+    }
+    return _stats;
+}
+
+Owned<Texture> Device::ReadPicture() const {
+    auto texture = MakeOwned<Texture>(_picture.Width(), _picture.Height());
+    _picture.Read(texture->EditPixels());
+    return texture;
+}
+
+void Device::DrawScene(const DrawList& list, const PictureSettings& settings) {
+    const View& view = list.View();
+    const std::optional<ShadowArea> shadows = ShadowArea::Fit(list, settings.sun, _shadowMap.Size());
+    PictureUniforms uniforms = UniformsFor(view, settings);
+    if (shadows) {
+        uniforms.worldToShadow = shadows->worldToClip;
+        uniforms.shadow = {settings.sun.shadowStrength, 1.0f / static_cast<float>(_shadowMap.Size()),
+                           shadows->texelSize, 0};
+    }
+    Upload<PictureUniforms>(GL_UNIFORM_BUFFER, _uniforms, {&uniforms, 1}, GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, kPictureBinding, _uniforms.Name());
+    if (shadows) {
+        DrawShadowMap(list, shadows->casters);
+    }
+
+    // Text must stay sharp, so a scene with a camera's canvas between its models is not scaled.
+    const float scale =
+        std::ranges::any_of(list.AmongModels(), &DrawList::Blended::isCameraCanvas) ? 1 : settings.renderScale;
+    const auto scaled = [scale](int pixels) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
+    };
+    _scene.SetSize(scaled(settings.width), scaled(settings.height));
+    _scene.Bind();
+
+    const bool showsSky = view.camera->Background() == CameraBackground::Sky;
+    const auto pass = shadows ? MeshPainter::Pass::WithShadows : MeshPainter::Pass::WithoutShadows;
+    Clear(showsSky ? settings.atmosphere.fogColor : view.camera->BackgroundColor());
+    _meshes.Draw(list.Opaque(), list.Surfaces(), pass);
+    if (showsSky) {
+        DrawSky(view);
+    }
+    DrawBlended(list, list.AmongModels(), view.worldToClip, pass);
+}
+
+void Device::DrawShadowMap(const DrawList& list, std::span<const DrawList::Instance> casters) {
+    _shadowMap.BindForDrawing();
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Pushed back by the reach of the filter, a slope does not shade itself.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4);
+    _meshes.Draw(casters, list.Surfaces(), MeshPainter::Pass::ShadowMap);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    _shadowMap.BindForReading();
+    _stats.shadowTriangles = _stats.triangles;
+}
+
+void Device::DrawSky(const View& view) {
+    // Below the horizon the sky is the fog colour, which is already there.
+    const auto looksUp = [&view](Vector2 corner) { return view.RayThrough(corner).direction.y > 0; };
+    if (!looksUp({-1, 1}) && !looksUp({1, 1}) && !looksUp({-1, -1}) && !looksUp({1, -1})) {
+        return;
+    }
+    glUniformMatrix4fv(_sky.Use(0).transform, 1, GL_FALSE, glm::value_ptr(view.clipToWorld));
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(_noVertices.Name());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    _stats.CountCall(1);
+}
+
+void Device::DrawBlended(const DrawList& list, std::span<const DrawList::Blended> items, const Matrix4& transform,
+                         MeshPainter::Pass pass) {
+    std::vector<DrawList::Instance> instances;
+    const auto drawInstances = [&] {
+        if (!instances.empty()) {
+            _meshes.Draw(instances, list.Surfaces(), pass);
+            instances.clear();
+        }
+    };
+    for (const DrawList::Blended& item : items) {
+        if (item.instance.mesh != nullptr) {
+            _flats.Flush();
+            instances.push_back(item.instance);
+        } else {
+            drawInstances();
+            _flats.Add(item.flat, transform);
+        }
+    }
+    drawInstances();
+    _flats.Flush();
+}
+
+void Device::ResolveScene() {
+    if (_scene.Width() == _picture.Width() && _scene.Height() == _picture.Height()) {
+        _scene.CopyTo(_picture);
+        return;
+    }
+    _smallScene.SetSize(_scene.Width(), _scene.Height());
+    _scene.CopyTo(_smallScene);
+    _smallScene.CopyTo(_picture);
+}
+
+}  // namespace Engine::Gl

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/gl/Painters.h"
+#include "engine/render/gl/Targets.h"
+
+namespace Engine::Gl {
+
+/// How one picture is drawn, apart from what is in it.
+struct PictureSettings {
+    int width = 1;
+    int height = 1;
+    /// Of the models only.
+    float renderScale = 1;
+    bool showsOverlay = true;
+    float seconds = 0;
+    Sunshine sun;
+    Atmosphere atmosphere;
+};
+
+/// Turns draw lists into pictures with OpenGL ES 3. Its context must be current for as long as it lives.
+class Device {
+public:
+    Device();
+
+    const GraphicsFacts& Facts() const { return _facts; }
+
+    /// The picture stays until the next one is drawn.
+    DrawStats Draw(const DrawList& list, const PictureSettings& settings);
+    void CopyPictureToWindow() const { _picture.CopyToWindow(); }
+    Owned<Texture> ReadPicture() const;
+
+private:
+    void DrawScene(const DrawList& list, const PictureSettings& settings);
+    void DrawShadowMap(const DrawList& list, std::span<const DrawList::Instance> casters);
+    void DrawSky(const View& view);
+    void DrawBlended(const DrawList& list, std::span<const DrawList::Blended> items, const Matrix4& transform,
+                     MeshPainter::Pass pass);
+    void ResolveScene();
+
+    GraphicsFacts _facts;
+    DrawStats _stats;
+    AssetCopies _assets;
+    MeshPainter _meshes{_assets, _stats};
+    FlatPainter _flats{_assets, _stats};
+    ProgramVariants _sky{kSkySource};
+    VertexArray _noVertices;
+    Buffer _uniforms;
+    ShadowMap _shadowMap;
+    Target _scene{Target::Kind::Scene};
+    Target _smallScene{Target::Kind::ColorOnly};
+    Target _picture{Target::Kind::ColorOnly};
+};
+
+}  // namespace Engine::Gl

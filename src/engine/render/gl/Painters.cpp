@@ -1,0 +1,137 @@
+#include "engine/render/gl/Painters.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/Mesh.h"
+
+namespace Engine::Gl {
+namespace {
+
+/// The three rows of a local-to-world matrix that are not constant.
+using InstanceRows = glm::mat3x4;
+
+bool CanShareCall(const DrawList::Instance& a, const DrawList::Instance& b) {
+    return a.mesh == b.mesh && a.section == b.section && a.surface == b.surface && a.isMirrored == b.isMirrored;
+}
+
+uint32_t FeaturesOf(const Surface& surface, MeshPainter::Pass pass) {
+    const auto when = [](bool condition, Feature feature) { return condition ? static_cast<uint32_t>(feature) : 0u; };
+    const uint32_t movement = when(surface.shader == Shader::Foliage, kFoliage);
+    if (pass == MeshPainter::Pass::ShadowMap) {
+        return movement | kDepthOnly;
+    }
+    return movement | when(surface.IsLit(), kLit) |
+           when(surface.IsLit() && pass == MeshPainter::Pass::WithShadows, kShadowed) |
+           when(surface.shader == Shader::Water, kWater) | when(surface.shader == Shader::Additive, kAdditive) |
+           when(surface.texture != nullptr, kTextured) | when(surface.cutoff > 0, kCutout) |
+           when(surface.shines, kShine) | when(surface.isBlended, kBlended);
+}
+
+}  // namespace
+
+void MeshPainter::Draw(std::span<const DrawList::Instance> instances, std::span<const Surface> surfaces, Pass pass) {
+    std::vector<InstanceRows> rows;
+    rows.reserve(instances.size());
+    for (const DrawList::Instance& instance : instances) {
+        rows.emplace_back(glm::transpose(instance.localToWorld));
+    }
+    Upload<InstanceRows>(GL_ARRAY_BUFFER, _instanceRows, rows, GL_STREAM_DRAW);
+
+    glEnable(GL_DEPTH_TEST);
+    for (size_t first = 0, end = 0; first < instances.size(); first = end) {
+        const DrawList::Instance& instance = instances[first];
+        while (end < instances.size() && CanShareCall(instance, instances[end])) {
+            ++end;
+        }
+        if (first == 0 || instances[first - 1].surface != instance.surface) {
+            Use(surfaces[instance.surface], pass);
+        }
+        DrawRun(instance, first, end - first);
+    }
+}
+
+void MeshPainter::Use(const Surface& surface, Pass pass) {
+    const Program::Locations& uniforms = _programs.Use(FeaturesOf(surface, pass));
+    SetEnabled(GL_CULL_FACE, !surface.isDoubleSided);
+    SetEnabled(GL_BLEND, surface.isBlended);
+    glDepthMask(surface.isBlended ? GL_FALSE : GL_TRUE);
+    if (pass == Pass::ShadowMap) {
+        return;
+    }
+    glUniform4fv(uniforms.baseColor, 1, glm::value_ptr(surface.color));
+    glUniform3fv(uniforms.emission, 1, glm::value_ptr(surface.emission));
+    glUniform4fv(uniforms.textureTransform, 1, glm::value_ptr(surface.textureTransform));
+    glUniform1f(uniforms.cutoff, surface.cutoff);
+    glUniform1f(uniforms.skyBlend, surface.skyBlend);
+    glUniform1f(uniforms.highlight, surface.isHighlighted ? 1 : 0);
+    if (surface.texture != nullptr) {
+        _assets.Bind(*surface.texture);
+    }
+}
+
+void MeshPainter::DrawRun(const DrawList::Instance& instance, size_t firstInstance, size_t instanceCount) {
+    _assets.Bind(*instance.mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceRows.Name());
+    for (GLuint row = 0; row < 3; ++row) {
+        SetAttribute(kFirstInstanceRow + row, 4, GL_FLOAT, sizeof(InstanceRows),
+                     firstInstance * sizeof(InstanceRows) + row * sizeof(Vector4));
+        glVertexAttribDivisor(kFirstInstanceRow + row, 1);
+    }
+    glFrontFace(instance.isMirrored ? GL_CCW : GL_CW);
+
+    const std::vector<uint32_t>& ends = instance.mesh->Geometry().sectionEnds;
+    const uint32_t firstIndex = instance.section == 0 ? 0 : ends[instance.section - 1];
+    const uint32_t indexCount = ends[instance.section] - firstIndex;
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                            Offset(firstIndex * sizeof(uint32_t)), static_cast<GLsizei>(instanceCount));
+    _stats.CountCall(indexCount / 3 * instanceCount);
+}
+
+FlatPainter::FlatPainter(AssetCopies& assets, DrawStats& stats) : _assets(assets), _stats(stats) {
+    glBindVertexArray(_array.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
+    SetAttribute(kPosition, 3, GL_FLOAT, sizeof(FlatVertex), offsetof(FlatVertex, position));
+    SetAttribute(kColor, 4, GL_UNSIGNED_BYTE, sizeof(FlatVertex), offsetof(FlatVertex, color));
+    SetAttribute(kUv, 2, GL_FLOAT, sizeof(FlatVertex), offsetof(FlatVertex, uv));
+}
+
+void FlatPainter::SetTriangles(const DrawList& list) {
+    _pending = {};
+    glBindVertexArray(_array.Name());
+    Upload(GL_ARRAY_BUFFER, _vertices, list.FlatVertices(), GL_STREAM_DRAW);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, list.FlatIndices(), GL_STREAM_DRAW);
+}
+
+void FlatPainter::Add(const DrawList::FlatBatch& batch, const Matrix4& transform) {
+    if (batch.firstIndex == _pending.firstIndex + _pending.indexCount && batch.texture == _pending.texture &&
+        batch.isAdditive == _pending.isAdditive && batch.testsDepth == _pending.testsDepth && transform == _transform) {
+        _pending.indexCount += batch.indexCount;
+        return;
+    }
+    Flush();
+    _pending = batch;
+    _transform = transform;
+}
+
+void FlatPainter::Flush() {
+    const DrawList::FlatBatch batch = std::exchange(_pending, {});
+    if (batch.indexCount == 0) {
+        return;
+    }
+    const Program::Locations& uniforms = _programs.Use(batch.texture != nullptr ? kTextured : Feature{});
+    glUniformMatrix4fv(uniforms.transform, 1, GL_FALSE, glm::value_ptr(_transform));
+    glUniform1f(uniforms.opacity, batch.isAdditive ? 0 : 1);
+    if (batch.texture != nullptr) {
+        _assets.Bind(*batch.texture);
+    }
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    SetEnabled(GL_DEPTH_TEST, batch.testsDepth);
+    glBindVertexArray(_array.Name());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   Offset(batch.firstIndex * sizeof(uint32_t)));
+    _stats.CountCall(batch.indexCount / 3);
+}
+
+}  // namespace Engine::Gl

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawStats.h"
+#include "engine/render/gl/AssetCopies.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/ShaderSources.h"
+
+namespace Engine::Gl {
+
+/// Draws mesh instances into the bound target, neighbours of the same mesh and surface in one call.
+class MeshPainter {
+public:
+    enum class Pass { ShadowMap, WithShadows, WithoutShadows };
+
+    MeshPainter(AssetCopies& assets, DrawStats& stats) : _assets(assets), _stats(stats) {}
+
+    void Draw(std::span<const DrawList::Instance> instances, std::span<const Surface> surfaces, Pass pass);
+
+private:
+    void Use(const Surface& surface, Pass pass);
+    void DrawRun(const DrawList::Instance& instance, size_t firstInstance, size_t instanceCount);
+
+    AssetCopies& _assets;
+    DrawStats& _stats;
+    ProgramVariants _programs{kMeshSource};
+    Buffer _instanceRows;
+};
+
+/// Draws flat batches into the bound target, joining those that follow each other and look alike.
+class FlatPainter {
+public:
+    FlatPainter(AssetCopies& assets, DrawStats& stats);
+
+    void SetTriangles(const DrawList& list);
+    /// `Flush` must follow before anything else is drawn.
+    void Add(const DrawList::FlatBatch& batch, const Matrix4& transform);
+    void Flush();
+
+private:
+    AssetCopies& _assets;
+    DrawStats& _stats;
+    ProgramVariants _programs{kFlatSource};
+    VertexArray _array;
+    Buffer _vertices;
+    Buffer _indices;
+    DrawList::FlatBatch _pending;
+    Matrix4 _transform{1};
+};
+
+}  // namespace Engine::Gl
