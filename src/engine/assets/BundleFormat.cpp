@@ -1,0 +1,132 @@
+#include "engine/assets/BundleFormat.h"
+
+#include "engine/core/Strings.h"
+
+// A file is the magic, a digest of the body, and the body: the bundle's name and its assets. Counts are base-128
+// numbers, and texts are a count and that many bytes.
+namespace Engine {
+namespace {
+
+constexpr std::string_view kMagic = "PELB\x01";
+constexpr std::size_t kDigestSize = 16;
+constexpr int kDeepestNesting = 200;
+
+std::string Digest(std::string_view bytes) {
+    return Sha256(bytes).substr(0, kDigestSize);
+}
+
+struct Encoder {
+    std::string bytes;
+
+    void Count(std::size_t count) {
+        for (; count >= 128; count >>= 7) bytes += static_cast<char>(count | 128);
+        bytes += static_cast<char>(count);
+    }
+
+    void Text(std::string_view text) {
+        Count(text.size());
+        bytes += text;
+    }
+
+    void Tree(const Data& data) {
+        Count(static_cast<std::size_t>(data.GetKind()));
+        if (!data.IsList() && !data.IsMap()) return Text(data.Scalar());
+        Count(data.Children().size());
+        for (std::size_t i = 0; i < data.Children().size(); ++i) {
+            if (data.IsMap()) Text(data.Keys()[i]);
+            Tree(data.Children()[i]);
+        }
+    }
+};
+
+/// Allocates only for what it has read, so a wrong count cannot ask for memory.
+struct Decoder {
+    std::string_view rest;
+
+    [[noreturn]] static void Fail() { throw ContentError("The bundle is damaged"); }
+
+    std::size_t Count(std::size_t most) {
+        std::size_t count = 0;
+        for (int shift = 0; shift < 56 && !rest.empty(); shift += 7) {
+            const auto byte = static_cast<unsigned char>(rest.front());
+            rest.remove_prefix(1);
+            count |= static_cast<std::size_t>(byte & 127) << shift;
+            if (byte >= 128) continue;
+            if (count <= most) return count;
+            break;
+        }
+        Fail();
+    }
+
+    std::string Text() {
+        const std::size_t size = Count(rest.size());
+        if (size > rest.size()) Fail();
+        std::string text(rest.substr(0, size));
+        rest.remove_prefix(size);
+        return text;
+    }
+
+    Data Tree(int depth) {
+        if (depth > kDeepestNesting) Fail();
+        const auto kind = static_cast<Data::Kind>(Count(static_cast<std::size_t>(Data::Kind::Map)));
+        if (kind != Data::Kind::List && kind != Data::Kind::Map) return Data(kind, Text());
+        Data data(kind);
+        for (std::size_t left = Count(rest.size()); left > 0; --left) {
+            if (kind == Data::Kind::List) {
+                data.Append(Tree(depth + 1));
+            } else {
+                std::string key = Text();
+                data.Set(std::move(key), Tree(depth + 1));
+            }
+        }
+        return data;
+    }
+};
+
+}  // namespace
+
+std::string EncodeBundle(const PackedBundle& bundle) {
+    Encoder body;
+    body.Text(bundle.name);
+    body.Count(bundle.assets.size());
+    for (const PackedAsset& asset : bundle.assets) {
+        body.Text(asset.name);
+        body.Count(static_cast<std::size_t>(asset.kind));
+        body.Text(asset.type);
+        body.Tree(asset.data);
+    }
+    return SealBundle(body.bytes);
+}
+
+std::string SealBundle(std::string_view body) {
+    return std::string(kMagic).append(Digest(body)).append(body);
+}
+
+PackedBundle DecodeBundle(std::string_view file) {
+    if (!file.starts_with(kMagic) || file.size() < kMagic.size() + kDigestSize) throw ContentError("This is no bundle");
+    Decoder body{file.substr(kMagic.size() + kDigestSize)};
+    if (file.substr(kMagic.size(), kDigestSize) != Digest(body.rest)) Decoder::Fail();
+
+    PackedBundle bundle{body.Text()};
+    for (std::size_t left = body.Count(body.rest.size()); left > 0; --left) {
+        bundle.assets.push_back({body.Text(),
+                                 static_cast<AssetKind>(body.Count(static_cast<std::size_t>(AssetKind::Alias))),
+                                 body.Text(), body.Tree(0)});
+    }
+    if (!body.rest.empty()) Decoder::Fail();
+    return bundle;
+}
+
+std::string BundleHash(std::string_view file) {
+    return ToHex(Digest(file));
+}
+
+std::string GuidOf(std::string_view assetName) {
+    return ToHex(Digest(assetName));
+}
+
+std::string BuiltInSceneName(int buildIndex) {
+    return "#scene" + std::to_string(buildIndex);
+}
+
+}  // namespace Engine

@@ -1,0 +1,114 @@
+#include "engine/runtime/Runtime.h"
+
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/Waits.h"
+#include "engine/scene/Scenes.h"
+
+namespace Engine {
+namespace {
+
+volatile std::sig_atomic_t wasAskedToQuit = 0;
+
+void StartFacilities(const RuntimeOptions& options) {
+    Clock::MonotonicMicroseconds();  // starts the clock before another thread can ask for it
+    Application& application = Application::Get();
+    application.appFolder = options.appFolder;
+    application.dataFolder = options.dataFolder;
+    application.cacheFolder = options.cacheFolder;
+    RegisterEngineTypes(TypeRegistry::Get());
+}
+
+/// Suspended tasks go first, and again after each stage that may start new ones, so that their guards find the services
+/// still there.
+void Shutdown() {
+    Detail::Frame::DestroyAll();
+    Scenes::Get().DestroyEverything();
+    Detail::Frame::DestroyAll();
+    AssetStore::Get().UnloadEverything();
+    Detail::Frame::DestroyAll();
+    DestroyGlobals();
+}
+
+void SleepUntilNextFrame(std::int64_t frameStart) {
+    constexpr int kDefaultFrameRate = 60;
+    const int target = Application::Get().targetFrameRate;
+    const std::int64_t end = frameStart + 1'000'000 / (target > 0 ? target : kDefaultFrameRate);
+    if (const std::int64_t left = end - Clock::MonotonicMicroseconds(); left > 0) usleep(static_cast<useconds_t>(left));
+}
+
+}  // namespace
+
+Runtime::Runtime(const RuntimeOptions& options) {
+    try {
+        StartFacilities(options);
+    } catch (...) {
+        Shutdown();
+        throw;
+    }
+}
+
+Runtime::~Runtime() {
+    Shutdown();
+}
+
+void Runtime::Step(std::optional<float> deltaTime, [[maybe_unused]] Drawing drawing) {
+    Scenes& scenes = Scenes::Get();
+
+    // Platform notices, input and clocks.
+    deltaTime ? Clock::BeginFrame(*deltaTime) : Clock::BeginFrame();
+    FrameWaits::BeginFrame();
+
+    // Entity initialization.
+
+    // Deliveries come before delays, so that a stalled frame never times out an answer that has arrived.
+    AssetStore::Get().DeliverLoads();
+    FrameWaits::ResumeDueDelays();
+
+    // Pointer events and game logic.
+    scenes.RunPendingStarts();
+    scenes.RunFrameHooks();
+
+    // Graphs, tweens and routines.
+    FrameWaits::ResumeNextFrame();
+
+    // Entity simulation.
+
+    // Animators, bodies and particles.
+
+    scenes.RunLateFrameHooks();
+
+    // Carving, camera rigs and layout.
+
+    // Drawing.
+
+    // The end of the frame.
+    scenes.RunPendingStarts();
+    scenes.RunDeferredDestruction();
+    FrameWaits::ResumeEndOfFrame();
+    scenes.RunDeferredDestruction();
+}
+
+int Runtime::Run() {
+    wasAskedToQuit = 0;
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { wasAskedToQuit = 1; });
+
+    Application& application = Application::Get();
+    while (!application.ExitCode()) {
+        const std::int64_t frameStart = Clock::MonotonicMicroseconds();
+        Guarded([this] { Step(); });
+        if (wasAskedToQuit) application.Quit();
+        if (!application.ExitCode()) SleepUntilNextFrame(frameStart);
+    }
+    application.NotifyQuit();
+    return *application.ExitCode();
+}
+
+}  // namespace Engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/assets/BundleFormat.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Pack {
+
+/// Source files by their path from the source folder.
+using Files = std::map<std::string, std::string>;
+
+/// One media file on its way in.
+struct Import {
+    /// The name of its main asset: the path without the extension.
+    std::string name;
+    const std::string& file;
+    const std::string& bytes;
+    /// From the YAML file "<file>.import"; null without one.
+    Engine::Data settings;
+    const Files& sources;
+    std::vector<Engine::PackedAsset> assets;
+
+    /// `subName` is empty for the main asset. Both return the name by which content refers to it.
+    std::string AddAsset(const std::string& subName, std::string type, Engine::Data fields);
+    /// `root` is an object as YAML would write it.
+    std::string AddTemplate(const std::string& subName, Engine::Data root);
+
+    /// A file that it names relative to itself.
+    const std::string& ReadNeighbour(const std::string& relativePath) const;
+    [[noreturn]] void Fail(const std::string& message) const;
+};
+
+/// What a baker may read. Each operation fails at `path` when that names nothing of the kind.
+class BakeContext {
+public:
+    virtual ~BakeContext() = default;
+
+    /// The dormant roots of a scene, or the one of a template.
+    virtual std::vector<Engine::Owned<Engine::SceneObject>> LoadTrees(const Engine::Data& path) = 0;
+    virtual Engine::Ref<Engine::Object> LoadAsset(const Engine::Data& path) = 0;
+};
+
+/// How the facilities teach the packer their kinds of asset.
+struct AssetKinds {
+    /// By file extension, such as ".png".
+    std::map<std::string, std::function<void(Import&)>> importers;
+    /// By class. A data asset with a `bake` key gets the fields that its baker makes of that key's value.
+    std::map<std::string, std::function<Engine::Data(const Engine::Data& settings, BakeContext&)>> bakers;
+};
+
+/// Those of tools/pack/importers.
+AssetKinds EngineAssetKinds();
+
+}  // namespace Pack

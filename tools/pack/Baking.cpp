@@ -1,0 +1,50 @@
+#include "pack/Baking.h"
+
+#include "engine/assets/AssetReader.h"
+#include "engine/assets/AssetStore.h"
+
+namespace Pack {
+namespace {
+
+using namespace Engine;
+
+class LibraryContext : public BakeContext {
+public:
+    explicit LibraryContext(const Library& library) : _library(library) { _store.Open(library.AsOneBundle()); }
+
+    std::vector<Owned<SceneObject>> LoadTrees(const Data& path) override {
+        const PackedAsset& packed = _library.Named(path).packed;
+        if (packed.kind == AssetKind::DataAsset) path.Fail("'" + packed.name + "' is no scene or template");
+        return AssetReader(_store).ReadTrees(packed.kind == AssetKind::Scene ? packed.data.Items()
+                                                                             : std::span(&packed.data, 1));
+    }
+
+    Ref<Object> LoadAsset(const Data& path) override {
+        const Ref<Object> asset = _store.Find(_library.Named(path).packed.name);
+        if (!asset) path.Fail("'" + path.AsText() + "' is a scene");
+        return asset;
+    }
+
+private:
+    const Library& _library;
+    AssetStore _store{AssetStore::Hooks::Skip};
+};
+
+}  // namespace
+
+void Bake(Library& library, const AssetKinds& kinds) {
+    std::optional<LibraryContext> context;
+    for (SourceAsset& asset : library.Assets()) {
+        Data& fields = asset.packed.data;
+        const Data* settings = asset.packed.kind == AssetKind::DataAsset ? fields.Find("bake") : nullptr;
+        if (!settings) continue;
+        const auto baker = kinds.bakers.find(asset.packed.type);
+        if (baker == kinds.bakers.end()) settings->Fail("a " + asset.packed.type + " cannot be baked");
+        if (!context) context.emplace(library);
+        const Data baked = baker->second(*settings, *context);
+        fields.Remove("bake");
+        for (std::size_t i = 0; i < baked.Keys().size(); ++i) fields.Set(baked.Keys()[i], baked.Children()[i]);
+    }
+}
+
+}  // namespace Pack

@@ -1,0 +1,143 @@
+#include "pack/Checking.h"
+
+#include <algorithm>
+
+#include "engine/assets/AssetReader.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Strings.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace Pack {
+namespace {
+
+using namespace Engine;
+
+/// The whole content, loaded without checks, for references and checks to look at.
+struct Surroundings {
+    explicit Surroundings(const Library& library) : library(library) {
+        store.Open(library.AsOneBundle());
+        for (const SourceAsset& asset : library.Assets()) nameByGuid[GuidOf(asset.packed.name)] = asset.packed.name;
+    }
+
+    const Library& library;
+    AssetStore store{AssetStore::Hooks::Skip};
+    std::map<std::string, std::string, LessIgnoringCase> nameByGuid;
+    std::map<std::string, std::vector<Ref<Object>>> assetsByType;
+};
+
+class CheckAt : public ContentCheck {
+public:
+    CheckAt(Surroundings& surroundings, const Data& where) : _surroundings(surroundings), _where(where) {}
+
+    void Run(const TypeInfo& type, void* value) {
+        for (const auto& check : type.checks) check(value, *this);
+    }
+
+    void Fail(const std::string& message) const override { _where.Fail(message); }
+
+private:
+    std::vector<Ref<Object>> AllOf(const std::type_info& type) const override {
+        if (const auto known = _surroundings.assetsByType.find(type.name());
+            known != _surroundings.assetsByType.end()) {
+            return known->second;
+        }
+        std::vector<Ref<Object>> assets;
+        for (const SourceAsset& asset : _surroundings.library.Assets()) {
+            const TypeInfo* assetType = TypeRegistry::Get().Find(asset.packed.type);
+            if (assetType && assetType->IsA(type)) assets.push_back(_surroundings.store.Find(asset.packed.name));
+        }
+        return _surroundings.assetsByType[type.name()] = assets;
+    }
+
+    Ref<Object> FindByGuid(const std::string& guid) const override {
+        const auto found = _surroundings.nameByGuid.find(guid);
+        return found == _surroundings.nameByGuid.end() ? nullptr : _surroundings.store.Find(found->second);
+    }
+
+    Surroundings& _surroundings;
+    const Data& _where;
+};
+
+class CheckingReader : public AssetReader {
+public:
+    CheckingReader(Surroundings& surroundings, SourceAsset& asset)
+        : AssetReader(surroundings.store), _surroundings(surroundings), _asset(asset) {}
+
+    void Run() {
+        const PackedAsset& packed = _asset.packed;
+        if (packed.kind == AssetKind::DataAsset) {
+            ReadAsset(packed);
+            return;
+        }
+        const auto trees =
+            ReadTrees(packed.kind == AssetKind::Scene ? packed.data.Items() : std::span(&packed.data, 1));
+        CheckComponents();
+    }
+
+    bool IsChecking() const override { return true; }
+
+    void Check(const TypeInfo& type, void* value, const Data& data) override {
+        const auto isThis = [&](const TreeBuilder::Entry& entry) { return entry.fields == &data; };
+        if (std::ranges::none_of(_trees.Components(), isThis)) CheckAt(_surroundings, data).Run(type, value);
+    }
+
+private:
+    Detail::Link ResolvePath(const Data& path, WantedType wanted) override {
+        const std::string& name = _surroundings.library.Named(path).packed.name;
+        const Ref<Object> asset = _store.Find(name);
+        if (!asset) path.Fail("the scene '" + name + "' can be named only by !guid");
+        _asset.references.insert(name);
+        const auto [object, target] = Match(*asset, wanted, path);
+        return {target, Detail::LifetimeOf(object)};
+    }
+
+    /// Components are checked once their whole tree is read, and may prepare its text fields.
+    void CheckComponents() {
+        struct TextField {
+            Data* fields;
+            const std::string& name;
+            const std::string& text;
+            std::string asWritten;
+        };
+        std::vector<TextField> texts;
+        for (const auto [component, fields] : _trees.Components()) {
+            const auto* address = static_cast<const char*>(TypeInfo::AddressOf(*component));
+            for (const FieldInfo& field : TypeRegistry::Get().Of(*component).fields) {
+                if (*field.ops->type != typeid(std::string)) continue;
+                const auto& text = *reinterpret_cast<const std::string*>(address + field.offset);
+                texts.push_back({const_cast<Data*>(fields), field.name, text, text});
+            }
+        }
+        for (const auto [component, fields] : _trees.Components()) {
+            CheckAt(_surroundings, *fields).Run(TypeRegistry::Get().Of(*component), TypeInfo::AddressOf(*component));
+        }
+        for (const TextField& field : texts) {
+            if (field.text != field.asWritten) field.fields->Set(field.name, field.text);
+        }
+    }
+
+    Surroundings& _surroundings;
+    SourceAsset& _asset;
+};
+
+}  // namespace
+
+void Check(Library& library) {
+    Surroundings surroundings(library);
+    std::vector<std::string> faults;
+    for (SourceAsset& asset : library.Assets()) {
+        std::string fault;
+        try {
+            CheckingReader(surroundings, asset).Run();
+            continue;
+        } catch (const ContentError& error) {
+            fault = error.what();
+        } catch (const std::exception& error) {
+            fault = asset.packed.name + ": " + error.what();
+        }
+        if (std::ranges::count(faults, fault) == 0) faults.push_back(fault);
+    }
+    if (!faults.empty()) throw ContentError(Join(faults, "\n"));
+}
+
+}  // namespace Pack

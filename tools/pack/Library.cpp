@@ -1,0 +1,124 @@
+#include "pack/Library.h"
+
+#include <filesystem>
+
+#include "engine/core/Strings.h"
+#include "pack/Baking.h"
+#include "pack/Checking.h"
+#include "pack/TreeExpander.h"
+#include "pack/Yaml.h"
+
+namespace Pack {
+namespace {
+
+using Engine::AssetKind;
+using Engine::Data;
+
+/// "signs.large/exit.png" is the asset "signs/exit" in the variant "large".
+std::pair<std::string, std::string> NameAndVariant(const std::string& file) {
+    std::vector<std::string> pieces = Engine::Split(file, '/');
+    std::string variant;
+    for (std::string& piece : pieces) {
+        const std::size_t dot = piece.rfind('.');
+        if (dot == std::string::npos) continue;
+        if (&piece != &pieces.back()) variant = piece.substr(dot + 1);
+        piece.resize(dot);
+    }
+    return {Engine::Join(pieces, "/"), variant};
+}
+
+}  // namespace
+
+Library::Library(const Files& sources, const AssetKinds& kinds) {
+    for (const auto& [file, bytes] : sources) ReadFile(file, sources, kinds);
+    for (const Data& path : _guidPaths) Named(path);
+    _progress.resize(_assets.size());
+    for (std::size_t i = 0; i < _assets.size(); ++i) Expand(i);
+    Bake(*this, kinds);
+    Check(*this);
+}
+
+void Library::ReadFile(const std::string& file, const Files& sources, const AssetKinds& kinds) {
+    const auto [name, variant] = NameAndVariant(file);
+    const std::string extension = std::filesystem::path(file).extension();
+    if (extension == ".yaml") {
+        if (file != kLayoutFile) ReadYaml(name, variant, ParseYaml(file, sources.at(file), _guidPaths));
+    } else if (const auto importer = kinds.importers.find(extension); importer != kinds.importers.end()) {
+        const auto settings = sources.find(file + ".import");
+        Import import{name, file, sources.at(file),
+                      settings == sources.end() ? Data() : ParseYaml(settings->first, settings->second, _guidPaths),
+                      sources};
+        importer->second(import);
+        for (Engine::PackedAsset& asset : import.assets) Add(std::move(asset), variant);
+    }
+}
+
+void Library::ReadYaml(const std::string& name, const std::string& variant, const Data& document) {
+    if (const Data* type = document.Find("asset")) {
+        Data fields = document;
+        fields.Remove("asset");
+        Add({name, AssetKind::DataAsset, type->AsText(), std::move(fields)}, variant);
+        return;
+    }
+    document.RequireKeysAmong({"asset", "assets", "scene", "template"});
+    if (document.Keys().size() != 1) document.Fail("expected one of 'asset', 'assets', 'scene' and 'template'");
+    const Data& body = document.Children().front();
+    if (document.Find("assets")) {
+        for (std::size_t i = 0; i < body.Keys().size(); ++i)
+            ReadYaml(name + "#" + body.Keys()[i], variant, body.Children()[i]);
+    } else {
+        Add({name, document.Find("scene") ? AssetKind::Scene : AssetKind::Template, "", body}, variant);
+    }
+}
+
+void Library::Add(Engine::PackedAsset packed, const std::string& variant) {
+    const auto [first, last] = _indexByName.equal_range(packed.name);
+    for (auto other = first; other != last; ++other) {
+        const std::string& otherVariant = _assets[other->second].variant;
+        if (otherVariant == variant || otherVariant.empty() || variant.empty()) {
+            packed.data.Fail("another asset is named '" + packed.name + "' too");
+        }
+    }
+    _indexByName.emplace(packed.name, _assets.size());
+    _assets.push_back({std::move(packed), variant});
+}
+
+const SourceAsset& Library::Named(const Data& path) const {
+    const auto found = _indexByName.lower_bound(path.AsText());
+    if (found != _indexByName.end() && found->first == path.AsText()) return _assets[found->second];
+    std::vector<std::string> names;
+    for (const auto& [name, index] : _indexByName) names.push_back(name);
+    path.Fail("no asset is named '" + path.AsText() + "'" + Engine::SuggestNearest(path.AsText(), names));
+}
+
+void Library::Expand(std::size_t index) {
+    Engine::PackedAsset& packed = _assets[index].packed;
+    if (packed.kind == AssetKind::DataAsset || _progress[index] == Progress::Expanded) return;
+    _progress[index] = Progress::Expanding;
+    const TemplateSource templates = [this](const Data& path) -> const Data& {
+        const SourceAsset& source = Named(path);
+        const auto sourceIndex = static_cast<std::size_t>(&source - _assets.data());
+        if (source.packed.kind != AssetKind::Template) path.Fail("'" + path.AsText() + "' is no template");
+        if (_progress[sourceIndex] == Progress::Expanding) path.Fail("'" + path.AsText() + "' is placed inside itself");
+        Expand(sourceIndex);
+        return source.packed.data;
+    };
+    if (packed.kind == AssetKind::Scene) {
+        packed.data = ExpandTrees(packed.data.Items(), templates);
+    } else {
+        if (!packed.data.Find("name")) packed.data.Set("name", packed.name.substr(packed.name.find_last_of("/#") + 1));
+        Data trees = ExpandTrees({&packed.data, 1}, templates);
+        packed.data = std::move(trees.Children().front());
+    }
+    _progress[index] = Progress::Expanded;
+}
+
+Engine::PackedBundle Library::AsOneBundle() const {
+    Engine::PackedBundle bundle{"library"};
+    for (const auto& [name, index] : _indexByName) {
+        if (bundle.assets.empty() || bundle.assets.back().name != name) bundle.assets.push_back(_assets[index].packed);
+    }
+    return bundle;
+}
+
+}  // namespace Pack

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <set>
+
+#include "pack/AssetKinds.h"
+
+namespace Pack {
+
+struct SourceAsset {
+    Engine::PackedAsset packed;
+    /// From a folder named "name.variant"; usually empty.
+    std::string variant;
+    /// The assets that it refers to directly, found by the check.
+    std::set<std::string> references;
+};
+
+/// Every asset of a content build in packed form: read, imported, expanded, baked and checked. Any fault throws
+/// `Engine::ContentError`. The types must be registered.
+class Library {
+public:
+    /// The file that says how assets are bundled; it is no asset itself.
+    static constexpr const char* kLayoutFile = "bundles.yaml";
+
+    Library(const Files& sources, const AssetKinds& kinds);
+
+    /// In order of their files' paths.
+    std::vector<SourceAsset>& Assets() { return _assets; }
+    const std::vector<SourceAsset>& Assets() const { return _assets; }
+    /// The first variant. Fails at `path` with the nearest name.
+    const SourceAsset& Named(const Engine::Data& path) const;
+
+    /// The first variant of every asset.
+    Engine::PackedBundle AsOneBundle() const;
+
+private:
+    enum class Progress { Written, Expanding, Expanded };
+
+    void ReadFile(const std::string& file, const Files& sources, const AssetKinds& kinds);
+    void ReadYaml(const std::string& name, const std::string& variant, const Engine::Data& document);
+    void Add(Engine::PackedAsset packed, const std::string& variant);
+    void Expand(std::size_t index);
+
+    std::vector<SourceAsset> _assets;
+    std::vector<Progress> _progress;
+    std::multimap<std::string, std::size_t> _indexByName;
+    std::vector<Engine::Data> _guidPaths;
+};
+
+}  // namespace Pack

@@ -1,0 +1,80 @@
+#include "pack/Yaml.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include "engine/assets/BundleFormat.h"
+
+namespace Pack {
+namespace {
+
+using Engine::Data;
+
+constexpr const char* kRemove = "!remove";
+constexpr int kDeepestNesting = 150;
+
+struct Converter {
+    std::shared_ptr<const std::string> file;
+    std::vector<Data>& guidPaths;
+
+    Data At(const YAML::Mark& mark, Data data = {}) const {
+        data.origin = {file, mark.line + 1};
+        return data;
+    }
+
+    /// `mark` is that of the key for a value of a map, which is the line that an author looks for.
+    Data Convert(const YAML::Node& node, const YAML::Mark& mark, int depth) {
+        if (depth > kDeepestNesting) At(mark).Fail("nested too deeply");
+        const std::string& tag = node.Tag();
+        if (tag == kRemove) return At(mark, Data(Data::Kind::Plain, kRemove));
+        if (tag == "!guid" && node.IsScalar()) {
+            guidPaths.push_back(At(mark, node.Scalar()));
+            return At(mark, Engine::GuidOf(node.Scalar()));
+        }
+        if (!tag.empty() && tag != "?" && tag != "!") At(mark).Fail("unknown tag '" + tag + "'; use !guid or !remove");
+        if (node.IsScalar()) return At(mark, ConvertScalar(node.Scalar(), tag == "!"));
+        if (node.IsMap()) return At(mark, ConvertMap(node, depth));
+        if (!node.IsSequence()) return At(mark);
+        Data list = At(mark, Data::List());
+        for (const YAML::Node& item : node) list.Append(Convert(item, item.Mark(), depth + 1));
+        return list;
+    }
+
+    static Data ConvertScalar(const std::string& text, bool isQuoted) {
+        if (isQuoted) return text;
+        return text.starts_with('^') ? Data(Data::Kind::Link, text.substr(1)) : Data(Data::Kind::Plain, text);
+    }
+
+    Data ConvertMap(const YAML::Node& node, int depth) {
+        Data map = Data::Map();
+        for (const auto& member : node) {
+            const YAML::Mark mark = member.first.Mark();
+            if (!member.first.IsScalar()) At(mark).Fail("a key must be a plain name");
+            const std::string key = member.first.Scalar();
+            if (map.Find(key)) At(mark).Fail("'" + key + "' is written twice");
+            map.Set(key, Convert(member.second, mark, depth + 1));
+        }
+        if (!map.Find("<<")) return map;
+
+        Data merged = map["<<"];
+        map.Remove("<<");
+        for (std::size_t i = 0; i < map.Keys().size(); ++i) merged.Set(map.Keys()[i], map.Children()[i]);
+        return merged;
+    }
+};
+
+}  // namespace
+
+Data ParseYaml(const std::string& file, const std::string& text, std::vector<Data>& guidPaths) {
+    Converter converter{std::make_shared<const std::string>(file), guidPaths};
+    try {
+        return converter.Convert(YAML::Load(text), YAML::Mark(), 0);
+    } catch (const YAML::Exception& error) {
+        converter.At(error.mark).Fail(error.msg);
+    }
+}
+
+bool IsRemoval(const Data& data) {
+    return data.GetKind() == Data::Kind::Plain && data.Scalar() == kRemove;
+}
+
+}  // namespace Pack

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Data.h"
+
+namespace Pack {
+
+/// Parses one file. An unquoted `^Name` becomes a link, and `!guid path` the GUID of that asset; each such path is
+/// added to `guidPaths`, to be checked once all assets are known.
+Engine::Data ParseYaml(const std::string& file, const std::string& text, std::vector<Engine::Data>& guidPaths);
+
+/// Whether the value was written `!remove`.
+bool IsRemoval(const Engine::Data& data);
+
+}  // namespace Pack
