@@ -12,6 +12,12 @@ from kit.model import as_model
 SOURCE = Path(__file__).resolve().parent
 ICON_SIZE = "192"
 FAMILIES = ("characters", "plants", "buildings", "props", "crops", "gatherables", "tools", "markers")
+PLACES = ("village", "forest", "lakeside")
+# The margins (left, bottom, right, top) that keep their size when a picture is stretched.
+SLICE_BORDERS = {
+    "panel": [60] * 4, "plank": [44] * 4, "rounded": [28] * 4, "roundedOutline": [28] * 4, "pill": [31] * 4, "ribbon": [110, 0, 110, 0],
+    **{f"button{colour}": [40] * 4 for colour in ("Green", "Gold", "Cream", "Red", "Grey")},
+}
 
 
 def module_files(name):
@@ -21,6 +27,15 @@ def module_files(name):
 def model_files(family):
     models = importlib.import_module(f"models.{family}").models()
     return {f"models/{name}.glb": gltf.encode(as_model(model)) for name, model in models.items()}
+
+
+def place_files(name):
+    landscape = importlib.import_module(f"scenery.{name}").landscape()
+    return {f"models/{name}.glb": gltf.encode(landscape.model()), f"images/{name}Ground.png": landscape.ground_kinds()}
+
+
+def border_files():
+    return {f"images/{name}.png.import": f"border: {border}\n".encode() for name, border in SLICE_BORDERS.items()}
 
 
 def picture_files(folder, *options):
@@ -43,8 +58,9 @@ def main():
     if not shutil.which("rsvg-convert"):
         sys.exit("rsvg-convert is missing; it comes with the package librsvg2-bin.")
 
-    jobs = [(module_files, name) for name in ("music", "sounds", "faces")]
-    jobs += [(picture_files, "icons", "--width", ICON_SIZE), (picture_files, "images")]
+    jobs = [(place_files, name) for name in PLACES]
+    jobs += [(module_files, name) for name in ("music", "sounds", "faces")]
+    jobs += [(picture_files, "icons", "--width", ICON_SIZE), (picture_files, "images"), (border_files,)]
     jobs += [(model_files, family) for family in FAMILIES]
     with ProcessPoolExecutor() as pool:
         results = [pool.submit(*job) for job in jobs]

@@ -47,14 +47,10 @@ class _Writer:
     def material(self, material):
         if material not in self.materials:
             surface = {"metallicFactor": 0}
-            entry = {"name": material.name, "pbrMetallicRoughness": surface}
+            entry = {"name": material.name, "pbrMetallicRoughness": surface,
+                     "extras": {"shader": material.shader, "castShadows": material.shadows}}
             if material.blended:
                 entry["alphaMode"] = "BLEND"
-            if material.unlit:
-                entry["extensions"] = {"KHR_materials_unlit": {}}
-                self.document["extensionsUsed"] = ["KHR_materials_unlit"]
-            if material.shader:
-                entry["extras"] = {"shader": material.shader}
             if material.picture:
                 image = {"name": material.name + "Picture", "mimeType": "image/png", "bufferView": self.view(material.picture)}
                 texture = {"source": self.append("images", image),
@@ -85,10 +81,6 @@ class _Writer:
         self.nodes[node.name] = (index, node)
         if node.mesh:
             entry["mesh"] = self.mesh(node)
-        if node.hidden:
-            entry["extras"] = {"hidden": True}
-        elif not node.shadows:
-            entry["extras"] = {"castShadows": False}
         if node.children:
             entry["children"] = [self.node(child) for child in node.children]
         return index

@@ -8,17 +8,21 @@ from .mesh import Mesh
 @dataclass(frozen=True)
 class Material:
     name: str
-    unlit: bool = False
+    shader: str = "Lit"
     blended: bool = False
-    shader: str = ""
+    shadows: bool = False
     picture: bytes = b""  # a PNG
     uv_of: Optional[Callable] = None  # position -> place in the picture, from its top left
 
 
-MATTE = Material("Matte")
-GLOW = Material("Glow", unlit=True)
-HALO = Material("Halo", unlit=True, blended=True)
-RIPPLING = Material("Water", blended=True, shader="water")
+MATTE = Material("Matte", shadows=True)
+UNSHADOWED = Material("Unshadowed")
+FOLIAGE = Material("Foliage", "Foliage", shadows=True)
+HERBS = Material("Herbs", "Foliage")
+GLOW = Material("Glow", "Unlit")
+DECAL = Material("Decal", "Unlit", blended=True)
+HALO = Material("Halo", "Additive", blended=True)
+RIPPLING = Material("Water", "Water", blended=True)
 
 
 @dataclass
@@ -30,8 +34,6 @@ class Node:
     turn: tuple = (0, 0, 0)
     size: float = 1
     material: Material = MATTE
-    shadows: bool = True
-    hidden: bool = False  # only there for colliders and navigation
 
 
 @dataclass

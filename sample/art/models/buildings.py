@@ -94,7 +94,7 @@ def _on_walls(fitting, places):
 
 def _lit(body, windows):
     """The node Lights holds the lit panes, for a scene to show at night."""
-    return [Node("Body", body), Node("Lights", _on_walls(_panel(1.3, 1.4, LAMPLIGHT).at(0, 0, 0.14), windows), material=GLOW, shadows=False)]
+    return [Node("Body", body), Node("Lights", _on_walls(_panel(1.3, 1.4, LAMPLIGHT).at(0, 0, 0.14), windows), material=GLOW)]
 
 
 def _chimney(height):
@@ -168,7 +168,7 @@ def windmill():
     body = tower.graded(-0.1, 0.05) + _door(BLUE).at(0, 0, 3.05) + _on_walls(_window(BLUE, None), windows) + cylinder(0.3, 2, DARK_WOOD, 6).turn(90).at(0, 9.3, 1.9)
     sail = box(0.24, 6.2, 0.2, DARK_WOOD) + box(1.5, 4.6, 0.06, CREAM).at(0.85, 1.4) + join(box(1.7, 0.1, 0.14, WOOD).at(0.85, 1.4 + 1.5 * i) for i in range(4))
     sails = Node("Sails", join(sail.turn(roll=90 * i + 25) for i in range(4)) + ball(0.5, ROOF, 6), at=(0, 9.3, 3.9))
-    return Model(_lit(body, windows) + [sails], [Clip("Turn", 16, [{"Sails": (0, 0, 45 * i)} for i in range(9)], True)])
+    return _lit(body, windows) + [sails]
 
 
 def bell_tower():

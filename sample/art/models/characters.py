@@ -45,7 +45,7 @@ def _face_part(name, frame, pitches, lift):
                 0.44 - math.degrees(math.asin(p[1] / HEAD[1] / lift)) / 108)
     patch = _head_patch([[_on_head(yaw, pitch, lift) for yaw in range(-54, 55, 18)] for pitch in pitches], (1, 1, 1, 1))
     material = Material(name, blended=True, picture=faces.frame(frame), uv_of=uv_of)
-    return Node(name, patch, at=(0, HEAD_HEIGHT, 0), material=material, shadows=False)
+    return Node(name, patch, at=(0, HEAD_HEIGHT, 0), material=material)
 
 
 def _hair(colour, fringe=36, nape=-42):

@@ -37,7 +37,7 @@ def _beehive():
     skep += disc(0.24, INK, 7).turn(90).at(0, 0.4, 0.89) + tube([(0.15, 0.2, 0.88), (0.17, -0.2, 0.95), (0.17, -0.5, 0.95), (0.17, -0.62, 0.95)], [0.14, 0.07, 0.11, 0], ORANGE, 5, True)
     bee = lathe([(0, -0.2), (0.11, -0.11), (0.14, -0.03), (0.14, 0.05), (0.11, 0.13), (0, 0.2)], [INK, GOLD, INK, GOLD, GOLD], 5).turn(roll=-90)
     bee += leaf(0.25, 0.18, CREAM).turn(-50).around(2).at(0, 0.1)
-    swarm = Node("Bees", join(bee.at(0, 0.4 * i, 1.45 - 0.15 * i).turn(yaw=130 * i) for i in range(3)), at=(0, 1.9, 0), shadows=False)
+    swarm = Node("Bees", join(bee.at(0, 0.4 * i, 1.45 - 0.15 * i).turn(yaw=130 * i) for i in range(3)), at=(0, 1.9, 0))
     buzz = Clip("Buzz", 3, [{"Bees": (8 * cos(45 * i), 22.5 * i, 0), "Bees.at": (0, 0.15 * sin(67.5 * i), 0)} for i in range(17)], True)
     return Model([Node("Body", plants.stump(0.95, 1.0) + skep.at(0, 1.0)), swarm], [buzz])
 

@@ -1,6 +1,6 @@
 """Signs that float in the world: destination and quest markers, the tutorial's arrow, pellets."""
 from kit.maths import cos, sin
-from kit.model import GLOW, HALO, Clip, Model, Node
+from kit.model import DECAL, GLOW, Clip, Model, Node
 from kit.palette import *
 from kit.shapes import ball, disc, lathe, prism, star_outline, tube
 
@@ -9,7 +9,7 @@ def _bobbing(mesh, height=0.2, seconds=1.4):
     """Unlit, so that it reads by night too; its shading is painted on."""
     shaded = mesh.paint(lambda p, n, c: tone(c, 0.3 * n[1] + 0.12 * n[0] - 0.02))
     bob = Clip("Bob", seconds, [{"Marker.at": (0, height * (1 - cos(22.5 * i)), 0), "Marker": (0, 14 * sin(22.5 * i), 0)} for i in range(17)], True)
-    return Model([Node("Marker", shaded, material=GLOW, shadows=False)], [bob])
+    return Model([Node("Marker", shaded, material=GLOW)], [bob])
 
 
 def _exclamation(colour):
@@ -29,7 +29,7 @@ def _arrow():
 
 def _destination():
     ring = lathe([(1.0, 0.16), (0.78, 0.16)], rgb("#FFF6E0", 0.95), 20) + disc(0.78, rgb("#FFF6E0", 0.25), 20).at(0, 0.16)
-    return [Node("Ring", ring + disc(0.24, GOLD, 10).at(0, 0.18), material=HALO, shadows=False)]
+    return [Node("Ring", ring + disc(0.24, GOLD, 10).at(0, 0.18), material=DECAL)]
 
 
 def models():
@@ -39,6 +39,6 @@ def models():
         "questUnfinished": _bobbing(_question(grey)), "questProgress": _bobbing(ball(0.2, CREAM).at(0, 0.5) + ball(0.2, CREAM).at(0.55, 0.5).paired()),
         "tutorialArrow": _bobbing(_arrow(), 0.35, 0.9),
         "destination": _destination(),
-        "pellet": [Node("Body", prism(star_outline(0.5, 0.26), 0.08, GOLD, 0.16).speckled(0.2), material=GLOW, shadows=False)],
-        "footprint": [Node("Body", disc(0.2, rgb("#5B3A28", 0.3)).scale(1, 1, 1.6).at(0, 0.12), material=HALO, shadows=False)],
+        "pellet": [Node("Body", prism(star_outline(0.5, 0.26), 0.08, GOLD, 0.16).speckled(0.2), material=GLOW)],
+        "footprint": [Node("Body", disc(0.2, rgb("#5B3A28", 0.3)).scale(1, 1, 1.6).at(0, 0.12), material=DECAL)],
     }

@@ -3,8 +3,9 @@ import random
 
 from kit.maths import cos, mix, ramp, sin
 from kit.mesh import join, polygon
+from kit.model import FOLIAGE, HERBS, Node
 from kit.palette import *
-from kit.shapes import ball, cone, cylinder, disc, lathe, leaf, lump, tube
+from kit.shapes import ball, cone, disc, lathe, leaf, lump, tube
 
 
 def scattered(count, radius, seed=0):
@@ -134,7 +135,7 @@ def boulder(seed=5):
 
 def pebbles(seed=0):
     rng = random.Random(seed)
-    return join(cylinder(0.14 + 0.16 * rng.random(), 0.1, tone(PATH, rng.choice((-0.18, 0.3))), 5, 0.1).keep(lambda p: p[1] > 0).at(x, 0, z)
+    return join(cone(0.16 + 0.16 * rng.random(), 0.12, tone(PATH, rng.choice((-0.18, 0.3))), 5).at(x, 0, z)
                 for x, z in scattered(3, 0.8, seed))
 
 
@@ -149,13 +150,26 @@ def stump(radius=0.7, height=0.9):
     return lathe(profile, [BARK, BARK, WOOD, PALE_WOOD, tone(PALE_WOOD, -0.1)], 10, ribs=0.1).graded(-0.15, 0.03)
 
 
+def corn():
+    return tuft(STRAW, 1.35, 4).scale(1.7, 1, 1.7)
+
+
+TREES = {
+    "oak": oak, "maple": lambda: oak(rgb("#C9632F"), rgb("#F7C04A"), 6), "birch": birch, "poplar": poplar, "willow": willow,
+    "appleTree": lambda: _fruit_tree(DARK_LEAF, rgb("#8FCB58"), RED),
+    "cherryTree": lambda: _fruit_tree(rgb("#DD7FA2"), rgb("#FFD6E0"), CREAM),
+    "pine": pine, "fir": lambda: pine(rgb("#4C9550"), 3),
+}
+
+
 def models():
+    herbs = {
+        "fern": fern(), "reeds": reeds(), "lilyPad": lily_pad(False), "waterLily": lily_pad(True), "daisies": flowers(CREAM),
+        "poppies": flowers(RED, INK), "buttercups": flowers(rgb("#FFD94A"), ORANGE), "violets": flowers(VIOLET, CREAM),
+    }
     return {
-        "oak": oak(), "maple": oak(rgb("#C9632F"), rgb("#F7C04A"), 6), "birch": birch(), "poplar": poplar(), "willow": willow(),
-        "appleTree": _fruit_tree(DARK_LEAF, rgb("#8FCB58"), RED), "cherryTree": _fruit_tree(rgb("#DD7FA2"), rgb("#FFD6E0"), CREAM),
-        "pine": pine(), "fir": pine(rgb("#4C9550"), 3),
-        "bush": bush(), "roseBush": dotted(bush(seed=5), blossom(0.24, PINK, CREAM), 8), "fern": fern(), "reeds": reeds(),
-        "lilyPad": lily_pad(False), "waterLily": lily_pad(True), "sunflower": sunflower(), "grass": tuft(),
-        "daisies": flowers(CREAM), "poppies": flowers(RED, INK), "buttercups": flowers(rgb("#FFD94A"), ORANGE), "violets": flowers(VIOLET, CREAM),
-        "rock": rock(), "mossyRock": rock(3, 0.8), "boulder": boulder(), "pebbles": pebbles(), "stump": stump(), "fallenLog": log(4.6, 0.6),
+        **{name: [Node("Body", make(), material=FOLIAGE)] for name, make in TREES.items()},
+        **{name: [Node("Body", mesh, material=HERBS)] for name, mesh in herbs.items()},
+        "bush": bush(), "roseBush": dotted(bush(seed=5), blossom(0.24, PINK, CREAM), 8), "sunflower": sunflower(),
+        "rock": rock(), "mossyRock": rock(3, 0.8), "boulder": boulder(), "stump": stump(), "fallenLog": log(4.6, 0.6),
     }

@@ -35,10 +35,13 @@ def bell(metal=rgb("#DCE6F0")):
     return lathe(profile, metal, 10, True).graded(-0.1, 0.2) + ball(0.16, GOLD, 5).at(0, -1.4) + hoop(0.14, 0.05, metal, 6).turn(90)
 
 
+def _fence_post():
+    return lathe([(0.22, -0.3), (0.2, 1.5), (0, 1.72)], [WOOD, PALE_WOOD], 4)
+
+
 def fence():
     """One post and its rails, which reach along +X to the next post."""
-    post = lathe([(0.22, -0.3), (0.2, 1.5), (0, 1.72)], [WOOD, PALE_WOOD], 4)
-    return post + join(beam((0, y, 0), (FENCE_LENGTH, y + tilt, 0), 0.12, tone(WOOD, 0.18), 0.24) for y, tilt in ((0.55, 0.05), (1.15, -0.04)))
+    return _fence_post() + join(beam((0, y, 0), (FENCE_LENGTH, y + tilt, 0), 0.12, tone(WOOD, 0.18), 0.24) for y, tilt in ((0.55, 0.05), (1.15, -0.04)))
 
 
 def picket_fence():
@@ -56,8 +59,8 @@ def lantern():
     post = lathe([(0.42, -0.2), (0.34, 0.5), (0.15, 0.6), (0.12, 3.4), (0.36, 3.55), (0, 3.55)], [STONE, STONE, DARK_WOOD, IRON, IRON], 6)
     glass = lathe([(0.3, 3.55), (0.46, 4.35)], rgb("#F6E7B8"), 4)
     hood = lathe([(0, 4.33), (0.7, 4.33), (0.15, 4.8), (0, 5.05)], IRON, 4)
-    lights = [Node("Flame", lathe([(0.33, 3.56), (0.49, 4.33)], LAMPLIGHT, 4), material=GLOW, shadows=False),
-              Node("Pool", glow_pool(4.6).at(0, 0.16), material=HALO, shadows=False)]
+    lights = [Node("Flame", lathe([(0.33, 3.56), (0.49, 4.33)], LAMPLIGHT, 4), material=GLOW),
+              Node("Pool", glow_pool(4.6).at(0, 0.16), material=HALO)]
     return [Node("Body", post + glass + hood), Node("Lights", children=lights)]
 
 
@@ -107,7 +110,7 @@ def decking(length, width=4):
     return planks + join(pile.at(width / 2, 0, 0.4 + (length - 0.8) * i / 3) for i in range(4)).paired()
 
 
-def bridge(length=11.2):
+def bridge(length):
     rail = tube([(2.4, 1.0 + 0.5 * sin(30 * i), 0.4 + (length - 0.8) * i / 6) for i in range(7)], 0.16, WOOD, 5)
     return (decking(length, 4.8) + (rail + join(box(0.2, 0.7, 0.2, DARK_WOOD).at(2.4, 0.8, 0.4 + (length - 0.8) * i / 3) for i in (1, 2))).paired()).at(0, 0, -length / 2)
 
@@ -153,8 +156,8 @@ def bunting(length=12):
 def campfire():
     ring = lump(0.36, STONE, 1).at(0, 0.12, 1.15).around(8).speckled()
     flames = join(lathe([(0.2, 0.2), (0.34, 0.55), (0, height)], colour, 5).at(x, 0, z) for x, z, height, colour in ((0, 0.1, 1.7, GOLD), (0.28, -0.1, 1.2, ORANGE), (-0.28, -0.05, 1.3, ORANGE)))
-    return [Node("Body", ring + disc(1.1, INK).at(0, 0.08) + beam((0.8, 0.1, 0), (0.1, 0.6, 0), 0.22, BARK).around(5)), Node("Fire", flames, material=GLOW, shadows=False),
-            Node("Lights", glow_pool(5.5, rgb("#FFB45A")).at(0, 0.16), material=HALO, shadows=False)]
+    return [Node("Body", ring + disc(1.1, INK).at(0, 0.08) + beam((0.8, 0.1, 0), (0.1, 0.6, 0), 0.22, BARK).around(5)), Node("Fire", flames, material=GLOW),
+            Node("Lights", glow_pool(5.5, rgb("#FFB45A")).at(0, 0.16), material=HALO)]
 
 
 def tent():
@@ -168,22 +171,10 @@ def standing_stone():
     return slab.graded(-0.25, 0.15).paint(lambda p, n, c: mix(c, DARK_GRASS, 0.7 * ramp(p[1], 1.2, -0.3)))
 
 
-def bird(body, head, wing, beak=ORANGE):
-    trunk = tube([(0, 0.75, -0.85), (0, 0.45, -0.4), (0, 0.4, 0.15), (0, 0.45, 0.55)], [0, 0.33, 0.42, 0], body, 6, True)
-    face = ball(0.26, head, 6) + cone(0.11, 0.3, beak, 4).turn(95).at(0, -0.03, 0.2) + ball(0.045, INK, 4).at(0.19, 0.07, 0.14).paired()
-    return trunk + ball(0.3, wing, 5).scale(0.45, 0.7, 1.35).at(0.34, 0.5, -0.1).paired() + face.at(0, 0.95, 0.35)
-
-
-def _standing(fowl):
-    return fowl.at(0, 0.25) + cylinder(0.04, 0.35, ORANGE, 3).at(0.14).paired()
-
-
 def models():
     return {
-        "barrel": barrel(), "crate": crate(), "sack": sack(), "fence": fence(), "picketFence": picket_fence(), "lantern": lantern(),
+        "barrel": barrel(), "crate": crate(), "sack": sack(), "fence": fence(), "fencePost": _fence_post(), "picketFence": picket_fence(), "lantern": lantern(),
         "signpost": signpost(), "archway": archway(), "gate": gate(), "chest": chest(rgb("#B5622F"), GOLD), "trunk": chest(rgb("#5F7F8C"), rgb("#C9A25A")),
-        "jetty": decking(12), "bridge": bridge(), "boat": boat(), "bench": bench(), "haystack": haystack(), "cart": cart(), "scarecrow": scarecrow(),
+        "jetty": decking(12).at(0, 0, -6), "bridge": bridge(11.2), "boardwalk": bridge(12.8), "boat": boat(), "bench": bench(), "haystack": haystack(), "cart": cart(), "scarecrow": scarecrow(),
         "bunting": bunting(), "campfire": campfire(), "tent": tent(), "standingStone": standing_stone(), "silverBell": bell().at(0, 1.55),
-        "duck": bird(CREAM, DARK_LEAF, WOOD).at(0, -0.25), "magpie": _standing(bird(CREAM, IRON, rgb("#34507F"), INK)).scale(0.8),
-        "hen": _standing(bird(CREAM, CREAM, WALL, GOLD) + ball(0.15, RED, 5).scale(0.5, 1, 1.3).at(0, 1.23, 0.36)),
     }
