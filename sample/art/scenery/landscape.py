@@ -19,7 +19,7 @@ LOOP_SECONDS, LOOP_KEYS = 32, 256
 # What a model takes up on the ground: a radius, or a width and a depth. The others can be walked through.
 FOOTPRINTS = {
     **dict.fromkeys(plants.TREES, 0.7), "bush": 1.3, "roseBush": 1.3, "rock": 1.2, "mossyRock": 1.2, "boulder": 2.6, "stump": 0.8,
-    "fallenLog": (4.6, 1.2), "barrel": 0.7, "crate": 0.8, "sack": 0.6, "lantern": 0.55, "signpost": 0.55, "bench": (3.2, 1.2),
+    "fallenLog": (4.6, 1.2), "barrel": 0.7, "crate": 0.8, "sack": 0.6, "lantern": 0.7, "signpost": 0.7, "bench": (3.2, 1.2),
     "haystack": 1.8, "cart": (2.6, 4.4), "scarecrow": 0.6, "campfire": 1.4, "tent": (4.6, 4.4), "standingStone": 1.0,
     "stall": (9, 4), "windmill": 3.6, "bellTower": 2.2, "cabin": (8.2, 6.6), "houseRed": (8, 8.6), "houseBlue": (8, 8.6),
     "cottage": (10.4, 7), "cottageRed": (10.4, 7),
