@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 
 namespace Engine {
 namespace {
@@ -52,7 +53,9 @@ struct AudioOutput::Device {
 };
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
-    return Open(std::make_unique<Device>(alcOpenDevice(nullptr), std::vector<ALCint>()));
+    auto output = Open(std::make_unique<Device>(alcOpenDevice(nullptr), std::vector<ALCint>()));
+    if (!output) LogInfo("No sound device was found; playing without sound");
+    return output;
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback() {

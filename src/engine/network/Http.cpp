@@ -18,8 +18,12 @@ Task<HttpResponse> ReadFileAsync(std::string path) {
 
 }  // namespace
 
+bool IsFileUrl(const std::string& url) {
+    return ToLowerAscii(url).starts_with(kFileScheme);
+}
+
 Task<HttpResponse> HttpGetAsync(std::string url, double timeoutSeconds) {
-    if (ToLowerAscii(url).starts_with(kFileScheme)) return ReadFileAsync(url.substr(kFileScheme.size()));
+    if (IsFileUrl(url)) return ReadFileAsync(url.substr(kFileScheme.size()));
     return MakeOwned<HttpTransfer>(url)->RunAsync(timeoutSeconds);
 }
 

@@ -22,6 +22,8 @@ struct HttpResponse {
 /// How long a request may go without receiving anything, so a slow download goes on while it moves.
 inline constexpr double kHttpTimeoutSeconds = 20;
 
+bool IsFileUrl(const std::string& url);
+
 // These tasks never fail: the response tells what went wrong. They complete in a frame's network step, never inside
 // the call. Redirects are followed, but only to http and https.
 

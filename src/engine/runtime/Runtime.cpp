@@ -5,11 +5,13 @@
 #include <csignal>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Waits.h"
+#include "engine/network/Network.h"
 #include "engine/scene/Scenes.h"
 
 namespace Engine {
@@ -24,6 +26,7 @@ void StartFacilities(const RuntimeOptions& options) {
     application.dataFolder = options.dataFolder;
     application.cacheFolder = options.cacheFolder;
     RegisterEngineTypes(TypeRegistry::Get());
+    if (!options.headless) Global<AudioMixer>().SetOutput(AudioOutput::OpenDevice());
 }
 
 /// Suspended tasks go first, and again after each stage that may start new ones, so that their guards find the services
@@ -69,6 +72,7 @@ void Runtime::Step(std::optional<float> deltaTime, [[maybe_unused]] Drawing draw
     // Entity initialization.
 
     // Deliveries come before delays, so that a stalled frame never times out an answer that has arrived.
+    Global<Network>().Poll();
     AssetStore::Get().DeliverLoads();
     FrameWaits::ResumeDueDelays();
 
@@ -86,6 +90,8 @@ void Runtime::Step(std::optional<float> deltaTime, [[maybe_unused]] Drawing draw
     scenes.RunLateFrameHooks();
 
     // Carving, camera rigs and layout.
+
+    Guarded([] { Global<AudioMixer>().Update(); });
 
     // Drawing.
 
