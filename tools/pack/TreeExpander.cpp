@@ -1,5 +1,6 @@
 #include "pack/TreeExpander.h"
 
+#include <algorithm>
 #include <list>
 #include <map>
 
