@@ -19,6 +19,7 @@ struct BakedNavigation {
         float agentRadius;
         float agentHeight;
         float agentClimb;
+        float agentSlope;  ///< degrees
     };
 
     /// One storey of one tile.

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationData.h"
 #include "engine/navigation/NavigationObstacle.h"
 #include "engine/navigation/NavigationSurface.h"
 
@@ -23,7 +24,7 @@ bool IsAlike(const NavigationMesh::Hole& a, const NavigationMesh::Hole& b) {
 }  // namespace
 
 std::shared_ptr<NavigationMesh> Navigation::ActiveMesh() const {
-    return _surfaces.empty() ? nullptr : _surfaces.back()->_mesh;
+    return _surfaces.empty() ? nullptr : _surfaces.back()->Mesh();
 }
 
 void Navigation::UpdateCarving() {
@@ -54,7 +55,8 @@ void Navigation::FillOutdatedHoles(const NavigationMesh* activeMesh) {
 }
 
 void RegisterNavigationTypes(TypeRegistry& types) {
-    types.Add<NavigationSurface, NavigationModifier, NavigationVolume, NavigationObstacle, NavigationAgent>();
+    types.Add<NavigationData, NavigationSurface, NavigationModifier, NavigationVolume, NavigationObstacle,
+              NavigationAgent>();
 }
 
 }  // namespace Engine

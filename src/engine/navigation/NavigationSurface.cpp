@@ -1,26 +1,17 @@
 #include "engine/navigation/NavigationSurface.h"
 
 #include "engine/core/Global.h"
-#include "engine/navigation/BakedNavigation.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/navigation/NavigationData.h"
 
 namespace Engine {
 
-void NavigationSurface::BakeSettings::Describe(Type<BakeSettings>& type) {
-    type.Field("layers", &BakeSettings::layers)
-        .Field("defaultArea", &BakeSettings::defaultArea)
-        .Field("agentRadius", &BakeSettings::agentRadius)
-        .Field("agentHeight", &BakeSettings::agentHeight)
-        .Field("agentClimb", &BakeSettings::agentClimb)
-        .Field("maxSlope", &BakeSettings::maxSlope)
-        .Field("cellSize", &BakeSettings::cellSize)
-        .Field("cellHeight", &BakeSettings::cellHeight);
+void NavigationSurface::Describe(Type<NavigationSurface>& type) {
+    type.Field("data", &NavigationSurface::_data).Field("areaCosts", &NavigationSurface::_areaCosts).Shorthand("data");
 }
 
-void NavigationSurface::Describe(Type<NavigationSurface>& type) {
-    type.Field("bake", &NavigationSurface::_settings)
-        .Field("areaCosts", &NavigationSurface::_areaCosts)
-        .Field("baked", &NavigationSurface::_baked);
+int NavigationSurface::DefaultArea() const {
+    return _data->DefaultArea();
 }
 
 void NavigationSurface::SetAreaCost(int area, float cost) {
@@ -28,9 +19,12 @@ void NavigationSurface::SetAreaCost(int area, float cost) {
     _areaCosts[area] = cost;
 }
 
-void NavigationSurface::OnCreated() {
-    _mesh = std::make_shared<NavigationMesh>(BakedNavigation::FromBytes(_baked));
-    for (const auto& [area, cost] : _areaCosts) _mesh->SetAreaCost(area, cost);
+const std::shared_ptr<NavigationMesh>& NavigationSurface::Mesh() {
+    if (!_mesh && _data) {
+        _mesh = std::make_shared<NavigationMesh>(_data->Baked());
+        for (const auto& [area, cost] : _areaCosts) _mesh->SetAreaCost(area, cost);
+    }
+    return _mesh;
 }
 
 void NavigationSurface::OnEnabled() {

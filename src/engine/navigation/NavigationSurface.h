@@ -8,40 +8,28 @@
 
 namespace Engine {
 
+class NavigationData;
 class NavigationMesh;
 
-/// Where characters can walk in a scene. The packer bakes it, in world space, from the scene's colliders.
+/// Makes baked navigation data the mesh that queries use while it is active. The mesh stays where it was baked.
 class NavigationSurface : public Component {
 public:
-    struct BakeSettings {
-        static void Describe(Type<BakeSettings>& type);
-
-        LayerMask layers = LayerMask::All();
-        int defaultArea = kWalkableArea;
-        float agentRadius = 0.8f;
-        float agentHeight = 3.5f;
-        float agentClimb = 0.6f;
-        float maxSlope = 45;
-        float cellSize = 0.4f;
-        float cellHeight = 0.05f;
-    };
-
     static void Describe(Type<NavigationSurface>& type);
 
-    const BakeSettings& Settings() const { return _settings; }
+    int DefaultArea() const;
     /// Searches weigh a length walked in the area by its cost, which is 1 unless set.
     void SetAreaCost(int area, float cost);
 
 private:
     friend class Navigation;
 
-    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    /// Built at first use; null while the data's bundle is still loading.
+    const std::shared_ptr<NavigationMesh>& Mesh();
 
-    BakeSettings _settings;
+    Ref<NavigationData> _data;
     std::map<int, float> _areaCosts;
-    std::vector<std::uint8_t> _baked;
     std::shared_ptr<NavigationMesh> _mesh;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/entities/EntityRuntime.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/runtime/Runtime.h"
 
 namespace Engine {
@@ -7,6 +10,9 @@ namespace Engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAssetTypes(types);
     RegisterAudioTypes(types);
+    RegisterEntityTypes(types);
+    RegisterNavigationTypes(types);
+    RegisterPhysicsTypes(types);
 }
 
 }  // namespace Engine

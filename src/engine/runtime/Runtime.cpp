@@ -12,6 +12,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Waits.h"
 #include "engine/network/Network.h"
+#include "engine/entities/EntityRuntime.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 
 namespace Engine {
@@ -70,6 +73,7 @@ void Runtime::Step(std::optional<float> deltaTime, [[maybe_unused]] Drawing draw
     FrameWaits::BeginFrame();
 
     // Entity initialization.
+    Global<EntityRuntime>().RunInitialization();
 
     // Deliveries come before delays, so that a stalled frame never times out an answer that has arrived.
     Global<Network>().Poll();
@@ -84,12 +88,15 @@ void Runtime::Step(std::optional<float> deltaTime, [[maybe_unused]] Drawing draw
     FrameWaits::ResumeNextFrame();
 
     // Entity simulation.
+    Global<EntityRuntime>().RunSimulation();
 
     // Animators, bodies and particles.
+    Global<Physics>().Step(Clock::DeltaTime());
 
     scenes.RunLateFrameHooks();
 
     // Carving, camera rigs and layout.
+    Global<Navigation>().UpdateCarving();
 
     Guarded([] { Global<AudioMixer>().Update(); });
 

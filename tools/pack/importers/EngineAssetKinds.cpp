@@ -1,5 +1,6 @@
 #include "pack/AssetKinds.h"
 #include "pack/importers/SoundImporter.h"
+#include "pack/importers/NavigationBaker.h"
 
 namespace Pack {
 
@@ -9,6 +10,7 @@ AssetKinds EngineAssetKinds() {
     kinds.importers[".txt"] = [](Import& text) {
         text.AddAsset("", "TextAsset", Engine::Data::Map({{"text", text.bytes}}));
     };
+    kinds.bakers["NavigationData"] = BakeNavigation;
     return kinds;
 }
 
