@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
 #include <variant>
@@ -20,6 +21,16 @@ constexpr float kThinnest = 1e-4f;
 
 btVector3 ToBullet(Vector3 vector) {
     return {vector.x, vector.y, vector.z};
+}
+
+/// Exact, where the library's cast at convex shapes iterates and may miss a wide, thin one.
+std::optional<CollisionShape::Hit> CastAtBox(const CollisionShape& box, const Ray& ray, float length) {
+    const auto toLocal = [&](Vector3 point) { return ToBullet(Inverse(box.rotation) * (point - box.center)); };
+    btScalar fraction = 1;
+    btVector3 normal(0, 0, 0);
+    const bool meets = btRayAabb(toLocal(ray.origin), toLocal(ray.PointAt(length)), ToBullet(-box.size), ToBullet(box.size), fraction, normal);
+    if (!meets || normal.isZero()) return {};
+    return CollisionShape::Hit{fraction * length, box.rotation * Vector3(normal.x(), normal.y(), normal.z())};
 }
 
 /// Knows how to test each pair of shapes. It holds no objects: colliders are tested where they stand at the moment.
@@ -94,6 +105,7 @@ private:
 };
 
 std::optional<CollisionShape::Hit> CollisionShape::Cast(const Ray& ray, float length) const {
+    if (kind == Kind::Box) return CastAtBox(*this, ray, length);
     PlacedShape placed(*this);
     const btTransform from(btQuaternion::getIdentity(), ToBullet(ray.origin));
     const btTransform to(btQuaternion::getIdentity(), ToBullet(ray.PointAt(length)));

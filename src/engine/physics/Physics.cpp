@@ -11,8 +11,8 @@
 namespace Engine {
 namespace {
 
-/// Keeps flat bounds, such as those of level ground, from being missed by a rounding error.
-constexpr float kBoundsSlack = 0.01f;
+/// Keeps flat bounds, such as those of level ground, from being missed, and gives a cast room to start outside.
+constexpr float kBoundsSlack = 0.5f;
 
 bool Touch(const Bounds& a, const Bounds& b) {
     return Bounds{a.center, a.extents + b.extents + kBoundsSlack}.Contains(b.center);

@@ -11,9 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Waits.h"
-#include "engine/network/Network.h"
 #include "engine/entities/EntityRuntime.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/network/Network.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 

@@ -1,6 +1,6 @@
 #include "pack/AssetKinds.h"
-#include "pack/importers/SoundImporter.h"
 #include "pack/importers/NavigationBaker.h"
+#include "pack/importers/SoundImporter.h"
 
 namespace Pack {
 
