@@ -28,7 +28,8 @@ std::optional<CollisionShape::Hit> CastAtBox(const CollisionShape& box, const Ra
     const auto toLocal = [&](Vector3 point) { return ToBullet(Inverse(box.rotation) * (point - box.center)); };
     btScalar fraction = 1;
     btVector3 normal(0, 0, 0);
-    const bool meets = btRayAabb(toLocal(ray.origin), toLocal(ray.PointAt(length)), ToBullet(-box.size), ToBullet(box.size), fraction, normal);
+    const bool meets = btRayAabb(toLocal(ray.origin), toLocal(ray.PointAt(length)), ToBullet(-box.size),
+                                 ToBullet(box.size), fraction, normal);
     if (!meets || normal.isZero()) return {};
     return CollisionShape::Hit{fraction * length, box.rotation * Vector3(normal.x(), normal.y(), normal.z())};
 }

@@ -59,6 +59,7 @@ TEST_F(PhysicsTest, ARayTakesTheNearestActiveColliderOfItsLayersWithinItsLength)
 }
 
 TEST_F(PhysicsTest, AMeshColliderTakesTheShownMesh) {
+    Register<MeshRenderer>();
     const auto ramp = MakeOwned<Mesh>(
         MeshGeometry{.positions = {{0, 0, 0}, {0, 1, 1}, {1, 0, 0}}, .normals = {kUp, kUp, kUp}, .indices = {0, 1, 2}});
     const auto object = Spawn("{position: [0, 1, 0], scale: [10, 2, 10], MeshRenderer: , MeshCollider: }");
