@@ -29,21 +29,14 @@ protected:
                     Obtain(kWood, 1);
                     Sell(kWood, items[kWood]);
                     break;
-                case kWater:
-                    now += DrawWater() == Ok ? 0 : 10;
-                    break;
+                case kWater: now += DrawWater() == Ok ? 0 : 10; break;
                 case kCarrotSeeds:
                     Obtain(kCoin, 2);
                     Buy(kCarrotSeeds, 1);
                     break;
-                case kCarrot:
-                    GrowCarrots();
-                    break;
-                case kSilverBell:
-                    Loot(1);
-                    break;
-                default:
-                    GatherOnce(resourceId);
+                case kCarrot: GrowCarrots(); break;
+                case kSilverBell: Loot(1); break;
+                default: GatherOnce(resourceId);
             }
         }
     }
@@ -62,16 +55,22 @@ protected:
     StatusCode WorkOn(int taskId) {
         switch (taskId) {
             case 201: GatherOnce(kWood); return Ok;
-            case 202: Obtain(kWood, 6); Unlock(kFarm); return UnlockFields();
+            case 202:
+                Obtain(kWood, 6);
+                Unlock(kFarm);
+                return UnlockFields();
             case 301: Obtain(kWater, 2); return Ok;
-            case 302:  return Plow(1);
+            case 302: return Plow(1);
             case 303: Obtain(kCarrotSeeds, 1); return Sow(1, kCarrotRecipe);
             case 304: Obtain(kWater, 1); return Water(1);
             case 305: now += 40; return Harvest(1);
             case 402: Obtain(kCarrot, 3); return Sell(kCarrot, 3);
             case 403: Obtain(kCoin, 8); return Buy(kPumpkinSeeds, 1);
             case 501: Obtain(kStone, 4); return Ok;
-            case 502: Obtain(kStone, 4); Obtain(kCoin, 10); return Upgrade(1);
+            case 502:
+                Obtain(kStone, 4);
+                Obtain(kCoin, 10);
+                return Upgrade(1);
             case 602: Obtain(kHoney, 2); return CompleteTask(taskId);
             case 701: Obtain(kSilverBell, 1); return Ok;
             default: return CompleteTask(taskId);

@@ -83,7 +83,10 @@ TEST_F(Commands, AConnectionActsOnlyForThePlayerWhoLoggedInOnIt) {
 }
 
 TEST_F(Commands, NamesAreCheckedAndRanked) {
-    const std::pair<const char*, StatusCode> verdicts[] = {{"", NameTooShort}, {" Ü ", NameTooShort}, {"Seventeen letters", NameTooLong}, {"ADMIN", NameBlocked}, {"<b>Bo", NameBlocked}, {"marigold", NameInUse}, {"'; DROP TABLE x", Ok}, {"ÄÖÜäöüßÄÖÜäöüß", Ok}};
+    const std::pair<const char*, StatusCode> verdicts[] = {
+        {"", NameTooShort},      {" Ü ", NameTooShort},  {"Seventeen letters", NameTooLong},
+        {"ADMIN", NameBlocked},  {"<b>Bo", NameBlocked}, {"marigold", NameInUse},
+        {"'; DROP TABLE x", Ok}, {"ÄÖÜäöüßÄÖÜäöüß", Ok}};
     for (const auto& [name, status] : verdicts) {
         CheckPlayerNameRequest request;
         request.set_name(name);
@@ -99,7 +102,8 @@ TEST_F(Commands, NamesAreCheckedAndRanked) {
     request.set_pagesize(5);
     ASSERT_EQ(Send(CommandCode::PlayerXpGainRanking, request), Ok);
     const auto own = Answer<PlayerXpGainRankingResponse>();
-    EXPECT_EQ(std::tuple(own.pageid(), own.maxpageid(), own.entry(1).rank(), own.entry(1).name()), std::tuple(1, 2, 7, "Ada"));
+    EXPECT_EQ(std::tuple(own.pageid(), own.maxpageid(), own.entry(1).rank(), own.entry(1).name()),
+              std::tuple(1, 2, 7, "Ada"));
     request.set_playerid(0);
     request.set_pageid(99);
     ASSERT_EQ(Send(CommandCode::PlayerXpGainRanking, request), Ok);

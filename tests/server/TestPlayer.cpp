@@ -1,5 +1,7 @@
 #include "server/TestPlayer.h"
 
+#include <google/protobuf/reflection.h>
+
 #include "net/schema/account/Login.pb.h"
 #include "net/schema/account/Register.pb.h"
 #include "net/schema/cheat/AddPlayerXpCheat.pb.h"
@@ -22,7 +24,7 @@
 #include "net/schema/game/UnlockFieldSpot.pb.h"
 #include "net/schema/game/UpgradeBuildingFeature.pb.h"
 #include "net/schema/game/WaterFieldSpot.pb.h"
-#include "support/SampleContent.h"
+#include "support/server/SampleTables.h"
 
 namespace VEK::Pelora::LocalServer {
 namespace {
@@ -32,8 +34,11 @@ using namespace Protobuf::Game;
 /// The generated class of a command's answer, found by its name.
 std::unique_ptr<google::protobuf::Message> NewAnswerTo(CommandCode command) {
     for (const std::string package : {"Game", "Cheat"}) {
-        const auto* type = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName("VEK.Pelora.Protobuf." + package + "." + ToString(command) + "Response");
-        if (type) return std::unique_ptr<google::protobuf::Message>(google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
+        const auto* type = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(
+            "VEK.Pelora.Protobuf." + package + "." + ToString(command) + "Response");
+        if (type)
+            return std::unique_ptr<google::protobuf::Message>(
+                google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
     }
     return nullptr;
 }
@@ -44,7 +49,8 @@ std::vector<TRecord> RecordsOf(const google::protobuf::Message& message, const c
     const auto* field = message.GetDescriptor()->FindFieldByName(name);
     if (!field) return {};
     if constexpr (std::is_class_v<TRecord>) {
-        if (!field->is_repeated()) return {dynamic_cast<const TRecord&>(message.GetReflection()->GetMessage(message, field))};
+        if (!field->is_repeated())
+            return {dynamic_cast<const TRecord&>(message.GetReflection()->GetMessage(message, field))};
     }
     const auto records = message.GetReflection()->GetRepeatedFieldRef<TRecord>(message, field);
     std::vector<TRecord> copies;
@@ -69,7 +75,7 @@ TRequest From(std::int64_t playerId) {
 
 }  // namespace
 
-TestPlayer::TestPlayer() : content(Testing::SampleContentDirectory()), game(Design(content.Rules()), ":memory:") {
+TestPlayer::TestPlayer() : content(Testing::PackedSampleTables()), game(Design(content.Rules()), ":memory:") {
     Send(CommandCode::Register, Protobuf::Account::RegisterRequest());
     token = Answer<Protobuf::Account::LoginResponse>().authtoken();
     Send(CommandCode::InventoryInfo, InventoryInfoRequest());
@@ -100,7 +106,8 @@ void TestPlayer::Apply(CommandCode command, const std::string& data) {
     Protobuf::ParseInto(*message, data);
     for (const auto& item : RecordsOf<Protobuf::ItemParam>(*message, "item")) items[item.typeid_()] = item.amount();
     for (const auto& record : RecordsOf<Protobuf::LevelParam>(*message, "playerLevel")) level = record;
-    for (const int id : RecordsOf<int>(*message, command == CommandCode::StickerInfo ? "stickerId" : "newStickerId")) stickers.insert(id);
+    for (const int id : RecordsOf<int>(*message, command == CommandCode::StickerInfo ? "stickerId" : "newStickerId"))
+        stickers.insert(id);
     for (const char* name : {"quest", "newQuest"}) {
         for (const auto& quest : RecordsOf<Protobuf::QuestParam>(*message, name)) {
             quests[quest.questid()] = {quest.task().taskid(), quest.task().currentvalue(), quest.task().targetvalue()};
@@ -229,7 +236,9 @@ StatusCode TestPlayer::AskScene(int sceneId) {
 
 std::map<int, int> TestPlayer::FilledSpots(int sceneId, int inSeconds) {
     EXPECT_EQ(AskScene(sceneId), StatusCode::Ok);
-    const auto isActive = [&](const auto& entry) { return entry.startingtime() <= inSeconds && entry.remainingtime() > inSeconds; };
+    const auto isActive = [&](const auto& entry) {
+        return entry.startingtime() <= inSeconds && entry.remainingtime() > inSeconds;
+    };
     const auto scene = Answer<SceneInfoResponse>();
     EXPECT_EQ(std::ranges::count_if(scene.dailygroups(), isActive), 1);
     std::map<int, int> spots;

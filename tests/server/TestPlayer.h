@@ -8,7 +8,20 @@
 namespace VEK::Pelora::LocalServer {
 
 /// Ids of the sample's tables.
-enum Resource { kCoin = 1, kWood, kStone, kWater, kCarrotSeeds, kCarrot, kPumpkinSeeds, kPumpkin, kBerries, kMushroom, kHoney, kSilverBell };
+enum Resource {
+    kCoin = 1,
+    kWood,
+    kStone,
+    kWater,
+    kCarrotSeeds,
+    kCarrot,
+    kPumpkinSeeds,
+    kPumpkin,
+    kBerries,
+    kMushroom,
+    kHoney,
+    kSilverBell
+};
 inline constexpr int kVillage = 1, kForest = 2, kLakeside = 3;
 inline constexpr int kFarm = 1, kWell = 2, kMarket = 1;
 inline constexpr int kCarrotRecipe = 1, kPumpkinRecipe = 2;

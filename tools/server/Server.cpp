@@ -1,5 +1,6 @@
 #include "server/Server.h"
 
+#include "server/PackedRules.h"
 #include "server/commands/Game.h"
 #include "server/transport/WebSite.h"
 
@@ -42,7 +43,8 @@ std::string AccountFileIn(const std::filesystem::path& dataDirectory) {
 struct Server::State final : Listener::Handler {
     explicit State(ServerOptions given)
         : options(std::move(given)),
-          game(LoadDesign(options.contentDirectory), AccountFileIn(options.dataDirectory)),
+          content(options.contentDirectory),
+          game(Design(content.Rules()), AccountFileIn(options.dataDirectory)),
           site(options.contentDirectory, options.dataDirectory) {}
 
     std::int64_t Milliseconds() const { return options.clock ? options.clock() : MachineClock(); }
@@ -115,6 +117,7 @@ struct Server::State final : Listener::Handler {
     }
 
     ServerOptions options;
+    PackedRules content;
     Game game;
     WebSite site;
     std::optional<Listener> listener;

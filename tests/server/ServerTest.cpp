@@ -1,0 +1,155 @@
+#include "server/Server.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/network/Http.h"
+#include "engine/network/WebSocket.h"
+#include "engine/system/Json.h"
+#include "net/schema/Hex.h"
+#include "net/schema/account/Login.pb.h"
+#include "server/commands/Game.h"
+#include "support/EngineTest.h"
+#include "support/server/SampleTables.h"
+
+namespace VEK::Pelora::LocalServer {
+namespace {
+
+using namespace Engine;
+using testing::HasSubstr;
+
+class ServerOverLoopback : public Testing::EngineTest {
+protected:
+    ServerOverLoopback() {
+        std::filesystem::copy(Testing::PackedSampleTables(), folder.Path("content"),
+                              std::filesystem::copy_options::recursive);
+        Start();
+        beforeFrame = [this] { server->Poll(); };
+    }
+
+    void Start() {
+        server.reset();
+        server.emplace(ServerOptions{.dataDirectory = folder.Path("server"),
+                                     .contentDirectory = folder.Path("content"),
+                                     .clock = [] { return Clock::UtcMicroseconds() / 1000; }});
+    }
+
+    Owned<WebSocket> Connect() {
+        const auto socket = MakeOwned<WebSocket>(server->GameUrl());
+        socket->callbacks.binaryReceived = [this](const std::string& frame) { frames.push_back(frame); };
+        socket->Open();
+        EXPECT_TRUE(RunUntil([&] { return socket->State() == WebSocketState::Open; }));
+        return socket;
+    }
+
+    std::string Exchange(const Owned<WebSocket>& socket, const std::string& frame) {
+        frames.clear();
+        socket->Send(frame);
+        EXPECT_TRUE(RunUntil([&] { return !frames.empty(); }));
+        return frames.at(0);
+    }
+
+    HttpResponse Get(const std::string& path) { return Await(HttpGetAsync(server->Address() + path)); }
+
+    std::optional<Server> server;
+    std::vector<std::string> frames;
+};
+
+TEST_F(ServerOverLoopback, AnAccountOutlivesTheServerAndItsTokenIsNotStored) {
+    auto socket = Connect();
+    const auto registered = Protobuf::Parse<ResponseEnvelope>(Exchange(socket, Hex("08 64 10 01")));
+    const auto account = Protobuf::Parse<Protobuf::Account::LoginResponse>(registered.data());
+    Exchange(socket, Hex("08 BC 05 10 02 1A 08 08") + static_cast<char>(account.playerid()) +
+                         Hex("12 04 08 02 10 07"));  // 7 wood
+
+    Start();
+    socket = Connect();
+    Protobuf::Account::LoginRequest login;
+    login.set_playerid(account.playerid());
+    login.set_authtoken(account.authtoken());
+    RequestEnvelope envelope;
+    envelope.set_commandid(110);
+    envelope.set_sequencenumber(1);
+    envelope.set_data(login.SerializeAsString());
+    Exchange(socket, envelope.SerializeAsString());
+    EXPECT_EQ(Exchange(socket, Hex("08 92 03 10 02")),
+              Hex("08 92 03 10 02 18 C8 01 22 0C 0A 04 08 01 10 05 0A 04 08 02 10 07"));
+
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path("server"))) {
+        EXPECT_EQ(ReadFile(file.path())->find(account.authtoken()), std::string::npos) << file;
+    }
+}
+
+TEST_F(ServerOverLoopback, AMalformedFrameCostsOnlyItsConnection) {
+    const auto bystander = Connect();
+    const auto offender = Connect();
+    offender->Send("\xFF\xFF");
+    EXPECT_TRUE(RunUntil([&] { return offender->State() == WebSocketState::Closed; }));
+
+    // A sound envelope around a broken payload is only refused, with 440.
+    EXPECT_EQ(Exchange(bystander, Hex("08 64 10 01 1A 01 FF")), Hex("08 64 10 01 18 B8 03"));
+}
+
+TEST_F(ServerOverLoopback, ServesTheGatewayTheContentAndTheSinks) {
+    const Json gateway = Json::Parse(Get("/get/gameId/51/platform/android/clientVersion/1").body);
+    EXPECT_EQ(gateway["environment"].AsText(), "production");
+    EXPECT_FALSE(gateway["maintenance"].AsBool());
+    EXPECT_EQ(Get("/actuator/health").status, 200);
+    EXPECT_EQ(Get("/content/Android/Android?fresh=1").body, ReadFile(folder.Path("content/Android/Android")));
+
+    for (const char* record : {"{\n\"a\": 1}", "{}"}) {
+        EXPECT_EQ(Await(HttpPostAsync(server->TelemetryUrl() + "/tracking", record, "application/json")).status, 200);
+    }
+    EXPECT_EQ(ReadFile(folder.Path("server/tracking.jsonl")), "{ \"a\": 1}\n{}\n");
+}
+
+TEST_F(ServerOverLoopback, NoPathLeadsOutOfTheContentFolder) {
+    const std::string secret = folder.Path("content-secret");
+    WriteFileAtomically(secret, "secret");
+    std::filesystem::create_symlink(secret, folder.Path("content/link"));
+    for (const std::string& path :
+         {std::string("%2e%2e%2fcontent-secret"), std::string("Android/..%2F..%2Fcontent-secret"), secret,
+          std::string("link"), std::string("Android"), std::string("%")}) {
+        EXPECT_EQ(Get("/content/" + path).status, 404) << path;
+    }
+}
+
+TEST_F(ServerOverLoopback, RefusesToStartWithoutItsContentOrItsPort) {
+    const auto failureOf = [](const ServerOptions& options) -> std::string {
+        try {
+            const Server other(options);
+            return "started";
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    };
+    const int port = std::stoi(server->Address().substr(server->Address().rfind(':') + 1));
+    EXPECT_THAT(failureOf({0, folder.Path("other"), folder.Path("server")}), HasSubstr("Cannot read the bundle"));
+    EXPECT_THAT(failureOf({port, folder.Path("other"), folder.Path("content")}), HasSubstr("Cannot listen on port"));
+}
+
+using DesignFaults = Testing::EngineTest;
+
+TEST_F(DesignFaults, StopThePacker) {
+    RegisterBalancingTableTypes(TypeRegistry::Get());
+    Register<ServerRules>();
+    const struct {
+        const char *file, *written, *mistake, *error;
+    } faults[] = {
+        {"tables/quests.yaml", "resourceId: 5", "resourceId: 55", "questType 2 names the unknown resourceType 55"},
+        {"tables/questTasks.yaml", "nextTaskId: 203", "nextTaskId: 201", "round in a circle"},
+        {"tables/buildingFeatures.yaml", "name: waterPerTick", "name: flow", "buildingFeatureType 2 must set"},
+        {"tables/stickers.yaml", "id: 5", "id: 4", "Two stickerType records have the id 4"},
+        {"tables/balancing.yaml", "Type: characterType", "Type: chapterType", "chapterType is duplicated"},
+    };
+    for (const auto& fault : faults) {
+        auto sources = Testing::SampleTableSources();
+        std::string& text = sources.at(fault.file);
+        text.replace(text.find(fault.written), std::strlen(fault.written), fault.mistake);
+        EXPECT_THAT([&] { AddContent(sources); }, testing::ThrowsMessage<ContentError>(HasSubstr(fault.error)));
+    }
+}
+
+}  // namespace
+}  // namespace VEK::Pelora::LocalServer
