@@ -9,6 +9,7 @@
 #include "engine/input/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSource.h"
+#include "engine/render/EntityMeshes.h"
 #include "engine/render/SunLight.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Device.h"
@@ -24,6 +25,7 @@ DrawStats Draw(Gl::Device& device, Camera* camera, LayerMask layers, Gl::Picture
     const float aspect = static_cast<float>(settings.width) / static_cast<float>(settings.height);
     DrawList list{camera ? View{*camera, aspect, layers} : View{}};
     Global<DrawSources>().SubmitAll(list);
+    SubmitEntityMeshes(list);
     list.Sort();
 
     settings.seconds = static_cast<float>(std::fmod(Clock::Time(), kShaderTimePeriod));

@@ -1,0 +1,264 @@
+#include <gmock/gmock.h>
+
+#include "engine/entities/Conversion.h"
+#include "engine/entities/EntityRuntime.h"
+#include "engine/entities/TransformRecords.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color32 kBlack{0, 0, 0};
+constexpr Color32 kRed{255, 0, 0};
+constexpr Color32 kGreen{0, 255, 0};
+constexpr Color32 kBlue{0, 0, 255};
+
+/// Unit squares that face -Z.
+constexpr const char* kAssets = R"(
+assets:
+  Square: {asset: Mesh, geometry: {positions: [[-.5, -.5, 0], [-.5, .5, 0], [.5, .5, 0], [.5, -.5, 0]], indices: [0, 1, 2, 0, 2, 3],
+                                   uvs: [[0, 0], [0, 1], [1, 1], [1, 0]]}}
+  Red: {asset: Material, shader: Unlit, properties: {_BaseColor: "#FF0000"}}
+  Grey: {asset: Material, properties: {_BaseColor: "#808080"}}
+  Water: {asset: Material, shader: Water, properties: {_BaseColor: "#5BB7D4"}}
+  Leaves: {asset: Material, shader: Foliage}
+  Flag: {asset: Sprite, width: 1, height: 2, pixelsPerUnit: 1, pixels: ["#00FF00", "#0000FF"]}
+  red: {template: {MeshRenderer: {mesh: a#Square, materials: [a#Red]}}}
+  grey: {template: {MeshRenderer: {mesh: a#Square, materials: [a#Grey]}}}
+)";
+
+/// A canvas of one rectangle.
+struct Sheet : Object, IDrawSource {
+    Sheet(CanvasDrawing drawing, Rect rect, float z, Color32 color) : drawing(std::move(drawing)) {
+        for (const Vector2& corner : {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}}) {
+            vertices.push_back({{rect.Min() + rect.Size() * corner, 0}, corner, color});
+        }
+        this->drawing.localToWorld[3].z = z;
+        Global<DrawSources>().Add(this);
+    }
+
+    void Submit(DrawList& list) override {
+        drawing.vertices = vertices;
+        drawing.indices = indices;
+        drawing.batches = batches;
+        list.AddCanvas(drawing);
+    }
+
+    CanvasDrawing drawing;
+    std::vector<FlatVertex> vertices;
+    std::vector<uint32_t> indices{0, 1, 2, 0, 2, 3};
+    std::vector<CanvasBatch> batches{{nullptr, 6}};
+};
+
+class Drawing3D : public Testing::EngineTest {
+protected:
+    Drawing3D() {
+        Global<Screen>().SetSize(160, 120);
+        AddContent({{"a.yaml", kAssets}});
+        camera = Spawn("{position: [0, 0, -10], Camera: {background: Color}}")->GetComponent<Camera>();
+    }
+
+    void Draw() { picture = Global<Graphics>().CaptureScreen(); }
+    /// The pixel of the last picture where the camera says that this point is.
+    Color32 At(Vector3 point) const {
+        const Vector3 pixel = camera->WorldToScreenPoint(point);
+        return picture->Pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+    bool RedrawsDifferently() {
+        const Owned<Texture> before = picture;
+        Draw();
+        return !std::ranges::equal(before->Pixels(), picture->Pixels());
+    }
+
+    Ref<Camera> camera;
+    Owned<Texture> picture;
+};
+
+TEST_F(Drawing3D, PicturesRaysAndScreenPointsShareOneLeftHandedFrame) {
+    const Vector3 place{3, 2, 0};
+    Spawn("{from: a#red, position: [3, 2, 0]}");
+    Spawn("{from: a#red, position: [-3, 2, 0], rotation: [0, 180, 0]}");
+    Spawn("{from: a#red, position: [0, -2, 0], scale: [-1, 1, 1]}");
+    for (const bool isOrthographic : {false, true}) {
+        camera->SetOrthographic(isOrthographic);
+        Draw();
+        const Vector3 pixel = camera->WorldToScreenPoint(place);
+        EXPECT_GT(pixel.x, 100);
+        EXPECT_GT(pixel.y, 80);
+        EXPECT_FLOAT_EQ(pixel.z, 10);
+        EXPECT_EQ(At(place), kRed);
+        EXPECT_EQ(At({-3, 2, 0}), kBlack) << "seen from behind";
+        EXPECT_EQ(At({0, -2, 0}), kRed) << "mirrored";
+
+        const Ray ray = camera->ScreenPointToRay(pixel);
+        EXPECT_LT(glm::distance(ray.PointAt(glm::distance(ray.origin, place)), place), 1e-3f);
+    }
+}
+
+TEST_F(Drawing3D, APictureOfChosenLayersHasNoOverlayAndLeavesTheCameraAlone) {
+    Spawn("{from: a#red, position: [-2, 0, 0], layer: 3}");
+    Spawn("{from: a#red, position: [2, 0, 0]}");
+    const auto overlay = MakeOwned<Sheet>(CanvasDrawing{}, Rect{0, 0, 10, 10}, 0, kGreen);
+
+    picture = camera->RenderToTexture(160, 120, LayerMask::Of(3));
+    EXPECT_EQ(At({-2, 0, 0}), kRed);
+    EXPECT_EQ(At({2, 0, 0}), kBlack);
+    EXPECT_EQ(picture->Pixel(5, 5), kBlack);
+    Draw();
+    EXPECT_EQ(At({2, 0, 0}), kRed);
+    EXPECT_EQ(picture->Pixel(5, 5), kGreen);
+    EXPECT_THROW(camera->RenderToTexture(0, 10, {}), std::invalid_argument);
+    EXPECT_THROW(camera->RenderToTexture(1 << 20, 10, {}), std::runtime_error);
+
+    camera->SetEnabled(false);
+    Draw();
+    EXPECT_EQ(At({2, 0, 0}), kBlack);
+    EXPECT_EQ(picture->Pixel(5, 5), kGreen);
+}
+
+TEST_F(Drawing3D, AModelStandsBetweenTwoCanvasesAndOverlaysGoByOrder) {
+    const auto front = MakeOwned<Sheet>(CanvasDrawing{CanvasSpace::Camera, camera, 0, 2}, Rect{-3, -3, 6, 2.5f}, -2, kGreen);
+    const auto back = MakeOwned<Sheet>(CanvasDrawing{CanvasSpace::Camera, camera, 0, 1}, Rect{-4, -4, 8, 8}, 2, kBlue);
+    const auto unseen = MakeOwned<Sheet>(CanvasDrawing{CanvasSpace::Camera, nullptr, 0, 3}, Rect{-4, -4, 8, 8}, -3, Color32{});
+    const auto label = MakeOwned<Sheet>(CanvasDrawing{CanvasSpace::World, nullptr, 0, 1, true}, Rect{0.5f, 0.5f, 1, 1}, 1, kGreen);
+    const auto top = MakeOwned<Sheet>(CanvasDrawing{.sortingOrder = 1}, Rect{0, 0, 10, 10}, 0, Color32{255, 0, 0, 128});
+    const auto bottom = MakeOwned<Sheet>(CanvasDrawing{}, Rect{0, 0, 10, 10}, 0, kBlue);
+    Spawn("{from: a#red, scale: 3}");
+    Draw();
+    EXPECT_EQ(At({0, -1, 0}), kGreen);
+    EXPECT_EQ(At({0, 1, 0}), kRed);
+    EXPECT_EQ(At({0, 2.5f, 0}), kBlue);
+    EXPECT_EQ(At({1, 1, 1}), kGreen);
+    EXPECT_EQ(picture->Pixel(5, 5), (Color32{128, 0, 127}));
+}
+
+TEST_F(Drawing3D, TheRenderScaleBlursModelsButNotCanvases) {
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(60);
+    Spawn("{from: a#red, position: [41, 0, 0], scale: 20}");
+    const auto line = MakeOwned<Sheet>(CanvasDrawing{CanvasSpace::Camera, camera}, Rect{1, -20, 1, 40}, -5, kGreen);
+    Global<Graphics>().SetRenderScale(0.25f);
+    Draw();
+    EXPECT_EQ(At({41, 0, 0}), kRed);
+    EXPECT_NE(At({31.5f, 0, 0}), kRed);
+    EXPECT_EQ(At({1.5f, 0, 0}), kGreen);
+    EXPECT_EQ(At({2.5f, 0, 0}), kBlack);
+}
+
+TEST_F(Drawing3D, ShadowsFallAlongTheSunAlsoFromOutOfViewAndFogHidesTheDistance) {
+    camera->GetSceneObject()->SetPosition({0, 10, -10});
+    camera->GetSceneObject()->LookAt({0, 0, 0});
+    Spawn("{rotation: [45, 90, 0], SunLight: }");
+    Spawn("{from: a#grey, rotation: [90, 0, 0], scale: 40}");
+    Spawn("{from: a#grey, position: [-18, 20, 0], rotation: [90, 0, 0], scale: 2}");
+    Draw();
+    EXPECT_NEAR(At({-2, 0, 0}).g, 128, 6) << "daylight shows a colour as it was painted";
+    EXPECT_LT(At({2, 0, 0}).g, 100);
+    EXPECT_EQ(At({2, 0, 2}), At({-2, 0, 0}));
+
+    Global<Atmosphere>() = {.fogColor = {0, 0, 1}, .fogDensity = 1, .fogStart = 0};
+    Draw();
+    EXPECT_EQ(At({0, 0, 0}), kBlue);
+}
+
+TEST_F(Drawing3D, EachShownPropertyChangesOnlyTheRendererWhoseOwnMaterialHasIt) {
+    using namespace ShaderProperty;
+    const auto changed = Spawn("{from: a#grey, position: [-2, 0, 0]}")->GetComponent<MeshRenderer>();
+    Spawn("{from: a#grey, position: [2, 0, 0]}");
+    Draw();
+    const Color32 plain = At({2, 0, 0});
+    const std::vector<std::function<void(Material&)>> changes{
+        [](Material& material) { material.SetBaseColor({1, 1, 0}); },
+        [](Material& material) { material.SetBaseColor(material.BaseColor().WithAlpha(0.5f)); },
+        [this](Material& material) { material.SetTexture(kBaseMap, Load<Texture>("a#Flag")); },
+        [](Material& material) { material.SetColor(kEmissionColor, {1, 0, 0}); },
+        [](Material& material) { material.SetFloat(kCutoff, 2); },
+        [](Material& material) { material.SetInt(kHighlight, 1); },
+        [](Material& material) { material.SetInt(kShine, 1); },
+        [](Material& material) { material.SetShader(Shader::Additive); },
+    };
+    for (const auto& change : changes) {
+        changed->SetSharedMaterial(Load<Material>("a#Grey"));
+        change(*changed->OwnMaterial());
+        Draw();
+        EXPECT_NE(At({-2, 0, 0}), plain) << "change " << &change - changes.data();
+        EXPECT_EQ(At({2, 0, 0}), plain);
+    }
+}
+
+TEST_F(Drawing3D, WaterMirrorsTheSkyAndMovesAsFoliageDoes) {
+    const auto lake = Spawn("{rotation: [60, 0, 0], scale: 6, MeshRenderer: {mesh: a#Square, materials: [a#Water]}}")->GetComponent<MeshRenderer>();
+    Draw();
+    EXPECT_FALSE(RedrawsDifferently());
+    lake->OwnMaterial()->SetFloat(ShaderProperty::kSkyBlend, 0);
+    EXPECT_TRUE(RedrawsDifferently());
+    RunFor(1);
+    EXPECT_TRUE(RedrawsDifferently());
+
+    lake->SetSharedMaterial(Load<Material>("a#Leaves"));
+    Draw();
+    RunFor(1);
+    EXPECT_TRUE(RedrawsDifferently());
+}
+
+TEST_F(Drawing3D, EqualLooksShareADrawCallAndWhatIsOutOfViewCostsNone) {
+    for (int i = 0; i < 50; ++i) Spawn("{from: a#red}")->GetComponent<MeshRenderer>()->OwnMaterial();
+    Spawn("{from: a#grey, position: [100, 0, 0]}");
+    Spawn("{from: a#grey, position: [0, 0, -20]}");
+    Draw();
+    EXPECT_EQ(Global<Graphics>().LastStats().drawCalls, 1);
+    EXPECT_EQ(Global<Graphics>().LastStats().triangles, 100);
+}
+
+TEST_F(Drawing3D, SpritesLinesTrailsAndParticlesShow) {
+    Spawn("{position: [-3, 0, 0], SpriteRenderer: {sprite: a#Flag}}");
+    Spawn("{LineRenderer: {points: [[-2, 3, 0], [2, 3, 0]], width: 0.4, materials: [a#Red]}}");
+    Spawn("{position: [3, 0, 0], ParticleSystem: {burst: 1, speed: 0, size: 1, color: '#00FF00'}}");
+    const auto comet = Spawn("{position: [-2, -3, 0], TrailRenderer: {seconds: 1, width: 0.5, color: '#0000FF'}}");
+    Step();
+    comet->SetPosition({2, -3, 0});
+    Step();
+    Draw();
+    EXPECT_EQ(At({-3, -0.8f, 0}), kGreen);
+    EXPECT_EQ(At({-3, 0.8f, 0}), kBlue);
+    EXPECT_EQ(At({0, 3, 0}), kRed);
+    EXPECT_EQ(At({3, 0, 0}), kGreen);
+    EXPECT_GT(At({0, -3, 0}).b, 240);
+
+    Load<Texture>("a#Flag")->EditRows(1, 1)[0] = kRed;
+    RunFor(1.1f);
+    Draw();
+    EXPECT_EQ(At({-3, 0.8f, 0}), kRed);
+    EXPECT_EQ(At({-3, -0.8f, 0}), kGreen);
+    EXPECT_EQ(At({0, -3, 0}), kBlack);
+}
+
+TEST_F(Drawing3D, AnEntityThatReplacedItsObjectIsDrawnFromItsRecord) {
+    Global<EntityRuntime>().CreateDefaultWorld("World");
+    const auto object = Spawn("{position: [1, 0, 0], ConvertToEntity: {mode: ReplaceObject}, children: [{from: a#red, position: [0, 2, 0]}]}");
+    Step(2);
+    ASSERT_FALSE(object);
+    DefaultWorld()->With<>().Each([](Translation& translation) { translation.Value.x = -3; });
+    Step();
+    Draw();
+    EXPECT_EQ(At({-3, 2, 0}), kRed);
+    EXPECT_EQ(At({1, 2, 0}), kBlack);
+}
+
+TEST(Texture, ScalingAveragesWhatEachPixelCovers) {
+    Texture texture(4, 2, kBlack);
+    std::ranges::fill(texture.EditRows(1, 1).first(2), Color32{200, 100, 0});
+    texture.Scale(2, 1);
+    EXPECT_THAT(std::vector(texture.Pixels().begin(), texture.Pixels().end()), testing::ElementsAre(Color32{100, 50, 0}, kBlack));
+    EXPECT_THROW(texture.EditRows(1, 1), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace Engine
