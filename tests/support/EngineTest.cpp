@@ -6,6 +6,8 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Png.h"
 #include "pack/Library.h"
 #include "pack/TreeExpander.h"
 #include "pack/Yaml.h"
@@ -83,6 +85,10 @@ void EngineTest::Step(int frames, float deltaTime) {
 
 void EngineTest::StepAndDraw() {
     StepOnce(kFrameTime, Drawing::Draw);
+}
+
+void EngineTest::Photograph(const std::string& name) {
+    SavePng(*Global<Graphics>().CaptureScreen(), ScreenshotPath(name));
 }
 
 void EngineTest::RunFor(float seconds) {

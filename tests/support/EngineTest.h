@@ -52,6 +52,8 @@ public:
     /// Frames that are not drawn.
     void Step(int frames = 1, float deltaTime = kFrameTime);
     void StepAndDraw();
+    /// Draws the screen as it is now into build/screenshots/<name>.png.
+    void Photograph(const std::string& name);
     void RunFor(float seconds);
     /// False if it is still untrue after that much simulated time.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& isDone, float seconds = 30);

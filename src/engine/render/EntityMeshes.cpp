@@ -19,7 +19,8 @@ void SubmitEntityMeshes(DrawList& list) {
     world->With<>().Each([&list](const RecordBuffer<EntityMesh>& meshes, const LocalToWorld& localToWorld) {
         for (const EntityMesh& part : meshes) {
             if (!part.mesh) continue;
-            list.AddMesh({*part.mesh, part.materials, localToWorld.Value * part.placement, part.layer, part.sortingOrder, part.castsShadows});
+            list.AddMesh({*part.mesh, part.materials, localToWorld.Value * part.placement, part.layer,
+                          part.sortingOrder, part.castsShadows});
         }
     });
 }

@@ -52,8 +52,8 @@ void Graphics::SetRenderScale(float scale) {
 }
 
 void Graphics::DrawFrame() {
-    if (!Global<Window>().IsVisible()) return;
     DrawScreen();
+    if (Global<Window>().IsHeadless()) return;
     Device().CopyPictureToWindow();
     Global<Window>().Present();
 }

@@ -38,7 +38,7 @@ public:
     float RenderScale() const { return _renderScale; }
     void SetRenderScale(float scale);
 
-    /// Draws the frame into the window; does nothing while the window is not visible.
+    /// Draws the frame into the window, or off screen when headless.
     void DrawFrame();
     /// Draws the frame as the window would show it, and reads it back.
     Owned<Texture> CaptureScreen();

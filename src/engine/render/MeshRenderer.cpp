@@ -22,7 +22,8 @@ void MeshRenderer::Submit(DrawList& list) {
 void MeshRenderer::Convert(Entity entity, EntityWorld& world) {
     if (ConversionKeepsObject(*this) || !IsEnabled()) return;
     const SceneObject& object = *GetSceneObject();
-    AddEntityMesh(world, entity, {_mesh, SharedMaterials(), object.LocalToWorld(), object.Layer(), SortingOrder(), _castsShadows});
+    AddEntityMesh(world, entity,
+                  {_mesh, SharedMaterials(), object.LocalToWorld(), object.Layer(), SortingOrder(), _castsShadows});
 }
 
 }  // namespace Engine

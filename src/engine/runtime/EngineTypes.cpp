@@ -3,12 +3,16 @@
 #include "engine/entities/EntityRuntime.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/particles/ParticleTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/runtime/Runtime.h"
 
 namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAssetTypes(types);
+    RegisterRenderTypes(types);
+    RegisterParticleTypes(types);
     RegisterAudioTypes(types);
     RegisterEntityTypes(types);
     RegisterNavigationTypes(types);

@@ -15,6 +15,12 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/network/Network.h"
 #include "engine/physics/Physics.h"
+#include "engine/input/Input.h"
+#include "engine/input/Window.h"
+#include "engine/network/Network.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/rigs/CameraRigBrain.h"
 #include "engine/scene/Scenes.h"
 
 namespace Engine {
@@ -29,6 +35,7 @@ void StartFacilities(const RuntimeOptions& options) {
     application.dataFolder = options.dataFolder;
     application.cacheFolder = options.cacheFolder;
     RegisterEngineTypes(TypeRegistry::Get());
+    Global<Window>().Open({options.windowTitle, options.width, options.height, options.headless});
     if (!options.headless) Global<AudioMixer>().SetOutput(AudioOutput::OpenDevice());
 }
 
@@ -65,10 +72,12 @@ Runtime::~Runtime() {
     Shutdown();
 }
 
-void Runtime::Step(std::optional<float> deltaTime, [[maybe_unused]] Drawing drawing) {
+void Runtime::Step(std::optional<float> deltaTime, Drawing drawing) {
     Scenes& scenes = Scenes::Get();
 
     // Platform notices, input and clocks.
+    Global<Window>().PollEvents();
+    Global<Input>().BeginFrame();
     deltaTime ? Clock::BeginFrame(*deltaTime) : Clock::BeginFrame();
     FrameWaits::BeginFrame();
 
@@ -92,15 +101,18 @@ void Runtime::Step(std::optional<float> deltaTime, [[maybe_unused]] Drawing draw
 
     // Animators, bodies and particles.
     Global<Physics>().Step(Clock::DeltaTime());
+    UpdateParticles();
 
     scenes.RunLateFrameHooks();
 
     // Carving, camera rigs and layout.
     Global<Navigation>().UpdateCarving();
+    UpdateCameraRigs();
 
     Guarded([] { Global<AudioMixer>().Update(); });
 
     // Drawing.
+    if (drawing == Drawing::Draw) Guarded([] { Global<Graphics>().DrawFrame(); });
 
     // The end of the frame.
     scenes.RunPendingStarts();
@@ -116,7 +128,7 @@ int Runtime::Run() {
     Application& application = Application::Get();
     while (!application.ExitCode()) {
         const std::int64_t frameStart = Clock::MonotonicMicroseconds();
-        Guarded([this] { Step(); });
+        Guarded([this] { Step(std::nullopt, Global<Window>().IsVisible() ? Drawing::Draw : Drawing::Skip); });
         if (wasAskedToQuit) application.Quit();
         if (!application.ExitCode()) SleepUntilNextFrame(frameStart);
     }

@@ -124,10 +124,13 @@ TEST_F(Drawing3D, APictureOfChosenLayersHasNoOverlayAndLeavesTheCameraAlone) {
 }
 
 TEST_F(Drawing3D, AModelStandsBetweenTwoCanvasesAndOverlaysGoByOrder) {
-    const auto front = MakeOwned<Sheet>(CanvasDrawing{CanvasSpace::Camera, camera, 0, 2}, Rect{-3, -3, 6, 2.5f}, -2, kGreen);
+    const auto front =
+        MakeOwned<Sheet>(CanvasDrawing{CanvasSpace::Camera, camera, 0, 2}, Rect{-3, -3, 6, 2.5f}, -2, kGreen);
     const auto back = MakeOwned<Sheet>(CanvasDrawing{CanvasSpace::Camera, camera, 0, 1}, Rect{-4, -4, 8, 8}, 2, kBlue);
-    const auto unseen = MakeOwned<Sheet>(CanvasDrawing{CanvasSpace::Camera, nullptr, 0, 3}, Rect{-4, -4, 8, 8}, -3, Color32{});
-    const auto label = MakeOwned<Sheet>(CanvasDrawing{CanvasSpace::World, nullptr, 0, 1, true}, Rect{0.5f, 0.5f, 1, 1}, 1, kGreen);
+    const auto unseen =
+        MakeOwned<Sheet>(CanvasDrawing{CanvasSpace::Camera, nullptr, 0, 3}, Rect{-4, -4, 8, 8}, -3, Color32{});
+    const auto label =
+        MakeOwned<Sheet>(CanvasDrawing{CanvasSpace::World, nullptr, 0, 1, true}, Rect{0.5f, 0.5f, 1, 1}, 1, kGreen);
     const auto top = MakeOwned<Sheet>(CanvasDrawing{.sortingOrder = 1}, Rect{0, 0, 10, 10}, 0, Color32{255, 0, 0, 128});
     const auto bottom = MakeOwned<Sheet>(CanvasDrawing{}, Rect{0, 0, 10, 10}, 0, kBlue);
     Spawn("{from: a#red, scale: 3}");
@@ -194,7 +197,8 @@ TEST_F(Drawing3D, EachShownPropertyChangesOnlyTheRendererWhoseOwnMaterialHasIt) 
 }
 
 TEST_F(Drawing3D, WaterMirrorsTheSkyAndMovesAsFoliageDoes) {
-    const auto lake = Spawn("{rotation: [60, 0, 0], scale: 6, MeshRenderer: {mesh: a#Square, materials: [a#Water]}}")->GetComponent<MeshRenderer>();
+    const auto lake = Spawn("{rotation: [60, 0, 0], scale: 6, MeshRenderer: {mesh: a#Square, materials: [a#Water]}}")
+                          ->GetComponent<MeshRenderer>();
     Draw();
     EXPECT_FALSE(RedrawsDifferently());
     lake->OwnMaterial()->SetFloat(ShaderProperty::kSkyBlend, 0);
@@ -242,7 +246,9 @@ TEST_F(Drawing3D, SpritesLinesTrailsAndParticlesShow) {
 
 TEST_F(Drawing3D, AnEntityThatReplacedItsObjectIsDrawnFromItsRecord) {
     Global<EntityRuntime>().CreateDefaultWorld("World");
-    const auto object = Spawn("{position: [1, 0, 0], ConvertToEntity: {mode: ReplaceObject}, children: [{from: a#red, position: [0, 2, 0]}]}");
+    const auto object = Spawn(
+        "{position: [1, 0, 0], ConvertToEntity: {mode: ReplaceObject}, children: [{from: a#red, position: [0, 2, "
+        "0]}]}");
     Step(2);
     ASSERT_FALSE(object);
     DefaultWorld()->With<>().Each([](Translation& translation) { translation.Value.x = -3; });
@@ -256,7 +262,8 @@ TEST(Texture, ScalingAveragesWhatEachPixelCovers) {
     Texture texture(4, 2, kBlack);
     std::ranges::fill(texture.EditRows(1, 1).first(2), Color32{200, 100, 0});
     texture.Scale(2, 1);
-    EXPECT_THAT(std::vector(texture.Pixels().begin(), texture.Pixels().end()), testing::ElementsAre(Color32{100, 50, 0}, kBlack));
+    EXPECT_THAT(std::vector(texture.Pixels().begin(), texture.Pixels().end()),
+                testing::ElementsAre(Color32{100, 50, 0}, kBlack));
     EXPECT_THROW(texture.EditRows(1, 1), std::out_of_range);
 }
 

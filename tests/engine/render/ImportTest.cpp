@@ -30,13 +30,14 @@ protected:
     Importing() {
         Texture picture(4, 2);
         picture.EditPixels().front() = {1, 2, 3, 4};
-        SavePng(picture, folder / "skin.png");
-        sources["art/skin.png"] = ReadFile(folder / "skin.png").value();
+        SavePng(picture, folder.Path("skin.png"));
+        sources["art/skin.png"] = ReadFile(folder.Path("skin.png")).value();
     }
 
-    std::map<std::string, std::string> sources{{"art/arm.gltf", kModel},
-                                               {"art/arm.bin", Data::Packed(std::vector<float>{0, 0, 0, 1, 0, 0, 0, 1, 0}).AsBytes()},
-                                               {"art/skin.png.import", "border: [1, 0, 2, 0]"}};
+    std::map<std::string, std::string> sources{
+        {"art/arm.gltf", kModel},
+        {"art/arm.bin", Data::Packed(std::vector<float>{0, 0, 0, 1, 0, 0, 0, 1, 0}).AsBytes()},
+        {"art/skin.png.import", "border: [1, 0, 2, 0]"}};
 };
 
 TEST_F(Importing, AModelIsMirroredInXAndKeepsItsFrontsAndColours) {
@@ -91,7 +92,9 @@ TEST_F(Importing, AFaultyFileStopsThePackerWithItsNameAndTheFault) {
          }) {
         auto faulty = sources;
         faulty[fault.file] = ReplaceAll(faulty[fault.file], fault.from, fault.to);
-        EXPECT_THAT([&] { AddContent(faulty); }, ThrowsMessage<ContentError>(AllOf(HasSubstr("art/"), HasSubstr(fault.message)))) << fault.to;
+        EXPECT_THAT([&] { AddContent(faulty); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr("art/"), HasSubstr(fault.message))))
+            << fault.to;
     }
 }
 

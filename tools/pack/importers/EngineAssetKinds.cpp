@@ -1,11 +1,15 @@
 #include "pack/AssetKinds.h"
 #include "pack/importers/NavigationBaker.h"
+#include "pack/importers/Picture.h"
 #include "pack/importers/SoundImporter.h"
+#include "pack/importers/gltf/ImportGltf.h"
 
 namespace Pack {
 
 AssetKinds EngineAssetKinds() {
     AssetKinds kinds;
+    kinds.importers[".png"] = ImportPicture;
+    kinds.importers[".gltf"] = kinds.importers[".glb"] = ImportGltf;
     kinds.importers[".wav"] = kinds.importers[".ogg"] = ImportSound;
     kinds.importers[".txt"] = [](Import& text) {
         text.AddAsset("", "TextAsset", Engine::Data::Map({{"text", text.bytes}}));

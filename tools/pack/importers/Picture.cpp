@@ -29,14 +29,19 @@ Data DecodePicture(std::string_view bytes, const std::string& source) {
     int height = 0;
     stbi_set_flip_vertically_on_load(1);
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels{
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width, &height, nullptr, kChannels),
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                              &height, nullptr, kChannels),
         stbi_image_free};
     if (!pixels) throw Engine::ContentError(source + ": this is no valid picture");
     if (width > kLargestSide || height > kLargestSide) {
-        throw Engine::ContentError(source + ": a picture may be at most " + std::to_string(kLargestSide) + " pixels wide and high");
+        throw Engine::ContentError(source + ": a picture may be at most " + std::to_string(kLargestSide) +
+                                   " pixels wide and high");
     }
     std::string rows(reinterpret_cast<const char*>(pixels.get()), static_cast<size_t>(width) * height * kChannels);
-    return Data::Map({{"width", width}, {"height", height}, {"hasMipmaps", true}, {"pixels", Data(Data::Kind::Bytes, std::move(rows))}});
+    return Data::Map({{"width", width},
+                      {"height", height},
+                      {"hasMipmaps", true},
+                      {"pixels", Data(Data::Kind::Bytes, std::move(rows))}});
 }
 
 }  // namespace Pack

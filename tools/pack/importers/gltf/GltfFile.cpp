@@ -12,7 +12,8 @@ namespace Pack {
 namespace {
 
 /// Images stay encoded. One inside a buffer is not even touched, since the parser has not checked its range.
-bool KeepImageEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes, int size, void*) {
+bool KeepImageEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
+                      int size, void*) {
     if (image->bufferView < 0) image->image.assign(bytes, bytes + size);
     return true;
 }
@@ -46,7 +47,9 @@ NumberReader ReaderFor(int componentType) {
     }
 }
 
-std::string_view AsText(const std::vector<unsigned char>& bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+std::string_view AsText(const std::vector<unsigned char>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
 }  // namespace
 
@@ -62,9 +65,11 @@ GltfFile::GltfFile(const Import& import) : _import(import) {
     parser.SetImageLoader(KeepImageEncoded, nullptr);
     std::string error;
     std::string warning;
-    const bool isParsed = bytes.starts_with("glTF")
-                              ? parser.LoadBinaryFromMemory(&_model, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()), size, "")
-                              : parser.LoadASCIIFromString(&_model, &error, &warning, bytes.data(), size, "");
+    const bool isParsed =
+        bytes.starts_with("glTF")
+            ? parser.LoadBinaryFromMemory(&_model, &error, &warning,
+                                          reinterpret_cast<const unsigned char*>(bytes.data()), size, "")
+            : parser.LoadASCIIFromString(&_model, &error, &warning, bytes.data(), size, "");
     if (!isParsed) Fail("this is no valid glTF: " + std::string(Engine::Trim(error)));
 
     if (!_model.skins.empty()) Fail("skinned models are not supported; animate the nodes instead");
@@ -78,7 +83,8 @@ std::vector<glm::dvec4> GltfFile::ReadAccessor(int index) const {
     const std::string name = "accessor " + std::to_string(index);
     const NumberReader read = ReaderFor(accessor.componentType);
     const int components = tinygltf::GetNumComponentsInType(accessor.type);
-    if (!read || components < 1 || components > 4 || accessor.sparse.isSparse) Fail(name + " is of a kind that is not supported");
+    if (!read || components < 1 || components > 4 || accessor.sparse.isSparse)
+        Fail(name + " is of a kind that is not supported");
 
     const std::string_view bytes = ViewBytes(accessor.bufferView);
     const size_t numberSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
@@ -90,7 +96,8 @@ std::vector<glm::dvec4> GltfFile::ReadAccessor(int index) const {
     std::vector<glm::dvec4> elements(accessor.count, {0, 0, 0, 1});
     for (size_t i = 0; i < elements.size(); ++i) {
         for (int component = 0; component < components; ++component) {
-            elements[i][component] = read(&bytes[accessor.byteOffset + i * stride + component * numberSize], accessor.normalized);
+            elements[i][component] =
+                read(&bytes[accessor.byteOffset + i * stride + component * numberSize], accessor.normalized);
             if (!std::isfinite(elements[i][component])) Fail(name + " holds something that is not a number");
         }
     }
@@ -104,9 +111,13 @@ std::string_view GltfFile::ImageBytes(int index) const {
     return AsText(image.image);
 }
 
-void GltfFile::Fail(const std::string& message) const { _import.Fail(message); }
+void GltfFile::Fail(const std::string& message) const {
+    _import.Fail(message);
+}
 
-const std::string& GltfFile::Path() const { return _import.file; }
+const std::string& GltfFile::Path() const {
+    return _import.file;
+}
 
 std::string_view GltfFile::ViewBytes(int index) const {
     const tinygltf::BufferView& view = At(_model.bufferViews, index, "buffer view");
@@ -118,12 +129,14 @@ std::string_view GltfFile::ViewBytes(int index) const {
 }
 
 Engine::Color FromLinear(const glm::dvec4& color) {
-    const auto encode = [](double value) { return static_cast<float>(value <= 0.0031308 ? value * 12.92 : 1.055 * std::pow(value, 1 / 2.4) - 0.055); };
+    const auto encode = [](double value) {
+        return static_cast<float>(value <= 0.0031308 ? value * 12.92 : 1.055 * std::pow(value, 1 / 2.4) - 0.055);
+    };
     return {encode(color.r), encode(color.g), encode(color.b), static_cast<float>(color.a)};
 }
 
 bool ExtraFlag(const tinygltf::Value& extras, const char* name, bool whenAbsent) {
- return extras.Has(name) && extras.Get(name).IsBool() ? extras.Get(name).Get<bool>() : whenAbsent;
+    return extras.Has(name) && extras.Get(name).IsBool() ? extras.Get(name).Get<bool>() : whenAbsent;
 }
 
 }  // namespace Pack

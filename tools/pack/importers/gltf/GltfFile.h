@@ -23,7 +23,8 @@ public:
 
     template <class T>
     const T& At(const std::vector<T>& items, int index, const char* kind) const {
-        if (index < 0 || index >= std::ssize(items)) Fail(std::string("there is no ") + kind + " " + std::to_string(index));
+        if (index < 0 || index >= std::ssize(items))
+            Fail(std::string("there is no ") + kind + " " + std::to_string(index));
         return items[index];
     }
 

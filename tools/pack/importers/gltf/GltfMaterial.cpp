@@ -34,10 +34,13 @@ std::string ShaderOf(const tinygltf::Material& material) {
 
 }  // namespace
 
-Data ImportMaterial(const GltfFile& file, const tinygltf::Material& material, const std::vector<std::string>& texturePaths) {
+Data ImportMaterial(const GltfFile& file, const tinygltf::Material& material,
+                    const std::vector<std::string>& texturePaths) {
     const tinygltf::PbrMetallicRoughness& surface = material.pbrMetallicRoughness;
-    Data properties = Data::Map({{"_BaseColor", ColorData(surface.baseColorFactor)}, {"_EmissionColor", ColorData(material.emissiveFactor)}});
-    if (surface.baseColorTexture.index >= 0) properties.Set("_BaseMap", file.At(texturePaths, surface.baseColorTexture.index, "texture"));
+    Data properties = Data::Map(
+        {{"_BaseColor", ColorData(surface.baseColorFactor)}, {"_EmissionColor", ColorData(material.emissiveFactor)}});
+    if (surface.baseColorTexture.index >= 0)
+        properties.Set("_BaseMap", file.At(texturePaths, surface.baseColorTexture.index, "texture"));
     if (material.alphaMode == "MASK") properties.Set("_Cutoff", material.alphaCutoff);
     for (const std::string& name : material.extras.Keys()) {
         if (name.starts_with('_')) properties.Set(name, PropertyData(file, material.extras.Get(name)));
@@ -50,8 +53,10 @@ Data ImportMaterial(const GltfFile& file, const tinygltf::Material& material, co
 }
 
 Data ImportTexture(const GltfFile& file, const tinygltf::Texture& texture) {
-    Data sprite = DecodePicture(file.ImageBytes(texture.source), file.Path() + ": image " + std::to_string(texture.source));
-    const bool clamps = texture.sampler >= 0 && file.At(file.Model().samplers, texture.sampler, "sampler").wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
+    Data sprite =
+        DecodePicture(file.ImageBytes(texture.source), file.Path() + ": image " + std::to_string(texture.source));
+    const bool clamps = texture.sampler >= 0 && file.At(file.Model().samplers, texture.sampler, "sampler").wrapS ==
+                                                    TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
     sprite.Set("wrap", clamps ? "Clamp" : "Repeat");
     return sprite;
 }

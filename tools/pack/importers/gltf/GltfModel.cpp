@@ -34,13 +34,15 @@ Placement Decompose(const glm::dmat4& matrix) {
 
 Placement PlacementOf(const GltfFile& file, const tinygltf::Node& node) {
     const auto has = [&](const std::vector<double>& numbers, size_t count) {
-        if (!numbers.empty() && numbers.size() != count) file.Fail("the placement of node '" + node.name + "' is malformed");
+        if (!numbers.empty() && numbers.size() != count)
+            file.Fail("the placement of node '" + node.name + "' is malformed");
         return !numbers.empty();
     };
     if (has(node.matrix, 16)) return Decompose(glm::make_mat4(node.matrix.data()));
     Placement placement;
     if (has(node.translation, 3)) placement.translation = glm::make_vec3(node.translation.data());
-    if (has(node.rotation, 4)) placement.rotation = {node.rotation[3], node.rotation[0], node.rotation[1], node.rotation[2]};
+    if (has(node.rotation, 4))
+        placement.rotation = {node.rotation[3], node.rotation[0], node.rotation[1], node.rotation[2]};
     if (has(node.scale, 3)) placement.scale = glm::make_vec3(node.scale.data());
     return placement;
 }
@@ -61,11 +63,14 @@ Data ObjectAt(const std::string& name, const Placement& placement) {
 GltfModel::GltfModel(const GltfFile& file, Import& import) : _file(file), _import(import) {
     const tinygltf::Model& model = file.Model();
     std::vector<std::string> texturePaths;
-    for (const tinygltf::Texture& texture : model.textures) texturePaths.push_back(AddSubAsset("texture", texture.name, "Sprite", ImportTexture(file, texture)));
+    for (const tinygltf::Texture& texture : model.textures)
+        texturePaths.push_back(AddSubAsset("texture", texture.name, "Sprite", ImportTexture(file, texture)));
     for (const tinygltf::Material& material : model.materials) {
-        _materialPaths.push_back(AddSubAsset("material", material.name, "Material", ImportMaterial(file, material, texturePaths)));
+        _materialPaths.push_back(
+            AddSubAsset("material", material.name, "Material", ImportMaterial(file, material, texturePaths)));
     }
-    for (const tinygltf::Mesh& mesh : model.meshes) _meshPaths.push_back(AddSubAsset("mesh", mesh.name, "Mesh", ImportMesh(file, mesh)));
+    for (const tinygltf::Mesh& mesh : model.meshes)
+        _meshPaths.push_back(AddSubAsset("mesh", mesh.name, "Mesh", ImportMesh(file, mesh)));
 
     const tinygltf::Scene& scene = file.At(model.scenes, std::max(model.defaultScene, 0), "scene");
     import.AddTemplate("", Data::Map({{"children", ImportNodes(scene.nodes, "", 0)}}));
@@ -90,11 +95,13 @@ Data GltfModel::ImportNodes(const std::vector<int>& indices, const std::string& 
     for (const int index : indices) {
         const tinygltf::Node& node = _file.At(_file.Model().nodes, index, "node");
         const std::string name = node.name.empty() ? "Node" + std::to_string(index) : node.name;
-        if (!_nodePaths.emplace(index, parentPath + name).second) _file.Fail("node '" + name + "' has more than one parent");
+        if (!_nodePaths.emplace(index, parentPath + name).second)
+            _file.Fail("node '" + name + "' has more than one parent");
 
         Data& object = objects.Append(ObjectAt(name, PlacementOf(_file, node)));
         if (node.mesh >= 0) object.Set("MeshRenderer", RendererOf(node));
-        if (!node.children.empty()) object.Set("children", ImportNodes(node.children, parentPath + name + "/", depth + 1));
+        if (!node.children.empty())
+            object.Set("children", ImportNodes(node.children, parentPath + name + "/", depth + 1));
     }
     return objects;
 }
@@ -102,7 +109,8 @@ Data GltfModel::ImportNodes(const std::vector<int>& indices, const std::string& 
 Data GltfModel::RendererOf(const tinygltf::Node& node) const {
     Data materials = Data::List();
     for (const tinygltf::Primitive& primitive : _file.At(_file.Model().meshes, node.mesh, "mesh").primitives) {
-        materials.Append(primitive.material >= 0 ? Data(_file.At(_materialPaths, primitive.material, "material")) : Data::Map({{"asset", "Material"}}));
+        materials.Append(primitive.material >= 0 ? Data(_file.At(_materialPaths, primitive.material, "material"))
+                                                 : Data::Map({{"asset", "Material"}}));
     }
     Data renderer = Data::Map({{"mesh", _meshPaths[node.mesh]}, {"materials", std::move(materials)}});
     if (!ExtraFlag(node.extras, "castShadows", true)) renderer.Set("castsShadows", false);
