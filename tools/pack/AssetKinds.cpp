@@ -3,9 +3,17 @@
 #include <filesystem>
 
 namespace Pack {
+namespace {
+
+void FillInOrigins(Engine::Data& data, const Engine::Origin& origin) {
+    if (!data.origin.file) data.origin = origin;
+    for (Engine::Data& child : data.Children()) FillInOrigins(child, origin);
+}
+
+}  // namespace
 
 std::string Import::AddAsset(const std::string& subName, std::string type, Engine::Data fields) {
-    fields.origin = {std::make_shared<const std::string>(file), 1};
+    FillInOrigins(fields, {std::make_shared<const std::string>(file), 1});
     assets.push_back({subName.empty() ? name : name + "#" + subName, Engine::AssetKind::DataAsset, std::move(type),
                       std::move(fields)});
     return assets.back().name;

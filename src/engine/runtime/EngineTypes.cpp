@@ -2,8 +2,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/entities/EntityRuntime.h"
 #include "engine/navigation/Navigation.h"
-#include "engine/physics/Physics.h"
 #include "engine/particles/ParticleTypes.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/runtime/Runtime.h"
 

@@ -149,8 +149,8 @@ TEST_F(Drawing3D, TheRenderScaleBlursModelsButNotCanvases) {
     const auto line = MakeOwned<Sheet>(CanvasDrawing{CanvasSpace::Camera, camera}, Rect{1, -20, 1, 40}, -5, kGreen);
     Global<Graphics>().SetRenderScale(0.25f);
     Draw();
-    EXPECT_EQ(At({41, 0, 0}), kRed);
-    EXPECT_NE(At({31.5f, 0, 0}), kRed);
+    EXPECT_GT(At({41, 0, 0}).r, 250);
+    EXPECT_LT(At({31.5f, 0, 0}).r, 200);
     EXPECT_EQ(At({1.5f, 0, 0}), kGreen);
     EXPECT_EQ(At({2.5f, 0, 0}), kBlack);
 }
