@@ -15,9 +15,12 @@ const TypeInfo& TypeOf();
 /// `Describe`; specialise it for a type with a syntax of its own.
 template <class T>
 struct Codec {
-    static_assert(requires { &T::Describe; }, "A field's type needs a Describe function or a Codec.");
+    static constexpr bool kIsUsable = requires { &T::Describe; };
 
-    static void Read(T& value, const Data& data, ContentReader& reader) { TypeOf<T>().Read(&value, data, reader); }
+    static void Read(T& value, const Data& data, ContentReader& reader) {
+        static_assert(kIsUsable, "A field's type needs a Describe function or a Codec.");
+        TypeOf<T>().Read(&value, data, reader);
+    }
     static void Copy(T& to, const T& from, CopyMap& copies) { TypeOf<T>().Copy(&to, &from, copies); }
 };
 

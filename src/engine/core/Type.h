@@ -57,7 +57,7 @@ public:
     Type& Property(const char* name, Getter get) {
         using P = std::remove_cvref_t<std::invoke_result_t<Getter, T&>>;
         _info.properties.push_back(
-            {name, &typeid(P), [get](void* self) { return Value(std::invoke(get, *static_cast<T*>(self))); }});
+            {name, ValueTypeOf<P>(), [get](void* self) { return Value(std::invoke(get, *static_cast<T*>(self))); }});
         if constexpr (std::is_member_object_pointer_v<Getter>) {
             _info.properties.back().set = [get](void* self, const Value& value) {
                 static_cast<T*>(self)->*get = value.As<P>();
@@ -159,6 +159,9 @@ const TypeInfo& TypeOf() {
         }
         if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>) {
             described.create = []() -> Owned<Object> { return MakeOwned<T>(); };
+        }
+        if constexpr (std::is_polymorphic_v<T>) {
+            described.filter = [](Object* object) -> void* { return dynamic_cast<T*>(object) ? object : nullptr; };
         }
         return described;
     }();

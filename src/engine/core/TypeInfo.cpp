@@ -73,7 +73,7 @@ bool TypeInfo::IsA(std::string_view otherName) const {
 }
 
 void TypeInfo::Read(void* value, const Data& data, ContentReader& reader,
-                    std::initializer_list<std::string_view> reservedKeys) const {
+                    const std::vector<std::string_view>& reservedKeys) const {
     if (!data.IsMap() && !data.IsNull() && !shorthandField.empty()) {
         ReadField(*FindField(shorthandField), value, data, reader);
     } else {

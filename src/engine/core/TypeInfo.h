@@ -29,7 +29,7 @@ struct FieldInfo {
 /// The accessors take the address of the whole value, as `TypeInfo::AddressOf` gives it.
 struct PropertyInfo {
     std::string name;
-    const std::type_info* type;
+    ValueType type;
     std::function<Value(void*)> get;
     std::function<void(void*, const Value&)> set;  ///< empty when read-only
 };
@@ -61,7 +61,7 @@ public:
 
     /// Fills the fields that `data` has. A key that is no field and not among `reservedKeys` is an error.
     void Read(void* value, const Data& data, ContentReader& reader,
-              std::initializer_list<std::string_view> reservedKeys = {}) const;
+              const std::vector<std::string_view>& reservedKeys = {}) const;
     void Copy(void* to, const void* from, CopyMap& copies) const;
 
     /// Takes over what a base described; the base lies `offset` bytes into this type.
@@ -78,6 +78,8 @@ public:
     std::vector<std::function<void(void*, ContentCheck&)>> checks;
     /// Null for records and for what cannot be default-constructed.
     Owned<Object> (*create)() = nullptr;
+    /// The object itself when it is of this class, else null. Null for records.
+    void* (*filter)(Object*) = nullptr;
 };
 
 }  // namespace Engine

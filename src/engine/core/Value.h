@@ -233,4 +233,35 @@ struct ValueTraits<std::vector<T>> {
     }
 };
 
+/// What is known of a value before there is one.
+struct ValueType {
+    Value::Kind kind = Value::Kind::Empty;  ///< `Empty` stands for any
+    const std::type_info* type = nullptr;   ///< the class, record or enumeration, where known
+};
+
+namespace Detail {
+
+template <class T>
+ValueType ValueTypeOf(T*) {
+    if constexpr (std::is_default_constructible_v<T>) return {Value(T()).GetKind(), &typeid(T)};
+    return {Value::Kind::Record, &typeid(T)};
+}
+
+// clang-format off
+template <class T> ValueType ValueTypeOf(Ref<T>*) { return {Value::Kind::Reference, &typeid(T)}; }
+template <class T> ValueType ValueTypeOf(Owned<T>*) { return {Value::Kind::Reference, &typeid(T)}; }
+template <class T> ValueType ValueTypeOf(T**) { return {Value::Kind::Reference, &typeid(T)}; }
+template <class T> ValueType ValueTypeOf(std::vector<T>*) { return {Value::Kind::List}; }
+template <class T> ValueType ValueTypeOf(std::optional<T>*) { return ValueTypeOf(static_cast<T*>(nullptr)); }
+inline ValueType ValueTypeOf(std::shared_ptr<ValueList>*) { return {Value::Kind::List}; }
+inline ValueType ValueTypeOf(std::shared_ptr<ValueDictionary>*) { return {Value::Kind::Dictionary}; }
+// clang-format on
+
+}  // namespace Detail
+
+template <class T>
+ValueType ValueTypeOf() {
+    return Detail::ValueTypeOf(static_cast<T*>(nullptr));
+}
+
 }  // namespace Engine
