@@ -1,6 +1,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/entities/EntityRuntime.h"
+#include "engine/graphs/GraphTypes.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/particles/ParticleTypes.h"
 #include "engine/physics/Physics.h"
@@ -15,6 +16,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterParticleTypes(types);
     RegisterAudioTypes(types);
     RegisterEntityTypes(types);
+    RegisterGraphTypes(types);
     RegisterNavigationTypes(types);
     RegisterPhysicsTypes(types);
 }

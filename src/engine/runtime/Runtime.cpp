@@ -12,6 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Waits.h"
 #include "engine/entities/EntityRuntime.h"
+#include "engine/graphs/Graph.h"
 #include "engine/input/Input.h"
 #include "engine/input/Window.h"
 #include "engine/navigation/Navigation.h"
@@ -21,6 +22,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/rigs/CameraRigBrain.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tweens/Tween.h"
 
 namespace Engine {
 namespace {
@@ -93,6 +95,8 @@ void Runtime::Step(std::optional<float> deltaTime, Drawing drawing) {
     scenes.RunFrameHooks();
 
     // Graphs, tweens and routines.
+    UpdateGraphs();
+    UpdateTweens(Clock::DeltaTime());
     FrameWaits::ResumeNextFrame();
 
     // Entity simulation.
