@@ -81,6 +81,8 @@ class _Writer:
         self.nodes[node.name] = (index, node)
         if node.mesh:
             entry["mesh"] = self.mesh(node)
+        if node.hidden:
+            entry["extras"] = {"hidden": True}
         if node.children:
             entry["children"] = [self.node(child) for child in node.children]
         return index

@@ -34,6 +34,7 @@ class Node:
     turn: tuple = (0, 0, 0)
     size: float = 1
     material: Material = MATTE
+    hidden: bool = False  # only there for a collider
 
 
 @dataclass

@@ -1,6 +1,7 @@
 """Puts models on a terrain, and keeps track of where they leave room to walk."""
 import math
 import random
+from collections import Counter
 
 from kit import picture
 from kit.maths import cos, mix, noise, ramp, sin
@@ -32,6 +33,7 @@ class Landscape:
         self.terrain, self.random = terrain, random.Random(terrain.seed)
         self._models = {name: as_model(model) for family in (plants, props, buildings, animals) for name, model in family.models().items()}
         self._nodes, self._decks, self._details, self._motions = [], [], [], {}
+        self._counts = Counter()
         self._lights = {GLOW: Mesh(), HALO: Mesh()}
         self._blocked, self._taken, self._shaded = Neighbourhood(), Neighbourhood(), Neighbourhood()
 
@@ -54,11 +56,12 @@ class Landscape:
             self.block(x + side, z, 0.7)
 
     def put(self, kind, x, z, yaw=180, size=1, y=None, motion=None):
-        """Motion gives (offset, angles) for a phase of the scene's loop, in degrees."""
+        """Names the node Oak1, Oak2 and so on. Motion gives (offset, angles) for a phase of the scene's loop, in degrees."""
         if y is None:
             y = WATER_LEVEL + 0.08 if kind in FLOATING else self.terrain.spot(x, z).y
         body, *parts = self._models[kind].nodes
-        node = Node(f"{kind[0].upper()}{kind[1:]}{len(self._nodes)}", body.mesh, [], (x, y, z), (0, yaw, 0), size, body.material)
+        self._counts[kind] += 1
+        node = Node(f"{kind[0].upper()}{kind[1:]}{self._counts[kind]}", body.mesh, [], (x, y, z), (0, yaw, 0), size, body.material)
         for part in parts:
             if part.name == "Lights":
                 for light in part.children or [part]:
@@ -162,7 +165,7 @@ class Landscape:
             Node("Water", join(water.values()), material=RIPPLING),
             Node("Props", children=self._nodes),
             Node("NightLights", children=[Node(material.name, mesh, material=material) for material, mesh in self._lights.items()]),
-            Node("Walkable", level_mesh(self._unwalkable, HALF_SIZE)),
+            Node("Walkable", level_mesh(self._unwalkable, HALF_SIZE), hidden=True),
         ]
         poses = [{} for _ in range(LOOP_KEYS + 1)]
         for name, motion in self._motions.items():

@@ -79,7 +79,7 @@ class Terrain:
             tile = (column // TILE_CELLS, row // TILE_CELLS)
             pool = [_Corner(*c) for c in split(rest, _FIELD["wet"])[0]]
             if pool:
-                tints = [mix(rgb("#86D8DA"), tone(WATER, -0.1), ramp(-c.water, 0, 7))[:3] + (min(1, max(0, -c.water / 3)),) for c in pool]
+                tints = [mix(rgb("#86D8DA"), tone(WATER, -0.1), ramp(-c.water, 0, 7))[:3] + (min(1, max(0, -c.water / 2.2)),) for c in pool]
                 water.setdefault(tile, []).append(polygon([(c.x, WATER_LEVEL, c.z) for c in pool], tints))
             for field, colour in paints:
                 piece, rest = split(rest, _FIELD[field]) if field else (rest, [])
