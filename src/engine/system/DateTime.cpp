@@ -56,6 +56,11 @@ std::string WritePattern(DateTime value, std::string_view pattern, const Culture
 
 }  // namespace
 
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    constexpr double kLongest = (kLatest - kEarliest) / kSecond + 1;
+    return {std::isnan(seconds) ? 0 : std::llround(std::clamp(seconds, -kLongest, kLongest) * 1000)};
+}
+
 DateTime DateTime::UtcNow() {
     return {Clock::UtcMicroseconds()};
 }
@@ -65,10 +70,7 @@ DateTime DateTime::LocalNow() {
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
-    if (std::isnan(seconds)) return *this;
-    constexpr double kLongestSpan = (kLatest - kEarliest) / kSecond + 1;
-    const std::int64_t milliseconds = std::llround(std::clamp(seconds, -kLongestSpan, kLongestSpan) * 1000);
-    return {std::clamp(microseconds + milliseconds * 1000, kEarliest, kLatest)};
+    return {std::clamp(microseconds + TimeSpan::FromSeconds(seconds).milliseconds * 1000, kEarliest, kLatest)};
 }
 
 std::string FormatDateTime(DateTime value, std::string_view pattern, const Culture& culture) {

@@ -9,6 +9,22 @@
 
 namespace Engine {
 
+/// A length of time, and its pieces as a clock would show them.
+struct TimeSpan {
+    /// Rounded to the nearest millisecond, halves away from zero.
+    static TimeSpan FromSeconds(double seconds);
+
+    double TotalSeconds() const { return static_cast<double>(milliseconds) / 1000; }
+    int Days() const { return static_cast<int>(milliseconds / 86'400'000); }
+    int Hours() const { return static_cast<int>(milliseconds / 3'600'000 % 24); }
+    int Minutes() const { return static_cast<int>(milliseconds / 60'000 % 60); }
+    int Seconds() const { return static_cast<int>(milliseconds / 1000 % 60); }
+
+    auto operator<=>(const TimeSpan&) const = default;
+
+    std::int64_t milliseconds = 0;
+};
+
 /// What a calendar and a clock show. It does not know its zone, so local and UTC values compare as they read.
 struct DateTime {
     static DateTime UtcNow();
