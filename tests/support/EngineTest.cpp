@@ -57,7 +57,7 @@ void EngineTest::RestartRuntime() {
 }
 
 void EngineTest::AddContent(const std::map<std::string, std::string>& sources) {
-    PackedBundle bundle = Pack::Library(sources, Pack::EngineAssetKinds()).AsOneBundle();
+    PackedBundle bundle = Pack::Library(sources, Pack::AllAssetKinds()).AsOneBundle();
     for (const PackedAsset& asset : bundle.assets) {
         if (asset.kind == AssetKind::Template) _templates[asset.name] = asset.data;
     }

@@ -40,6 +40,11 @@ public:
     /// The dormant roots of a scene, or the one of a template.
     virtual std::vector<Engine::Owned<Engine::SceneObject>> LoadTrees(const Engine::Data& path) = 0;
     virtual Engine::Ref<Engine::Object> LoadAsset(const Engine::Data& path) = 0;
+
+    /// Every asset as it was written.
+    virtual const std::vector<Engine::PackedAsset>& Assets() const = 0;
+    /// The body of every list file with that key; see `AssetKinds::lists`.
+    virtual std::vector<Engine::Data> Lists(const std::string& key) const = 0;
 };
 
 /// How the facilities teach the packer their kinds of asset.
@@ -48,9 +53,13 @@ struct AssetKinds {
     std::map<std::string, std::function<void(Import&)>> importers;
     /// By class. A data asset with a `bake` key gets the fields that its baker makes of that key's value.
     std::map<std::string, std::function<Engine::Data(const Engine::Data& settings, BakeContext&)>> bakers;
+    /// By the one key of a YAML file, such as "texts": the assets that a named entry under that key stands for.
+    std::map<std::string, std::function<std::vector<Engine::PackedAsset>(const std::string&, const Engine::Data&)>> lists;
 };
 
 /// Those of tools/pack/importers.
 AssetKinds EngineAssetKinds();
+/// Those, and the ones of tools/pack/game.
+AssetKinds AllAssetKinds();
 
 }  // namespace Pack

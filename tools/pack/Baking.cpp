@@ -10,7 +10,7 @@ using namespace Engine;
 
 class LibraryContext : public BakeContext {
 public:
-    explicit LibraryContext(const Library& library) : _library(library) { _store.Open(library.AsOneBundle()); }
+    explicit LibraryContext(const Library& library) : _library(library), _written(library.AsOneBundle()) { _store.Open(_written); }
 
     std::vector<Owned<SceneObject>> LoadTrees(const Data& path) override {
         const PackedAsset& packed = _library.Named(path).packed;
@@ -25,8 +25,12 @@ public:
         return asset;
     }
 
+    const std::vector<PackedAsset>& Assets() const override { return _written.assets; }
+    std::vector<Data> Lists(const std::string& key) const override { return _library.Lists(key); }
+
 private:
     const Library& _library;
+    PackedBundle _written;
     AssetStore _store{AssetStore::Hooks::Skip};
 };
 

@@ -12,6 +12,6 @@ struct PackedFiles {
 };
 
 /// The whole content build. Without a "bundles.yaml", everything goes into one shipped bundle.
-PackedFiles PackContent(const Files& sources, const AssetKinds& kinds = EngineAssetKinds());
+PackedFiles PackContent(const Files& sources, const AssetKinds& kinds = AllAssetKinds());
 
 }  // namespace Pack

@@ -42,7 +42,9 @@ void Library::ReadFile(const std::string& file, const Files& sources, const Asse
     const auto [name, variant] = NameAndVariant(file);
     const std::string extension = std::filesystem::path(file).extension();
     if (extension == ".yaml") {
-        if (file != kLayoutFile) ReadYaml(name, variant, ParseYaml(file, sources.at(file), _guidPaths));
+        if (file == kLayoutFile) return;
+        const Data document = ParseYaml(file, sources.at(file), _guidPaths);
+        if (!ReadList(variant, document, kinds)) ReadYaml(name, variant, document);
     } else if (const auto importer = kinds.importers.find(extension); importer != kinds.importers.end()) {
         const auto settings = sources.find(file + ".import");
         Import import{name, file, sources.at(file),
@@ -51,6 +53,24 @@ void Library::ReadFile(const std::string& file, const Files& sources, const Asse
         importer->second(import);
         for (Engine::PackedAsset& asset : import.assets) Add(std::move(asset), variant);
     }
+}
+
+bool Library::ReadList(const std::string& variant, const Data& document, const AssetKinds& kinds) {
+    const auto kind = document.Keys().size() == 1 ? kinds.lists.find(document.Keys().front()) : kinds.lists.end();
+    if (kind == kinds.lists.end()) return false;
+    const Data& entries = _lists[kind->first].emplace_back(document.Children().front());
+    for (std::size_t i = 0; i < entries.Keys().size(); ++i) {
+        for (Engine::PackedAsset& asset : kind->second(entries.Keys()[i], entries.Children()[i])) {
+            asset.data.origin = entries.Children()[i].origin;
+            Add(std::move(asset), variant);
+        }
+    }
+    return true;
+}
+
+std::vector<Data> Library::Lists(const std::string& key) const {
+    const auto found = _lists.find(key);
+    return found == _lists.end() ? std::vector<Data>() : found->second;
 }
 
 void Library::ReadYaml(const std::string& name, const std::string& variant, const Data& document) {

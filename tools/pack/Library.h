@@ -29,6 +29,9 @@ public:
     /// The first variant. Fails at `path` with the nearest name.
     const SourceAsset& Named(const Engine::Data& path) const;
 
+    /// The body of every list file with that key.
+    std::vector<Engine::Data> Lists(const std::string& key) const;
+
     /// The first variant of every asset.
     Engine::PackedBundle AsOneBundle() const;
 
@@ -36,6 +39,8 @@ private:
     enum class Progress { Written, Expanding, Expanded };
 
     void ReadFile(const std::string& file, const Files& sources, const AssetKinds& kinds);
+    /// False unless the document is a list file.
+    bool ReadList(const std::string& variant, const Engine::Data& document, const AssetKinds& kinds);
     void ReadYaml(const std::string& name, const std::string& variant, const Engine::Data& document);
     void Add(Engine::PackedAsset packed, const std::string& variant);
     void Expand(std::size_t index);
@@ -44,6 +49,7 @@ private:
     std::vector<Progress> _progress;
     std::multimap<std::string, std::size_t> _indexByName;
     std::vector<Engine::Data> _guidPaths;
+    std::map<std::string, std::vector<Engine::Data>> _lists;
 };
 
 }  // namespace Pack

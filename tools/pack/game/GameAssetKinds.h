@@ -1,0 +1,15 @@
+#pragma once
+
+#include "pack/AssetKinds.h"
+
+// The game looks texts, sounds and presentation assets up in tables. These make the tables, so nobody keeps them by hand.
+namespace Pack {
+
+/// `texts:` files, and the languages baked from them.
+void AddTextKinds(AssetKinds& kinds);
+/// `sounds:` files, and the sound mapping baked from them.
+void AddSoundKinds(AssetKinds& kinds);
+/// The mapping from ids to presentation assets.
+void AddPresentationKinds(AssetKinds& kinds);
+
+}  // namespace Pack

@@ -1,0 +1,33 @@
+#include <set>
+
+#include "pack/game/GameAssetKinds.h"
+
+namespace Pack {
+namespace {
+
+using namespace Engine;
+
+Data BakeMapping(const Data&, BakeContext& context) {
+    Data guids = Data::List();
+    Data types = Data::List();
+    Data ids = Data::List();
+    std::set<std::pair<std::string, std::int64_t>> mapped;
+    for (const PackedAsset& asset : context.Assets()) {
+        if (!asset.type.ends_with("BalancingAsset")) continue;
+        const Data& id = asset.data["_id"];
+        if (!mapped.emplace(asset.type, id.AsInteger()).second) id.Fail("another " + asset.type + " has this id");
+        guids.Append(GuidOf(asset.name));
+        types.Append(asset.type);
+        ids.Append(id);
+    }
+    return Data::Map(
+        {{"_allBalancingAssetGuids", guids}, {"_matchingAssetTypes", types}, {"_matchingBalancingIds", ids}});
+}
+
+}  // namespace
+
+void AddPresentationKinds(AssetKinds& kinds) {
+    kinds.bakers["BalancingAssetMappingService"] = BakeMapping;
+}
+
+}  // namespace Pack
