@@ -29,6 +29,12 @@ function(pelora_library name)
     endif()
 endfunction()
 
+# A folder of the game. These call each other both ways, so they are object libraries that `game` links together.
+function(pelora_game_folder name)
+    pelora_library(game_${name} OBJECT USES engine_runtime net_schema content_tables)
+    set_property(GLOBAL APPEND PROPERTY PELORA_GAME_FOLDERS game_${name})
+endfunction()
+
 # pelora_test(name libraries...)
 function(pelora_test name)
     pelora_folder_sources(sources)

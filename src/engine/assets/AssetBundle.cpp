@@ -66,6 +66,12 @@ Task<std::vector<Ref<Object>>> AssetBundle::LoadAllAsync() {
     co_return LoadAll();
 }
 
+void AssetBundle::DisableAssets() {
+    for (const auto& [name, entry] : _entries) {
+        if (const auto data = entry.loaded.As<DataAsset>()) data->Disable();
+    }
+}
+
 void AssetBundle::Unload() {
     const Owned<AssetBundle> pin(this);
     const auto entries = std::exchange(_entries, {});

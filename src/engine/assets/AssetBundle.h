@@ -26,6 +26,8 @@ public:
     std::vector<Ref<Object>> LoadAll();
     Task<std::vector<Ref<Object>>> LoadAllAsync();
 
+    /// Runs the last hooks of its data assets.
+    void DisableAssets();
     /// Closes it and destroys everything loaded from it.
     void Unload();
 

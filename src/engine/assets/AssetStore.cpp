@@ -66,6 +66,10 @@ void AssetStore::DeliverLoads() {
     for (int round = 0; round < kMostRounds && _delivery; ++round) std::exchange(_delivery, std::nullopt)->SetResult();
 }
 
+void AssetStore::DisableEverything() {
+    for (const Owned<AssetBundle>& bundle : std::vector(_bundles)) bundle->DisableAssets();
+}
+
 void AssetStore::UnloadEverything() {
     while (!_bundles.empty()) _bundles.back()->Unload();
 }

@@ -43,6 +43,7 @@ public:
 
     // The runtime's steps.
     void DeliverLoads();
+    void DisableEverything();
     void UnloadEverything();
 
 private:

@@ -69,6 +69,16 @@ public:
         };
     }
 
+    /// `inner` behind another signature. Equal to whatever adapts an equal callback.
+    template <class Signature, class Adapter>
+    static Callback Adapting(const Callback<Signature>& inner, Adapter adapter) {
+        Callback outer;
+        outer._target = inner._target;
+        outer._key = inner._key;
+        outer._call = [inner, adapter](Args... args) -> Result { return adapter(inner, std::forward<Args>(args)...); };
+        return outer;
+    }
+
     /// False when empty or when its target was destroyed.
     explicit operator bool() const { return _call && (!_target.Identity() || _target); }
 
@@ -83,6 +93,9 @@ public:
     bool operator==(const Callback& other) const { return _target == other._target && _key == other._key; }
 
 private:
+    template <class>
+    friend class Callback;
+
     template <class T>
     void Watch(T* target) {
         if (!target) Detail::ThrowMissing(typeid(T*), false);

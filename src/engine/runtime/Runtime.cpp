@@ -44,6 +44,7 @@ void StartFacilities(const RuntimeOptions& options) {
 /// still there.
 void Shutdown() {
     Detail::Frame::DestroyAll();
+    AssetStore::Get().DisableEverything();
     Scenes::Get().DestroyEverything();
     Detail::Frame::DestroyAll();
     AssetStore::Get().UnloadEverything();

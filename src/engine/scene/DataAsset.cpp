@@ -8,11 +8,15 @@ void DataAsset::Enable() {
     if (!std::exchange(_isEnabled, true)) Guarded([this] { OnEnabled(); });
 }
 
-void DataAsset::DestroyNow() {
+void DataAsset::Disable() {
     if (std::exchange(_isEnabled, false)) {
         Guarded([this] { OnDisabled(); });
         Guarded([this] { OnDestroyed(); });
     }
+}
+
+void DataAsset::DestroyNow() {
+    Disable();
     MarkDestroyed();
 }
 

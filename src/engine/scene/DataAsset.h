@@ -14,6 +14,8 @@ public:
 
     /// Called by whoever owns it, once its fields are read.
     void Enable();
+    /// Runs its last hooks, but leaves it usable.
+    void Disable();
     /// Called by whoever owns it. References to it read as empty afterwards.
     void DestroyNow();
 

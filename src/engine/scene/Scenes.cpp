@@ -171,8 +171,9 @@ void Scenes::RunDeferredDestruction() {
 }
 
 void Scenes::DestroyEverything() {
-    // Services live in what is kept across loads, so that goes last.
+    // What was kept across loads first holds the services, so it goes last.
     while (!_open.empty()) Unload(_open.back());
+    std::ranges::reverse(Kept()._roots);
     DestroyRoots(Kept());
     _doomed.clear();
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace VEK::Pelora {
+
+enum class SceneBuildIndex { Bootstrap, StartupInit, Persistent };
+
+}  // namespace VEK::Pelora

@@ -1,0 +1,36 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "client/GameTypes.h"
+#include "engine/core/Global.h"
+#include "engine/core/ScopeExit.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
+#include "pack/Bundling.h"
+#include "pack/Folders.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> sourceFolders;
+    std::string contentFolder;
+    std::string appFolder;
+    CLI::App command("Checks Pelora content and packs it into bundles.");
+    command.add_option("source", sourceFolders, "Source folders, read as one")->required();
+    command.add_option("--content", contentFolder, "Gets what a content server serves")->required();
+    command.add_option("--app", appFolder, "Gets the built-in store and the shipped bundles")->required();
+    CLI11_PARSE(command, argc, argv);
+
+    const Engine::ScopeExit cleanUp(Engine::DestroyGlobals);
+    try {
+        Engine::RegisterEngineTypes(Engine::TypeRegistry::Get());
+        VEK::Pelora::RegisterGameTypes(Engine::TypeRegistry::Get());
+        Pack::Files sources;
+        for (const std::string& folder : sourceFolders) Pack::ReadFolder(folder, sources);
+        const Pack::PackedFiles packed = Pack::PackContent(sources);
+        Pack::WriteFolder(contentFolder, packed.content);
+        Pack::WriteFolder(appFolder, packed.app);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
