@@ -1,0 +1,130 @@
+#include "engine/console/ConsoleView.h"
+
+#include <algorithm>
+
+#include "engine/console/Console.h"
+#include "engine/core/Global.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ClipRect.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/TextInput.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kSortingOrder = 30000;
+constexpr int kShownLines = 14;
+constexpr float kFontSize = 28;
+constexpr float kMargin = 20;
+constexpr float kInputHeight = 56;
+constexpr float kOutputHeight = 500;
+constexpr Color kBackground{0.09f, 0.08f, 0.1f, 0.92f};
+constexpr Color kForeground{0.95f, 0.93f, 0.87f};
+
+/// A new object across the top of its parent.
+Ref<SceneObject> AddBand(std::string name, const Ref<SceneObject>& parent, float top, float height, float margin = 0) {
+    const Ref<SceneObject> object = SceneObject::Create(std::move(name), parent);
+    const Ref<UiRect> rect = UiRect::Of(object);
+    rect->SetAnchor(Anchor::TopEdge);
+    rect->SetSizeDelta({-2 * margin, height});
+    rect->SetAnchoredPosition({0, -top});
+    return object;
+}
+
+std::string CommonStart(const std::vector<std::string>& lines) {
+    std::string start = lines.front();
+    for (const std::string& line : lines) {
+        while (!EqualsIgnoringCase(std::string_view(line).substr(0, start.size()), start)) start.pop_back();
+    }
+    return start;
+}
+
+}  // namespace
+
+Ref<ConsoleView> ConsoleView::Create() {
+    const Ref<SceneObject> object = SceneObject::Create("Console");
+    Scenes::Get().KeepAcrossLoads(object);
+    return object->AddComponent<ConsoleView>();
+}
+
+void ConsoleView::OnCreated() {
+    _window = SceneObject::Create("ConsoleWindow", GetSceneObject());
+    _window->SetActive(false);
+    _window->AddComponent<Canvas>()->SetSortingOrder(kSortingOrder);
+    UiRect::Of(_window);
+
+    const Ref<SceneObject> backdrop = AddBand("Backdrop", _window, 0, kOutputHeight + kMargin);
+    backdrop->AddComponent<Panel>()->SetColor(kBackground);
+    backdrop->AddComponent<ClipRect>();
+    _output = AddBand("Output", backdrop, kMargin / 2, kOutputHeight, kMargin)->AddComponent<Label>();
+    _output->SetFontSize(kFontSize);
+    _output->SetColor(kForeground);
+    _output->SetAlignment(Alignment::BottomLeft);
+    _output->SetRichText(false);
+
+    const Ref<SceneObject> line = AddBand("CommandLine", _window, kOutputHeight + kMargin, kInputHeight);
+    line->AddComponent<Panel>()->SetColor(Color::Black());
+    _input = line->AddComponent<TextInput>();
+    _input->SetLook(kFontSize, kForeground, Alignment::Left);
+    Global<Console>().Print("Type help to list the commands; Tab completes.");
+}
+
+void ConsoleView::SetOpen(bool isOpen) {
+    _window->SetActive(isOpen);
+    _input->SetText("");
+    _input->BeginEditing();
+}
+
+void ConsoleView::OnLateFrame() {
+    const Input& input = Global<Input>();
+    if (input.WentDown(Key::F1) || input.WentDown(Key::Backquote)) SetOpen(!IsOpen());
+    if (!IsOpen()) return;
+    // The opening key's character may arrive a frame after the key.
+    if (_input->Text() == "`") _input->SetText("");
+    for (const KeyDownEvent& stroke : input.KeyStrokes()) Stroke(stroke.key);
+    _input->BeginEditing();
+    ShowOutput();
+}
+
+void ConsoleView::Stroke(Key key) {
+    switch (key) {
+        case Key::Enter:
+            Global<Console>().Execute(_input->Text());
+            _input->SetText("");
+            _recalled = _scrolledBack = 0;
+            return;
+        case Key::Escape: return SetOpen(false);
+        case Key::Tab: return Complete();
+        case Key::Up: return Recall(1);
+        case Key::Down: return Recall(-1);
+        case Key::PageUp: _scrolledBack += kShownLines; return;
+        case Key::PageDown: _scrolledBack -= kShownLines; return;
+        default: return;
+    }
+}
+
+void ConsoleView::Complete() {
+    const std::vector<std::string> lines = Global<Console>().Complete(_input->Text());
+    if (lines.empty()) return;
+    if (lines.size() > 1) Global<Console>().Print(Join(lines, ",  "));
+    _input->SetText(lines.size() == 1 ? lines.front() + " " : CommonStart(lines));
+}
+
+void ConsoleView::Recall(int step) {
+    const std::vector<std::string>& history = Global<Console>().History();
+    _recalled = std::clamp(_recalled + step, 0, static_cast<int>(history.size()));
+    _input->SetText(_recalled == 0 ? "" : history[history.size() - _recalled]);
+}
+
+void ConsoleView::ShowOutput() {
+    const std::vector<std::string>& output = Global<Console>().Output();
+    const int count = static_cast<int>(output.size());
+    _scrolledBack = std::clamp(_scrolledBack, 0, std::max(count - kShownLines, 0));
+    const int end = count - _scrolledBack;
+    _output->SetText(Join({output.begin() + std::max(end - kShownLines, 0), output.begin() + end}, "\n"));
+}
+
+}  // namespace Engine

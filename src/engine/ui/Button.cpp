@@ -1,0 +1,75 @@
+#include "engine/ui/Button.h"
+
+#include <algorithm>
+
+#include "engine/core/Clock.h"
+#include "engine/ui/paint/Placement.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kHoverSwell = 0.4f;
+constexpr float kReactionSeconds = 0.08f;
+constexpr float kPressShrink = 0.07f;
+/// A wide row would otherwise move its ends a long way.
+constexpr float kMostShrinkUnits = 20;
+constexpr float kPressDarkness = 0.1f;
+
+}  // namespace
+
+void Button::Describe(Type<Button>& type) {
+    type.Base<Control>().Field("onClick", &Button::_onClick).Field("reacts", &Button::_reacts).Shorthand("onClick").Operation("Click", &Button::Click);
+}
+
+void Button::Click() {
+    const Owned<Button> pin(this);
+    _onClick();
+    clicked.Raise();
+}
+
+float Button::Swell() const {
+    const float target = _isPressed ? -1 : _isHovered ? kHoverSwell : 0;
+    return Lerp(_swellFrom, target, static_cast<float>(Clock::Time() - _swellSince) / kReactionSeconds);
+}
+
+void Button::Aim(bool isPressed, bool isHovered) {
+    // A press shows at once, so that even the quickest tap is seen.
+    _swellFrom = isPressed ? -1 : Swell();
+    _swellSince = Clock::Time();
+    _isPressed = isPressed;
+    _isHovered = isHovered;
+}
+
+void Button::Decorate(Placement& placement) const {
+    Control::Decorate(placement);
+    const float swell = _reacts && IsInteractable() ? Swell() : 0;
+    if (swell == 0) return;
+    const Rect rect = GetRect()->LocalRect();
+    const float scale = 1 + swell * std::min(kPressShrink, kMostShrinkUnits / std::max({rect.width, rect.height, 1.0f}));
+    placement.toCanvas *= ComposeMatrix({rect.Center() * (1 - scale), 0}, {}, {scale, scale, 1});
+    const float light = 1 + std::min(swell, 0.0f) * kPressDarkness;
+    placement.tint = placement.tint * Color{light, light, light};
+}
+
+void Button::OnPointerDown(const PointerEvent& /*event*/) {
+    Aim(IsUsable(), _isHovered);
+}
+
+void Button::OnPointerUp(const PointerEvent& /*event*/) {
+    Aim(false, _isHovered);
+}
+
+void Button::OnClick(const PointerEvent& /*event*/) {
+    if (IsUsable()) Click();
+}
+
+void Button::OnHoverChanged(bool isHovered) {
+    Aim(_isPressed, isHovered);
+}
+
+void Button::OnDisabled() {
+    _isPressed = _isHovered = false;
+    _swellFrom = 0;
+}
+
+}  // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/ui/Control.h"
+
+namespace Engine {
+
+/// Makes its rectangle clickable. It has no look of its own: what is on and below its object swells under the mouse and
+/// gives way under a press.
+class Button : public Control {
+public:
+    static void Describe(Type<Button>& type);
+
+    /// Calls the content's operation, then the listeners, whether or not the player could click it now.
+    void Click();
+
+    Signal<> clicked;
+
+    void Decorate(Placement& placement) const override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnClick(const PointerEvent& event) override;
+    void OnHoverChanged(bool isHovered) override;
+
+protected:
+    void OnDisabled() override;
+
+private:
+    /// From -1, fully pressed, to a little above 0 when hovered.
+    float Swell() const;
+    void Aim(bool isPressed, bool isHovered);
+
+    OperationCall _onClick;
+    bool _reacts = true;
+
+    bool _isPressed = false;
+    bool _isHovered = false;
+    float _swellFrom = 0;
+    double _swellSince = 0;
+};
+
+}  // namespace Engine
