@@ -85,7 +85,8 @@ void Console::Run(const std::vector<std::string>& words) {
         throw std::invalid_argument("unknown command '" + words[0] + "'" + SuggestNearest(words[0], names));
     }
     const ConsoleCommand command = found->second;  // it may unregister itself
-    if (words.size() - 1 != command.parameterTypes.size()) throw std::invalid_argument("usage: " + Usage(found->first, command));
+    if (words.size() - 1 != command.parameterTypes.size())
+        throw std::invalid_argument("usage: " + Usage(found->first, command));
     command.run(std::span(words).subspan(1));
 }
 

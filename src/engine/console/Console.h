@@ -35,7 +35,8 @@ public:
         return Bind<std::decay_t<Args>...>(std::move(name), target, member, std::move(help));
     }
     template <class T, class Class, class Result, class... Args>
-    ConsoleCommand& Register(std::string name, T* target, Result (Class::*member)(Args...) const, std::string help = "") {
+    ConsoleCommand& Register(std::string name, T* target, Result (Class::*member)(Args...) const,
+                             std::string help = "") {
         return Bind<std::decay_t<Args>...>(std::move(name), target, member, std::move(help));
     }
 
@@ -63,7 +64,8 @@ private:
             // Through a reference, so that a destroyed target is an error and not a call.
             std::apply([&](Args&... each) { static_cast<void>(((*Ref<T>(owner)).*member)(each...)); }, arguments);
         };
-        return _commands[std::move(name)] = {std::move(help), {ConsoleArgument<Args>::kTypeName...}, std::move(run), {}};
+        return _commands[std::move(name)] = {
+                   std::move(help), {ConsoleArgument<Args>::kTypeName...}, std::move(run), {}};
     }
 
     void Run(const std::vector<std::string>& words);

@@ -12,8 +12,15 @@ constexpr float kLargestScale = 8;
 
 std::optional<Color> ParseTagColor(std::string_view value) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> named{{
-        {"black", "#000000"}, {"white", "#FFFFFF"}, {"grey", "#808080"}, {"red", "#E0382D"}, {"green", "#3C9A34"},
-        {"blue", "#2F6FD6"}, {"yellow", "#F5D03D"}, {"orange", "#F08A24"}, {"purple", "#9A4FD0"},
+        {"black", "#000000"},
+        {"white", "#FFFFFF"},
+        {"grey", "#808080"},
+        {"red", "#E0382D"},
+        {"green", "#3C9A34"},
+        {"blue", "#2F6FD6"},
+        {"yellow", "#F5D03D"},
+        {"orange", "#F08A24"},
+        {"purple", "#9A4FD0"},
     }};
     const auto* match = std::ranges::find(named, value, &std::pair<std::string_view, std::string_view>::first);
     return Color::Parse(match == named.end() ? value : match->second);
@@ -90,14 +97,16 @@ private:
         return false;
     }
 
-    template <class T> static bool Push(std::vector<T>& stack, const std::optional<T>& value) {
+    template <class T>
+    static bool Push(std::vector<T>& stack, const std::optional<T>& value) {
         if (value) {
             stack.push_back(*value);
         }
         return value.has_value();
     }
 
-    template <class T> static bool Pop(std::vector<T>& stack) {
+    template <class T>
+    static bool Pop(std::vector<T>& stack) {
         if (!stack.empty()) {
             stack.pop_back();
         }

@@ -18,7 +18,8 @@ bool IsControl(char byte) {
 
 }  // namespace
 
-TextLayout::TextLayout(RichText text, TextFormat format, float maxWidth) : _text(std::move(text)), _format(std::move(format)) {
+TextLayout::TextLayout(RichText text, TextFormat format, float maxWidth)
+    : _text(std::move(text)), _format(std::move(format)) {
     if (!_text.plain.empty()) {
         Shape();
         Break(maxWidth + kWidthTolerance);
@@ -35,8 +36,14 @@ void TextLayout::Shape() {
         const Typeface& typeface = span.emphasis.bold ? *_format.bold : *_format.regular;
         const float size = _format.size * span.emphasis.scale;
         for (const ShapedGlyph& glyph : typeface.Shape(printable, span.begin, span.end)) {
-            _glyphs.push_back({.typeface = &typeface, .id = glyph.id, .textOffset = glyph.textOffset, .span = index, .size = size,
-                               .x = glyph.offsetX * size, .y = glyph.offsetY * size, .advance = glyph.advance * size});
+            _glyphs.push_back({.typeface = &typeface,
+                               .id = glyph.id,
+                               .textOffset = glyph.textOffset,
+                               .span = index,
+                               .size = size,
+                               .x = glyph.offsetX * size,
+                               .y = glyph.offsetY * size,
+                               .advance = glyph.advance * size});
         }
     }
 }
@@ -53,7 +60,8 @@ void TextLayout::Break(float maxWidth) {
             wordBegin = index;
         }
         const bool endsParagraph = _text.plain[glyph.textOffset] == '\n';
-        const bool overflows = index > lineBegin && glyph.advance > 0 && !IsBlank(glyph) && width + glyph.advance > maxWidth;
+        const bool overflows =
+            index > lineBegin && glyph.advance > 0 && !IsBlank(glyph) && width + glyph.advance > maxWidth;
         if (!endsParagraph && !overflows) {
             width += glyph.advance;
             ++index;
@@ -103,7 +111,8 @@ bool TextLayout::IsBlank(const PlacedGlyph& glyph) const {
 }
 
 float TextLayout::CaretX(size_t textOffset) const {
-    const auto next = std::ranges::find_if(_glyphs, [textOffset](const PlacedGlyph& glyph) { return glyph.textOffset >= textOffset; });
+    const auto next = std::ranges::find_if(
+        _glyphs, [textOffset](const PlacedGlyph& glyph) { return glyph.textOffset >= textOffset; });
     if (next != _glyphs.end()) {
         return next->x;
     }
@@ -111,7 +120,8 @@ float TextLayout::CaretX(size_t textOffset) const {
 }
 
 size_t TextLayout::OffsetNearest(float x) const {
-    const auto next = std::ranges::find_if(_glyphs, [x](const PlacedGlyph& glyph) { return x < glyph.x + glyph.advance / 2; });
+    const auto next =
+        std::ranges::find_if(_glyphs, [x](const PlacedGlyph& glyph) { return x < glyph.x + glyph.advance / 2; });
     return next == _glyphs.end() ? _text.plain.size() : next->textOffset;
 }
 

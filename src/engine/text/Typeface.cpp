@@ -13,10 +13,12 @@
 namespace Engine {
 namespace {
 
-template <auto Release> struct Releaser {
+template <auto Release>
+struct Releaser {
     void operator()(auto* handle) const { Release(handle); }
 };
-template <class T, auto Release> using Handle = std::unique_ptr<T, Releaser<Release>>;
+template <class T, auto Release>
+using Handle = std::unique_ptr<T, Releaser<Release>>;
 using GlyphHandle = Handle<FT_GlyphRec, FT_Done_Glyph>;
 
 constexpr float kSubpixelSteps = 64;
@@ -66,7 +68,8 @@ Typeface::Typeface(std::span<const std::byte> file) : _handles(std::make_unique<
     }
 
     const Handle<hb_blob_t, hb_blob_destroy> blob{hb_blob_create(reinterpret_cast<const char*>(bytes),
-        static_cast<unsigned>(file.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr)};
+                                                                 static_cast<unsigned>(file.size()),
+                                                                 HB_MEMORY_MODE_READONLY, nullptr, nullptr)};
     const Handle<hb_face_t, hb_face_destroy> shaperFace{hb_face_create(blob.get(), 0)};
     _handles->shaper.reset(hb_font_create(shaperFace.get()));
 
@@ -110,18 +113,21 @@ GlyphBitmap Typeface::Rasterize(uint32_t glyph, int pixelSize, float grow) const
     FT_Glyph loaded = nullptr;
     // Light hinting only moves points vertically, so the shaped advances stay true.
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
-        FT_Load_Glyph(face, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 || FT_Get_Glyph(face->glyph, &loaded) != 0) {
+        FT_Load_Glyph(face, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 ||
+        FT_Get_Glyph(face->glyph, &loaded) != 0) {
         return {};
     }
     GlyphHandle shape{loaded};
     if (grow > 0) {
         FT_Stroker stroker = _handles->stroker.get();
-        FT_Stroker_Set(stroker, static_cast<FT_Fixed>(grow * kSubpixelSteps), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(stroker, static_cast<FT_Fixed>(grow * kSubpixelSteps), FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
         Replace(shape, [stroker](FT_Glyph* result) { return FT_Glyph_StrokeBorder(result, stroker, 0, 0); });
     }
     FT_Matrix widen{kOversampling * kFixedOne, 0, 0, kFixedOne};
     FT_Glyph_Transform(shape.get(), &widen, nullptr);
-    if (!Replace(shape, [](FT_Glyph* result) { return FT_Glyph_To_Bitmap(result, FT_RENDER_MODE_NORMAL, nullptr, 0); })) {
+    if (!Replace(shape,
+                 [](FT_Glyph* result) { return FT_Glyph_To_Bitmap(result, FT_RENDER_MODE_NORMAL, nullptr, 0); })) {
         return {};
     }
 

@@ -18,7 +18,11 @@ constexpr float kPressDarkness = 0.1f;
 }  // namespace
 
 void Button::Describe(Type<Button>& type) {
-    type.Base<Control>().Field("onClick", &Button::_onClick).Field("reacts", &Button::_reacts).Shorthand("onClick").Operation("Click", &Button::Click);
+    type.Base<Control>()
+        .Field("onClick", &Button::_onClick)
+        .Field("reacts", &Button::_reacts)
+        .Shorthand("onClick")
+        .Operation("Click", &Button::Click);
 }
 
 void Button::Click() {
@@ -45,7 +49,8 @@ void Button::Decorate(Placement& placement) const {
     const float swell = _reacts && IsInteractable() ? Swell() : 0;
     if (swell == 0) return;
     const Rect rect = GetRect()->LocalRect();
-    const float scale = 1 + swell * std::min(kPressShrink, kMostShrinkUnits / std::max({rect.width, rect.height, 1.0f}));
+    const float scale =
+        1 + swell * std::min(kPressShrink, kMostShrinkUnits / std::max({rect.width, rect.height, 1.0f}));
     placement.toCanvas *= ComposeMatrix({rect.Center() * (1 - scale), 0}, {}, {scale, scale, 1});
     const float light = 1 + std::min(swell, 0.0f) * kPressDarkness;
     placement.tint = placement.tint * Color{light, light, light};

@@ -128,7 +128,9 @@ std::optional<Vector2> Canvas::ScreenToLocal(Vector2 screenPoint, const Matrix4&
     const Vector3 normal = glm::cross(right, up);
     const float slope = glm::dot(normal, ray.direction);
     if (!std::isnormal(slope) || (!IsOverlay() && glm::dot(normal, offset) / slope > 0)) return std::nullopt;
-    return Vector2(glm::dot(glm::cross(offset, up), ray.direction), glm::dot(glm::cross(right, offset), ray.direction)) / slope;
+    return Vector2(glm::dot(glm::cross(offset, up), ray.direction),
+                   glm::dot(glm::cross(right, offset), ray.direction)) /
+           slope;
 }
 
 void Canvas::BeginPainting() {
@@ -141,7 +143,8 @@ void Canvas::BeginPainting() {
     const Ref<Camera> viewer = Viewer();
     const float distance = viewer ? std::max(viewer->WorldToScreenPoint(Position()).z, viewer->NearPlane()) : 0;
     const float viewHeight = viewer ? viewer->ViewHeightAt(distance) : 0;
-    _painter->Begin(viewHeight > 0 ? screen.y / viewHeight * std::abs(GetSceneObject()->WorldScale().y) : 1, std::nullopt);
+    _painter->Begin(viewHeight > 0 ? screen.y / viewHeight * std::abs(GetSceneObject()->WorldScale().y) : 1,
+                    std::nullopt);
 }
 
 void Canvas::Submit(DrawList& list) {

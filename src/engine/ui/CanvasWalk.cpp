@@ -54,7 +54,8 @@ protected:
     template <class Step>
     static void ForEachUiComponent(const SceneObject& object, Step step) {
         for (const Owned<Component>& component : object.ComponentsInPlace()) {
-            const auto* ui = component->IsActiveAndEnabled() ? dynamic_cast<const UiComponent*>(component.Get()) : nullptr;
+            const auto* ui =
+                component->IsActiveAndEnabled() ? dynamic_cast<const UiComponent*>(component.Get()) : nullptr;
             if (ui) step(*ui);
         }
     }

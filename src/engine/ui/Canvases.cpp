@@ -26,7 +26,8 @@ void Canvases::FitAll() const {
 
 std::vector<Ref<Canvas>> Canvases::BackToFront() const {
     std::vector<Ref<Canvas>> shown = _canvases;
-    std::erase_if(shown, [](const Ref<Canvas>& canvas) { return !canvas || !canvas->IsRoot() || !canvas->IsOnScreen(); });
+    std::erase_if(shown,
+                  [](const Ref<Canvas>& canvas) { return !canvas || !canvas->IsRoot() || !canvas->IsOnScreen(); });
     std::ranges::stable_sort(shown, {}, [](const Ref<Canvas>& canvas) {
         const float distance = canvas->IsOverlay() ? 0 : Camera::Current()->WorldToScreenPoint(canvas->Position()).z;
         return std::tuple(canvas->IsOverlay(), canvas->SortingOrder(), -distance);

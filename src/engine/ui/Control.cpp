@@ -6,7 +6,9 @@
 namespace Engine {
 
 void Control::Describe(Type<Control>& type) {
-    type.Field("interactable", &Control::_isInteractable).Field("greys", &Control::_greys).Property("interactable", &Control::_isInteractable);
+    type.Field("interactable", &Control::_isInteractable)
+        .Field("greys", &Control::_greys)
+        .Property("interactable", &Control::_isInteractable);
 }
 
 bool Control::IsUsable() const {

@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-/// Base of what the player operates. While it is not interactable it is greyed, with all below it, and swallows presses.
+/// Base of what the player operates. While it is not interactable it is greyed, with all below it, and swallows
+/// presses.
 class Control : public UiComponent, public IPointerHandler {
 public:
     static void Describe(Type<Control>& type);

@@ -59,8 +59,8 @@ void Image::PaintSweep(Painter& painter, const Rect& rect, Vector2 center, float
 }
 
 void Image::PaintWhole(Painter& painter, const Rect& rect) const {
-    if (!_sprite || !_sprite->Texture() || _sprite->Size().x <= 0 || _sprite->Size().y <= 0) return;
-    painter.UseTexture(Owned(_sprite->Texture()));
+    if (!_sprite || _sprite->Size().x <= 0 || _sprite->Size().y <= 0) return;
+    painter.UseTexture(Owned<Texture>(_sprite));
     if (_sprite->Border() != Vector4(0)) return PaintSliced(painter, rect);
 
     const Vector2 stretch = rect.Size() / _sprite->Size();
@@ -82,7 +82,8 @@ void Image::PaintSliced(Painter& painter, const Rect& rect) const {
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
             const auto cell = [&](const std::array<Vector2, 4>& lines) {
-                return Rect{lines[column].x, lines[row].y, lines[column + 1].x - lines[column].x, lines[row + 1].y - lines[row].y};
+                return Rect{lines[column].x, lines[row].y, lines[column + 1].x - lines[column].x,
+                            lines[row + 1].y - lines[row].y};
             };
             painter.Quad(cell(at), cell(uv), GetColor());
         }

@@ -135,7 +135,9 @@ void Label::Paint(Painter& painter) const {
     const Color outlineColor = _style ? _style->outlineColor.value_or(_outlineColor) : _outlineColor;
 
     const TextLayout& layout = ShownLayout();
-    const auto paint = [&](const TextPass& pass) { PaintText(painter, layout, GetRect()->LocalRect(), Fraction(_alignment), pass); };
+    const auto paint = [&](const TextPass& pass) {
+        PaintText(painter, layout, GetRect()->LocalRect(), Fraction(_alignment), pass);
+    };
     if (_shadow > 0) paint({.color = Theme::kShadow * fade, .grow = outline, .offset = {0, -_shadow}});
     if (outline > 0) paint({.color = outlineColor * fade, .grow = outline});
     paint({.color = color, .obeysColorTags = true});

@@ -36,7 +36,8 @@ bool IsPlacedByParent(const SceneObject& object) {
 
 void RunTree(const Ref<SceneObject>& object) {
     if (!object || !object->IsActiveInHierarchy()) return;
-    if (const Ref<FitToContent> fit = EnabledComponent<FitToContent>(*object); fit && !IsPlacedByParent(*object)) fit->Apply();
+    if (const Ref<FitToContent> fit = EnabledComponent<FitToContent>(*object); fit && !IsPlacedByParent(*object))
+        fit->Apply();
     const Owned<Layout> layout(EnabledComponent<Layout>(*object));
     if (!layout) return;
     layout->Arrange();

@@ -20,7 +20,10 @@ void LayoutItem::SetPreferredHeight(float height) {
 }
 
 void FitToContent::Describe(Type<FitToContent>& type) {
-    type.Field("axes", &FitToContent::_axes).Field("min", &FitToContent::_min).Field("maxWidth", &FitToContent::_maxWidth).Shorthand("axes");
+    type.Field("axes", &FitToContent::_axes)
+        .Field("min", &FitToContent::_min)
+        .Field("maxWidth", &FitToContent::_maxWidth)
+        .Shorthand("axes");
 }
 
 float FitToContent::Width() const {

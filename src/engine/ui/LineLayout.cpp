@@ -5,7 +5,10 @@
 namespace Engine {
 
 void LineLayout::Describe(Type<LineLayout>& type) {
-    type.Field("padding", &LineLayout::_padding).Field("spacing", &LineLayout::_spacing).Field("align", &LineLayout::_alignment).Shorthand("spacing");
+    type.Field("padding", &LineLayout::_padding)
+        .Field("spacing", &LineLayout::_spacing)
+        .Field("align", &LineLayout::_alignment)
+        .Shorthand("spacing");
 }
 
 float LineLayout::LengthOf(const std::vector<float>& sizes) const {
@@ -91,7 +94,8 @@ void ColumnLayout::Arrange() {
     float top = room.Max().y - (room.height - LengthOf(heights)) * (1 - AlignmentFraction().y);
     for (size_t i = 0; i < items.size(); ++i) {
         const float width = WidthOf(items[i], room.width);
-        items[i].GetRect().Drive({room.x + (room.width - width) * AlignmentFraction().x, top - heights[i], width, heights[i]});
+        items[i].GetRect().Drive(
+            {room.x + (room.width - width) * AlignmentFraction().x, top - heights[i], width, heights[i]});
         top -= heights[i] + Spacing();
     }
 }

@@ -26,7 +26,8 @@ void ListView::ReloadData() {
 }
 
 Ref<ListCell> ListView::TakeCell(const Ref<ListCell>& cellTemplate) {
-    const auto spare = std::ranges::find_if(_spare, [&](const Ref<ListCell>& cell) { return cell && cell->_template == cellTemplate; });
+    const auto spare = std::ranges::find_if(
+        _spare, [&](const Ref<ListCell>& cell) { return cell && cell->_template == cellTemplate; });
     Ref<ListCell> cell;
     if (spare != _spare.end()) {
         cell = *spare;

@@ -54,10 +54,13 @@ void Panel::PaintWhole(Painter& painter, const Rect& rect) const {
 
     const Color color = GetColor();
     const Color fade = Color::White().WithAlpha(color.a);
-    const Color edge = _outlineColor ? *_outlineColor * fade : _isHollow ? color : Theme::Darkened(color, kEdgeDarkness);
+    const Color edge = _outlineColor ? *_outlineColor * fade
+                       : _isHollow   ? color
+                                     : Theme::Darkened(color, kEdgeDarkness);
     const CornerRadii radii = RadiiOf(_rounded, _radius);
     if (_shadow > 0) {
-        RoundedShape(painter, Lowered(rect, _lip + _shadow * kShadowDrop), radii).PaintShadow(_shadowColor * fade, _shadow);
+        RoundedShape(painter, Lowered(rect, _lip + _shadow * kShadowDrop), radii)
+            .PaintShadow(_shadowColor * fade, _shadow);
     }
     if (_lip > 0) RoundedShape(painter, Lowered(rect, _lip), radii).Paint(Gradient::Flat(edge));
     const Gradient fill = _isHollow ? Gradient::Flat(Color::Clear()) : Gradient{color, Theme::Darkened(color, _shade)};

@@ -21,7 +21,8 @@ bool IsListening(const Ref<Handler>& handler) {
 /// The nearest object, from this one upwards, with an enabled handler.
 template <class Handler>
 Ref<SceneObject> FindReceiver(Ref<SceneObject> object) {
-    while (object && std::ranges::none_of(object->GetComponents<Handler>(), IsListening<Handler>)) object = object->Parent();
+    while (object && std::ranges::none_of(object->GetComponents<Handler>(), IsListening<Handler>))
+        object = object->Parent();
     return object;
 }
 
@@ -66,34 +67,41 @@ void PointerRouter::DispatchMouse() {
         isStirred = true;
     }
     if (input.Wheel() != Vector2(0)) {
-        Tell<IDragHandler>(FindReceiver<IDragHandler>(Ui::ObjectAt(position)), [&](IDragHandler& handler) { handler.OnWheel(input.Wheel()); });
+        Tell<IDragHandler>(FindReceiver<IDragHandler>(Ui::ObjectAt(position)),
+                           [&](IDragHandler& handler) { handler.OnWheel(input.Wheel()); });
     }
     if (isStirred) Hover(FindReceiver<IPointerHandler>(Ui::ObjectAt(position)));
 }
 
 void PointerRouter::Hover(const Ref<SceneObject>& object) {
     if (object == _hovered) return;
-    Tell<IPointerHandler>(std::exchange(_hovered, object), [](IPointerHandler& handler) { handler.OnHoverChanged(false); });
+    Tell<IPointerHandler>(std::exchange(_hovered, object),
+                          [](IPointerHandler& handler) { handler.OnHoverChanged(false); });
     Tell<IPointerHandler>(object, [](IPointerHandler& handler) { handler.OnHoverChanged(true); });
 }
 
 void PointerRouter::Begin(Vector2 position, std::optional<int> finger) {
     const Ref<SceneObject> target = Ui::ObjectAt(position);
-    _press = Press{finger, position, position, FindReceiver<IPointerHandler>(target), FindReceiver<IDragHandler>(target)};
+    _press =
+        Press{finger, position, position, FindReceiver<IPointerHandler>(target), FindReceiver<IDragHandler>(target)};
     if (const Owned<TextInput> typing(TextInput::Focused()); typing && typing->GetSceneObject() != _press->pressed) {
         Guarded([&] { typing->EndEditing(); });
     }
-    Tell<IPointerHandler>(_press->pressed, [&](IPointerHandler& handler) { handler.OnPointerDown({position, position}); });
+    Tell<IPointerHandler>(_press->pressed,
+                          [&](IPointerHandler& handler) { handler.OnPointerDown({position, position}); });
 }
 
 void PointerRouter::Move(Vector2 position) {
     Press& press = *_press;
     const PointerEvent event{position, std::exchange(press.last, position)};
     const bool dragsItself = press.dragged == press.pressed;
-    if (!press.isDragging && press.dragged && (dragsItself || glm::distance(position, press.start) > kDragThresholdPixels)) {
-        Tell<IDragHandler>(press.dragged, [&](IDragHandler& handler) { press.isDragging |= handler.OnDragBegin(event); });
+    if (!press.isDragging && press.dragged &&
+        (dragsItself || glm::distance(position, press.start) > kDragThresholdPixels)) {
+        Tell<IDragHandler>(press.dragged,
+                           [&](IDragHandler& handler) { press.isDragging |= handler.OnDragBegin(event); });
         if (press.isDragging && !dragsItself) {
-            Tell<IPointerHandler>(std::exchange(press.pressed, {}), [&](IPointerHandler& handler) { handler.OnPointerUp(event); });
+            Tell<IPointerHandler>(std::exchange(press.pressed, {}),
+                                  [&](IPointerHandler& handler) { handler.OnPointerUp(event); });
         }
     }
     if (press.isDragging) Tell<IDragHandler>(press.dragged, [&](IDragHandler& handler) { handler.OnDrag(event); });

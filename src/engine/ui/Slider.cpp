@@ -51,7 +51,9 @@ void Slider::Paint(Painter& painter) const {
     const float radius = GetRect()->Size().y / 2;
     const float thickness = radius * 0.8f;
     const float filled = travel.width * InverseLerp(_min, _max, _value);
-    const auto track = [&](float length) { return Rect{travel.x - thickness / 2, travel.y - thickness / 2, length + thickness, thickness}; };
+    const auto track = [&](float length) {
+        return Rect{travel.x - thickness / 2, travel.y - thickness / 2, length + thickness, thickness};
+    };
     PaintPill(painter, track(travel.width), Theme::kTrack);
     PaintPill(painter, track(filled), _color);
     PaintKnob(painter, {travel.x + filled, travel.y}, radius, _color);

@@ -159,7 +159,9 @@ float TextInput::TextLeft() const {
 void TextInput::Paint(Painter& painter) const {
     const Rect room = Room();
     const float left = TextLeft();
-    const auto band = [&](float x, float width) { return Rect{x, room.Center().y - _fontSize * 0.55f, width, _fontSize * 1.1f}; };
+    const auto band = [&](float x, float width) {
+        return Rect{x, room.Center().y - _fontSize * 0.55f, width, _fontSize * 1.1f};
+    };
     painter.ClipTo(Insets{-kCaretWidth, 0, -kCaretWidth, 0}.Shrink(room));
     if (IsEditing() && _isAllSelected) painter.FillRect(band(left, Line().Width()), Theme::kAccent.WithAlpha(0.35f));
     PaintText(painter, Line(), {left, room.y, 0, room.height}, {0, 0.5f}, {.color = _color});

@@ -6,7 +6,10 @@
 namespace Engine {
 
 void Toggle::Describe(Type<Toggle>& type) {
-    type.Base<Control>().Field("on", &Toggle::_isOn).Field("color", &Toggle::_color).Property("isOn", &Toggle::IsOn, &Toggle::SetOn);
+    type.Base<Control>()
+        .Field("on", &Toggle::_isOn)
+        .Field("color", &Toggle::_color)
+        .Property("isOn", &Toggle::IsOn, &Toggle::SetOn);
 }
 
 void Toggle::SetOn(bool isOn) {
@@ -27,7 +30,8 @@ void Toggle::Paint(Painter& painter) const {
     const float radius = rect.height / 2;
     const Color color = Lerp(Theme::kTrack, _color, onness);
     PaintPill(painter, rect, color);
-    PaintKnob(painter, {Lerp(rect.x + radius, rect.Max().x - radius, onness), rect.Center().y}, radius * 0.8f, Color::White());
+    PaintKnob(painter, {Lerp(rect.x + radius, rect.Max().x - radius, onness), rect.Center().y}, radius * 0.8f,
+              Color::White());
 }
 
 }  // namespace Engine

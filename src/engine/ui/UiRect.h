@@ -10,8 +10,22 @@ namespace Engine {
 
 /// Anchors and pivot in one word: a point of the parent, one of its edges or middle lines, or all of it.
 enum class Anchor {
-    BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft, Top, TopRight,
-    BottomEdge, TopEdge, LeftEdge, RightEdge, MiddleRow, MiddleColumn, Fill,
+    BottomLeft,
+    Bottom,
+    BottomRight,
+    Left,
+    Center,
+    Right,
+    TopLeft,
+    Top,
+    TopRight,
+    BottomEdge,
+    TopEdge,
+    LeftEdge,
+    RightEdge,
+    MiddleRow,
+    MiddleColumn,
+    Fill,
 };
 
 /// The rectangle of a UI object, placed within the nearest rectangle above it; by default it fills that. The object's

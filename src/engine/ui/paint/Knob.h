@@ -15,7 +15,8 @@ inline void PaintPill(Painter& painter, const Rect& rect, Color color) {
 inline void PaintKnob(Painter& painter, Vector2 center, float radius, Color rim) {
     const Rect rect{center.x - radius, center.y - radius, 2 * radius, 2 * radius};
     const CornerRadii radii{radius, radius, radius, radius};
-    RoundedShape(painter, {rect.x, rect.y - radius / 8, rect.width, rect.height}, radii).PaintShadow(Theme::kShadow, radius / 4);
+    RoundedShape(painter, {rect.x, rect.y - radius / 8, rect.width, rect.height}, radii)
+        .PaintShadow(Theme::kShadow, radius / 4);
     RoundedShape(painter, rect, radii).Paint({Color::White(), Theme::kPaper}, radius / 7, rim);
 }
 

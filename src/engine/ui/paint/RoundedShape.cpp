@@ -17,7 +17,10 @@ bool IsInvisible(const Gradient& gradient) {
 }  // namespace
 
 RoundedShape::RoundedShape(Painter& painter, const Rect& rect, const CornerRadii& radii)
-    : _painter(painter), _rect(rect), _radii(radii), _halfExtent(std::max(std::min(rect.width, rect.height) / 2, 0.0f)),
+    : _painter(painter),
+      _rect(rect),
+      _radii(radii),
+      _halfExtent(std::max(std::min(rect.width, rect.height) / 2, 0.0f)),
       _uv(painter.UseWhite()) {
     for (float& radius : _radii) radius = std::clamp(radius, 0.0f, _halfExtent);
     // This many keep the chords within a fifth of a pixel of the arc.
@@ -62,9 +65,11 @@ std::span<const PaintVertex> RoundedShape::Trace(const Contour& contour, Points&
         const float radius = std::max(_radii[corner] + grow, 0.0f);
         const Vector2 center = _rect.Center() + kSides[corner] * (_rect.Size() / 2.0f + grow - radius);
         for (int segment = 0; segment <= _segments; ++segment) {
-            if (segment > 0) direction = {direction.x * turn.x - direction.y * turn.y, direction.x * turn.y + direction.y * turn.x};
+            if (segment > 0)
+                direction = {direction.x * turn.x - direction.y * turn.y, direction.x * turn.y + direction.y * turn.x};
             const Vector2 point = center + direction * radius;
-            points[count++] = {point, _uv, Lerp(contour.color.bottom, contour.color.top, (point.y - _rect.y) / _rect.height)};
+            points[count++] = {point, _uv,
+                               Lerp(contour.color.bottom, contour.color.top, (point.y - _rect.y) / _rect.height)};
         }
     }
     return std::span(points).first(count);

@@ -26,7 +26,8 @@ public:
     /// The outline lies inside the rectangle.
     void Paint(const Gradient& fill, float outlineWidth = 0, Color outlineColor = {}) const;
 
-    /// Fades from the full colour `blur` inside the edge to nothing `blur` outside it. The middle is left to whatever casts the shadow.
+    /// Fades from the full colour `blur` inside the edge to nothing `blur` outside it. The middle is left to whatever
+    /// casts the shadow.
     void PaintShadow(Color color, float blur) const;
 
 private:

@@ -18,7 +18,8 @@ constexpr float kUnderlineThickness = 0.06f;
 int PixelSizeFor(float pixels, bool isPixelAligned) {
     // Text in the world changes its size with every step of the camera; few sizes keep the atlas from churning.
     constexpr float kStepsPerDoubling = 4;
-    if (!isPixelAligned && pixels > 1) pixels = std::exp2(std::ceil(std::log2(pixels) * kStepsPerDoubling) / kStepsPerDoubling);
+    if (!isPixelAligned && pixels > 1)
+        pixels = std::exp2(std::ceil(std::log2(pixels) * kStepsPerDoubling) / kStepsPerDoubling);
     return std::clamp(TruncateToInt(std::round(pixels)), 1, GlyphAtlas::kLargestPixelSize);
 }
 
@@ -41,16 +42,20 @@ void PaintGlyph(Painter& painter, const PlacedGlyph& glyph, Vector2 pen, Color c
 void PaintText(Painter& painter, const TextLayout& layout, const Rect& area, Vector2 alignment, const TextPass& pass) {
     const float top = area.y + (area.height - layout.Height()) * alignment.y + layout.Height() + pass.offset.y;
     for (const TextLine& line : layout.Lines()) {
-        const Vector2 origin(area.x + (area.width - line.width) * alignment.x + pass.offset.x, painter.SnapY(top - line.baseline));
+        const Vector2 origin(area.x + (area.width - line.width) * alignment.x + pass.offset.x,
+                             painter.SnapY(top - line.baseline));
         for (size_t index = line.begin; index < line.end; ++index) {
             const PlacedGlyph& glyph = layout.Glyphs()[index];
             const TextEmphasis& emphasis = layout.Text().spans[glyph.span].emphasis;
-            const Color color = pass.obeysColorTags && emphasis.color ? emphasis.color->WithAlpha(emphasis.color->a * pass.color.a) : pass.color;
+            const Color color = pass.obeysColorTags && emphasis.color
+                                    ? emphasis.color->WithAlpha(emphasis.color->a * pass.color.a)
+                                    : pass.color;
             const Vector2 pen = origin + Vector2(glyph.x, glyph.y);
             PaintGlyph(painter, glyph, pen, color, pass.grow, emphasis.italic ? kItalicSlant : 0);
             if (!emphasis.underline || glyph.x >= line.width) continue;
             const float thickness = std::max(glyph.size * kUnderlineThickness, 1 / painter.PixelsPerUnit());
-            painter.FillRect({pen.x, painter.SnapY(origin.y - glyph.size * kUnderlineDepth), glyph.advance, thickness}, color);
+            painter.FillRect({pen.x, painter.SnapY(origin.y - glyph.size * kUnderlineDepth), glyph.advance, thickness},
+                             color);
         }
     }
 }
