@@ -7,6 +7,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/text/TextTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine {
 
@@ -15,6 +17,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterParticleTypes(types);
     RegisterAudioTypes(types);
+    RegisterTextTypes(types);
+    RegisterUiTypes(types);
     RegisterEntityTypes(types);
     RegisterGraphTypes(types);
     RegisterNavigationTypes(types);

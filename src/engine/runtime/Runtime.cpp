@@ -23,6 +23,7 @@
 #include "engine/render/rigs/CameraRigBrain.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tweens/Tween.h"
+#include "engine/ui/Ui.h"
 
 namespace Engine {
 namespace {
@@ -92,6 +93,7 @@ void Runtime::Step(std::optional<float> deltaTime, Drawing drawing) {
     FrameWaits::ResumeDueDelays();
 
     // Pointer events and game logic.
+    Guarded(Ui::DispatchPointerEvents);
     scenes.RunPendingStarts();
     scenes.RunFrameHooks();
 
@@ -112,6 +114,7 @@ void Runtime::Step(std::optional<float> deltaTime, Drawing drawing) {
     // Carving, camera rigs and layout.
     Global<Navigation>().UpdateCarving();
     UpdateCameraRigs();
+    Guarded(Ui::UpdateLayout);
 
     Guarded([] { Global<AudioMixer>().Update(); });
 

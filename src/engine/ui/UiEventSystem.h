@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ActiveList.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -7,12 +8,11 @@ namespace Engine {
 /// Tells the game that its UI has been brought up. Pointer events are delivered with or without one.
 class UiEventSystem : public Component {
 public:
-    /// The one enabled last, if any.
-    static Ref<UiEventSystem> Current();
+    static bool Exists() { return !ActiveList<UiEventSystem>::Items().empty(); }
 
 protected:
-    void OnEnabled() override;
-    void OnDisabled() override;
+    void OnEnabled() override { ActiveList<UiEventSystem>::Add(this); }
+    void OnDisabled() override { ActiveList<UiEventSystem>::Remove(this); }
 };
 
 }  // namespace Engine

@@ -11,6 +11,9 @@ AssetKinds EngineAssetKinds() {
     kinds.importers[".png"] = ImportPicture;
     kinds.importers[".gltf"] = kinds.importers[".glb"] = ImportGltf;
     kinds.importers[".wav"] = kinds.importers[".ogg"] = ImportSound;
+    kinds.importers[".ttf"] = kinds.importers[".otf"] = [](Import& font) {
+        font.AddAsset("", "Font", Engine::Data::Map({{"file", Engine::Data(Engine::Data::Kind::Bytes, font.bytes)}}));
+    };
     kinds.importers[".txt"] = [](Import& text) {
         text.AddAsset("", "TextAsset", Engine::Data::Map({{"text", text.bytes}}));
     };

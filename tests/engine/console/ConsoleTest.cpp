@@ -1,0 +1,78 @@
+#include "engine/console/Console.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/console/ConsoleView.h"
+#include "engine/ui/Ui.h"
+#include "support/Hands.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Cheats : Component {
+    Task<> Give(std::string name, int amount, bool keep) {
+        given.push_back(name + " " + std::to_string(amount) + (keep ? " kept" : ""));
+        co_return;
+    }
+    void Fail() const { throw std::runtime_error("out of luck"); }
+    std::vector<std::string> Names() const { return {"Carrot", "Carrot seeds", "Wood"}; }
+
+    std::vector<std::string> given;
+};
+
+class ConsoleTest : public Testing::EngineTest {
+protected:
+    ConsoleTest() {
+        console.Register("Give", cheats.Get(), &Cheats::Give, "Adds items").CompleteWith({cheats, &Cheats::Names});
+        console.Register("Fail", cheats.Get(), &Cheats::Fail);
+    }
+
+    Console& console = Global<Console>();
+    Ref<Cheats> cheats = SceneObject::Create("Cheats")->AddComponent<Cheats>();
+};
+
+TEST_F(ConsoleTest, ConvertsArgumentsAndExplainsMistakes) {
+    EXPECT_TRUE(console.Execute("give  \"Carrot seeds\" -3 TRUE"));
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"Give Wood", "usage: Give <text> <integer> <true|false>"},
+        {"Give Wood 9999999999 true", "not a 32-bit integer"},
+        {"Give Wood 1 maybe", "not true or false"},
+        {"Gife", "did you mean 'Give'"},
+        {"Fail", "out of luck"},
+    };
+    for (const auto& [line, message] : mistakes) {
+        EXPECT_FALSE(console.Execute(line));
+        EXPECT_THAT(console.Output().back(), HasSubstr(message));
+    }
+    EXPECT_THAT(cheats->given, ElementsAre("Carrot seeds -3 kept"));
+    EXPECT_THAT(console.Complete("give car"), ElementsAre("Give Carrot", "Give \"Carrot seeds\""));
+
+    cheats->DestroyNow();
+    EXPECT_FALSE(console.Execute("Give Wood 1 true"));
+}
+
+TEST_F(ConsoleTest, IsPlayedWithTheKeyboard) {
+    Testing::Hands hands(*this);
+    ConsoleView::Create();
+    hands.Stroke(Key::Backquote);
+    hands.Type("`");
+    for (const char* start : {"g", "w"}) {
+        hands.Type(start);
+        hands.Stroke(Key::Tab);
+    }
+    hands.Type("2 false");
+    for (const Key key : {Key::Enter, Key::Up, Key::Enter}) hands.Stroke(key);
+    EXPECT_THAT(cheats->given, ElementsAre("Wood 2", "Wood 2"));
+
+    hands.Type("help");
+    hands.Stroke(Key::Enter);
+    EXPECT_THAT(Ui::VisibleTexts(), ElementsAre(HasSubstr("<true|false> - Adds items")));
+    hands.Stroke(Key::Escape);
+    EXPECT_THAT(Ui::VisibleTexts(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace Engine

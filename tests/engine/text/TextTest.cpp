@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Files.h"
+#include "engine/render/Texture.h"
+#include "engine/text/DefaultTypefaces.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Typeface.h"
+#include "engine/ui/Label.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+class TextTest : public Testing::EngineTest {
+protected:
+    static TextLayout LayOut(std::string_view markup, float maxWidth = TextLayout::kUnlimited) {
+        const auto& typefaces = Global<DefaultTypefaces>();
+        return {RichText::Parse(markup, 40), {typefaces.regular, typefaces.bold, 40}, maxWidth};
+    }
+
+    static std::vector<std::string> LinesOf(const TextLayout& layout) {
+        const auto offset = [&](size_t glyph) {
+            return glyph < layout.Glyphs().size() ? layout.Glyphs()[glyph].textOffset : layout.Text().plain.size();
+        };
+        std::vector<std::string> lines;
+        for (const TextLine& line : layout.Lines()) {
+            lines.push_back(layout.Text().plain.substr(offset(line.begin), offset(line.end) - offset(line.begin)));
+        }
+        return lines;
+    }
+};
+
+TEST_F(TextTest, TagsAreToleratedInAnyState) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>bold", "bold"},          {"a</b></color>b", "ab"},     {"1 < 2 <b>x</b>", "1 < 2 x"},
+        {"<wave>a", "<wave>a"},       {"cut <colo", "cut <colo"},   {"<color=nope>a", "<color=nope>a"},
+        {"<size=-3>a", "<size=-3>a"}, {"<size=>a<>", "<size=>a<>"}, {"a<br>b", "a\nb"},
+    };
+    for (const auto& [markup, plain] : cases) EXPECT_EQ(RichText::Parse(markup, 40).plain, plain);
+}
+
+TEST_F(TextTest, ClosingATagRestoresTheOuterOne) {
+    const RichText text = RichText::Parse("<color=#FF0000>a<size=20><color=\"blue\">b</color></size><b>c", 40);
+    ASSERT_EQ(text.spans.size(), 3u);
+    EXPECT_EQ(text.spans[1].emphasis.scale, 0.5f);
+    EXPECT_EQ(text.spans[2].emphasis.color, (Color{1, 0, 0}));
+    EXPECT_TRUE(text.spans[2].emphasis.bold);
+}
+
+TEST_F(TextTest, LinesBreakAtWordsHyphensAndNewlines) {
+    const float width = LayOut("süße Kürbis-").Width();
+    EXPECT_THAT(LinesOf(LayOut("süße Kürbis-Suppe\n\nja", width)), ElementsAre("süße Kürbis-", "Suppe\n", "\n", "ja"));
+    EXPECT_THAT(LinesOf(LayOut("äö", 1)), ElementsAre("ä", "ö"));
+    EXPECT_EQ(LayOut("word   ").Width(), LayOut("word").Width());
+    EXPECT_EQ(LayOut("").Height(), 0);
+    EXPECT_EQ(LayOut("\xff\xc3 broken \xe2\x82", 100).Lines().front().begin, 0u);
+}
+
+TEST_F(TextTest, AFullAtlasPageIsReplacedAndLeftIntact) {
+    auto& atlas = Global<GlyphAtlas>();
+    const Owned<Texture> first = atlas.Page();
+    const Typeface& typeface = *Global<DefaultTypefaces>().bold;
+    for (uint32_t glyph = 1; glyph < 600 && atlas.Page() == first; ++glyph) {
+        EXPECT_LE(atlas.Find(typeface, glyph, 200, 0).uv.Max().y, 1);
+    }
+    EXPECT_NE(atlas.Page(), first);
+    EXPECT_EQ(first->Pixel(2, 2), Color32{});
+    EXPECT_EQ(atlas.Page()->Pixel(2, 2), Color32{});
+}
+
+TEST_F(TextTest, ImportedFontsAreUsedAndBrokenOnesRefused) {
+    AddContent({{"heavy.ttf", *ReadFile(FONT_FILE)}});
+    const auto label = Spawn("Label: {text: Carrots, style: {asset: TextStyle, font: heavy}}")->GetComponent<Label>();
+    EXPECT_EQ(label->MeasureWidth(),
+              Spawn("Label: {text: Carrots, bold: true}")->GetComponent<Label>()->MeasureWidth());
+    EXPECT_GT(label->MeasureWidth(), Spawn("Label: Carrots")->GetComponent<Label>()->MeasureWidth());
+    EXPECT_THAT([&] { AddContent({{"broken.ttf", "no font"}}); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("broken.ttf")));
+}
+
+}  // namespace
+}  // namespace Engine

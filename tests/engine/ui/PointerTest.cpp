@@ -1,0 +1,193 @@
+#include "UiTest.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(UiTest, AButtonClicksOnlyWhileUsableAndReleasedOnIt) {
+    Show("- {name: Ok, UiRect: [200, 100], CanvasGroup: 1, Button: , children: [{Panel: }]}");
+    int clicks = 0;
+    const auto button = Get<Button>("Ok");
+    button->clicked.Add([&] { ++clicks; });
+    hands.Click("Ok");
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended})
+        Global<Input>().Push(TouchEvent{7, phase, {960, 540}});
+    Step(2);
+    EXPECT_EQ(clicks, 2);
+
+    hands.Drag({960, 540}, {100, 100});
+    button->SetInteractable(false);
+    hands.Click("Ok");
+    button->SetInteractable(true);
+    Get<CanvasGroup>("Ok")->SetInteractable(false);
+    hands.Click("Ok");
+    Get<CanvasGroup>("Ok")->SetInteractable(true);
+    button->SetEnabled(false);
+    hands.Click("Ok");
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UiTest, AButtonCallsItsOperationAndMayDestroyItself) {
+    Show(R"(
+- {name: Field, UiRect: [10, 10], TextInput: }
+- {name: Ok, UiRect: [200, 100], Button: ^Field:BeginEditing}
+)");
+    Get<Button>("Ok")->clicked.Add([] { Named("Ok")->DestroyNow(); });
+    hands.Click("Ok");
+    EXPECT_TRUE(Get<TextInput>("Field")->IsEditing());
+}
+
+TEST_F(UiTest, TheFrontmostBlockingObjectTakesThePointer) {
+    Show(R"(
+- {name: Back, UiRect: [400, 400], Panel: }
+- {name: Caption, Label: Hello}
+- {name: Ghost, Panel: , CanvasGroup: {blocksPointer: false}}
+- UiRect: [100, 100]
+  ClipRect:
+  children:
+    - {name: Tip, UiRect: {size: 20, position: [100, 100]}, Canvas: , Panel: }
+    - {name: Clipped, UiRect: [300, 300], Panel: }
+)");
+    EXPECT_EQ(Ui::ObjectAt({960, 540}), Named("Clipped"));
+    EXPECT_EQ(Ui::ObjectAt({1060, 540}), Named("Back"));
+    EXPECT_EQ(Ui::ObjectAt({1060, 640}), Named("Tip"));
+    EXPECT_FALSE(Ui::IsOverUi({10, 10}));
+
+    const auto cover = Spawn("{name: Cover, Canvas: {sortingOrder: -1}, Graphic: }")->GetComponent<Canvas>();
+    EXPECT_EQ(Ui::ObjectAt({1060, 540}), Named("Back"));
+    cover->SetSortingOrder(1);
+    EXPECT_EQ(Ui::ObjectAt({1060, 540}), Named("Cover"));
+    cover->SetEnabled(false);
+    EXPECT_FALSE(Ui::IsOverUi({10, 10}));
+}
+
+TEST_F(UiTest, CameraAndWorldCanvasesAreHitThroughTheCamera) {
+    Spawn(R"(
+children:
+  - {name: Eye, position: [3, 10, -10], rotation: [45, 20, 0], Camera: }
+  - Canvas: {mode: Camera, camera: ^Eye}
+    children: [{name: Corner, UiRect: {anchor: BottomLeft, size: 100}, Button: }]
+  - {name: Sign, position: [6, 0, 0], scale: 0.01, UiRect: [200, 100], Canvas: World, Button: }
+)");
+    EXPECT_LT(glm::distance(hands.PositionOf("Corner"), Vector2(50, 50)), 0.1f);
+    for (const char* name : {"Corner", "Sign"}) EXPECT_EQ(Ui::ObjectAt(hands.PositionOf(name)), Named(name));
+    EXPECT_FALSE(Ui::IsOverUi(hands.PositionOf("Sign") + Vector2(200, 0)));
+    Named("Eye")->SetActive(false);
+    EXPECT_FALSE(Ui::IsOverUi({50, 50}));
+}
+
+TEST_F(UiTest, SlidersAndTogglesNotifyForPlayerAndCodeAlike) {
+    Show(R"(
+- {name: Amount, UiRect: [440, 40], Slider: {min: 1, max: 5, value: 1, wholeNumbers: true}}
+- {name: Skip, UiRect: {anchor: Top, size: [100, 50]}, Toggle: }
+)");
+    std::vector<float> values;
+    Get<Slider>("Amount")->changed.Add([&](float value) { values.push_back(value); });
+    hands.Drag({960, 540}, {1400, 300});
+    Get<Slider>("Amount")->SetMaxValue(2);
+    Get<Slider>("Amount")->SetValue(9);
+    EXPECT_THAT(values, ElementsAre(3, 4, 5, 2));
+
+    std::vector<bool> states;
+    Get<Toggle>("Skip")->changed.Add([&](bool isOn) { states.push_back(isOn); });
+    hands.Click("Skip");
+    Get<Toggle>("Skip")->SetOn(true);
+    Get<Toggle>("Skip")->SetOn(false);
+    EXPECT_THAT(states, ElementsAre(true, false));
+}
+
+TEST_F(UiTest, TextInputsEditWholeCharacters) {
+    Show(R"(
+- {name: Name, UiRect: [400, 80], TextInput: {maxLength: 4}}
+- {name: Amount, UiRect: {anchor: Top, size: [400, 80]}, TextInput: {text: "1", digitsOnly: true}}
+)");
+    std::vector<std::string> ends;
+    Get<TextInput>("Name")->editEnded.Add([&](const std::string& text) { ends.push_back(text); });
+    hands.Type("unheard");
+    hands.Click("Name");
+    hands.Type("Jöürgen");
+    hands.Stroke(Key::Left);
+    hands.Stroke(Key::Backspace);
+    hands.Stroke(Key::End);
+    hands.Type("g");
+    hands.Click("Amount");
+    hands.Type("2x5");
+    EXPECT_THAT(ends, ElementsAre("Jörg"));
+    EXPECT_THAT(Ui::VisibleTexts(), ElementsAre("Jörg", "25"));
+}
+
+TEST_F(UiTest, DraggingAListByAButtonScrollsAndDoesNotClick) {
+    Show(R"(
+- name: List
+  UiRect: [400, 200]
+  ScrollView:
+  children:
+    - ColumnLayout:
+      children:
+        - {name: First, UiRect: [0, 300], Button: , Label: first}
+        - {UiRect: [0, 100]}
+        - {UiRect: [0, 200], Label: last}
+)");
+    int clicks = 0;
+    std::vector<bool> notices;
+    const auto list = Get<ScrollView>("List");
+    Get<Button>("First")->clicked.Add([&] { ++clicks; });
+    list->scrollingChanged.Add([&](bool isScrolling) { notices.push_back(isScrolling); });
+    EXPECT_THAT(Ui::VisibleTexts(), ElementsAre("first"));
+
+    hands.Drag({960, 460}, {960, 580});
+    EXPECT_NEAR(list->Offset(), 120, 1);
+    EXPECT_EQ(clicks, 0);
+    hands.Wheel({960, 540}, -20);
+    RunFor(1);
+    EXPECT_EQ(list->Offset(), 400);
+    EXPECT_THAT(notices, ElementsAre(true, false, true, false));
+    EXPECT_THAT(Ui::VisibleTexts(), ElementsAre("last"));
+}
+
+struct NumberedRows : Object, IListViewSource {
+    int GetNumberOfCells(ListView&) override { return count; }
+    float GetCellViewSize(ListView&, int) override { return 100; }
+    Ref<ListCell> GetCellView(ListView& list, int index, int) override {
+        const Ref<ListCell> cell = list.TakeCell(row);
+        cell->GetSceneObject()->SetName("Row" + std::to_string(index));
+        return cell;
+    }
+
+    Ref<ListCell> row;
+    int count = 1000;
+};
+
+TEST_F(UiTest, AListViewKeepsOnlyTheRowsInSight) {
+    AddContent({{"row.yaml", "template: {ListCell: }"}});
+    Show("- {name: List, UiRect: {anchor: BottomLeft, size: [400, 250]}, ListView: }");
+    const auto source = MakeOwned<NumberedRows>();
+    source->row = Load("row")->GetComponent<ListCell>();
+    const auto list = Get<ListView>("List");
+    list->SetSource(source);
+    list->ReloadData();
+    for (float offset = 0; offset <= 5000; offset += 40) list->SetOffset(offset);
+    EXPECT_EQ(OnScreen("Row51"), (Rect{0, 50, 400, 100}));
+    EXPECT_EQ(Named("List")->ChildCount(), 4);
+
+    int recycled = 0;
+    list->cellWillRecycle.Add([&] { ++recycled; });
+    source->count = 1;
+    list->ReloadData();
+    EXPECT_EQ(recycled, 3);
+    EXPECT_EQ(OnScreen("Row0"), (Rect{0, 150, 400, 100}));
+    EXPECT_EQ(Named("List")->GetComponentsInChildren<ListCell>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,56 @@
+#include "support/Hands.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Ui.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+Vector2 Hands::PositionOf(const std::string& name) {
+    Ui::UpdateLayout();
+    const std::optional<Vector2> position = Ui::ScreenPositionOf(Scenes::Get().FindObject(name));
+    if (!position) throw std::runtime_error("No UI object named " + name + " is on the screen");
+    return *position;
+}
+
+void Hands::Press(Vector2 point) {
+    Send(MouseButtonEvent{point, true});
+}
+
+void Hands::Release(Vector2 point) {
+    Send(MouseButtonEvent{point, false});
+}
+
+void Hands::Click(Vector2 point) {
+    Press(point);
+    Release(point);
+}
+
+void Hands::Drag(Vector2 from, Vector2 to) {
+    constexpr int kSteps = 10;
+    Press(from);
+    for (int step = 1; step <= kSteps; ++step) Send(MouseMoveEvent{Lerp(from, to, static_cast<float>(step) / kSteps)});
+    _test.Step(kSteps);
+    Release(to);
+}
+
+void Hands::Wheel(Vector2 point, float notches) {
+    Send(MouseMoveEvent{point});
+    Send(WheelEvent{{0, notches}});
+}
+
+void Hands::Type(const std::string& text) {
+    Send(TextEvent{text});
+}
+
+void Hands::Stroke(Key key) {
+    Send(KeyDownEvent{key});
+}
+
+void Hands::Send(InputEvent event) {
+    Global<Input>().Push(std::move(event));
+    _test.Step();
+}
+
+}  // namespace Testing
