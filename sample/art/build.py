@@ -15,8 +15,14 @@ FAMILIES = ("characters", "plants", "buildings", "props", "crops", "gatherables"
 PLACES = ("village", "forest", "lakeside")
 # The margins (left, bottom, right, top) that keep their size when a picture is stretched.
 SLICE_BORDERS = {
-    "panel": [60] * 4, "plank": [44] * 4, "rounded": [28] * 4, "roundedOutline": [28] * 4, "pill": [31] * 4, "ribbon": [110, 0, 110, 0],
-    **{f"button{colour}": [40] * 4 for colour in ("Green", "Gold", "Cream", "Red", "Grey")},
+    "panel": [60] * 4,
+    "plank": [44] * 4,
+    "rounded": [28] * 4,
+    "roundedOutline": [28] * 4,
+    "pill": [31] * 4,
+    "ribbon": [110, 0, 110, 0],
+    **{f"button{colour}": [40] * 4
+       for colour in ("Green", "Gold", "Cream", "Red", "Grey")},
 }
 
 
@@ -39,7 +45,10 @@ def border_files():
 
 
 def picture_files(folder, *options):
-    return {f"{folder}/{path.stem}.png": picture.rasterise_file(path, *options) for path in sorted((SOURCE / folder).glob("*.svg"))}
+    return {
+        f"{folder}/{path.stem}.png": picture.rasterise_file(path, *options)
+        for path in sorted((SOURCE / folder).glob("*.svg"))
+    }
 
 
 def write(folder, files):
@@ -60,7 +69,7 @@ def main():
 
     jobs = [(place_files, name) for name in PLACES]
     jobs += [(module_files, name) for name in ("music", "sounds", "faces")]
-    jobs += [(picture_files, "icons", "--width", ICON_SIZE), (picture_files, "images"), (border_files,)]
+    jobs += [(picture_files, "icons", "--width", ICON_SIZE), (picture_files, "images"), (border_files, )]
     jobs += [(model_files, family) for family in FAMILIES]
     with ProcessPoolExecutor() as pool:
         results = [pool.submit(*job) for job in jobs]

@@ -13,10 +13,11 @@ def _both(left):
 
 
 def _open_eyes(height=11.5, width=8.0):
-    return "".join(f'<ellipse cx="{x}" cy="60" rx="{width}" ry="{height}" fill="{_DARK}"/>'
-                   f'<ellipse cx="{x}" cy="{60 + height * 0.48}" rx="{width * 0.6}" ry="{height * 0.33}" fill="#8A5A3B"/>'
-                   f'<circle cx="{x + 2.4}" cy="{60 - height * 0.4}" r="3.2" fill="#fff"/>'
-                   f'<circle cx="{x - 3}" cy="{60 + height * 0.3}" r="1.4" fill="#fff"/>' for x in (37, 91))
+    return "".join(
+        f'<ellipse cx="{x}" cy="60" rx="{width}" ry="{height}" fill="{_DARK}"/>'
+        f'<ellipse cx="{x}" cy="{60 + height * 0.48}" rx="{width * 0.6}" ry="{height * 0.33}" fill="#8A5A3B"/>'
+        f'<circle cx="{x + 2.4}" cy="{60 - height * 0.4}" r="3.2" fill="#fff"/>'
+        f'<circle cx="{x - 3}" cy="{60 + height * 0.3}" r="1.4" fill="#fff"/>' for x in (37, 91))
 
 
 def _cheeks(opacity=0.45, width=10):

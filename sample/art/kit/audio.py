@@ -11,13 +11,16 @@ _NOTES = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
 
 def pitch(note):
     """The frequency of a note such as "A4"."""
-    return 440 * 2 ** (_NOTES[note[0]] / 12 + int(note[1]) - 4)
+    return 440 * 2**(_NOTES[note[0]] / 12 + int(note[1]) - 4)
 
 
 def _shaped(samples, attack, decay):
     """Fades in, dies away, and ends on silence so that nothing clicks."""
     count = len(samples)
-    return [value * min(1, i / (attack * RATE), (count - i) / (0.15 * count)) * math.exp(-decay * i / RATE) for i, value in enumerate(samples)]
+    return [
+        value * min(1, i / (attack * RATE), (count - i) / (0.15 * count)) * math.exp(-decay * i / RATE)
+        for i, value in enumerate(samples)
+    ]
 
 
 def glide(start, end, seconds, decay=12, attack=0.004):

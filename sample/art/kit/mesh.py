@@ -4,6 +4,7 @@ from .palette import tone
 
 
 class Mesh:
+
     def __init__(self, triangles=()):
         """A triangle is three (position, normal, colour) corners."""
         self.triangles = list(triangles)
@@ -49,9 +50,11 @@ class Mesh:
 
     def rough(self, amount, seed=0):
         """Nudges the points at random, keeping shared ones together."""
+
         def nudge(p):
             key = [round(v * 64 + 0.123) for v in p]
             return tuple(v + amount * scramble(seed, axis, *key) for axis, v in enumerate(p))
+
         return self.warp(nudge)
 
     def paint(self, colour_of):
@@ -66,8 +69,13 @@ class Mesh:
 
     def speckled(self, amount=0.06, seed=0):
         """Gives each triangle a tone of its own."""
-        return Mesh(tuple((p, n, tone(c, amount * scramble(seed, index))) for p, n, c in triangle)
-                    for index, triangle in enumerate(self.triangles))
+        return Mesh(
+            tuple((p, n, tone(c, amount * scramble(seed, index))) for p, n, c in triangle)
+            for index, triangle in enumerate(self.triangles))
+
+    def without_undersides(self):
+        """The camera never looks up at what stands on the ground."""
+        return Mesh(t for t in self.triangles if any(n[1] > -0.8 for _, n, _ in t))
 
     def keep(self, wanted):
         """The triangles whose centre passes the test."""

@@ -57,3 +57,11 @@ def as_model(thing):
     if isinstance(thing, Mesh):
         return Model([Node("Body", thing)])
     return Model(thing) if isinstance(thing, list) else thing
+
+
+def grounded(models):
+    """Saves the triangles that nobody sees on things that stay upright."""
+    models = {name: as_model(model) for name, model in models.items()}
+    for model in models.values():
+        model.nodes[0].mesh = model.nodes[0].mesh.without_undersides()
+    return models

@@ -16,21 +16,25 @@ def _skin(rings, colour, smooth):
         if ring[0] == ring[1]:
             inner = rings[1 if i == 0 else i - 1]
             return unit(sub(ring[0], mul(tuple(map(sum, zip(*inner))), 1 / sides)))
-        return unit(cross(sub(ring[(k + 1) % sides], ring[k - 1]), sub(rings[min(i + 1, last)][k], rings[max(i - 1, 0)][k])))
+        return unit(
+            cross(sub(ring[(k + 1) % sides], ring[k - 1]), sub(rings[min(i + 1, last)][k], rings[max(i - 1, 0)][k])))
 
     faces = []
     for i, k in itertools.product(range(last), range(sides)):
         corners = [(i, k), (i, (k + 1) % sides), (i + 1, (k + 1) % sides), (i + 1, k)]
-        faces.append(polygon([rings[a][b] for a, b in corners], colour[i] if isinstance(colour, list) else colour,
-                             [normal(a, b) for a, b in corners] if smooth else None))
+        faces.append(
+            polygon([rings[a][b] for a, b in corners], colour[i] if isinstance(colour, list) else colour,
+                    [normal(a, b) for a, b in corners] if smooth else None))
     return join(faces)
 
 
 def lathe(profile, colour, sides=8, smooth=False, ribs=0.0):
     """Spins (radius, height) points, listed from the bottom up, about the vertical axis. Ribs dent every other side."""
+
     def ring(radius, y):
         spokes = [(radius * (1 - ribs * (k % 2)), 360 * (k + 0.5) / sides) for k in range(sides)]
         return [(r * sin(angle), y, r * cos(angle)) for r, angle in spokes]
+
     return _skin([ring(*point) for point in profile], colour, smooth)
 
 
@@ -43,7 +47,8 @@ def cone(radius, height, colour, sides=6):
 
 
 def disc(radius, colour, sides=8):
-    return lathe([(radius, 0), (0, 0)], colour, sides)
+    return polygon([(radius * sin(a), 0, radius * cos(a)) for a in (360 * (k + 0.5) / sides for k in range(sides))],
+                   colour)
 
 
 def ball(radius, colour, sides=8, smooth=True, ribs=0.0):
@@ -97,7 +102,7 @@ def beam(start, end, width, colour, depth=None):
 
 
 def _icosahedron():
-    golden = (1 + 5 ** 0.5) / 2
+    golden = (1 + 5**0.5) / 2
     points = [p for a in (-1, 1) for b in (-golden, golden) for p in ((0, a, b), (a, b, 0), (b, 0, a))]
     for a, b, c in itertools.combinations(points, 3):
         if max(math.dist(a, b), math.dist(b, c), math.dist(a, c)) < 2.1:
@@ -117,7 +122,8 @@ def leaf(length, width, colour, droop=0.2):
     """Lying along +Z from the origin, folded on its midrib."""
     tip, rib = (0, -droop * length, length), (0, 0.02 * length, 0.55 * length)
     edge = (width / 2, 0.1 * length, 0.55 * length)
-    return polygon([rib, tip, edge, (0, 0, 0)], [colour, tone(colour, 0.15), colour, tone(colour, -0.2)]).paired().two_sided()
+    return polygon([rib, tip, edge, (0, 0, 0)],
+                   [colour, tone(colour, 0.15), colour, tone(colour, -0.2)]).paired().two_sided()
 
 
 def star_outline(radius, inner, points=5):

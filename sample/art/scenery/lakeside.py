@@ -5,18 +5,27 @@ from .landscape import Landscape, fluttering, paddling, pecking, rocking
 from .regions import band, circle, enclosed, rounded
 from .terrain import Terrain
 
-ENTRY, CHEST = (-16, -16), (16, 19)
+ENTRY, CHEST = (-16, -14), (16, 19)
 GATHER_SPOTS = [(-28, -8), (-2, -16), (26, -14), (-30, 8)]
 
 
 def _terrain():
-    shore = [(-22, 14), (-16, 1), (-4, -3), (8, 0), (22, 1), (32, -6), (48, -4), (66, 14), (60, 44), (24, 54), (-14, 48), (-28, 32)]
-    return Terrain(
-        3, clearing=[(-21, -23), (-22, -18), (-36, -16), (-38, 12), (-24, 20), (0, 18), (6, 32), (32, 32), (38, 0), (36, -19), (10, -22), (-10, -19), (-11, -23)],
-        paths=[band(rounded([(-10, -70), (-18, -40), (-16, -24), (-16, -13), (-6, -9), (5, -11), (14, -8), (15, -2)]), 3.6),
-               band(rounded([(-16, -14), (-22, -7), (-24, 0)]), 2.4)],
-        waters=[enclosed(rounded(shore, closed=True))], islands=[circle(16, 18.5, 9), circle(22, 22, 6), circle(-8, 30, 4.5)],
-        beach=3.2, grass=(rgb("#86C062"), rgb("#62A452")))
+    shore = [(-22, 14), (-16, 1), (-4, -3), (8, 0), (22, 1), (32, -6), (48, -4), (66, 14), (60, 44), (24, 54),
+             (-14, 48), (-28, 32)]
+    return Terrain(3,
+                   clearing=[(-21, -23), (-22, -18), (-36, -16), (-38, 12), (-24, 20), (0, 18), (6, 32), (32, 32),
+                             (38, 0), (36, -19), (10, -22), (-10, -19), (-11, -23)],
+                   paths=[
+                       band(
+                           rounded([(-10, -70), (-18, -40), (-16, -24), (-16, -13), (-6, -9), (5, -11), (14, -8),
+                                    (15, -2)]), 3.6),
+                       band(rounded([(-16, -14), (-22, -7), (-24, 0)]), 2.4)
+                   ],
+                   waters=[enclosed(rounded(shore, closed=True))],
+                   islands=[circle(16, 18.5, 9), circle(22, 22, 6),
+                            circle(-8, 30, 4.5)],
+                   beach=3.2,
+                   grass=(rgb("#86C062"), rgb("#62A452")))
 
 
 def landscape():

@@ -30,6 +30,7 @@ def rectangle(centre_x, centre_z, width, depth, yaw=0):
     def distance(x, z):
         x, z = x - centre_x, z - centre_z
         return max(abs(x * c - z * s) - width / 2, abs(x * s + z * c) - depth / 2)
+
     return distance
 
 
@@ -42,8 +43,10 @@ def enclosed(points):
     edges = list(zip(points, points[1:] + points[:1]))
 
     def distance(x, z):
-        crossings = sum((a[1] > z) != (b[1] > z) and x < a[0] + (z - a[1]) * (b[0] - a[0]) / (b[1] - a[1]) for a, b in edges)
+        crossings = sum(
+            (a[1] > z) != (b[1] > z) and x < a[0] + (z - a[1]) * (b[0] - a[0]) / (b[1] - a[1]) for a, b in edges)
         return min([_segment_distance(x, z, a, b) for a, b in edges]) * (-1 if crossings % 2 else 1)
+
     return distance
 
 
