@@ -21,8 +21,7 @@ SLICE_BORDERS = {
     "roundedOutline": [28] * 4,
     "pill": [31] * 4,
     "ribbon": [110, 0, 110, 0],
-    **{f"button{colour}": [40] * 4
-       for colour in ("Green", "Gold", "Cream", "Red", "Grey")},
+    **{f"button{colour}": [40] * 4 for colour in ("Green", "Gold", "Cream", "Red", "Grey")},
 }
 
 
@@ -69,7 +68,7 @@ def main():
 
     jobs = [(place_files, name) for name in PLACES]
     jobs += [(module_files, name) for name in ("music", "sounds", "faces")]
-    jobs += [(picture_files, "icons", "--width", ICON_SIZE), (picture_files, "images"), (border_files, )]
+    jobs += [(picture_files, "icons", "--width", ICON_SIZE), (picture_files, "images"), (border_files,)]
     jobs += [(model_files, family) for family in FAMILIES]
     with ProcessPoolExecutor() as pool:
         results = [pool.submit(*job) for job in jobs]

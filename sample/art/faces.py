@@ -17,7 +17,9 @@ def _open_eyes(height=11.5, width=8.0):
         f'<ellipse cx="{x}" cy="60" rx="{width}" ry="{height}" fill="{_DARK}"/>'
         f'<ellipse cx="{x}" cy="{60 + height * 0.48}" rx="{width * 0.6}" ry="{height * 0.33}" fill="#8A5A3B"/>'
         f'<circle cx="{x + 2.4}" cy="{60 - height * 0.4}" r="3.2" fill="#fff"/>'
-        f'<circle cx="{x - 3}" cy="{60 + height * 0.3}" r="1.4" fill="#fff"/>' for x in (37, 91))
+        f'<circle cx="{x - 3}" cy="{60 + height * 0.3}" r="1.4" fill="#fff"/>'
+        for x in (37, 91)
+    )
 
 
 def _cheeks(opacity=0.45, width=10):
@@ -25,8 +27,10 @@ def _cheeks(opacity=0.45, width=10):
 
 
 def _open_mouth(path, tongue):
-    return (f'<clipPath id="lips"><path d="{path}"/></clipPath><path d="{path}" fill="#7A2E2B"/>'
-            f'<ellipse cx="64" cy="{tongue}" rx="8" ry="5.5" fill="#F08A84" clip-path="url(#lips)"/>' + _line(path, 2))
+    return (
+        f'<clipPath id="lips"><path d="{path}"/></clipPath><path d="{path}" fill="#7A2E2B"/>'
+        f'<ellipse cx="64" cy="{tongue}" rx="8" ry="5.5" fill="#F08A84" clip-path="url(#lips)"/>' + _line(path, 2)
+    )
 
 
 FRAMES = {

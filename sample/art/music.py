@@ -33,8 +33,9 @@ def _tune():
     for index, (chord, *melody) in enumerate(bars):
         start = 3 * BEAT * index
         parts += [(start + BEAT * i, 0.36 if i else 0.55, _harp(note)) for i, note in enumerate(CHORDS[chord].split())]
-        parts += [(start + BEAT * i / 2, 0.6 if i else 0.75, _music_box(note)) for i, note in enumerate(melody)
-                  if note != "-"]
+        parts += [
+            (start + BEAT * i / 2, 0.6 if i else 0.75, _music_box(note)) for i, note in enumerate(melody) if note != "-"
+        ]
     return looped(echoed(layer(*parts)), 3 * BEAT * len(bars))
 
 
@@ -44,21 +45,28 @@ def _birds():
     for call in range(11):
         start, high, loudness = 2.1 * call + rng.uniform(0, 1.4), rng.uniform(2300, 3700), rng.uniform(0.3, 1)
         bend, gap = rng.choice(((1.35, 0.13), (0.7, 0.2), (1.12, 0.07)))
-        parts += [(start + gap * i, loudness, glide(high * (1 - 0.03 * i), high * bend, gap * 0.7, 8, 0.015))
-                  for i in range(rng.randint(2, 5))]
+        parts += [
+            (start + gap * i, loudness, glide(high * (1 - 0.03 * i), high * bend, gap * 0.7, 8, 0.015))
+            for i in range(rng.randint(2, 5))
+        ]
     return looped(echoed(layer(*parts)), 24)
 
 
 def _crickets():
     chirps = [layer(*((0.04 * i, 1, glide(f, f, 0.03, 20, 0.008)) for i in range(3))) for f in (3900, 4300)]
     return looped(
-        layer(*((0.5 * i, 1, chirps[0]) for i in range(16) if i % 8 < 6),
-              *((0.2 + 0.8 * i, 0.4, chirps[1]) for i in range(10))), 8)
+        layer(
+            *((0.5 * i, 1, chirps[0]) for i in range(16) if i % 8 < 6),
+            *((0.2 + 0.8 * i, 0.4, chirps[1]) for i in range(10)),
+        ),
+        8,
+    )
 
 
 def _shore():
-    return looped(layer(*((3 * i, 1 - 0.2 * (i % 2), hiss(5.5, 200, 1000 + 200 * i, 0.7, 1.8, i)) for i in range(4))),
-                  12)
+    return looped(
+        layer(*((3 * i, 1 - 0.2 * (i % 2), hiss(5.5, 200, 1000 + 200 * i, 0.7, 1.8, i)) for i in range(4))), 12
+    )
 
 
 def files():
@@ -66,6 +74,6 @@ def files():
         "tune": (0.3, _tune()),
         "birds": (0.1, _birds()),
         "crickets": (0.035, _crickets()),
-        "shore": (0.09, _shore())
+        "shore": (0.09, _shore()),
     }
     return {f"sounds/{name}.wav": encode(sound, peak) for name, (peak, sound) in loops.items()}

@@ -56,20 +56,48 @@ def _work():
         "harvest": (0.45, layer((0, 0.5, _rustle(3, 0.05, 400, 2200)), (0.12, 1, glide(260, 820, 0.12, 18)))),
         "gather": (0.3, layer((0, 1, _rustle(4, 0.07, 900, 3800)), (0.22, 0.7, glide(500, 900, 0.07, 30)))),
         "chop": (0.5, layer((0, 1, _knock(260, 0.22)), (0, 0.6, hiss(0.09, 700, 3500, 45, 0.001)))),
-        "mine": (0.4,
-                 layer((0, 0.7, struck(1480, 0.3, [(1, 1, 22), (1.58, 0.5, 30), (2.7, 0.3, 45)], 0.001)),
-                       (0, 1, _thud(190)), (0.05, 0.3, _rustle(3, 0.05, 600, 2500)))),
-        "build": (0.5,
-                  layer(*((0.19 * i, 1, _knock(f)) for i, f in enumerate((300, 330, 300, 380))),
-                        (0.85, 0.5, _phrase("G4 C5 E5 G5", 0.07)))),
-        "chest": (0.45,
-                  layer((0, 1, _knock(200)), *((0.1 + 0.028 * i, 0.25, _knock(380 + 22 * i, 0.05)) for i in range(10)),
-                        (0.42, 0.5, _phrase("C5 E5 G5 C6 E6 G6", 0.06)))),
+        "mine": (
+            0.4,
+            layer(
+                (0, 0.7, struck(1480, 0.3, [(1, 1, 22), (1.58, 0.5, 30), (2.7, 0.3, 45)], 0.001)),
+                (0, 1, _thud(190)),
+                (0.05, 0.3, _rustle(3, 0.05, 600, 2500)),
+            ),
+        ),
+        "build": (
+            0.5,
+            layer(
+                *((0.19 * i, 1, _knock(f)) for i, f in enumerate((300, 330, 300, 380))),
+                (0.85, 0.5, _phrase("G4 C5 E5 G5", 0.07)),
+            ),
+        ),
+        "chest": (
+            0.45,
+            layer(
+                (0, 1, _knock(200)),
+                *((0.1 + 0.028 * i, 0.25, _knock(380 + 22 * i, 0.05)) for i in range(10)),
+                (0.42, 0.5, _phrase("C5 E5 G5 C6 E6 G6", 0.06)),
+            ),
+        ),
         "bees": (0.22, _buzz()),
-        "bell": (0.5,
-                 echoed(
-                     struck(pitch("C5"), 3, [(0.5, 0.4, 1.2), (1, 1, 1.5), (1.004, 0.5, 1.6), (1.5, 0.25, 2.2),
-                                             (2, 0.5, 2.6), (3.01, 0.25, 4), (4.2, 0.15, 7)]))),
+        "bell": (
+            0.5,
+            echoed(
+                struck(
+                    pitch("C5"),
+                    3,
+                    [
+                        (0.5, 0.4, 1.2),
+                        (1, 1, 1.5),
+                        (1.004, 0.5, 1.6),
+                        (1.5, 0.25, 2.2),
+                        (2, 0.5, 2.6),
+                        (3.01, 0.25, 4),
+                        (4.2, 0.15, 7),
+                    ],
+                )
+            ),
+        ),
     }
 
 
@@ -86,14 +114,17 @@ def _interface():
         "whoosh": (0.2, hiss(0.6, 250, 1100, 3, 0.3)),
         "pellet": (0.24, struck(pitch("G5"), 0.22, [(1, 1, 20), (2, 0.3, 30)])),
         "xp": (0.22, layer((0, 1, _coin("C6")), (0.05, 0.8, _coin("G6")))),
-        "coins": (0.3,
-                  layer(*((0.065 * i, 1 - 0.12 * i, _coin(note)) for i, note in enumerate(("B5", "E6", "G6", "E6"))))),
+        "coins": (
+            0.3,
+            layer(*((0.065 * i, 1 - 0.12 * i, _coin(note)) for i, note in enumerate(("B5", "E6", "G6", "E6")))),
+        ),
         "ripe": (0.28, _phrase("E5 A5", 0.1)),
         "questUpdate": (0.35, _phrase("G5 C6", 0.11)),
         "questComplete": (0.45, _phrase("G4 C5 E5 G5 - E5 G5 C6", 0.11)),
-        "levelUp": (0.5,
-                    layer((0, 1, _phrase("C5 E5 G5 C6 - A5 B5 C6 E6 G6", 0.09)),
-                          (0.8, 0.7, _phrase("C4 G4 E5", 0.01)))),
+        "levelUp": (
+            0.5,
+            layer((0, 1, _phrase("C5 E5 G5 C6 - A5 B5 C6 E6 G6", 0.09)), (0.8, 0.7, _phrase("C4 G4 E5", 0.01))),
+        ),
         "newDay": (0.35, _phrase("C5 G5 E5 - A5 G5", 0.19)),
         "hit": (0.35, _phrase("E5 G5", 0.06)),
         "win": (0.45, _phrase("C5 E5 G5 C6 - G5 C6", 0.09)),
@@ -104,9 +135,5 @@ def _interface():
 def files():
     return {
         f"sounds/{name}.wav": encode(sound, peak)
-        for name, (peak, sound) in {
-            **_steps(),
-            **_work(),
-            **_interface()
-        }.items()
+        for name, (peak, sound) in {**_steps(), **_work(), **_interface()}.items()
     }

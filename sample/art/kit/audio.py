@@ -11,7 +11,7 @@ _NOTES = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
 
 def pitch(note):
     """The frequency of a note such as "A4"."""
-    return 440 * 2**(_NOTES[note[0]] / 12 + int(note[1]) - 4)
+    return 440 * 2 ** (_NOTES[note[0]] / 12 + int(note[1]) - 4)
 
 
 def _shaped(samples, attack, decay):
@@ -31,8 +31,13 @@ def glide(start, end, seconds, decay=12, attack=0.004):
 
 def struck(frequency, seconds, partials, attack=0.003):
     """Partials are (multiple of the frequency, loudness, decay)."""
-    return layer(*((0, loudness, glide(frequency * multiple, frequency * multiple, seconds, decay, attack))
-                   for multiple, loudness, decay in partials if frequency * multiple < RATE / 2))
+    return layer(
+        *(
+            (0, loudness, glide(frequency * multiple, frequency * multiple, seconds, decay, attack))
+            for multiple, loudness, decay in partials
+            if frequency * multiple < RATE / 2
+        )
+    )
 
 
 def hiss(seconds, low, high, decay=20, attack=0.004, seed=1):
@@ -53,7 +58,7 @@ def layer(*parts):
     mixed = [0.0] * max(round(start * RATE) + len(sound) for start, _, sound in parts)
     for start, loudness, sound in parts:
         first = round(start * RATE)
-        mixed[first:first + len(sound)] = [a + b * loudness for a, b in zip(mixed[first:first + len(sound)], sound)]
+        mixed[first : first + len(sound)] = [a + b * loudness for a, b in zip(mixed[first : first + len(sound)], sound)]
     return mixed
 
 
@@ -64,7 +69,7 @@ def echoed(sound):
 def looped(sound, seconds):
     """Folds what rings on past the end back onto the start."""
     count = round(seconds * RATE)
-    return layer((0, 0, [0] * count), *((0, 1, sound[i:i + count]) for i in range(0, len(sound), count)))
+    return layer((0, 0, [0] * count), *((0, 1, sound[i : i + count]) for i in range(0, len(sound), count)))
 
 
 def normalised(sound, peak):

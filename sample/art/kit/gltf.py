@@ -18,12 +18,11 @@ def _rotation(angles):
 
 
 def _colour(c):
-    linear = [v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055)**2.4 for v in c[:3]]
+    linear = [v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4 for v in c[:3]]
     return tuple(round(v * 65535) for v in (*linear, c[3]))
 
 
 class _Writer:
-
     def __init__(self):
         self.document = {"asset": {"version": "2.0"}, "scene": 0}
         self.blob = bytearray()
@@ -43,13 +42,15 @@ class _Writer:
         if bounded:
             more.update(min=[min(c) for c in zip(*rows)], max=[max(c) for c in zip(*rows)])
         return self.append(
-            "accessors", {
+            "accessors",
+            {
                 "bufferView": self.view(data),
                 "componentType": _COMPONENTS[code],
                 "count": len(rows),
                 "type": _SHAPES[len(rows[0])],
-                **more
-            })
+                **more,
+            },
+        )
 
     def material(self, material):
         if material not in self.materials:
@@ -57,10 +58,7 @@ class _Writer:
             entry = {
                 "name": material.name,
                 "pbrMetallicRoughness": surface,
-                "extras": {
-                    "shader": material.shader,
-                    "castShadows": material.shadows
-                }
+                "extras": {"shader": material.shader, "castShadows": material.shadows},
             }
             if material.blended:
                 entry["alphaMode"] = "BLEND"
@@ -68,14 +66,11 @@ class _Writer:
                 image = {
                     "name": material.name + "Picture",
                     "mimeType": "image/png",
-                    "bufferView": self.view(material.picture)
+                    "bufferView": self.view(material.picture),
                 }
                 texture = {
                     "source": self.append("images", image),
-                    "sampler": self.append("samplers", {
-                        "wrapS": 33071,
-                        "wrapT": 33071
-                    })
+                    "sampler": self.append("samplers", {"wrapS": 33071, "wrapT": 33071}),
                 }
                 surface["baseColorTexture"] = {"index": self.append("textures", texture)}
             self.materials[material] = self.append("materials", entry)
@@ -85,19 +80,20 @@ class _Writer:
         key = (node.mesh, node.material)
         if key not in self.meshes:
             corners = {}
-            indices = [(corners.setdefault(c, len(corners)), ) for triangle in node.mesh.triangles
-                       for c in triangle[::-1]]
+            indices = [
+                (corners.setdefault(c, len(corners)),) for triangle in node.mesh.triangles for c in triangle[::-1]
+            ]
             attributes = {
                 "POSITION": self.accessor([_point(p) for p, _, _ in corners], bounded=True),
                 "NORMAL": self.accessor([_point(n) for _, n, _ in corners]),
-                "COLOR_0": self.accessor([_colour(c) for _, _, c in corners], "H", normalized=True)
+                "COLOR_0": self.accessor([_colour(c) for _, _, c in corners], "H", normalized=True),
             }
             if node.material.uv_of:
                 attributes["TEXCOORD_0"] = self.accessor([node.material.uv_of(p) for p, _, _ in corners])
             primitive = {
                 "attributes": attributes,
                 "material": self.material(node.material),
-                "indices": self.accessor(indices, "H" if len(corners) < 65535 else "I")
+                "indices": self.accessor(indices, "H" if len(corners) < 65535 else "I"),
             }
             self.meshes[key] = self.append("meshes", {"name": node.name, "primitives": [primitive]})
         return self.meshes[key]
@@ -107,7 +103,7 @@ class _Writer:
             "name": node.name,
             "translation": _point(node.at),
             "rotation": _rotation(node.turn),
-            "scale": [round(node.size, 4)] * 3
+            "scale": [round(node.size, 4)] * 3,
         }
         index = self.append("nodes", entry)
         self.nodes[node.name] = (index, node)
@@ -121,28 +117,19 @@ class _Writer:
 
     def clip(self, clip):
         last = len(clip.poses) - 1
-        times = self.accessor([(clip.seconds * i / last, ) for i in range(last + 1)], bounded=True)
+        times = self.accessor([(clip.seconds * i / last,) for i in range(last + 1)], bounded=True)
         samplers, channels = [], []
         for track in clip.poses[0]:
             name, _, moves = track.partition(".")
             index, node = self.nodes[name]
             rows = [_point(add(node.at, pose[track])) if moves else _rotation(pose[track]) for pose in clip.poses]
-            channels.append({
-                "sampler": len(samplers),
-                "target": {
-                    "node": index,
-                    "path": "translation" if moves else "rotation"
-                }
-            })
+            channels.append(
+                {"sampler": len(samplers), "target": {"node": index, "path": "translation" if moves else "rotation"}}
+            )
             samplers.append({"input": times, "output": self.accessor(rows)})
-        self.append("animations", {
-            "name": clip.name,
-            "samplers": samplers,
-            "channels": channels,
-            "extras": {
-                "loop": clip.loop
-            }
-        })
+        self.append(
+            "animations", {"name": clip.name, "samplers": samplers, "channels": channels, "extras": {"loop": clip.loop}}
+        )
 
 
 def encode(model):
@@ -153,6 +140,7 @@ def encode(model):
     writer.append("buffers", {"byteLength": len(writer.blob)})
     text = json.dumps(writer.document, separators=(",", ":")).encode()
     text += b" " * (-len(text) % 4)
-    chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(writer.blob),
-                                                                          b"BIN") + writer.blob
+    chunks = (
+        struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(writer.blob), b"BIN") + writer.blob
+    )
     return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks

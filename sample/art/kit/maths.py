@@ -48,8 +48,12 @@ def ramp(value, start, end):
 def quaternion(pitch, yaw, roll):
     """The engine's Euler order: roll, then pitch, then yaw."""
     sx, cx, sy, cy, sz, cz = (f(angle / 2) for angle in (pitch, yaw, roll) for f in (sin, cos))
-    return (cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
-            cy * cx * cz + sy * sx * sz)
+    return (
+        cy * sx * cz + sy * cx * sz,
+        sy * cx * cz - cy * sx * sz,
+        cy * cx * sz - sy * sx * cz,
+        cy * cx * cz + sy * sx * sz,
+    )
 
 
 def rotate(q, v):

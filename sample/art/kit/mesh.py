@@ -4,7 +4,6 @@ from .palette import tone
 
 
 class Mesh:
-
     def __init__(self, triangles=()):
         """A triangle is three (position, normal, colour) corners."""
         self.triangles = list(triangles)
@@ -71,7 +70,8 @@ class Mesh:
         """Gives each triangle a tone of its own."""
         return Mesh(
             tuple((p, n, tone(c, amount * scramble(seed, index))) for p, n, c in triangle)
-            for index, triangle in enumerate(self.triangles))
+            for index, triangle in enumerate(self.triangles)
+        )
 
     def without_undersides(self):
         """The camera never looks up at what stands on the ground."""

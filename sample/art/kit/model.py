@@ -40,6 +40,7 @@ class Node:
 @dataclass
 class Clip:
     """Evenly spaced poses. A pose maps a node's name to its Euler angles, and "name.at" to an offset from its place."""
+
     name: str
     seconds: float
     poses: list

@@ -3,13 +3,13 @@ from .maths import mix
 
 
 def rgb(code, alpha=1.0):
-    return tuple(int(code[i:i + 2], 16) / 255 for i in (1, 3, 5)) + (alpha, )
+    return tuple(int(code[i : i + 2], 16) / 255 for i in (1, 3, 5)) + (alpha,)
 
 
 def tone(colour, amount):
     """Lighter towards sunlight for a positive amount, darker towards a cool shade for a negative one."""
     target = (1.0, 0.97, 0.82) if amount > 0 else (0.10, 0.09, 0.17)
-    return mix(colour, target + (colour[3], ), abs(amount))
+    return mix(colour, target + (colour[3],), abs(amount))
 
 
 GRASS, DARK_GRASS = rgb("#7CB95B"), rgb("#5E9E4A")

@@ -17,14 +17,19 @@ def _skin(rings, colour, smooth):
             inner = rings[1 if i == 0 else i - 1]
             return unit(sub(ring[0], mul(tuple(map(sum, zip(*inner))), 1 / sides)))
         return unit(
-            cross(sub(ring[(k + 1) % sides], ring[k - 1]), sub(rings[min(i + 1, last)][k], rings[max(i - 1, 0)][k])))
+            cross(sub(ring[(k + 1) % sides], ring[k - 1]), sub(rings[min(i + 1, last)][k], rings[max(i - 1, 0)][k]))
+        )
 
     faces = []
     for i, k in itertools.product(range(last), range(sides)):
         corners = [(i, k), (i, (k + 1) % sides), (i + 1, (k + 1) % sides), (i + 1, k)]
         faces.append(
-            polygon([rings[a][b] for a, b in corners], colour[i] if isinstance(colour, list) else colour,
-                    [normal(a, b) for a, b in corners] if smooth else None))
+            polygon(
+                [rings[a][b] for a, b in corners],
+                colour[i] if isinstance(colour, list) else colour,
+                [normal(a, b) for a, b in corners] if smooth else None,
+            )
+        )
     return join(faces)
 
 
@@ -47,8 +52,9 @@ def cone(radius, height, colour, sides=6):
 
 
 def disc(radius, colour, sides=8):
-    return polygon([(radius * sin(a), 0, radius * cos(a)) for a in (360 * (k + 0.5) / sides for k in range(sides))],
-                   colour)
+    return polygon(
+        [(radius * sin(a), 0, radius * cos(a)) for a in (360 * (k + 0.5) / sides for k in range(sides))], colour
+    )
 
 
 def ball(radius, colour, sides=8, smooth=True, ribs=0.0):
@@ -122,8 +128,11 @@ def leaf(length, width, colour, droop=0.2):
     """Lying along +Z from the origin, folded on its midrib."""
     tip, rib = (0, -droop * length, length), (0, 0.02 * length, 0.55 * length)
     edge = (width / 2, 0.1 * length, 0.55 * length)
-    return polygon([rib, tip, edge, (0, 0, 0)],
-                   [colour, tone(colour, 0.15), colour, tone(colour, -0.2)]).paired().two_sided()
+    return (
+        polygon([rib, tip, edge, (0, 0, 0)], [colour, tone(colour, 0.15), colour, tone(colour, -0.2)])
+        .paired()
+        .two_sided()
+    )
 
 
 def star_outline(radius, inner, points=5):

@@ -13,28 +13,79 @@ HIVES = [(-27, 15), (-20, 18), (-31, 8)]
 
 
 def _terrain():
-    return Terrain(2,
-                   clearing=[(-5, -32), (-6, -27), (-26, -25), (-27, -10), (-38, -2), (-38, 20), (-18, 26), (-10, 17),
-                             (-2, 22), (-2, 31), (8, 31), (9, 27), (30, 26), (32, 15), (42, 11), (40, -8), (24, -12),
-                             (22, -25), (6, -27), (5, -32)],
-                   paths=[
-                       band(
-                           rounded([(4, -70), (-2, -44), (0, -30), (0, -21), (3, -16), (3, -3), (-1, 5), (4, 14),
-                                    (3, 24), (3, 36), (-5, 50), (0, 80)]), 3.8),
-                       band(rounded([(0, 6), (-8, 9), (-16, 8), (-23, 11)]), 2.6),
-                       band(rounded([(2, 2), (11, 4), (18, 2), (23, 1)]), 2.4),
-                       band(rounded([(4, 15), (11, 15), (19, 17), (19.5, 20)]), 2.6),
-                       circle(13, 14, 4.2)
-                   ],
-                   waters=[
-                       band(
-                           rounded([(-200, 10), (-60, -4), (-36, -12), (-18, -8), (-6, -11), (10, -9.5), (22, -13),
-                                    (40, -15), (60, -26), (200, -20)]), 5),
-                       circle(-19, -8, 5)
-                   ],
-                   beach=0.9,
-                   grass=(rgb("#6FB05A"), rgb("#478A4C")),
-                   path_colour=rgb("#C9A678"))
+    return Terrain(
+        2,
+        clearing=[
+            (-5, -32),
+            (-6, -27),
+            (-26, -25),
+            (-27, -10),
+            (-38, -2),
+            (-38, 20),
+            (-18, 26),
+            (-10, 17),
+            (-2, 22),
+            (-2, 31),
+            (8, 31),
+            (9, 27),
+            (30, 26),
+            (32, 15),
+            (42, 11),
+            (40, -8),
+            (24, -12),
+            (22, -25),
+            (6, -27),
+            (5, -32),
+        ],
+        paths=[
+            band(
+                rounded(
+                    [
+                        (4, -70),
+                        (-2, -44),
+                        (0, -30),
+                        (0, -21),
+                        (3, -16),
+                        (3, -3),
+                        (-1, 5),
+                        (4, 14),
+                        (3, 24),
+                        (3, 36),
+                        (-5, 50),
+                        (0, 80),
+                    ]
+                ),
+                3.8,
+            ),
+            band(rounded([(0, 6), (-8, 9), (-16, 8), (-23, 11)]), 2.6),
+            band(rounded([(2, 2), (11, 4), (18, 2), (23, 1)]), 2.4),
+            band(rounded([(4, 15), (11, 15), (19, 17), (19.5, 20)]), 2.6),
+            circle(13, 14, 4.2),
+        ],
+        waters=[
+            band(
+                rounded(
+                    [
+                        (-200, 10),
+                        (-60, -4),
+                        (-36, -12),
+                        (-18, -8),
+                        (-6, -11),
+                        (10, -9.5),
+                        (22, -13),
+                        (40, -15),
+                        (60, -26),
+                        (200, -20),
+                    ]
+                ),
+                5,
+            ),
+            circle(-19, -8, 5),
+        ],
+        beach=0.9,
+        grass=(rgb("#6FB05A"), rgb("#478A4C")),
+        path_colour=rgb("#C9A678"),
+    )
 
 
 def landscape():
@@ -70,15 +121,18 @@ def landscape():
         land.put("butterfly", x, z, motion=fluttering(100 * i))
 
     glade = circle(-25, 12, 10)
-    land.scatter(["buttercups", "violets", "daisies"],
-                 2,
-                 lambda s: 0.6 * (glade(s.x, s.z) < 0 and s.path > 0.6),
-                 room=-1,
-                 reach=40)
+    land.scatter(
+        ["buttercups", "violets", "daisies"],
+        2,
+        lambda s: 0.6 * (glade(s.x, s.z) < 0 and s.path > 0.6),
+        room=-1,
+        reach=40,
+    )
     land.overgrow(["pine", "oak", "fir", "pine", "maple", "birch", "pine"], ["violets", "daisies", "violets"])
-    land.scatter(["fern"],
-                 2.8,
-                 lambda s: 0.5 *
-                 (-5 < s.outside < 9 and s.path > 1 and s.water > 1.5 and noise(s.x / 6, s.z / 6, 12) > -0.1),
-                 room=0)
+    land.scatter(
+        ["fern"],
+        2.8,
+        lambda s: 0.5 * (-5 < s.outside < 9 and s.path > 1 and s.water > 1.5 and noise(s.x / 6, s.z / 6, 12) > -0.1),
+        room=0,
+    )
     return land

@@ -5,7 +5,7 @@ from collections import Counter
 
 from kit import picture
 from kit.maths import cos, mix, noise, ramp, sin
-from kit.mesh import Mesh, join
+from kit.mesh import Mesh
 from kit.model import GLOW, HALO, RIPPLING, UNSHADOWED, Clip, Model, Node, as_model
 from kit.palette import *
 from kit.shapes import disc
@@ -52,12 +52,12 @@ FLOATING = ("lilyPad", "waterLily", "boat", "duck")
 
 
 class Landscape:
-
     def __init__(self, terrain):
         self.terrain, self.random = terrain, random.Random(terrain.seed)
         self._models = {
             name: as_model(model)
-            for family in (plants, props, buildings, animals) for name, model in family.models().items()
+            for family in (plants, props, buildings, animals)
+            for name, model in family.models().items()
         }
         self._nodes, self._decks, self._details, self._motions = [], [], [], {}
         self._counts = Counter()
@@ -88,8 +88,15 @@ class Landscape:
             y = WATER_LEVEL + 0.08 if kind in FLOATING else self.terrain.spot(x, z).y
         body, *parts = self._models[kind].nodes
         self._counts[kind] += 1
-        node = Node(f"{kind[0].upper()}{kind[1:]}{self._counts[kind]}", body.mesh, [], (x, y, z), (0, yaw, 0), size,
-                    body.material)
+        node = Node(
+            f"{kind[0].upper()}{kind[1:]}{self._counts[kind]}",
+            body.mesh,
+            [],
+            (x, y, z),
+            (0, yaw, 0),
+            size,
+            body.material,
+        )
         for part in parts:
             if part.name == "Lights":
                 for light in part.children or [part]:
@@ -134,8 +141,9 @@ class Landscape:
         for ring in range(2, int(radius / 1.15) + 1):
             for i in range(6 * ring):
                 if self.random.random() < 1.9 - 1.6 * ring * 1.15 / radius:
-                    stone = disc(0.56, tone(rgb("#E2D3B8"), self.random.uniform(-0.14, 0.3)),
-                                 6).turn(yaw=self.random.uniform(0, 60))
+                    stone = disc(0.56, tone(rgb("#E2D3B8"), self.random.uniform(-0.14, 0.3)), 6).turn(
+                        yaw=self.random.uniform(0, 60)
+                    )
                     self._details.append(stone.at(0, 0, 1.15 * ring).turn(yaw=60 * i / ring + 11 * ring).at(x, 0.05, z))
 
     def _sites(self, spacing, reach, likelihood, room):
@@ -168,34 +176,56 @@ class Landscape:
 
         def wooded(s):
             # On the camera's side the trees stand back, or they would hide the player.
-            return open_ground(s) and s.path > 2 and s.corn > 5 and s.outside > 1.5 and all(
-                self.terrain.spot(s.x, s.z + d).outside > 0 for d in (5, 10))
+            return (
+                open_ground(s)
+                and s.path > 2
+                and s.corn > 5
+                and s.outside > 1.5
+                and all(self.terrain.spot(s.x, s.z + d).outside > 0 for d in (5, 10))
+            )
 
         self.scatter(trees, 5.6, lambda s: 0.92 * (s.outside < 20 and wooded(s)), (0.9, 1.35), 2, 76)
-        self.scatter(["pine", "fir", "pine", "poplar"], 7, lambda s: 20 <= s.outside < 42 and wooded(s), (1.15, 1.7), 2,
-                     98)
+        self.scatter(
+            ["pine", "fir", "pine", "poplar"], 7, lambda s: 20 <= s.outside < 42 and wooded(s), (1.15, 1.7), 2, 98
+        )
         self.scatter(["fir"], 14, lambda s: 0.75 * (s.outside >= 42 and s.z > -70 and wooded(s)), (1.8, 2.6), 2, 160)
-        self.scatter(["bush", "bush", "roseBush", "bush", "bush", "mossyRock", "bush"], 3.1, lambda s:
-                     (0.8 if s.outside < 3.5 else 0.16) * (0.6 < s.outside < 11 and s.path > 1.6 and open_ground(s)),
-                     (0.75, 1.3), 0.3)
-        self.scatter(flowers,
-                     2.1,
-                     lambda s: (0.025 + 0.55 * ramp(noise(s.x / 5, s.z / 5, 6), 0.25, 0.6)) *
-                     (s.outside < 12 and open_ground(s)),
-                     room=0.2,
-                     reach=62)
-        self.scatter(["reeds"], 1.5, lambda s: 0.75 *
-                     (-0.9 < s.water < 0.5 and s.outside < 26 and noise(s.x / 5, s.z / 5, 7) > 0.2))
-        self.scatter(["lilyPad", "waterLily"],
-                     3,
-                     lambda s: 0.5 * (-5 < s.water < -1.6 and s.outside < 26 and noise(s.x / 7, s.z / 7, 8) > 0.2),
-                     room=1.5)
+        self.scatter(
+            ["bush", "bush", "roseBush", "bush", "bush", "mossyRock", "bush"],
+            3.1,
+            lambda s: (0.8 if s.outside < 3.5 else 0.16) * (0.6 < s.outside < 11 and s.path > 1.6 and open_ground(s)),
+            (0.75, 1.3),
+            0.3,
+        )
+        self.scatter(
+            flowers,
+            2.1,
+            lambda s: (0.025 + 0.55 * ramp(noise(s.x / 5, s.z / 5, 6), 0.25, 0.6))
+            * (s.outside < 12 and open_ground(s)),
+            room=0.2,
+            reach=62,
+        )
+        self.scatter(
+            ["reeds"],
+            1.5,
+            lambda s: 0.75 * (-0.9 < s.water < 0.5 and s.outside < 26 and noise(s.x / 5, s.z / 5, 7) > 0.2),
+        )
+        self.scatter(
+            ["lilyPad", "waterLily"],
+            3,
+            lambda s: 0.5 * (-5 < s.water < -1.6 and s.outside < 26 and noise(s.x / 7, s.z / 7, 8) > 0.2),
+            room=1.5,
+        )
         self.scatter(["rock"], 5, lambda s: 0.4 * (-1 < s.water < 0.3 and s.outside < 26), (0.45, 0.9), 1.5)
-        self.sprinkle(plants.sprig(self.terrain.grass[1]), 2.1, lambda s: (0.85 if s.path < 1.6 else 0.4) *
-                      (s.outside < 14 and open_ground(s)))
         self.sprinkle(
-            plants.pebbles(), 4.2, lambda s: 0.45 *
-            (s.outside < 12 and s.water > 0.8 and (s.path < -0.5 or self.terrain.shore(s) < -1)))
+            plants.sprig(self.terrain.grass[1]),
+            2.1,
+            lambda s: (0.85 if s.path < 1.6 else 0.4) * (s.outside < 14 and open_ground(s)),
+        )
+        self.sprinkle(
+            plants.pebbles(),
+            4.2,
+            lambda s: 0.45 * (s.outside < 12 and s.water > 0.8 and (s.path < -0.5 or self.terrain.shore(s) < -1)),
+        )
         self.sprinkle(plants.sprig(STRAW, 1.3).scale(1.7, 1, 1), 1.05, lambda s: s.corn < -0.3)
 
     def _unwalkable(self, x, z):
@@ -203,23 +233,30 @@ class Landscape:
         return max(min(max(spot.outside, 0.7 - spot.water), nearest(self._decks, x, z)), -min(self._blocked(x, z), 2))
 
     def model(self):
-
         def shade_at(spot):
-            return 0.15 * ramp(self._shaded(spot.x, spot.z), 2, -0.8) + 0.08 * ramp(spot.outside, 0, 10) - 0.03 * noise(
-                spot.x / 13, spot.z / 13, 11)
+            return (
+                0.15 * ramp(self._shaded(spot.x, spot.z), 2, -0.8)
+                + 0.08 * ramp(spot.outside, 0, 10)
+                - 0.03 * noise(spot.x / 13, spot.z / 13, 11)
+            )
 
         ground, water = self.terrain.meshes(shade_at)
         for detail in self._details:
             x, _, z = detail.triangles[0][0][0]
             ground[self.terrain.tile(x, z)].triangles += detail.triangles
         nodes = [
-            Node("Ground",
-                 children=[Node(f"Ground{i}", mesh, material=UNSHADOWED) for i, mesh in enumerate(ground.values())]),
-            Node("Water",
-                 children=[Node(f"Water{i}", mesh, material=RIPPLING) for i, mesh in enumerate(water.values())]),
+            Node(
+                "Ground",
+                children=[Node(f"Ground{i}", mesh, material=UNSHADOWED) for i, mesh in enumerate(ground.values())],
+            ),
+            Node(
+                "Water", children=[Node(f"Water{i}", mesh, material=RIPPLING) for i, mesh in enumerate(water.values())]
+            ),
             Node("Props", children=self._nodes),
-            Node("NightLights",
-                 children=[Node(material.name, mesh, material=material) for material, mesh in self._lights.items()]),
+            Node(
+                "NightLights",
+                children=[Node(material.name, mesh, material=material) for material, mesh in self._lights.items()],
+            ),
             Node("Walkable", level_mesh(self._unwalkable, HALF_SIZE), hidden=True),
         ]
         poses = [{} for _ in range(LOOP_KEYS + 1)]
@@ -235,25 +272,33 @@ class Landscape:
             spot = self.terrain.spot(x, z)
             if nearest(self._decks, x, z) < 0:
                 return (0, 0, 0, 255)
-            return (0, 0, 255, 255) if self.terrain.shore(spot) < 0 else (0, 255, 0, 255) if spot.path < 0 else (255, 0,
-                                                                                                                 0, 255)
+            return (
+                (0, 0, 255, 255)
+                if self.terrain.shore(spot) < 0
+                else (0, 255, 0, 255)
+                if spot.path < 0
+                else (255, 0, 0, 255)
+            )
 
         centres = [HALF_SIZE * (2 * (i + 0.5) / cells - 1) for i in range(cells)]
         return picture.encode_pixels([[pixel(x, z) for x in centres] for z in reversed(centres)])
 
 
 def paddling(radius, start=0):
-    return lambda p: ((radius * sin(p + start), 0.04 * sin(14 * p), radius * cos(p + start)),
-                      (0, p + start + 90, 3 * sin(12 * p)))
+    return lambda p: (
+        (radius * sin(p + start), 0.04 * sin(14 * p), radius * cos(p + start)),
+        (0, p + start + 90, 3 * sin(12 * p)),
+    )
 
 
 def pecking(yaw, start=0):
-    return lambda p: ((0, 0, 0), (48 * ramp(sin(5 * p + start), 0.3, 0.7) *
-                                  (0.8 + 0.2 * sin(50 * p)), yaw + 70 * sin(2 * p + start), 0))
+    return lambda p: (
+        (0, 0, 0),
+        (48 * ramp(sin(5 * p + start), 0.3, 0.7) * (0.8 + 0.2 * sin(50 * p)), yaw + 70 * sin(2 * p + start), 0),
+    )
 
 
 def fluttering(start=0):
-
     def motion(p):
         q = 3 * p + start
         return (3 * sin(q), 2 + 0.5 * sin(11 * p) + 0.15 * sin(47 * p), 2.2 * cos(q)), (0, q + 90, 38 * sin(64 * p))

@@ -44,7 +44,8 @@ def enclosed(points):
 
     def distance(x, z):
         crossings = sum(
-            (a[1] > z) != (b[1] > z) and x < a[0] + (z - a[1]) * (b[0] - a[0]) / (b[1] - a[1]) for a, b in edges)
+            (a[1] > z) != (b[1] > z) and x < a[0] + (z - a[1]) * (b[0] - a[0]) / (b[1] - a[1]) for a, b in edges
+        )
         return min([_segment_distance(x, z, a, b) for a, b in edges]) * (-1 if crossings % 2 else 1)
 
     return distance
@@ -68,6 +69,7 @@ def split(corners, field):
 
 class Neighbourhood:
     """Finds the regions near a point without asking all of them."""
+
     CELL = 8
 
     def __init__(self):

@@ -24,17 +24,18 @@ _FIELD = {name: index for index, name in enumerate(_Corner._fields)}
 
 
 class Terrain:
-
-    def __init__(self,
-                 seed,
-                 clearing,
-                 paths,
-                 waters,
-                 islands=(),
-                 cornfields=(),
-                 beach=1.3,
-                 grass=(GRASS, DARK_GRASS),
-                 path_colour=PATH):
+    def __init__(
+        self,
+        seed,
+        clearing,
+        paths,
+        waters,
+        islands=(),
+        cornfields=(),
+        beach=1.3,
+        grass=(GRASS, DARK_GRASS),
+        path_colour=PATH,
+    ):
         """Clearing outlines where the player may walk; the others are lists of regions."""
         self.seed, self.beach, self.grass, self.path_colour = seed, beach, grass, path_colour
         self._clearing = enclosed(rounded(clearing, closed=True))
@@ -51,9 +52,15 @@ class Terrain:
         hills += ramp(outside, 30, 110) * (20 + 14 * noise(x / 45, z / 45, self.seed)) * ramp(z, -60, 0)
         bumps = (0.06 * noise(x / 3.5, z / 3.5, 3) + 0.025 * scramble(column, row)) * ramp(path, -1, 2)
         bank = WATER_LEVEL * (1 - water / 1.3) if water < 1.3 else 0
-        return Spot(x,
-                    max(-1.8, bank) + (hills * ramp(water, 1, 14) + bumps) * ramp(water, 0, 2), z, outside, water, path,
-                    nearest(self._cornfields, x, z))
+        return Spot(
+            x,
+            max(-1.8, bank) + (hills * ramp(water, 1, 14) + bumps) * ramp(water, 0, 2),
+            z,
+            outside,
+            water,
+            path,
+            nearest(self._cornfields, x, z),
+        )
 
     def spot(self, x, z):
         """What the ground is like at a point."""
@@ -69,13 +76,13 @@ class Terrain:
         return spot.water - self.beach * (1 + 0.45 * noise(spot.x / 9, spot.z / 9, 4))
 
     def _triangles(self, shade_at):
-
         @functools.cache
         def corner(column, row):
             s = self._surveyed(column, row)
             lush = noise(s.x / 9, s.z / 7, self.seed + 1) + 0.35 * noise(s.x / 3, s.z / 3, 5) + 0.22
-            return _Corner(s.x, s.y, s.z, s.water, s.water - 0.4, self.shore(s), s.path, s.path - 0.35, s.corn, lush,
-                           shade_at(s))
+            return _Corner(
+                s.x, s.y, s.z, s.water, s.water - 0.4, self.shore(s), s.path, s.path - 0.35, s.corn, lush, shade_at(s)
+            )
 
         for column, row in itertools.product(range(len(_LINES) - 1), repeat=2):
             quad = [corner(column, row), corner(column, row + 1), corner(column + 1, row + 1), corner(column + 1, row)]
@@ -87,20 +94,27 @@ class Terrain:
     def meshes(self, shade_at):
         """Ground and water as {tile: mesh} each; shade_at(spot) says how much trees and houses darken the ground."""
         light, dark = self.grass
-        paints = [("wet", tone(SAND, -0.16)), ("sand", SAND), ("path", self.path_colour),
-                  ("verge", mix(light, self.path_colour, 0.42)), ("corn", tone(STRAW, -0.1)),
-                  ("lush", mix(light, dark, 0.45)), (None, light)]
+        paints = [
+            ("wet", tone(SAND, -0.16)),
+            ("sand", SAND),
+            ("path", self.path_colour),
+            ("verge", mix(light, self.path_colour, 0.42)),
+            ("corn", tone(STRAW, -0.1)),
+            ("lush", mix(light, dark, 0.45)),
+            (None, light),
+        ]
         ground, water = {}, {}
         for index, ((column, row), rest) in enumerate(self._triangles(shade_at)):
             tile = (column // TILE_CELLS, row // TILE_CELLS)
             pool = [_Corner(*c) for c in split(rest, _FIELD["wet"])[0]]
             if pool:
                 tints = [
-                    mix(rgb("#86D8DA"), tone(WATER, -0.1), ramp(-c.water, 0, 7))[:3] +
-                    (min(1, max(0, -c.water / 2.2)), ) for c in pool
+                    mix(rgb("#86D8DA"), tone(WATER, -0.1), ramp(-c.water, 0, 7))[:3] + (min(1, max(0, -c.water / 2.2)),)
+                    for c in pool
                 ]
-                water.setdefault((tile[0] // 2, tile[1] // 2),
-                                 []).append(polygon([(c.x, WATER_LEVEL, c.z) for c in pool], tints))
+                water.setdefault((tile[0] // 2, tile[1] // 2), []).append(
+                    polygon([(c.x, WATER_LEVEL, c.z) for c in pool], tints)
+                )
             for field, colour in paints:
                 piece, rest = split(rest, _FIELD[field]) if field else (rest, [])
                 if piece:

@@ -4,35 +4,79 @@ from .regions import band, circle, rectangle, rounded
 from .terrain import Terrain
 
 FIELDS = [(-28, 3), (-20, 3), (-28, -5), (-20, -5)]
-CHARACTERS = [(-7, -3), (-13, 5), (17, 3),
-              (10, 26)]  # the newcomer, the gardener, the merchant, and who comes from the forest
-GATHER_SPOTS = [(-5.5, 5), (-12, -9), (-37, 9), (30, -8), (-1, -12), (19, -10), (-36, -11), (-37, -1), (37, -5),
-                (-27, -14)]
+CHARACTERS = [
+    (-7, -3),
+    (-13, 5),
+    (17, 3),
+    (10, 26),
+]  # the newcomer, the gardener, the merchant, and who comes from the forest
+GATHER_SPOTS = [
+    (-5.5, 5),
+    (-12, -9),
+    (-37, 9),
+    (30, -8),
+    (-1, -12),
+    (19, -10),
+    (-36, -11),
+    (-37, -1),
+    (37, -5),
+    (-27, -14),
+]
 
 
 def _terrain():
-    return Terrain(1,
-                   clearing=[(-42, -20), (-42, -6), (-43, 14), (-32, 16), (-30, 22), (-8, 21), (4, 22), (5, 33),
-                             (15, 33), (16, 22), (32, 25), (42, 25), (43, 6), (43, -18), (10, -24), (-20, -24)],
-                   paths=[
-                       circle(10, 4, 9),
-                       circle(-8, 12, 3.6),
-                       band(rounded([(-18, 12.5), (-17, 9), (-11, 3), (-6, -3), (2, 0), (10, 4), (22, 0), (33, 3)]),
-                            3.6),
-                       band(rounded([(10, 4), (6, -8), (7, -14), (7, -30), (2, -42), (8, -70)]), 4),
-                       band(rounded([(10, 4), (10.5, 18), (9.5, 30), (11, 40), (20, 56), (16, 80)]), 4),
-                       band(rounded([(-13, 6), (-10, 9), (-8, 12)]), 2.4),
-                       band(rounded([(9, 16), (4, 15), (1.5, 17.5)]), 2.2),
-                       band(rounded([(11, 15), (17, 15), (22, 15), (22.5, 18)]), 2.2)
-                   ],
-                   waters=[
-                       band(
-                           rounded([(-200, -10), (-70, -16), (-44, -24), (-20, -21), (0, -22), (14, -22), (30, -19),
-                                    (50, -22), (70, -14), (200, -30)]), 6.6),
-                       circle(29, -20, 6.5)
-                   ],
-                   cornfields=[rectangle(-12, -34, 22, 9, 4),
-                               rectangle(25, -35, 20, 8, -5)])
+    return Terrain(
+        1,
+        clearing=[
+            (-42, -20),
+            (-42, -6),
+            (-43, 14),
+            (-32, 16),
+            (-30, 22),
+            (-8, 21),
+            (4, 22),
+            (5, 33),
+            (15, 33),
+            (16, 22),
+            (32, 25),
+            (42, 25),
+            (43, 6),
+            (43, -18),
+            (10, -24),
+            (-20, -24),
+        ],
+        paths=[
+            circle(10, 4, 9),
+            circle(-8, 12, 3.6),
+            band(rounded([(-18, 12.5), (-17, 9), (-11, 3), (-6, -3), (2, 0), (10, 4), (22, 0), (33, 3)]), 3.6),
+            band(rounded([(10, 4), (6, -8), (7, -14), (7, -30), (2, -42), (8, -70)]), 4),
+            band(rounded([(10, 4), (10.5, 18), (9.5, 30), (11, 40), (20, 56), (16, 80)]), 4),
+            band(rounded([(-13, 6), (-10, 9), (-8, 12)]), 2.4),
+            band(rounded([(9, 16), (4, 15), (1.5, 17.5)]), 2.2),
+            band(rounded([(11, 15), (17, 15), (22, 15), (22.5, 18)]), 2.2),
+        ],
+        waters=[
+            band(
+                rounded(
+                    [
+                        (-200, -10),
+                        (-70, -16),
+                        (-44, -24),
+                        (-20, -21),
+                        (0, -22),
+                        (14, -22),
+                        (30, -19),
+                        (50, -22),
+                        (70, -14),
+                        (200, -30),
+                    ]
+                ),
+                6.6,
+            ),
+            circle(29, -20, 6.5),
+        ],
+        cornfields=[rectangle(-12, -34, 22, 9, 4), rectangle(25, -35, 20, 8, -5)],
+    )
 
 
 def _farm(land):
@@ -70,8 +114,9 @@ def _square(land):
     land.put("signpost", 11.4, -8, 170)
     land.put_each("barrel", [(16.4, 19.2), (31.4, 10.6)])
     land.put_each("crate", [(29.6, 19.3)])
-    land.put_each("lantern", [(-12.5, 10.5), (-2.5, -5.2), (3.4, 12.8), (16.5, -3.6), (3.6, -15.5), (14, 27),
-                              (29.5, 5.2)], (1, 1))
+    land.put_each(
+        "lantern", [(-12.5, 10.5), (-2.5, -5.2), (3.4, 12.8), (16.5, -3.6), (3.6, -15.5), (14, 27), (29.5, 5.2)], (1, 1)
+    )
     land.fence([(-6, 17), (-0.6, 16.4)], "picketFence")
     land.fence([(24.5, 16.6), (29, 17)], "picketFence")
     land.gateway(10, 32)
@@ -100,6 +145,8 @@ def landscape():
     land.put_each("stump", [(-19, -14.5), (26.5, -4.5)])
     for i, (x, z) in enumerate([(-3, -9), (24, -7), (-30, -13), (0, 12)]):
         land.put("butterfly", x, z, motion=fluttering(100 * i))
-    land.overgrow(["oak", "birch", "oak", "poplar", "maple", "oak", "fir"],
-                  ["daisies", "buttercups", "poppies", "daisies", "violets"])
+    land.overgrow(
+        ["oak", "birch", "oak", "poplar", "maple", "oak", "fir"],
+        ["daisies", "buttercups", "poppies", "daisies", "violets"],
+    )
     return land
