@@ -254,7 +254,7 @@ TREES = {
     "birch": birch,
     "poplar": poplar,
     "willow": willow,
-    "appleTree": lambda: _fruit_tree(DARK_LEAF, rgb("#8FCB58"), ball(0.25, RED, 4)),
+    "appleTree": lambda: _fruit_tree(DARK_LEAF, rgb("#8FCB58"), ball(0.24, RED, 5)),
     "cherryTree": lambda: _fruit_tree(rgb("#DD7FA2"), rgb("#FFD6E0"), blossom(0.34, CREAM, PINK).at(0, 0.06)),
     "pine": pine,
     "fir": lambda: pine(rgb("#4C9550"), 3),

@@ -45,7 +45,7 @@ def _terrain():
             band(
                 rounded([(-10, -70), (-18, -40), (-16, -24), (-16, -13), (-6, -9), (5, -11), (14, -8), (15, -2)]), 3.6
             ),
-            band(rounded([(-16, -14), (-22, -7), (-24, 0)]), 2.4),
+            band(rounded([(-16, -14), (-22, -7), (-24, 0)]), 3.2),
         ],
         waters=[enclosed(rounded(shore, closed=True))],
         islands=[circle(16, 18.5, 9), circle(22, 22, 6), circle(-8, 30, 4.5)],

@@ -51,9 +51,9 @@ def _terrain():
             band(rounded([(-18, 12.5), (-17, 9), (-11, 3), (-6, -3), (2, 0), (10, 4), (22, 0), (33, 3)]), 3.6),
             band(rounded([(10, 4), (6, -8), (7, -14), (7, -30), (2, -42), (8, -70)]), 4),
             band(rounded([(10, 4), (10.5, 18), (9.5, 30), (11, 40), (20, 56), (16, 80)]), 4),
-            band(rounded([(-13, 6), (-10, 9), (-8, 12)]), 2.4),
-            band(rounded([(9, 16), (4, 15), (1.5, 17.5)]), 2.2),
-            band(rounded([(11, 15), (17, 15), (22, 15), (22.5, 18)]), 2.2),
+            band(rounded([(-13, 6), (-10, 9), (-8, 12)]), 2.9),
+            band(rounded([(9, 16), (4, 15), (1.5, 17.5)]), 2.9),
+            band(rounded([(11, 15), (17, 15), (22, 15), (22.5, 18)]), 2.9),
         ],
         waters=[
             band(
@@ -140,8 +140,8 @@ def landscape():
     _square(land)
     _river(land)
     land.put_each("cherryTree", [(-4.5, 15.2), (29, 12.5), (-43, 3)])
-    land.put_each("appleTree", [(41, -9), (-42, -9), (-9, 25)])
-    land.put_each("willow", [(38, -15)])
+    land.put_each("appleTree", [(42.5, -2), (-42, -9), (-9, 25)])
+    land.put_each("willow", [(39, -16)], (0.85, 0.85))
     land.put_each("stump", [(-19, -14.5), (26.5, -4.5)])
     for i, (x, z) in enumerate([(-3, -9), (24, -7), (-30, -13), (0, 12)]):
         land.put("butterfly", x, z, motion=fluttering(100 * i))
