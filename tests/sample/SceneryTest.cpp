@@ -53,7 +53,8 @@ TEST_P(SceneryTest, OneSearchOfThePlayerLeadsFromAnyEndToAnyOther) {
 TEST_P(SceneryTest, TheViewOnArrivalKeepsToTheTriangleBudget) {
     const Vector3 eye = GetParam().points.front() + Vector3{0, 31.8f, -34.2f};
     Spawn("{rotation: [55, -35, 0], SunLight: {}}");
-    Spawn(fmt::format("{{position: [{}, {}, {}], rotation: [42, 0, 0], Camera: {{fieldOfView: 32}}}}", eye.x, eye.y, eye.z));
+    Spawn(fmt::format("{{position: [{}, {}, {}], rotation: [42, 0, 0], Camera: {{fieldOfView: 32}}}}", eye.x, eye.y,
+                      eye.z));
     Step();
     Photograph("scenery-" + GetParam().name);
 
@@ -65,7 +66,15 @@ TEST_P(SceneryTest, TheViewOnArrivalKeepsToTheTriangleBudget) {
 INSTANTIATE_TEST_SUITE_P(
     Sample, SceneryTest,
     testing::Values(
-        Place{"village", {{-7, 0, -3}, {10, 0, 29.5f}, {-24, 0, 3}, {-37, 0, 9}, {-36, 0, -11}, {37, 0, -5}, {32.5f, 0, 19}, {7, 0, -26}}},
+        Place{"village",
+              {{-7, 0, -3},
+               {10, 0, 29.5f},
+               {-24, 0, 3},
+               {-37, 0, 9},
+               {-36, 0, -11},
+               {37, 0, -5},
+               {32.5f, 0, 19},
+               {7, 0, -26}}},
         Place{"forest", {{0, 0, -23}, {0, 0, -28.5f}, {3, 0, 27.5f}, {-20, 0, -19}, {-31, 0, 8}, {35.5f, 0, 6}}},
         Place{"lakeside", {{-16, 0, -14}, {-16, 0, -19.5f}, {16, 0, 16.5f}, {-30, 0, 8}, {26, 0, -14}, {-6, 0, 6}}}),
     [](const auto& info) { return info.param.name; });

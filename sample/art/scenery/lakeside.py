@@ -82,7 +82,7 @@ def landscape():
     land.put_each("willow", [(28, -7.5), (-27, 16)])
     land.put_each("cherryTree", [(-8, 30.5), (-34, -3), (35, -13)], (1, 1.2))
     land.put_each("boulder", [(33, 5), (-19, 21), (1, 26)], (0.7, 1))
-    land.put_each("birch", [(9, -17.5), (-27, -15.5)], (0.8, 0.9))
+    land.put_each("birch", [(9, -17.5), (-34, -13)], (0.8, 0.9))
     land.put_each("stump", [(20, -10)])
     for x, z, start in ((4, 12, 0), (4, 12, -30), (-13, 12, 120), (28, 8, 200)):
         land.put("duck", x, z, motion=paddling(3.2, start))
