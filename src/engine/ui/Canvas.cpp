@@ -157,7 +157,7 @@ void Canvas::Submit(DrawList& list) {
                           .camera = _camera,
                           .layer = GetSceneObject()->Layer(),
                           .sortingOrder = _sortingOrder,
-                          .isAlwaysOnTop = _mode == CanvasSpace::World && _isAlwaysOnTop,
+                          .isAlwaysOnTop = _isAlwaysOnTop.value_or(_mode == CanvasSpace::World),
                           .localToWorld = GetSceneObject()->LocalToWorld()};
     _painter->WriteTo(drawing);
     if (!drawing.indices.empty()) list.AddCanvas(drawing);

@@ -59,7 +59,8 @@ private:
     Ref<Camera> _camera;
     int _sortingOrder = 0;
     float _planeDistance = 10;
-    bool _isAlwaysOnTop = true;
+    /// Whether models never hide it; by default only in world mode.
+    std::optional<bool> _isAlwaysOnTop;
     std::unique_ptr<Painter> _painter;
 };
 
