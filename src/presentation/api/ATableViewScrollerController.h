@@ -52,7 +52,9 @@ protected:
 private:
     int RecordCount() const final { return static_cast<int>(DataList.size()); }
     Ref<SceneObject> TemplateOfRecord(int index) final { return GetTemplateForIndex(DataList.at(index), index); }
-    void FillWithRecord(int index, const Ref<SceneObject>& cellObject) final { FillDataInCell(DataList.at(index), index, cellObject); }
+    void FillWithRecord(int index, const Ref<SceneObject>& cellObject) final {
+        FillDataInCell(DataList.at(index), index, cellObject);
+    }
 };
 
 }  // namespace VEK::Pelora

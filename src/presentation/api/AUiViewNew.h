@@ -46,7 +46,8 @@ public:
 
     // For the view service.
     void InitializePlaneDistances();
-    void SetupCanvases(const Ref<Camera>& camera, float basePlaneDistanceOffset, int sortingOrder, int renderLayer, bool adjustToCameraPosition);
+    void SetupCanvases(const Ref<Camera>& camera, float basePlaneDistanceOffset, int sortingOrder, int renderLayer,
+                       bool adjustToCameraPosition);
     void SetupCanvases(const Ref<Camera>& camera);
     void OverrideRenderModeForConversationEnvironment();
     void RestoreRenderMode();

@@ -22,8 +22,8 @@ struct UiFloatingTextAdditionalProperties {
     float FadeOutDuration = 0;
 };
 
-/// Short messages that go away by themselves. Each call returns at once and logs its own failure. Positions are in world
-/// space, which for an object on an overlay canvas is screen pixels.
+/// Short messages that go away by themselves. Each call returns at once and logs its own failure. Positions are in
+/// world space, which for an object on an overlay canvas is screen pixels.
 class IFloatingTextService : public Interface {
 public:
     /// On an overlay of its own.

@@ -16,11 +16,12 @@ class UiElementIdentifier : public DataAsset {};
 class IUiServiceNew : public Interface {
 public:
     /// The view is open but inactive until its own show operation runs. Unless it comes from the cache, open views of
-    /// that class are closed first, except those made from a template in `sparedGuids`. Empty, after a log line, when the
-    /// template has no such component.
+    /// that class are closed first, except those made from a template in `sparedGuids`. Empty, after a log line, when
+    /// the template has no such component.
     template <class TUiView>
     Task<Ref<TUiView>> CreateViewAsync(std::string viewAssetGuid, std::vector<std::string> sparedGuids = {}) {
-        const Ref<AUiViewNew> view = co_await OpenViewAsync({std::move(viewAssetGuid), WantedType::Of<TUiView>(), std::move(sparedGuids)});
+        const Ref<AUiViewNew> view =
+            co_await OpenViewAsync({std::move(viewAssetGuid), WantedType::Of<TUiView>(), std::move(sparedGuids)});
         co_return view.As<TUiView>();
     }
 

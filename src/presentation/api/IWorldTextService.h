@@ -33,7 +33,9 @@ public:
 class IWorldTextService : public Interface {
 public:
     virtual Task<Ref<WorldText>> ShowAsync(WorldTextType worldTextType, WorldTextProperties properties) = 0;
-    Task<Ref<WorldText>> ShowAsync(WorldTextProperties properties) { return ShowAsync(WorldTextType::Timed, std::move(properties)); }
+    Task<Ref<WorldText>> ShowAsync(WorldTextProperties properties) {
+        return ShowAsync(WorldTextType::Timed, std::move(properties));
+    }
     /// A timed text that nobody waits for. A failure is logged.
     virtual void Show(WorldTextProperties properties) = 0;
 };

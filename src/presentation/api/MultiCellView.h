@@ -15,7 +15,8 @@ public:
     int CellSlotCount() const { return static_cast<int>(_cellSlots.size()); }
     /// One entry for each slot, empty ones included.
     const std::vector<Ref<SceneObject>>& GetChildrenInSlots() const { return _childInSlot; }
-    Ref<SceneObject> InstantiateOnSlot(const Ref<SceneObject>& templateObject, int index, IPoolingService& poolingService);
+    Ref<SceneObject> InstantiateOnSlot(const Ref<SceneObject>& templateObject, int index,
+                                       IPoolingService& poolingService);
     void Recycle(IPoolingService& poolingService);
 
     bool IsAssetValid(std::string& errorEncountered) override;

@@ -33,7 +33,8 @@ void FloatingTextService::ShowInConversation(std::string text, Vector3 position,
 }
 
 Task<> FloatingTextService::TryToInitializeAsync() {
-    if (!_initialization || (_initialization->IsCompleted() && !_floatingTextConversationTemplate)) _initialization = LoadTemplatesAsync();
+    if (!_initialization || (_initialization->IsCompleted() && !_floatingTextConversationTemplate))
+        _initialization = LoadTemplatesAsync();
     return *_initialization;
 }
 
@@ -42,11 +43,13 @@ Task<> FloatingTextService::LoadTemplatesAsync() {
     const Ref<IAssetsLoader> loader = Toolbox::Get<IAssetsLoader>();
     const auto onUi = co_await loader->LoadAssetByGuidAsync<SceneObject>(_floatingTextUiTemplateRef);
     _floatingTextUiTemplate = onUi->GetComponent<UiFloatingText>();
-    const auto inConversation = co_await loader->LoadAssetByGuidAsync<SceneObject>(_floatingTextConversationTemplateRef);
+    const auto inConversation =
+        co_await loader->LoadAssetByGuidAsync<SceneObject>(_floatingTextConversationTemplateRef);
     _floatingTextConversationTemplate = inConversation->GetComponent<UiFloatingText>();
 }
 
-Task<> FloatingTextService::ShowOnUiAsync(std::string text, Vector3 position, std::optional<UiFloatingTextAdditionalProperties> properties) {
+Task<> FloatingTextService::ShowOnUiAsync(std::string text, Vector3 position,
+                                          std::optional<UiFloatingTextAdditionalProperties> properties) {
     try {
         co_await TryToInitializeAsync();
         const Ref<UiFloatingText> instance = _poolingService->GetOrCreateObject(_floatingTextUiTemplate);
@@ -62,7 +65,8 @@ Task<> FloatingTextService::ShowInConversationAsync(std::string text, Vector3 po
         co_await TryToInitializeAsync();
         // Its view may have closed while the templates loaded.
         if (!transform || !transform->IsActiveInHierarchy()) co_return;
-        const Ref<UiFloatingText> instance = _poolingService->GetOrCreateObject(_floatingTextConversationTemplate, transform);
+        const Ref<UiFloatingText> instance =
+            _poolingService->GetOrCreateObject(_floatingTextConversationTemplate, transform);
         instance->Done.Add({this, &FloatingTextService::OnConversationFloatingTextDone});
         instance->Show(std::move(text), position);
     } catch (...) {

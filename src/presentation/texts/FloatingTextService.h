@@ -20,7 +20,8 @@ private:
     /// Every show shares the one that is running. A failed one is tried again.
     Task<> TryToInitializeAsync();
     Task<> LoadTemplatesAsync();
-    Task<> ShowOnUiAsync(std::string text, Vector3 position, std::optional<UiFloatingTextAdditionalProperties> properties);
+    Task<> ShowOnUiAsync(std::string text, Vector3 position,
+                         std::optional<UiFloatingTextAdditionalProperties> properties);
     Task<> ShowInConversationAsync(std::string text, Vector3 position, Ref<SceneObject> transform);
     void OnUiFloatingTextDone(Ref<UiFloatingText> instance);
     void OnConversationFloatingTextDone(Ref<UiFloatingText> instance);

@@ -27,10 +27,13 @@ void UiFloatingText::Describe(Type<UiFloatingText>& type) {
 void UiFloatingText::OnCreated() {
     _fontSize = _textField->FontSize();
     _fontMaxWidth = _textField->GetRect()->SizeDelta().x;
-    _defaultProperties = {_fontSize, _fontMaxWidth, _moveDirection, _fadeInDuration, _fadeMovementDuration, _fadeStationaryDuration, _fadeOutDuration};
+    _defaultProperties = {_fontSize,       _fontMaxWidth,         _moveDirection,
+                          _fadeInDuration, _fadeMovementDuration, _fadeStationaryDuration,
+                          _fadeOutDuration};
 }
 
-void UiFloatingText::Show(std::string text, Vector3 offsetToParent, const UiFloatingTextAdditionalProperties& properties) {
+void UiFloatingText::Show(std::string text, Vector3 offsetToParent,
+                          const UiFloatingTextAdditionalProperties& properties) {
     _textField->GetSceneObject()->SetPosition(offsetToParent);
     _textField->SetAlpha(properties.FadeInDuration > 0 ? 0 : 1);
     _text = std::move(text);

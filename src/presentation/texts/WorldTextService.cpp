@@ -37,7 +37,8 @@ const std::string& WorldTextService::TemplateGuidOf(WorldTextType worldTextType)
 }
 
 Task<Ref<WorldText>> WorldTextService::ShowAsync(WorldTextType worldTextType, WorldTextProperties properties) {
-    const auto source = co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(TemplateGuidOf(worldTextType));
+    const auto source =
+        co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(TemplateGuidOf(worldTextType));
     source->SetActive(false);
     const Ref<WorldText> text = Toolbox::Get<IPoolingService>()->GetOrCreateObject(source->GetComponent<WorldText>());
     text->SourceTemplate = source;

@@ -7,7 +7,10 @@
 namespace VEK::Pelora {
 
 void Tooltip::Describe(Type<Tooltip>& type) {
-    type.Field("_text", &Tooltip::_text).Field("_fadeDuration", &Tooltip::_fadeDuration).Field("_padding", &Tooltip::_padding).Field("_minSize", &Tooltip::_minSize);
+    type.Field("_text", &Tooltip::_text)
+        .Field("_fadeDuration", &Tooltip::_fadeDuration)
+        .Field("_padding", &Tooltip::_padding)
+        .Field("_minSize", &Tooltip::_minSize);
 }
 
 void Tooltip::SetText(std::string text) {
@@ -18,7 +21,9 @@ void Tooltip::SetText(std::string text) {
 
 void Tooltip::Fade(float alpha, Callback<> callback) {
     _tween.Kill();
-    _tween = TweenProperty(GetComponent<CanvasGroup>(), &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, _fadeDuration).OnComplete(std::move(callback));
+    _tween =
+        TweenProperty(GetComponent<CanvasGroup>(), &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, _fadeDuration)
+            .OnComplete(std::move(callback));
 }
 
 void Tooltip::Dispose() {

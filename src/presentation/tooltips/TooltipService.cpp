@@ -35,7 +35,8 @@ Vector2 PlaceBeside(const UiRect& element, Vector2 size) {
 }  // namespace
 
 void TooltipService::Describe(Type<TooltipService>& type) {
-    type.Field("_tooltipTemplateGuid", &TooltipService::_tooltipTemplateGuid).Field("_showDuration", &TooltipService::_showDuration);
+    type.Field("_tooltipTemplateGuid", &TooltipService::_tooltipTemplateGuid)
+        .Field("_showDuration", &TooltipService::_showDuration);
 }
 
 Task<> TooltipService::InitializeAsync() {
@@ -67,7 +68,8 @@ Task<> TooltipService::ShowAsync(Ref<ITooltipController> controller) {
 void TooltipService::OnUpdate(float /*deltaTime*/) {
     if (!_controller || !_tooltip) return DisposeTooltip();
     const bool isDue = Toolbox::Get<ITimeService>()->Time() >= _hideTime && _controller->IsPointerUp();
-    if (isDue || SquaredLength(_controller->RectTransform()->Position() - _positionStart) > kHideSqrDistance) HideTooltip(_controller);
+    if (isDue || SquaredLength(_controller->RectTransform()->Position() - _positionStart) > kHideSqrDistance)
+        HideTooltip(_controller);
 }
 
 void TooltipService::HideTooltip(Ref<ITooltipController> controller) {

@@ -25,13 +25,15 @@ void AUiViewNew::InitializePlaneDistances() {
     _planeDistanceRange = {};
     for (const Ref<CanvasInitializer>& main : _mainCanvases) {
         const Ref<Canvas> canvas = main->Canvas();
-        const float distance = main->IsWorldSpaceRenderMode() ? canvas->GetSceneObject()->LocalPosition().z : canvas->PlaneDistance();
+        const float distance =
+            main->IsWorldSpaceRenderMode() ? canvas->GetSceneObject()->LocalPosition().z : canvas->PlaneDistance();
         _startPlaneDistances.push_back(distance);
         _planeDistanceRange = {std::min(_planeDistanceRange.x, distance), std::max(_planeDistanceRange.y, distance)};
     }
 }
 
-void AUiViewNew::SetupCanvases(const Ref<Camera>& camera, float basePlaneDistanceOffset, int sortingOrder, int renderLayer, bool adjustToCameraPosition) {
+void AUiViewNew::SetupCanvases(const Ref<Camera>& camera, float basePlaneDistanceOffset, int sortingOrder,
+                               int renderLayer, bool adjustToCameraPosition) {
     for (size_t i = 0; i < _mainCanvases.size(); ++i) {
         const Ref<Canvas> canvas = _mainCanvases[i]->Canvas();
         canvas->SetCamera(camera);
@@ -60,7 +62,8 @@ void AUiViewNew::OverrideRenderModeForConversationEnvironment() {
 }
 
 void AUiViewNew::RestoreRenderMode() {
-    for (const Ref<CanvasInitializer>& main : std::exchange(_overriddenCanvases, {})) main->Canvas()->SetMode(CanvasSpace::Overlay);
+    for (const Ref<CanvasInitializer>& main : std::exchange(_overriddenCanvases, {}))
+        main->Canvas()->SetMode(CanvasSpace::Overlay);
 }
 
 bool AUiViewNew::IsAssetValid(std::string& errorEncountered) {

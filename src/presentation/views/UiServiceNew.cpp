@@ -1,6 +1,6 @@
 #include "presentation/views/UiServiceNew.h"
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 #include "app/api/Log.h"
 #include "app/api/Toolbox.h"
 #include "content/api/IAssetsLoader.h"
@@ -75,7 +75,8 @@ Task<Ref<AUiViewNew>> UiServiceNew::LoadViewAsync(ViewRequest request) {
     const auto source = co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(request.guid);
     source->SetActive(false);
     const Ref<SceneObject> instance = source->Instantiate();
-    const Ref<AUiViewNew> view = FirstView(instance->GetComponents<AUiViewNew>(), [&](AUiViewNew& each) { return request.wanted.cast(&each); });
+    const Ref<AUiViewNew> view =
+        FirstView(instance->GetComponents<AUiViewNew>(), [&](AUiViewNew& each) { return request.wanted.cast(&each); });
     if (!view) {
         LogMissingComponent(request, nullptr);
         instance->Destroy();
@@ -87,7 +88,9 @@ Task<Ref<AUiViewNew>> UiServiceNew::LoadViewAsync(ViewRequest request) {
 }
 
 void UiServiceNew::LogMissingComponent(const ViewRequest& request, const Object* context) {
-    Log::Error<UiServiceNew>(fmt::format("Loaded asset with guid: {0} does not contain a component of {1}!", request.guid, FullTypeName(*request.wanted.type)), context);
+    Log::Error<UiServiceNew>(fmt::format("Loaded asset with guid: {0} does not contain a component of {1}!",
+                                         request.guid, FullTypeName(*request.wanted.type)),
+                             context);
 }
 
 Ref<AUiViewNew> UiServiceNew::FindOpenView(const std::string& guid) const {
@@ -100,7 +103,8 @@ Ref<AUiViewNew> UiServiceNew::FindOpenView(std::int64_t id) const {
 
 Ref<AUiViewNew> UiServiceNew::FindViewInTheWay(const ViewRequest& request) const {
     return FirstView(_usedViews, [&](AUiViewNew& view) {
-        return request.wanted.cast(&view) && std::ranges::count(request.sparedGuids, view.InstanceInfo().TemplateAssetGuid) == 0;
+        return request.wanted.cast(&view) &&
+               std::ranges::count(request.sparedGuids, view.InstanceInfo().TemplateAssetGuid) == 0;
     });
 }
 
@@ -123,7 +127,8 @@ Task<> UiServiceNew::CloseAsync(Ref<AUiViewNew> view) {
 void UiServiceNew::KeepOrDestroy(const Ref<AUiViewNew>& view) {
     if (!view->ShouldBeCached()) return view->GetSceneObject()->Destroy();
     MoveToPersistentScene(view->GetSceneObject());
-    const Ref<AUiViewNew> replaced = std::exchange(_availableInstancedViews[view->InstanceInfo().TemplateAssetGuid], view);
+    const Ref<AUiViewNew> replaced =
+        std::exchange(_availableInstancedViews[view->InstanceInfo().TemplateAssetGuid], view);
     if (replaced) replaced->GetSceneObject()->Destroy();
 }
 
@@ -137,7 +142,8 @@ Task<> UiServiceNew::CloseAndLogAsync(Ref<AUiViewNew> view) {
 
 Task<> UiServiceNew::CloseAllAsync() {
     std::vector<Task<>> closes;
-    for (const Ref<AUiViewNew>& view : std::vector(_usedViews.rbegin(), _usedViews.rend())) closes.push_back(CloseAsync(view));
+    for (const Ref<AUiViewNew>& view : std::vector(_usedViews.rbegin(), _usedViews.rend()))
+        closes.push_back(CloseAsync(view));
     return WhenAll(closes);
 }
 
@@ -156,9 +162,11 @@ Task<> UiServiceNew::ShowEnvironmentAsync(std::string guid) {
 }
 
 Task<> UiServiceNew::LeaveEnvironmentAsync() {
-    const Ref<AUiViewNew> topmost = FirstView(std::vector(_usedViews.rbegin(), _usedViews.rend()), std::mem_fn(&AUiViewNew::NeedsConversationEnvironment));
+    const Ref<AUiViewNew> topmost = FirstView(std::vector(_usedViews.rbegin(), _usedViews.rend()),
+                                              std::mem_fn(&AUiViewNew::NeedsConversationEnvironment));
     if (topmost) co_return co_await ShowEnvironmentAsync(topmost->ConversationEnvironmentRef());
-    if (const Ref<SceneObject> environment = std::exchange(_activeConversationEnvironment, {})) environment->SetActive(false);
+    if (const Ref<SceneObject> environment = std::exchange(_activeConversationEnvironment, {}))
+        environment->SetActive(false);
     SetConversationEnvironmentInUse(false);
     Toolbox::Get<IEventsDispatcher>()->SendEvent<ConversationLayerClosedEvent>();
 }
@@ -171,7 +179,9 @@ void UiServiceNew::SetConversationEnvironmentInUse(bool isInUse) {
 
 void UiServiceNew::RefreshCameraOfActiveViews() {
     std::erase(_usedViews, nullptr);
-    _cameraToUse = _isConversationEnvironmentInUse ? _activeConversationEnvironment->GetComponentInChildren<Engine::Camera>() : FindMainCamera();
+    _cameraToUse = _isConversationEnvironmentInUse
+                       ? _activeConversationEnvironment->GetComponentInChildren<Engine::Camera>()
+                       : FindMainCamera();
     float offset = _conversationStartPlaneDistance;
     for (int index = static_cast<int>(_usedViews.size()) - 1; index >= 0; --index) {
         AUiViewNew& view = *_usedViews[index];

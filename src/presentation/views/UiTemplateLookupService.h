@@ -7,13 +7,16 @@ namespace VEK::Pelora {
 class UiTemplateLookupService : public DataAsset, public IUiTemplateLookupService {
 public:
     static void Describe(Type<UiTemplateLookupService>& type) {
-        type.Field("_levelUpStickerSelectionDialogTemplateRef", &UiTemplateLookupService::_levelUpStickerSelectionDialogTemplateRef)
+        type.Field("_levelUpStickerSelectionDialogTemplateRef",
+                   &UiTemplateLookupService::_levelUpStickerSelectionDialogTemplateRef)
             .Field("_questRewardDialogTemplateRef", &UiTemplateLookupService::_questRewardDialogTemplateRef)
             .Field("_rankingDialogTemplateRef", &UiTemplateLookupService::_rankingDialogTemplateRef)
             .Field("_journalDialogTemplateRef", &UiTemplateLookupService::_journalDialogTemplateRef);
     }
 
-    const std::string& LevelUpStickerSelectionDialogTemplateRef() const override { return _levelUpStickerSelectionDialogTemplateRef; }
+    const std::string& LevelUpStickerSelectionDialogTemplateRef() const override {
+        return _levelUpStickerSelectionDialogTemplateRef;
+    }
     const std::string& QuestRewardDialogTemplateRef() const override { return _questRewardDialogTemplateRef; }
     const std::string& RankingDialogTemplateRef() const override { return _rankingDialogTemplateRef; }
     const std::string& JournalDialogTemplateRef() const override { return _journalDialogTemplateRef; }

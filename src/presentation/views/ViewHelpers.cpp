@@ -14,7 +14,8 @@ void WorldCameraProvider::OnEnabled() {
 }
 
 void RegisterUiIdentifier::Describe(Type<RegisterUiIdentifier>& type) {
-    type.Field("_identifier", &RegisterUiIdentifier::_identifier).Field("_rectTransform", &RegisterUiIdentifier::_rectTransform);
+    type.Field("_identifier", &RegisterUiIdentifier::_identifier)
+        .Field("_rectTransform", &RegisterUiIdentifier::_rectTransform);
 }
 
 void RegisterUiIdentifier::OnCreated() {

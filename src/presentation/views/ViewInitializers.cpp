@@ -31,7 +31,8 @@ Task<std::string> HudInitializer::InitializeAsync() {
     views->RefreshCameraOfActiveViews();
     std::vector<Task<Ref<AUiViewNew>>> requests;
     for (const std::string& guid : _uiViewToLoadAndShow) {
-        if (!views->IsViewActive(guid)) requests.push_back(views->CreateViewAsync<AUiViewNew>(guid, _uiViewToLoadAndShow));
+        if (!views->IsViewActive(guid))
+            requests.push_back(views->CreateViewAsync<AUiViewNew>(guid, _uiViewToLoadAndShow));
     }
     const std::vector<Ref<AUiViewNew>> opened = co_await WhenAll(std::move(requests));
     for (const Ref<AUiViewNew>& view : opened) view->GetSceneObject()->SetActive(true);

@@ -6,7 +6,8 @@
 namespace VEK::Pelora {
 
 void ATableViewSource::Describe(Type<ATableViewSource>& type) {
-    type.Field("Scroller", &ATableViewSource::Scroller).Field("MultiCellViewTemplate", &ATableViewSource::MultiCellViewTemplate);
+    type.Field("Scroller", &ATableViewSource::Scroller)
+        .Field("MultiCellViewTemplate", &ATableViewSource::MultiCellViewTemplate);
 }
 
 void ATableViewSource::Reload() {
@@ -32,7 +33,8 @@ Ref<ListCell> ATableViewSource::GetCellView(ListView& scroller, int dataIndex, i
     const Ref<MultiCellView> row = scroller.TakeCell(MultiCellViewTemplate).As<MultiCellView>();
     const int first = dataIndex * _multiCellSlotCount;
     for (int index = first; index < std::min(first + _multiCellSlotCount, RecordCount()); ++index) {
-        FillWithRecord(index, row->InstantiateOnSlot(TemplateOfRecord(index), index - first, *Toolbox::Get<IPoolingService>()));
+        FillWithRecord(
+            index, row->InstantiateOnSlot(TemplateOfRecord(index), index - first, *Toolbox::Get<IPoolingService>()));
     }
     return row;
 }

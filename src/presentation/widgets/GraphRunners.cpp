@@ -7,7 +7,8 @@ namespace VEK::Pelora {
 void MonoRunGraphOnClick::Describe(Type<MonoRunGraphOnClick>& type) {
     type.Field("_button", &MonoRunGraphOnClick::_button)
         .Field("_onClickGraphOwner", &MonoRunGraphOnClick::_onClickGraphOwner)
-        .Property("OnClickGraphOwner", &MonoRunGraphOnClick::OnClickGraphOwner, &MonoRunGraphOnClick::SetOnClickGraphOwner);
+        .Property("OnClickGraphOwner", &MonoRunGraphOnClick::OnClickGraphOwner,
+                  &MonoRunGraphOnClick::SetOnClickGraphOwner);
 }
 
 void MonoRunGraphOnClick::OnEnabled() {
@@ -23,7 +24,8 @@ void MonoRunGraphOnClick::OnClicked() {
 }
 
 void RunGraphOnEnableDisable::Describe(Type<RunGraphOnEnableDisable>& type) {
-    type.Field("_onEnableGraphOwner", &RunGraphOnEnableDisable::_onEnableGraphOwner).Field("_onDisableGraphOwner", &RunGraphOnEnableDisable::_onDisableGraphOwner);
+    type.Field("_onEnableGraphOwner", &RunGraphOnEnableDisable::_onEnableGraphOwner)
+        .Field("_onDisableGraphOwner", &RunGraphOnEnableDisable::_onDisableGraphOwner);
 }
 
 void RunGraphOnEnableDisable::OnEnabled() {
@@ -42,13 +44,14 @@ Task<> RunGraphBeforeNodeGraphRecycle::RunGraphAsync() {
     if (!_graphOwner) co_return;
     _graphOwner->StopBehaviour(false);
     const CompletionSource<> completion;
-    if (const auto earlier = std::exchange(_taskCompletionSource, completion)) earlier->Cancel();
-    _graphOwner->StartBehaviour([completion](bool success) { success ? completion.Complete() : completion.Cancel(); });
+    if (const auto earlier = std::exchange(_taskCompletionSource, completion)) earlier->SetCancelled();
+    _graphOwner->StartBehaviour(
+        [completion](bool success) { success ? completion.SetResult() : completion.SetCancelled(); });
     co_await completion.GetTask();
 }
 
 void RunGraphBeforeNodeGraphRecycle::OnDestroyed() {
-    if (_taskCompletionSource) _taskCompletionSource->Cancel();
+    if (_taskCompletionSource) _taskCompletionSource->SetCancelled();
 }
 
 }  // namespace VEK::Pelora

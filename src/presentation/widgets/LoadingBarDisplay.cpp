@@ -1,6 +1,6 @@
 #include "presentation/widgets/LoadingBarDisplay.h"
 #include "engine/core/Clock.h"
-#include "engine/system/Format.h"
+#include "engine/system/CompositeFormat.h"
 #include "engine/ui/Label.h"
 
 namespace VEK::Pelora {

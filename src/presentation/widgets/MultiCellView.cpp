@@ -6,7 +6,9 @@
 namespace VEK::Pelora {
 
 void MultiCellView::Describe(Type<MultiCellView>& type) {
-    type.Field("_cellSlots", &MultiCellView::_cellSlots).AfterRead(&MultiCellView::MakeSlots).Check(&MultiCellView::Validate);
+    type.Field("_cellSlots", &MultiCellView::_cellSlots)
+        .AfterRead(&MultiCellView::MakeSlots)
+        .Check(&MultiCellView::Validate);
 }
 
 void MultiCellView::MakeSlots() {
@@ -14,7 +16,8 @@ void MultiCellView::MakeSlots() {
     _childInSlot.resize(_cellSlots.size());
 }
 
-Ref<SceneObject> MultiCellView::InstantiateOnSlot(const Ref<SceneObject>& templateObject, int index, IPoolingService& poolingService) {
+Ref<SceneObject> MultiCellView::InstantiateOnSlot(const Ref<SceneObject>& templateObject, int index,
+                                                  IPoolingService& poolingService) {
     _templatesForSlot.at(index) = templateObject;
     return _childInSlot[index] = poolingService.GetOrCreateObject(templateObject, _cellSlots[index]);
 }
@@ -22,7 +25,8 @@ Ref<SceneObject> MultiCellView::InstantiateOnSlot(const Ref<SceneObject>& templa
 void MultiCellView::Recycle(IPoolingService& poolingService) {
     for (size_t slot = 0; slot < _childInSlot.size(); ++slot) {
         const Ref<SceneObject> source = std::exchange(_templatesForSlot[slot], {});
-        if (const Ref<SceneObject> child = std::exchange(_childInSlot[slot], {})) poolingService.RecycleObject(source, child);
+        if (const Ref<SceneObject> child = std::exchange(_childInSlot[slot], {}))
+            poolingService.RecycleObject(source, child);
     }
 }
 
@@ -33,7 +37,8 @@ void MultiCellView::OnDestroyed() {
 bool MultiCellView::IsAssetValid(std::string& errorEncountered) {
     errorEncountered.clear();
     if (_cellSlots.empty()) errorEncountered = "There must be at least one slot in this multi-cellview";
-    if (std::ranges::any_of(_cellSlots, std::logical_not())) errorEncountered = "There are null slots in this multi-cellview";
+    if (std::ranges::any_of(_cellSlots, std::logical_not()))
+        errorEncountered = "There are null slots in this multi-cellview";
     return errorEncountered.empty();
 }
 

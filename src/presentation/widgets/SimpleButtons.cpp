@@ -15,7 +15,8 @@ void SimpleIconButton::Describe(Type<SimpleIconButton>& type) {
         .Field("_iconImage", &SimpleIconButton::_iconImage)
         .Field("_button", &SimpleIconButton::_button)
         .Property("Button", &SimpleIconButton::Button)
-        .Operation("DisplayWithIcon", static_cast<void (SimpleIconButton::*)(std::string)>(&SimpleIconButton::DisplayWithIcon));
+        .Operation("DisplayWithIcon",
+                   static_cast<void (SimpleIconButton::*)(std::string)>(&SimpleIconButton::DisplayWithIcon));
 }
 
 void SimpleIconButton::OnStarted() {
@@ -63,7 +64,8 @@ Task<> SimpleEmptyButton::LoadTemplateAsync(std::string templateGuid) {
 
 void SimpleEmptyButton::TryRemoveSpawnedTemplate() {
     const Ref<SceneObject> source = std::exchange(_originalTemplate, {});
-    if (const Ref<SceneObject> spawned = std::exchange(_spawnedTemplate, {})) Toolbox::Get<IPoolingService>()->RecycleObject(source, spawned);
+    if (const Ref<SceneObject> spawned = std::exchange(_spawnedTemplate, {}))
+        Toolbox::Get<IPoolingService>()->RecycleObject(source, spawned);
 }
 
 }  // namespace VEK::Pelora
