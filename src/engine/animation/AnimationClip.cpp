@@ -5,7 +5,9 @@
 namespace Engine {
 namespace {
 
-std::size_t WidthOf(AnimationClip::Channel channel) { return channel == AnimationClip::Channel::Rotation ? 4 : 3; }
+std::size_t WidthOf(AnimationClip::Channel channel) {
+    return channel == AnimationClip::Channel::Rotation ? 4 : 3;
+}
 
 }  // namespace
 
@@ -16,9 +18,11 @@ void AnimationClip::Track::Describe(Type<Track>& type) {
         .Field("values", &Track::values)
         .Field("stepped", &Track::isStepped)
         .AfterRead([](Track& track) {
-            if (track.times.empty() || !std::ranges::is_sorted(track.times)) throw std::runtime_error("a track needs times in rising order");
+            if (track.times.empty() || !std::ranges::is_sorted(track.times))
+                throw std::runtime_error("a track needs times in rising order");
             if (track.values.size() != track.times.size() * WidthOf(track.channel)) {
-                throw std::runtime_error("a track needs " + std::to_string(WidthOf(track.channel)) + " values for each time");
+                throw std::runtime_error("a track needs " + std::to_string(WidthOf(track.channel)) +
+                                         " values for each time");
             }
         });
 }
@@ -40,7 +44,9 @@ Vector4 AnimationClip::Track::Sample(float time) const {
     return {turn.x, turn.y, turn.z, turn.w};
 }
 
-void AnimationClip::Event::Describe(Type<Event>& type) { type.Field("time", &Event::time).Field("event", &Event::asset); }
+void AnimationClip::Event::Describe(Type<Event>& type) {
+    type.Field("time", &Event::time).Field("event", &Event::asset);
+}
 
 void AnimationClip::Describe(Type<AnimationClip>& type) {
     type.Field("source", &AnimationClip::_source)
@@ -58,8 +64,10 @@ void AnimationClip::Prepare() {
 }
 
 void AnimationClip::CheckContent(ContentCheck& check) const {
-    if (_source && (_source->_source || !_tracks.empty())) check.Fail("a clip takes its tracks from itself or from a source that has its own");
-    if (!_events.empty() && (_events.front().time < 0 || _events.back().time > Length())) check.Fail("an event lies outside the clip");
+    if (_source && (_source->_source || !_tracks.empty()))
+        check.Fail("a clip takes its tracks from itself or from a source that has its own");
+    if (!_events.empty() && (_events.front().time < 0 || _events.back().time > Length()))
+        check.Fail("an event lies outside the clip");
 }
 
 }  // namespace Engine

@@ -13,9 +13,13 @@ void Codec<Keyframe>::Read(Keyframe& key, const Data& data, ContentReader&) {
 }
 
 void AnimationCurve::Describe(Type<AnimationCurve>& type) {
-    type.Field("keys", &AnimationCurve::keys).Field("wrap", &AnimationCurve::wrap).Shorthand("keys").AfterRead([](AnimationCurve& curve) {
-        if (!std::ranges::is_sorted(curve.keys, {}, &Keyframe::time)) throw std::runtime_error("the keys must be in order of time");
-    });
+    type.Field("keys", &AnimationCurve::keys)
+        .Field("wrap", &AnimationCurve::wrap)
+        .Shorthand("keys")
+        .AfterRead([](AnimationCurve& curve) {
+            if (!std::ranges::is_sorted(curve.keys, {}, &Keyframe::time))
+                throw std::runtime_error("the keys must be in order of time");
+        });
 }
 
 float AnimationCurve::Evaluate(float time) const {
@@ -34,7 +38,8 @@ float AnimationCurve::Evaluate(float time) const {
     const float span = next->time - previous.time;
     const float t = (time - previous.time) / span;
     const float rest = 1 - t;
-    return rest * rest * ((1 + 2 * t) * previous.value + t * span * previous.outSlope) + t * t * ((1 + 2 * rest) * next->value - rest * span * next->inSlope);
+    return rest * rest * ((1 + 2 * t) * previous.value + t * span * previous.outSlope) +
+           t * t * ((1 + 2 * rest) * next->value - rest * span * next->inSlope);
 }
 
 }  // namespace Engine

@@ -43,7 +43,8 @@ float Animator::GetFloat(int parameter) const {
 
 void Animator::Play(const std::string& stateName) {
     _requestedState = _controller->FindState(stateName);
-    if (_requestedState < 0) throw std::runtime_error("The animator of '" + Name() + "' has no state '" + stateName + "'");
+    if (_requestedState < 0)
+        throw std::runtime_error("The animator of '" + Name() + "' has no state '" + stateName + "'");
 }
 
 AnimatorStateInfo Animator::CurrentState() const {
@@ -79,7 +80,8 @@ void Animator::Update(float deltaTime) {
     _fadeTime += deltaTime;
     const Ref<AnimationClip> clip = CurrentClip();
     const double shownTime = clip && clip->Loops() ? std::fmod(_time, ClipLength()) : _time;
-    _skeleton.Show(*GetSceneObject(), clip, static_cast<float>(shownTime), _fadeLength > 0 ? _fadeTime / _fadeLength : 1);
+    _skeleton.Show(*GetSceneObject(), clip, static_cast<float>(shownTime),
+                   _fadeLength > 0 ? _fadeTime / _fadeLength : 1);
 
     RaiseEvents(before, _time);
     Notify(&AnimatorStateBehaviour::OnStateUpdate);
@@ -90,10 +92,12 @@ void Animator::TakeTransition() {
     for (int i = 0; i < std::ssize(states); ++i) {
         const std::optional<AnimatorCondition>& condition = states[i].enterWhen;
         // Only a trigger starts the present state again: any other condition would do so in every frame.
-        if (condition && (i != _state || IsTrigger(condition->parameter)) && Take(*condition)) return Enter(i, std::nullopt);
+        if (condition && (i != _state || IsTrigger(condition->parameter)) && Take(*condition))
+            return Enter(i, std::nullopt);
     }
     for (const AnimatorController::Transition& transition : states[_state].transitions) {
-        if (transition.when ? Take(*transition.when) : _time >= ClipLength()) return Enter(_controller->FindState(transition.to), transition.fade);
+        if (transition.when ? Take(*transition.when) : _time >= ClipLength())
+            return Enter(_controller->FindState(transition.to), transition.fade);
     }
 }
 
@@ -174,6 +178,8 @@ void UpdateAnimators(float deltaTime) {
     });
 }
 
-void RegisterAnimationTypes(TypeRegistry& types) { types.Add<AnimationClip, AnimatorController, Animator>(); }
+void RegisterAnimationTypes(TypeRegistry& types) {
+    types.Add<AnimationClip, AnimatorController, Animator>();
+}
 
 }  // namespace Engine

@@ -18,7 +18,8 @@ bool AnimatorCondition::HoldsFor(float value) const {
 
 void Codec<AnimatorCondition>::Read(AnimatorCondition& condition, const Data& data, ContentReader&) {
     using Test = AnimatorCondition::Test;
-    static const std::map<std::string, Test> tests{{"==", Test::Equal}, {"!=", Test::Unequal}, {"<", Test::Less}, {">", Test::Greater}};
+    static const std::map<std::string, Test> tests{
+        {"==", Test::Equal}, {"!=", Test::Unequal}, {"<", Test::Less}, {">", Test::Greater}};
     const std::vector<std::string> words = Split(data.AsText(), ' ');
     if (words.size() == 1 && words[0].find_first_of("=<>") == std::string::npos) {
         condition = {AnimatorHash(words[0])};
@@ -48,13 +49,16 @@ void AnimatorController::State::Describe(Type<State>& type) {
         });
 }
 
-void Codec<AnimatorController::States>::Read(AnimatorController::States& states, const Data& data, ContentReader& reader) {
+void Codec<AnimatorController::States>::Read(AnimatorController::States& states, const Data& data,
+                                             ContentReader& reader) {
     states.all.clear();
     for (const std::string& name : data.Keys()) {
         AnimatorController::State& state = states.all.emplace_back(AnimatorController::State{name, name});
         Codec<AnimatorController::State>::Read(state, data[name], reader);
         for (const AnimatorController::Transition& transition : state.transitions) {
-            if (!data.Find(transition.to)) data[name].Fail("there is no state '" + transition.to + "'" + SuggestNearest(transition.to, data.Keys()));
+            if (!data.Find(transition.to))
+                data[name].Fail("there is no state '" + transition.to + "'" +
+                                SuggestNearest(transition.to, data.Keys()));
         }
     }
 }
@@ -89,11 +93,13 @@ int AnimatorController::FindState(std::string_view name) const {
 }
 
 void AnimatorController::CheckContent(ContentCheck& check) const {
-    if (AllStates().empty() || (_base && !_states.all.empty())) check.Fail("a controller has either states, or a base that has them");
+    if (AllStates().empty() || (_base && !_states.all.empty()))
+        check.Fail("a controller has either states, or a base that has them");
     std::vector<std::string> slots;
     for (const State& state : AllStates()) slots.push_back(state.slot);
     for (const auto& [slot, clip] : _overrides) {
-        if (std::ranges::count(slots, slot) == 0) check.Fail("there is no slot '" + slot + "'" + SuggestNearest(slot, slots));
+        if (std::ranges::count(slots, slot) == 0)
+            check.Fail("there is no slot '" + slot + "'" + SuggestNearest(slot, slots));
     }
 }
 

@@ -7,8 +7,12 @@ namespace {
 
 using Channel = AnimationClip::Channel;
 
-Vector4 ToNumbers(Quaternion rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
-Quaternion ToRotation(Vector4 numbers) { return glm::normalize(Quaternion(numbers.w, numbers.x, numbers.y, numbers.z)); }
+Vector4 ToNumbers(Quaternion rotation) {
+    return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+Quaternion ToRotation(Vector4 numbers) {
+    return glm::normalize(Quaternion(numbers.w, numbers.x, numbers.y, numbers.z));
+}
 
 Vector4 Read(const SceneObject& object, Channel channel) {
     if (channel == Channel::Rotation) return ToNumbers(object.LocalRotation());
@@ -25,7 +29,8 @@ void Write(SceneObject& object, Channel channel, Vector4 value) {
 
 Vector4 Blend(Channel channel, Vector4 from, Vector4 to, float weight) {
     if (weight >= 1) return to;
-    return channel == Channel::Rotation ? ToNumbers(Slerp(ToRotation(from), ToRotation(to), weight)) : from + (to - from) * weight;
+    return channel == Channel::Rotation ? ToNumbers(Slerp(ToRotation(from), ToRotation(to), weight))
+                                        : from + (to - from) * weight;
 }
 
 Ref<SceneObject> FindTarget(SceneObject& root, const std::string& path) {
@@ -59,7 +64,8 @@ void Skeleton::Bind(SceneObject& root, const Ref<AnimationClip>& clip) {
         const AnimationClip::Track& track = clip->Tracks()[i];
         const Ref<SceneObject> object = FindTarget(root, track.path);
         if (!object) continue;  // clips are shared by figures that lack some of the parts
-        const auto known = std::ranges::find_if(_joints, [&](const Joint& joint) { return joint.object == object && joint.channel == track.channel; });
+        const auto known = std::ranges::find_if(
+            _joints, [&](const Joint& joint) { return joint.object == object && joint.channel == track.channel; });
         if (known != _joints.end()) {
             known->track = i;
         } else {

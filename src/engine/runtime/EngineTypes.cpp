@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/entities/EntityRuntime.h"
@@ -13,6 +14,7 @@
 namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterAnimationTypes(types);
     RegisterAssetTypes(types);
     RegisterRenderTypes(types);
     RegisterParticleTypes(types);

@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
@@ -106,6 +107,7 @@ void Runtime::Step(std::optional<float> deltaTime, Drawing drawing) {
     Global<EntityRuntime>().RunSimulation();
 
     // Animators, bodies and particles.
+    UpdateAnimators(Clock::DeltaTime());
     Global<Physics>().Step(Clock::DeltaTime());
     UpdateParticles();
 

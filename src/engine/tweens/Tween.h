@@ -125,13 +125,11 @@ Tween TweenProperty(const Target& target, Get Class::* get, Set set, std::type_i
         end, seconds);
 }
 
-/// Fades anything that has `Color()` and `SetColor()`, and leaves its red, green and blue alone.
+/// Fades anything that has `Alpha()` and `SetAlpha()`.
 template <class Target>
 Tween TweenAlpha(const Target& target, float end, float seconds) {
-    auto* object = &*target;
-    return TweenValue(
-        object, [object] { return object->Color().a; },
-        [object](float alpha) { object->SetColor(object->Color().WithAlpha(alpha)); }, end, seconds);
+    using Class = std::remove_reference_t<decltype(*target)>;
+    return TweenProperty(target, &Class::Alpha, &Class::SetAlpha, end, seconds);
 }
 
 }  // namespace Engine
