@@ -2,6 +2,19 @@
 
 #include "app/api/IApplicationLifecycleService.h"
 #include "app/api/RecycleOnDisable.h"
+#include "app/api/PeloraAppsFlyerTrackerCallbacks.h"
+#include "app/device/DeviceService.h"
+#include "app/events/EventComponents.h"
+#include "app/events/EventNodes.h"
+#include "app/lifecycle/ApplicationLifecycleService.h"
+#include "app/platform/GlueServices.h"
+#include "app/save/DataAssetSaveService.h"
+#include "app/save/PreferenceNodes.h"
+#include "app/save/PreferencesSaveService.h"
+#include "app/save/SaveKeyServices.h"
+#include "app/startup/EngineInitializers.h"
+#include "app/startup/StartupInitializer.h"
+#include "app/startup/TestInitializers.h"
 #include "app/api/ScriptableGameEvent.h"
 #include "app/api/ValueAssets.h"
 #include "app/events/EventHandler.h"
@@ -17,6 +30,15 @@ namespace VEK::Pelora {
 void RegisterAppTypes(TypeRegistry& types) {
     types.Add<MonoToolbox, AddToToolboxInitializer, MonoUpdateService, TimeService>();
     types.Add<MonoEventsDispatcher, EventHandler, ScriptableGameEvent>();
+    types.Add<MonoGameEventListener, MonoGameEventSender, EnableOrDisableOnEvent, EventInitializer>();
+    types.Add<EventListenNode, EventSendNode, ScriptableEventListenNode, ScriptableEventSendNode, GetDaytimeNode>();
+    types.Add<StartupInitializer, TestSyncInitializer, TestAsyncInitializer>();
+    types.Add<CreateEcsWorldsInitializer, TargetFpsInitializer, FpsMonitorInitializer, CheatInitializer>();
+    types.Add<ApplicationLifecycleService, ApplicationDidEnterForegroundEvent, ApplicationDidExitForegroundEvent>();
+    types.Add<MonoSaveServiceInitializer, MonoDeviceSaveKeyInitializer, DataAssetSaveService, EditorSaveStorage>();
+    types.Add<GetPreferenceIntValueNode, SetPreferenceIntValueNode, HasPreferenceKeyNode>();
+    types.Add<MonoDeviceServiceInitializer, ScriptableApplicationInfoService, PeloraAppsFlyerTrackerCallbacks>();
+    types.Add<AdvertisementService, AdvertisementInitializer, FirebaseService, FirebaseInitializer>();
     types.Add<MonoPoolingService, PoolComponent, SceneObjectPool, RecycleOnDisable>();
     types.Add<ScriptableString, ScriptableAssetGuid, ScriptableSpriteGuid, ScriptableViewGuid>();
 }

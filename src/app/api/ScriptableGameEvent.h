@@ -6,6 +6,9 @@
 
 namespace VEK::Pelora {
 
+/// The registered event class of that name, with or without its namespace. Throws when there is none.
+const std::type_info& GameEventTypeNamed(const std::string& name);
+
 class IScriptableGameEvent : public Interface {
 public:
     /// Throws when the asset names no event.

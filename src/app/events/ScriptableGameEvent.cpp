@@ -5,6 +5,12 @@
 
 namespace VEK::Pelora {
 
+const std::type_info& GameEventTypeNamed(const std::string& name) {
+    const TypeInfo* type = TypeRegistry::Get().Find(name.substr(name.find_last_of(".:") + 1));
+    if (!type || !type->create || !type->create().As<IGameEvent>()) throw std::runtime_error("Couldn't find GameEventType: " + name);
+    return *type->type;
+}
+
 void AScriptableGameEvent::Describe(Type<AScriptableGameEvent>& type) {
     type.Operation("SendEvent", &AScriptableGameEvent::SendEvent);
 }
@@ -20,19 +26,18 @@ void ScriptableGameEvent::Describe(Type<ScriptableGameEvent>& type) {
 }
 
 const std::type_info& ScriptableGameEvent::GameEventType() {
-    if (std::string error; !IsAssetValid(error)) throw std::runtime_error(error);
+    if (!_type) _type = &GameEventTypeNamed(gameEventTypeName);
     return *_type;
 }
 
 bool ScriptableGameEvent::IsAssetValid(std::string& errorEncountered) {
-    if (!_type) {
-        // Classes are registered without their namespaces.
-        const TypeInfo* type =
-            TypeRegistry::Get().Find(gameEventTypeName.substr(gameEventTypeName.find_last_of(".:") + 1));
-        if (type && type->create && type->create().As<IGameEvent>()) _type = type->type;
+    try {
+        GameEventType();
+        return true;
+    } catch (const std::runtime_error& error) {
+        errorEncountered = error.what();
+        return false;
     }
-    errorEncountered = _type ? "" : "Couldn't find GameEventType: " + gameEventTypeName;
-    return _type != nullptr;
 }
 
 }  // namespace VEK::Pelora

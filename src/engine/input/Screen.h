@@ -13,6 +13,8 @@ public:
         int height = 720;
         int refreshRate = 60;
         bool isFullscreen = false;
+        /// 0 when the display does not tell.
+        float dotsPerInch = 0;
     };
 
     /// In pixels, at least 1.
