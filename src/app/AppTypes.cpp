@@ -1,25 +1,26 @@
 #include "app/api/AppTypes.h"
 
 #include "app/api/IApplicationLifecycleService.h"
-#include "app/api/RecycleOnDisable.h"
 #include "app/api/PeloraAppsFlyerTrackerCallbacks.h"
+#include "app/api/RecycleOnDisable.h"
+#include "app/api/ScriptableGameEvent.h"
+#include "app/api/ValueAssets.h"
 #include "app/device/DeviceService.h"
 #include "app/events/EventComponents.h"
+#include "app/events/EventHandler.h"
 #include "app/events/EventNodes.h"
+#include "app/events/MonoEventsDispatcher.h"
 #include "app/lifecycle/ApplicationLifecycleService.h"
 #include "app/platform/GlueServices.h"
+#include "app/pooling/Pools.h"
 #include "app/save/DataAssetSaveService.h"
 #include "app/save/PreferenceNodes.h"
 #include "app/save/PreferencesSaveService.h"
 #include "app/save/SaveKeyServices.h"
+#include "app/startup/Bootstrap.h"
 #include "app/startup/EngineInitializers.h"
 #include "app/startup/StartupInitializer.h"
 #include "app/startup/TestInitializers.h"
-#include "app/api/ScriptableGameEvent.h"
-#include "app/api/ValueAssets.h"
-#include "app/events/EventHandler.h"
-#include "app/events/MonoEventsDispatcher.h"
-#include "app/pooling/Pools.h"
 #include "app/toolbox/MonoToolbox.h"
 #include "app/update/MonoUpdateService.h"
 #include "app/update/TimeService.h"
@@ -32,7 +33,7 @@ void RegisterAppTypes(TypeRegistry& types) {
     types.Add<MonoEventsDispatcher, EventHandler, ScriptableGameEvent>();
     types.Add<MonoGameEventListener, MonoGameEventSender, EnableOrDisableOnEvent, EventInitializer>();
     types.Add<EventListenNode, EventSendNode, ScriptableEventListenNode, ScriptableEventSendNode, GetDaytimeNode>();
-    types.Add<StartupInitializer, TestSyncInitializer, TestAsyncInitializer>();
+    types.Add<Bootstrap, StartupInitializer, TestSyncInitializer, TestAsyncInitializer>();
     types.Add<CreateEcsWorldsInitializer, TargetFpsInitializer, FpsMonitorInitializer, CheatInitializer>();
     types.Add<ApplicationLifecycleService, ApplicationDidEnterForegroundEvent, ApplicationDidExitForegroundEvent>();
     types.Add<MonoSaveServiceInitializer, MonoDeviceSaveKeyInitializer, DataAssetSaveService, EditorSaveStorage>();

@@ -8,6 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "pack/Bundling.h"
 #include "pack/Folders.h"
+#include "server/game/ServerRules.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> sourceFolders;
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     try {
         Engine::RegisterEngineTypes(Engine::TypeRegistry::Get());
         VEK::Pelora::RegisterGameTypes(Engine::TypeRegistry::Get());
+        Engine::TypeRegistry::Get().Add<VEK::Pelora::LocalServer::ServerRules>();
         Pack::Files sources;
         for (const std::string& folder : sourceFolders) Pack::ReadFolder(folder, sources);
         const Pack::PackedFiles packed = Pack::PackContent(sources);

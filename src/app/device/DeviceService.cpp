@@ -19,8 +19,9 @@ std::string DeviceService::GetPlainDeviceUniqueIdentifierWithoutSha256Hash() {
 }
 
 VekTrackingConnectionType DeviceService::GetConnectionType() {
-    return DeviceInfo::ReadReachability() == DeviceInfo::Reachability::LocalNetwork ? VekTrackingConnectionType::Wifi
-                                                                                    : VekTrackingConnectionType::Mobile3G;
+    return DeviceInfo::ReadReachability() == DeviceInfo::Reachability::LocalNetwork
+               ? VekTrackingConnectionType::Wifi
+               : VekTrackingConnectionType::Mobile3G;
 }
 
 std::string DebugDeviceService::GenerateNewGuid() {

@@ -13,11 +13,15 @@ public:
     const Owned<IDeviceInfoProvider>& DeviceInfoProvider() const override { return _provider; }
     void SetDeviceInfoProvider(Owned<IDeviceInfoProvider> provider) override { _provider = std::move(provider); }
     std::string PlainDeviceUniqueIdentifier() override { return GetPlainDeviceUniqueIdentifierWithoutSha256Hash(); }
-    std::string DeviceUniqueIdentifier() override { return GetStringSha256Hash(GetDeviceUniqueIdentifierWithoutSha256Hash()); }
+    std::string DeviceUniqueIdentifier() override {
+        return GetStringSha256Hash(GetDeviceUniqueIdentifierWithoutSha256Hash());
+    }
     VekTrackingConnectionType GetConnectionType() override;
 
 protected:
-    virtual std::string GetDeviceUniqueIdentifierWithoutSha256Hash() { return GetPlainDeviceUniqueIdentifierWithoutSha256Hash(); }
+    virtual std::string GetDeviceUniqueIdentifierWithoutSha256Hash() {
+        return GetPlainDeviceUniqueIdentifierWithoutSha256Hash();
+    }
     static std::string GetPlainDeviceUniqueIdentifierWithoutSha256Hash();
 
 private:

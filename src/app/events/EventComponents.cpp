@@ -6,15 +6,18 @@
 namespace VEK::Pelora {
 
 void MonoGameEventListener::Describe(Type<MonoGameEventListener>& type) {
-    type.Field("scriptableGameEvent", &MonoGameEventListener::scriptableGameEvent).Field("onEvent", &MonoGameEventListener::onEvent);
+    type.Field("scriptableGameEvent", &MonoGameEventListener::scriptableGameEvent)
+        .Field("onEvent", &MonoGameEventListener::onEvent);
 }
 
 void MonoGameEventListener::OnEnabled() {
-    Toolbox::Get<IEventsDispatcher>()->AddTypedListener(scriptableGameEvent->GameEventType(), {this, &MonoGameEventListener::OnGameEvent});
+    Toolbox::Get<IEventsDispatcher>()->AddTypedListener(scriptableGameEvent->GameEventType(),
+                                                        {this, &MonoGameEventListener::OnGameEvent});
 }
 
 void MonoGameEventListener::OnDisabled() {
-    Toolbox::Get<IEventsDispatcher>()->RemoveTypedListener(scriptableGameEvent->GameEventType(), {this, &MonoGameEventListener::OnGameEvent});
+    Toolbox::Get<IEventsDispatcher>()->RemoveTypedListener(scriptableGameEvent->GameEventType(),
+                                                           {this, &MonoGameEventListener::OnGameEvent});
 }
 
 void MonoGameEventListener::OnGameEvent() {
@@ -22,7 +25,8 @@ void MonoGameEventListener::OnGameEvent() {
 }
 
 void MonoGameEventSender::Describe(Type<MonoGameEventSender>& type) {
-    type.Field("scriptableGameEvent", &MonoGameEventSender::scriptableGameEvent).Operation("SendEvent", &MonoGameEventSender::SendEvent);
+    type.Field("scriptableGameEvent", &MonoGameEventSender::scriptableGameEvent)
+        .Operation("SendEvent", &MonoGameEventSender::SendEvent);
 }
 
 void EnableOrDisableOnEvent::EventToAction::Describe(Type<EventToAction>& type) {
@@ -34,11 +38,13 @@ void EnableOrDisableOnEvent::Describe(Type<EnableOrDisableOnEvent>& type) {
 }
 
 void EnableOrDisableOnEvent::OnCreated() {
-    Toolbox::Get<IEventsDispatcher>()->AddTypedListener(_runEventOnAction.Event->GameEventType(), {this, &EnableOrDisableOnEvent::OnGameEvent});
+    Toolbox::Get<IEventsDispatcher>()->AddTypedListener(_runEventOnAction.Event->GameEventType(),
+                                                        {this, &EnableOrDisableOnEvent::OnGameEvent});
 }
 
 void EnableOrDisableOnEvent::OnDestroyed() {
-    Toolbox::Get<IEventsDispatcher>()->RemoveTypedListener(_runEventOnAction.Event->GameEventType(), {this, &EnableOrDisableOnEvent::OnGameEvent});
+    Toolbox::Get<IEventsDispatcher>()->RemoveTypedListener(_runEventOnAction.Event->GameEventType(),
+                                                           {this, &EnableOrDisableOnEvent::OnGameEvent});
 }
 
 void EnableOrDisableOnEvent::OnGameEvent() {
@@ -57,7 +63,8 @@ void EventInitializer::Describe(Type<EventInitializer>& type) {
 Task<std::string> EventInitializer::InitializeAsync() {
     std::vector<Ref<AScriptableGameEvent>> events;
     for (const std::string& guid : _gameEventsToThrowRef) {
-        events.push_back(co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<AScriptableGameEvent>(guid, LoadMode::Async));
+        events.push_back(
+            co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<AScriptableGameEvent>(guid, LoadMode::Async));
     }
     for (const Ref<AScriptableGameEvent>& event : events) event->SendEvent();
     co_return "";

@@ -7,7 +7,8 @@ namespace VEK::Pelora {
 
 const std::type_info& GameEventTypeNamed(const std::string& name) {
     const TypeInfo* type = TypeRegistry::Get().Find(name.substr(name.find_last_of(".:") + 1));
-    if (!type || !type->create || !type->create().As<IGameEvent>()) throw std::runtime_error("Couldn't find GameEventType: " + name);
+    if (!type || !type->create || !type->create().As<IGameEvent>())
+        throw std::runtime_error("Couldn't find GameEventType: " + name);
     return *type->type;
 }
 

@@ -11,14 +11,16 @@ void ScriptableApplicationInfoService::Describe(Type<ScriptableApplicationInfoSe
 
 Task<std::string> AdvertisementInitializer::InitializeAsync() {
     const CompletionSource<std::string> answer = _taskCompletionSource.emplace();
-    if (!RequestAdvertisingIdentifier({this, &AdvertisementInitializer::RequestAdvertisementIdentifierCallback})) answer.SetResult("");
+    if (!RequestAdvertisingIdentifier({this, &AdvertisementInitializer::RequestAdvertisementIdentifierCallback}))
+        answer.SetResult("");
     const std::string identifier = co_await answer.GetTask();
     Toolbox::Get<IAdvertisementService>()->Initialize(identifier);
     _taskCompletionSource.reset();
     co_return "";
 }
 
-void AdvertisementInitializer::RequestAdvertisementIdentifierCallback(const std::string& advertisingId, bool, const std::string& errorMessage) {
+void AdvertisementInitializer::RequestAdvertisementIdentifierCallback(const std::string& advertisingId, bool,
+                                                                      const std::string& errorMessage) {
     if (const auto answer = _taskCompletionSource) answer->SetResult(errorMessage.empty() ? advertisingId : "");
 }
 

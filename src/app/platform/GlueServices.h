@@ -18,7 +18,9 @@ private:
 
 class AdvertisementService : public DataAsset, public IAdvertisementService {
 public:
-    void Initialize(std::string advertisementIdentifier) override { _advertisementId = std::move(advertisementIdentifier); }
+    void Initialize(std::string advertisementIdentifier) override {
+        _advertisementId = std::move(advertisementIdentifier);
+    }
     const std::optional<std::string>& AdvertisementId() const override { return _advertisementId; }
 
 private:
@@ -29,7 +31,8 @@ private:
 class AdvertisementInitializer : public FunnelStep<AsyncInitializer> {
 public:
     Task<std::string> InitializeAsync() override;
-    void RequestAdvertisementIdentifierCallback(const std::string& advertisingId, bool trackingEnabled, const std::string& errorMessage);
+    void RequestAdvertisementIdentifierCallback(const std::string& advertisingId, bool trackingEnabled,
+                                                const std::string& errorMessage);
 
 private:
     std::optional<CompletionSource<std::string>> _taskCompletionSource;

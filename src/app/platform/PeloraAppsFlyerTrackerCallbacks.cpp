@@ -6,9 +6,10 @@ namespace VEK::Pelora {
 
 void PeloraAppsFlyerTrackerCallbacks::Describe(Type<PeloraAppsFlyerTrackerCallbacks>& type) {
     type.Operation("onOpenStoreLinkGenerated", &PeloraAppsFlyerTrackerCallbacks::onOpenStoreLinkGenerated);
-    for (const char* name : {"didReceiveConversionData", "didReceiveConversionDataWithError", "didFinishValidateReceipt",
-                             "didFinishValidateReceiptWithError", "onAppOpenAttribution", "onAppOpenAttributionFailure",
-                             "onInAppBillingSuccess", "onInAppBillingFailure", "onInviteLinkGenerated", "printCallback"}) {
+    for (const char* name :
+         {"didReceiveConversionData", "didReceiveConversionDataWithError", "didFinishValidateReceipt",
+          "didFinishValidateReceiptWithError", "onAppOpenAttribution", "onAppOpenAttributionFailure",
+          "onInAppBillingSuccess", "onInAppBillingFailure", "onInviteLinkGenerated", "printCallback"}) {
         type.Operation(name, &PeloraAppsFlyerTrackerCallbacks::Ignore);
     }
 }

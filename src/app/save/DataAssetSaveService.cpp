@@ -26,7 +26,9 @@ T Get(const std::vector<KeyValue<T>>& list, const std::string& key, const T& def
 }  // namespace
 
 void EditorSaveStorage::Describe(Type<EditorSaveStorage>& type) {
-    type.Field("_strings", &EditorSaveStorage::Strings).Field("_ints", &EditorSaveStorage::Ints).Field("_floats", &EditorSaveStorage::Floats);
+    type.Field("_strings", &EditorSaveStorage::Strings)
+        .Field("_ints", &EditorSaveStorage::Ints)
+        .Field("_floats", &EditorSaveStorage::Floats);
 }
 
 void DataAssetSaveService::Describe(Type<DataAssetSaveService>& type) {
@@ -73,7 +75,8 @@ std::string DataAssetSaveService::GetString(const std::string& key, const std::s
 }
 
 bool DataAssetSaveService::HasKey(const std::string& key) {
-    return IndexOfKey(key, Storage().Strings) >= 0 || IndexOfKey(key, Storage().Ints) >= 0 || IndexOfKey(key, Storage().Floats) >= 0;
+    return IndexOfKey(key, Storage().Strings) >= 0 || IndexOfKey(key, Storage().Ints) >= 0 ||
+           IndexOfKey(key, Storage().Floats) >= 0;
 }
 
 void DataAssetSaveService::DeleteKey(const std::string& key) {

@@ -11,7 +11,8 @@ template <class Node>
 class PreferenceNode : public Node {
 public:
     static void Describe(Type<PreferenceNode>& type) {
-        type.Field("InKey", &PreferenceNode::InKey).Field("IsKeyOnlyForThisPlayer", &PreferenceNode::IsKeyOnlyForThisPlayer);
+        type.Field("InKey", &PreferenceNode::InKey)
+            .Field("IsKeyOnlyForThisPlayer", &PreferenceNode::IsKeyOnlyForThisPlayer);
     }
 
     Parameter<std::string> InKey;

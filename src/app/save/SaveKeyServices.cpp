@@ -9,7 +9,7 @@
 namespace VEK::Pelora {
 
 std::string SimpleSaveKeyService::CurrentSceneId() {
-    return std::to_string(Toolbox::Get<ISceneService>()->SceneProperties()->SceneId());
+    return std::to_string(Toolbox::Get<ISceneService>()->SceneProperties().SceneId);
 }
 
 std::string SimpleSaveKeyService::PlayerId() {

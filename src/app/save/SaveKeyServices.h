@@ -15,7 +15,8 @@ public:
     static constexpr const char* kLastSeedSelected = "LAST_SEED_ID_SELECTED";
     static constexpr const char* kLastForegroundTime = "LAST_FOREGROUND_TIME";
     static constexpr const char* kLastPlayerPosition = "LAST_PLAYER_POSITION";
-    static constexpr const char* kAlreadySeenSceneOpening = "ALREDAY_SEEN_SCENE_OPENING";  // as stored on players' devices
+    static constexpr const char* kAlreadySeenSceneOpening =
+        "ALREDAY_SEEN_SCENE_OPENING";  // as stored on players' devices
     static constexpr const char* kNeverShowSceneOpening = "NEVER_SHOW_SCENE_OPENING";
     static constexpr const char* kSkipTutorial = "SKIP_TUTORIAL";
     static constexpr const char* kSessionCount = "SESSION_COUNT";
@@ -50,7 +51,9 @@ public:
     std::string KeyForLastSeedSelectedForField() override { return kLastSeedSelected + Host() + PlayerId(); }
     std::string KeyForLastForegroundTime() override { return kLastForegroundTime + PlayerId(); }
     std::string KeyForLastPlayerPosition() override { return kLastPlayerPosition + Host() + PlayerId(); }
-    std::string KeyForAlreadySeenSceneOpening() override { return kAlreadySeenSceneOpening + CurrentSceneId() + Host() + PlayerId(); }
+    std::string KeyForAlreadySeenSceneOpening() override {
+        return kAlreadySeenSceneOpening + CurrentSceneId() + Host() + PlayerId();
+    }
 
 private:
     /// The selected server, or before one is selected the one last connected to.

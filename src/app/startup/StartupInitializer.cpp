@@ -122,8 +122,9 @@ Task<> StartupInitializer::CountWhenEndedAsync(AnyTask step, Ref<IClientFunnelTr
 }
 
 PrepareAssetResult StartupInitializer::OnPrepareAsset() {
-    return NumberFunnelSteps(*GetSceneObject(), _prefixNameForThisInitializer) ? PrepareAssetResult::AssetWasModified
-                                                                               : PrepareAssetResult::AssetWasAlreadyPrepared;
+    return NumberFunnelSteps(*GetSceneObject(), _prefixNameForThisInitializer)
+               ? PrepareAssetResult::AssetWasModified
+               : PrepareAssetResult::AssetWasAlreadyPrepared;
 }
 
 bool StartupInitializer::NumberFunnelSteps(const SceneObject& parent, const std::string& prefix) const {
@@ -133,8 +134,8 @@ bool StartupInitializer::NumberFunnelSteps(const SceneObject& parent, const std:
         const auto step = child->GetComponent<IClientFunnelTrackingStep>();
         const std::string childPrefix = step ? prefix + "_" + std::to_string(++number) : prefix;
         if (step && !step->ClientFunnelTrackingStep().starts_with(childPrefix)) {
-            step->SetClientFunnelTrackingStep(childPrefix + "_" +
-                                              WithoutNumbering(step->ClientFunnelTrackingStep(), _prefixNameForThisInitializer));
+            step->SetClientFunnelTrackingStep(
+                childPrefix + "_" + WithoutNumbering(step->ClientFunnelTrackingStep(), _prefixNameForThisInitializer));
             hasChanged = true;
         }
         hasChanged |= NumberFunnelSteps(*child, childPrefix);

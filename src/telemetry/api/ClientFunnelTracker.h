@@ -9,8 +9,12 @@ namespace VEK::Pelora {
 class ClientFunnelTracker {
 public:
     static void Track(const std::string& name, ClientFunnelEventNamePostfix postfix);
-    static void TrackStart(const std::string& trackingStepName) { Track(trackingStepName, ClientFunnelEventNamePostfix::Start); }
-    static void TrackEnd(const std::string& trackingStepName) { Track(trackingStepName, ClientFunnelEventNamePostfix::End); }
+    static void TrackStart(const std::string& trackingStepName) {
+        Track(trackingStepName, ClientFunnelEventNamePostfix::Start);
+    }
+    static void TrackEnd(const std::string& trackingStepName) {
+        Track(trackingStepName, ClientFunnelEventNamePostfix::End);
+    }
 };
 
 }  // namespace VEK::Pelora

@@ -6,16 +6,19 @@
 
 namespace VEK::Pelora {
 
+class IVekTrackingEvent : public Object {};
+
 class IVekTrackingEventFactory : public Interface {
 public:
-    virtual Owned<Object> CreateClientFunnelEvent(const std::string& eventName, ClientFunnelEventNamePostfix postfix) = 0;
+    virtual Owned<IVekTrackingEvent> CreateClientFunnelEvent(const std::string& eventName,
+                                                  ClientFunnelEventNamePostfix postfix) = 0;
 };
 
 class IVekTrackingService : public Interface {
 public:
     virtual Ref<IVekTrackingEventFactory> EventFactory() = 0;
     /// Queues one record for sending.
-    virtual void Track(Owned<Object> event) = 0;
+    virtual void Track(Owned<IVekTrackingEvent> event) = 0;
 };
 
 }  // namespace VEK::Pelora
