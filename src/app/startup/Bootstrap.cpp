@@ -16,7 +16,7 @@ void Bootstrap::OnStarted() {
     const Vector2 image = UiRect::Of(_bootstrapImage->GetSceneObject())->SizeDelta();
     const float screenAspect = screen.x / screen.y;
     const float imageAspect = image.x / image.y;
-    if (imageAspect > 0 && screenAspect > imageAspect) {
+    if (image.y > 0 && image.x > 0 && screenAspect > imageAspect) {
         _bootstrapImage->GetSceneObject()->SetLocalScale(Vector3(screenAspect / imageAspect));
     }
     LoadStartupSceneAsync();

@@ -1,0 +1,82 @@
+#include "support/game/GameTest.h"
+
+#include <algorithm>
+
+#include "app/api/ISaveService.h"
+#include "client/Client.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Strings.h"
+#include "engine/ui/Ui.h"
+
+namespace Testing {
+
+using namespace VEK::Pelora;
+
+namespace {
+
+std::int64_t StoredPlayerId() {
+    const auto keys = Toolbox::Current() ? Toolbox::Get<ISaveKeyService>() : nullptr;
+    return keys ? Toolbox::Get<ISaveService>()->GetLong(keys->KeyForPlayerId()) : 0;
+}
+
+}  // namespace
+
+GameTest::GameTest()
+    : server({.dataDirectory = folder.Path("server"),
+              .contentDirectory = BuildFolder() + "/content",
+              .clock = [] { return Clock::UtcMicroseconds() / 1000; },
+              .recordsTraffic = true}),
+      launch{.gatewayUrl = server.Address(),
+             .serverUrl = server.GameUrl(),
+             .contentUrl = server.ContentUrl(),
+             .telemetryUrl = server.TelemetryUrl()} {
+    options.appFolder = BuildFolder() + "/app";
+    beforeFrame = [this] { server.Poll(); };
+}
+
+GameTest::~GameTest() {
+    StopRuntime();  // before the server that it talks to
+}
+
+void GameTest::StartClient() {
+    RestartRuntime();
+    VEK::Pelora::StartClient(launch);
+}
+
+void GameTest::StartClientAs(const std::function<void(Player&)>& arrange) {
+    if (StoredPlayerId() == 0) {
+        StartClient();
+        WaitFor("the account", [] { return StoredPlayerId() != 0; });
+    }
+    Player player = StoredPlayer();
+    RestartRuntime();
+    server.Poll();  // what the old client still sent must not undo the arrangement
+    arrange(player);
+    server.SavePlayer(player);
+    VEK::Pelora::StartClient(launch);
+}
+
+GameTest::Player GameTest::StoredPlayer() {
+    if (const std::int64_t id = StoredPlayerId()) _playerId = id;
+    return server.LoadPlayer(_playerId);
+}
+
+void GameTest::WaitFor(const std::string& what, const std::function<bool()>& isThere, float seconds) {
+    if (RunUntil(isThere, seconds)) return;
+    throw std::runtime_error("Waited in vain for " + what + ". On the screen: " + Join(Ui::VisibleTexts(), " | "));
+}
+
+Ref<SceneObject> GameTest::WaitForObject(const std::string& name, float seconds) {
+    WaitFor("the object " + name, [&] { return static_cast<bool>(Scenes::Get().FindObject(name)); }, seconds);
+    return Scenes::Get().FindObject(name);
+}
+
+void GameTest::WaitForText(const std::string& text, float seconds) {
+    WaitFor("the text '" + text + "'", [&] { return IsShown(text); }, seconds);
+}
+
+bool GameTest::IsShown(const std::string& text) const {
+    return std::ranges::any_of(Ui::VisibleTexts(), [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+}
+
+}  // namespace Testing

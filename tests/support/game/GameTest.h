@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/api/LaunchOptions.h"
+#include "app/api/Toolbox.h"
+#include "server/Server.h"
+#include "support/EngineTest.h"
+#include "support/Hands.h"
+
+namespace Testing {
+
+/// The whole client on the packed sample, against the local server. The server is polled before each frame and runs on
+/// the client's manual clock, so minutes of play take moments. The waits throw when they run out, with what is on
+/// the screen.
+class GameTest : public EngineTest {
+public:
+    using Player = VEK::Pelora::LocalServer::Player;
+
+    GameTest();
+    ~GameTest() override;
+
+    /// Starts the client; one that is running is killed first, with no quit notice.
+    void StartClient();
+    /// Starts the client on an account whose stored state `arrange` has changed. It runs the client as far as the login
+    /// first if there is no account yet.
+    void StartClientAs(const std::function<void(Player&)>& arrange);
+    /// The server's state of the account.
+    Player StoredPlayer();
+
+    void WaitFor(const std::string& what, const std::function<bool()>& isThere, float seconds = 30);
+    /// An active object; "A/B" is a B somewhere below an A.
+    Engine::Ref<Engine::SceneObject> WaitForObject(const std::string& name, float seconds = 30);
+    void WaitForText(const std::string& text, float seconds = 30);
+    /// Whether some text on the screen contains it.
+    bool IsShown(const std::string& text) const;
+
+    VEK::Pelora::LocalServer::Server server;
+    /// For the next start.
+    VEK::Pelora::LaunchOptions launch;
+
+private:
+    std::int64_t _playerId = 0;
+};
+
+}  // namespace Testing
