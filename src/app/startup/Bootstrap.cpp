@@ -2,6 +2,7 @@
 
 #include "app/api/SceneBuildIndex.h"
 #include "engine/assets/SceneLoading.h"
+#include "engine/core/Global.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/UiRect.h"
 

@@ -138,7 +138,8 @@ void Window::UpdateScreen() {
 
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode) == 0) {
-        Screen::Display display{mode.w, mode.h, mode.refresh_rate, (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0};
+        Screen::Display display{mode.w, mode.h, mode.refresh_rate,
+                                (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0};
         SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &display.dotsPerInch, nullptr, nullptr);
         screen.SetCurrentDisplay(display);
     }

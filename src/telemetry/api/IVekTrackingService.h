@@ -11,7 +11,7 @@ class IVekTrackingEvent : public Object {};
 class IVekTrackingEventFactory : public Interface {
 public:
     virtual Owned<IVekTrackingEvent> CreateClientFunnelEvent(const std::string& eventName,
-                                                  ClientFunnelEventNamePostfix postfix) = 0;
+                                                             ClientFunnelEventNamePostfix postfix) = 0;
 };
 
 class IVekTrackingService : public Interface {

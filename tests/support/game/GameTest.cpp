@@ -76,7 +76,8 @@ void GameTest::WaitForText(const std::string& text, float seconds) {
 }
 
 bool GameTest::IsShown(const std::string& text) const {
-    return std::ranges::any_of(Ui::VisibleTexts(), [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+    return std::ranges::any_of(Ui::VisibleTexts(),
+                               [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
 }  // namespace Testing

@@ -33,6 +33,7 @@ public:
     /// Whether some text on the screen contains it.
     bool IsShown(const std::string& text) const;
 
+    Hands hands{*this};
     VEK::Pelora::LocalServer::Server server;
     /// For the next start.
     VEK::Pelora::LaunchOptions launch;

@@ -41,7 +41,8 @@ void ServiceTest::AddServiceAsset(const std::string& yaml) {
 
 Ref<SceneObject> ServiceTest::AddServiceObject(const std::string& yaml) {
     const Ref<SceneObject> object = Spawn(yaml, Toolbox::Current().As<Component>()->GetSceneObject());
-    for (const Ref<Component>& component : object->GetComponentsInChildren<Component>()) Toolbox::AddTool(Owned(component));
+    for (const Ref<Component>& component : object->GetComponentsInChildren<Component>())
+        Toolbox::AddTool(Owned(component));
     return object;
 }
 
