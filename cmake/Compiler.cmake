@@ -7,7 +7,6 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 
 # Debian 12's standard library trips over its own deprecations (std::stable_sort).
 add_compile_options(-Wno-deprecated-declarations)

@@ -137,6 +137,8 @@ template <class T>
 struct fmt::formatter<T> {
     constexpr auto parse(format_parse_context& context) { return context.begin(); }
     auto format(const T& parameter, format_context& context) const {
-        return fmt::format_to(context.out(), "{}", parameter.ToString());
+        auto out = context.out();
+        for (const char letter : parameter.ToString()) *out++ = letter;
+        return out;
     }
 };
