@@ -5,11 +5,17 @@
 #include "app/api/RecycleOnDisable.h"
 #include "app/api/ScriptableGameEvent.h"
 #include "app/api/ValueAssets.h"
+#include "app/debug/EditorData.h"
+#include "app/debug/SceneTools.h"
 #include "app/device/DeviceService.h"
+#include "app/device/DeviceServiceCheats.h"
+#include "app/errors/MonoErrorService.h"
+#include "app/errors/MonoFallbackErrorDialog.h"
 #include "app/events/EventComponents.h"
 #include "app/events/EventHandler.h"
 #include "app/events/EventNodes.h"
 #include "app/events/MonoEventsDispatcher.h"
+#include "app/framework/CoreLoggingSettings.h"
 #include "app/lifecycle/ApplicationLifecycleService.h"
 #include "app/platform/GlueServices.h"
 #include "app/pooling/Pools.h"
@@ -19,11 +25,15 @@
 #include "app/save/SaveKeyServices.h"
 #include "app/startup/Bootstrap.h"
 #include "app/startup/EngineInitializers.h"
+#include "app/startup/SceneInitializers.h"
 #include "app/startup/StartupInitializer.h"
+#include "app/startup/StartupProgressBar.h"
 #include "app/startup/TestInitializers.h"
 #include "app/toolbox/MonoToolbox.h"
 #include "app/update/MonoUpdateService.h"
 #include "app/update/TimeService.h"
+#include "app/widgets/Rotations.h"
+#include "app/widgets/SmallComponents.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace VEK::Pelora {
@@ -41,6 +51,13 @@ void RegisterAppTypes(TypeRegistry& types) {
     types.Add<MonoDeviceServiceInitializer, ScriptableApplicationInfoService, PeloraAppsFlyerTrackerCallbacks>();
     types.Add<AdvertisementService, AdvertisementInitializer, FirebaseService, FirebaseInitializer>();
     types.Add<MonoPoolingService, PoolComponent, SceneObjectPool, RecycleOnDisable>();
+    types.Add<StartupProgressBar>();
+    types.Add<MonoErrorService, MonoFallbackErrorDialog>();
+    types.Add<BezierCurve, ParticleFollowBezierCurve, OpenUrlButton, ReorderSiblingsOnActivation>();
+    types.Add<Utils::ConstantRotation, MimicRotation, RotateTowards>();
+    types.Add<DeactivateOnRuntime, PingPongTranslator, MaterialPropertiesMigrate, DeviceServiceCheats>();
+    types.Add<DrawGizmoComponent, EditorShaderHelper, HierarchyHighlighterComponent, BuildScriptHelper>();
+    types.Add<ScriptableIgnorePaths, CoreLoggingSettings>();
     types.Add<ScriptableString, ScriptableAssetGuid, ScriptableSpriteGuid, ScriptableViewGuid>();
 }
 
