@@ -1,6 +1,7 @@
 #include "client/GameTypes.h"
 
 #include "app/api/AppTypes.h"
+#include "nodes/api/NodeTypes.h"
 
 #include "content/api/BalancingDataContainer.h"
 
@@ -8,6 +9,7 @@ namespace VEK::Pelora {
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterAppTypes(types);
+    RegisterNodeTypes(types);
 
     Balancing::RegisterBalancingTableTypes(types);
 }

@@ -26,9 +26,11 @@ std::vector<float> ReadValues(const GltfFile& file, int accessor, const std::str
     return values;
 }
 
-Data ImportTrack(const GltfFile& file, const GltfModel& model, const tinygltf::Animation& animation, const tinygltf::AnimationChannel& channel) {
+Data ImportTrack(const GltfFile& file, const GltfModel& model, const tinygltf::Animation& animation,
+                 const tinygltf::AnimationChannel& channel) {
     const tinygltf::AnimationSampler& sampler = file.At(animation.samplers, channel.sampler, "animation sampler");
-    if (sampler.interpolation == "CUBICSPLINE") file.Fail("animation '" + animation.name + "' uses splines; export it with linear keys");
+    if (sampler.interpolation == "CUBICSPLINE")
+        file.Fail("animation '" + animation.name + "' uses splines; export it with linear keys");
     std::vector<float> times;
     for (const glm::dvec4& time : file.ReadAccessor(sampler.input)) times.push_back(static_cast<float>(time.x));
     return Data::Map({{"path", model.NodePath(channel.target_node)},
@@ -45,9 +47,11 @@ void ImportAnimations(const GltfFile& file, const GltfModel& model, Import& impo
     for (const tinygltf::Animation& animation : file.Model().animations) {
         ++number;
         Data tracks = Data::List();
-        for (const tinygltf::AnimationChannel& channel : animation.channels) tracks.Append(ImportTrack(file, model, animation, channel));
-        import.AddAsset(animation.name.empty() ? "Clip" + std::to_string(number) : animation.name, "AnimationClip",
-                        Data::Map({{"tracks", std::move(tracks)}, {"loop", ExtraFlag(animation.extras, "loop", false)}}));
+        for (const tinygltf::AnimationChannel& channel : animation.channels)
+            tracks.Append(ImportTrack(file, model, animation, channel));
+        import.AddAsset(
+            animation.name.empty() ? "Clip" + std::to_string(number) : animation.name, "AnimationClip",
+            Data::Map({{"tracks", std::move(tracks)}, {"loop", ExtraFlag(animation.extras, "loop", false)}}));
     }
 }
 

@@ -1,0 +1,109 @@
+#include "app/api/Log.h"
+#include "engine/graphs/ActionNode.h"
+#include "engine/graphs/GraphOwner.h"
+#include "nodes/NodeFamilies.h"
+
+namespace VEK::Pelora::NodeGraph {
+namespace {
+
+class ChangeParentSceneObjectNode : public ActionNodeOn<SceneObject> {
+public:
+    static void Describe(Type<ChangeParentSceneObjectNode>& type) {
+        type.Field("InNewParentOrNull", &ChangeParentSceneObjectNode::InNewParentOrNull)
+            .Field("InKeepCurrentPosition", &ChangeParentSceneObjectNode::InKeepCurrentPosition);
+    }
+    std::string Info() const override {
+        return fmt::format("{}.parent = {}{}", AgentInfo(),
+                           InNewParentOrNull.IsNone() ? "root" : InNewParentOrNull.ToString(),
+                           InKeepCurrentPosition.Get() ? " and keep position" : "");
+    }
+
+    Parameter<Ref<SceneObject>> InNewParentOrNull;
+    Parameter<bool> InKeepCurrentPosition;
+
+private:
+    void OnExecute() override {
+        const Ref<SceneObject> parent = InNewParentOrNull.Get();
+        if (Agent()->Parent() != parent)
+            Agent()->SetParent(parent, InKeepCurrentPosition.Get() ? Keep::WorldPlacement : Keep::LocalPlacement);
+        EndAction(true);
+    }
+};
+
+class GetParentTask : public ActionNodeOn<SceneObject> {
+public:
+    static void Describe(Type<GetParentTask>& type) { type.Field("OutParent", &GetParentTask::OutParent); }
+    std::string Info() const override {
+        return Agent() && OutParent.Get() ? fmt::format("{} = {}.parent", OutParent->Name(), Agent()->Name())
+                                          : "OutParent = agent.parent";
+    }
+
+    Output<Ref<SceneObject>> OutParent;
+
+private:
+    void OnExecute() override {
+        OutParent.Set(Agent()->Parent());
+        EndAction(true);
+    }
+};
+
+/// Its agent is the component, as in `agent: ^Title:Label`.
+class EnableComponentRaw : public ActionNodeOn<Component> {
+public:
+    static void Describe(Type<EnableComponentRaw>& type) {
+        type.Field("InShouldEnable", &EnableComponentRaw::InShouldEnable);
+    }
+    std::string Info() const override { return fmt::format("{}.Enable({})", AgentInfo(), InShouldEnable); }
+
+    Parameter<bool> InShouldEnable;
+
+private:
+    void OnExecute() override {
+        Agent()->SetEnabled(InShouldEnable.Get());
+        EndAction(true);
+    }
+};
+
+class EnableComponent : public ActionNode {
+public:
+    static void Describe(Type<EnableComponent>& type) {
+        type.Field("InComponentToChange", &EnableComponent::InComponentToChange)
+            .Field("InShouldEnable", &EnableComponent::InShouldEnable);
+    }
+    std::string Info() const override {
+        return fmt::format("{}.Enable({})", InComponentToChange->TypeName(), InShouldEnable);
+    }
+
+    Parameter<Ref<Component>> InComponentToChange;
+    Parameter<bool> InShouldEnable;
+
+private:
+    void OnExecute() override {
+        InComponentToChange->SetEnabled(InShouldEnable.Get());
+        EndAction(true);
+    }
+};
+
+class EnableSceneObject : public ActionNodeOn<SceneObject> {
+public:
+    static void Describe(Type<EnableSceneObject>& type) {
+        type.Field("InShouldEnable", &EnableSceneObject::InShouldEnable);
+    }
+    std::string Info() const override { return fmt::format("{}.Enable({})", AgentInfo(), InShouldEnable); }
+
+    Parameter<bool> InShouldEnable;
+
+private:
+    void OnExecute() override {
+        Agent()->SetActive(InShouldEnable.Get());
+        EndAction(true);
+    }
+};
+
+}  // namespace
+
+void RegisterObjectNodes(TypeRegistry& types) {
+    types.Add<ChangeParentSceneObjectNode, GetParentTask, EnableComponentRaw, EnableComponent, EnableSceneObject>();
+}
+
+}  // namespace VEK::Pelora::NodeGraph
