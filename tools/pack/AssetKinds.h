@@ -54,7 +54,8 @@ struct AssetKinds {
     /// By class. A data asset with a `bake` key gets the fields that its baker makes of that key's value.
     std::map<std::string, std::function<Engine::Data(const Engine::Data& settings, BakeContext&)>> bakers;
     /// By the one key of a YAML file, such as "texts": the assets that a named entry under that key stands for.
-    std::map<std::string, std::function<std::vector<Engine::PackedAsset>(const std::string&, const Engine::Data&)>> lists;
+    std::map<std::string, std::function<std::vector<Engine::PackedAsset>(const std::string&, const Engine::Data&)>>
+        lists;
 };
 
 /// Those of tools/pack/importers.

@@ -10,7 +10,9 @@ using namespace Engine;
 
 class LibraryContext : public BakeContext {
 public:
-    explicit LibraryContext(const Library& library) : _library(library), _written(library.AsOneBundle()) { _store.Open(_written); }
+    explicit LibraryContext(const Library& library) : _library(library), _written(library.AsOneBundle()) {
+        _store.Open(_written);
+    }
 
     std::vector<Owned<SceneObject>> LoadTrees(const Data& path) override {
         const PackedAsset& packed = _library.Named(path).packed;

@@ -12,7 +12,8 @@ std::string Text(const Ref<LocalizationKey>& key, const FormatArguments& args);
 std::string Text(const Ref<LocalizationKey>& key, const NamedReplacements& replacements);
 
 std::string Text(const Ref<LocalizationKey>& key, const Ref<ILocalizationService>& service);
-std::string Text(const Ref<LocalizationKey>& key, const Ref<ILocalizationService>& service, const FormatArguments& args);
+std::string Text(const Ref<LocalizationKey>& key, const Ref<ILocalizationService>& service,
+                 const FormatArguments& args);
 std::string Text(const Ref<LocalizationKey>& key, const NamedReplacements& replacements,
                  const Ref<ILocalizationService>& service);
 

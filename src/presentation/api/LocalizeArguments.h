@@ -11,7 +11,8 @@ namespace Core::Localization {
 
 /// Pieces of a text and what takes their place, applied in order.
 struct NamedReplacements {
-    explicit NamedReplacements(std::vector<std::pair<std::string, std::string>> entries) : entries(std::move(entries)) {}
+    explicit NamedReplacements(std::vector<std::pair<std::string, std::string>> entries)
+        : entries(std::move(entries)) {}
 
     std::vector<std::pair<std::string, std::string>> entries;
 };

@@ -6,7 +6,8 @@ namespace VEK::SolvaneShared::Sound {
 
 using namespace Engine;
 
-void AudioSystem::Initialize(std::vector<Ref<AudioSource>> sources, std::unique_ptr<IAvailableAudioSourceFinder> finder) {
+void AudioSystem::Initialize(std::vector<Ref<AudioSource>> sources,
+                             std::unique_ptr<IAvailableAudioSourceFinder> finder) {
     _audioSources = std::move(sources);
     _playingAudioAssets.assign(_audioSources.size(), nullptr);
     _audioSourceFinder = std::move(finder);

@@ -2,7 +2,8 @@
 
 #include "pack/AssetKinds.h"
 
-// The game looks texts, sounds and presentation assets up in tables. These make the tables, so nobody keeps them by hand.
+// The game looks texts, sounds and presentation assets up in tables. These make the tables, so nobody keeps them by
+// hand.
 namespace Pack {
 
 /// `texts:` files, and the languages baked from them.
