@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/api/ABalancingAsset.h"
+
+namespace VEK::Pelora::Balancing {
+
+class BuildingFeatureBalancingAsset : public ABalancingAsset {
+public:
+    static void Describe(Type<BuildingFeatureBalancingAsset>& type);
+    static Owned<BuildingFeatureBalancingAsset> Create(int id, std::string nameLocaKeyRef, std::string descLocaKeyRef);
+
+    bool ShouldDisplayInFeaturePanel() const { return _shouldDisplayInFeaturePanel; }
+
+    Task<Ref<LocalizationKey>> GetNameLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader);
+    Task<Ref<LocalizationKey>> GetDescriptionLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader);
+
+private:
+    bool _shouldDisplayInFeaturePanel = true;
+    std::string _nameLocaKeyRef;
+    std::string _descLocaKeyRef;
+};
+
+}  // namespace VEK::Pelora::Balancing

@@ -1,0 +1,50 @@
+#include "content/api/MerchantBalancingAsset.h"
+
+#include "dialogue/api/ConversationActor.h"
+#include "engine/render/Sprite.h"
+
+namespace VEK::Pelora::Balancing {
+
+void MerchantBalancingAsset::Describe(Type<MerchantBalancingAsset>& type) {
+    type.Base<ABalancingAsset>()
+        .Field("_nameLocaKeyRef", &MerchantBalancingAsset::_nameLocaKeyRef)
+        .Field("_conversationActorRef", &MerchantBalancingAsset::_conversationActorRef)
+        .Field("_storeRoofRef", &MerchantBalancingAsset::_storeRoofRef)
+        .Field("_storeTitleBackgroundRef", &MerchantBalancingAsset::_storeTitleBackgroundRef)
+        .Field("_storeIconRef", &MerchantBalancingAsset::_storeIconRef)
+        .Field("_storeRoofStripeRef", &MerchantBalancingAsset::_storeRoofStripeRef);
+}
+
+Owned<MerchantBalancingAsset> MerchantBalancingAsset::Create(int id, std::string nameLocaKeyRef) {
+    auto asset = MakeOwned<MerchantBalancingAsset>();
+    asset->_id = id;
+    asset->_nameLocaKeyRef = std::move(nameLocaKeyRef);
+    return asset;
+}
+
+Task<Ref<LocalizationKey>> MerchantBalancingAsset::GetNameLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader) {
+    return Load<LocalizationKey>(assetsLoader, _nameLocaKeyRef);
+}
+
+Task<Ref<Sprite>> MerchantBalancingAsset::GetStoreRoofAsync(const Ref<IAssetsLoader>& assetsLoader) {
+    return Load<Sprite>(assetsLoader, _storeRoofRef);
+}
+
+Task<Ref<Sprite>> MerchantBalancingAsset::GetStoreTitleBackgroundAsync(const Ref<IAssetsLoader>& assetsLoader) {
+    return Load<Sprite>(assetsLoader, _storeTitleBackgroundRef);
+}
+
+Task<Ref<Sprite>> MerchantBalancingAsset::GetStoreIconAsync(const Ref<IAssetsLoader>& assetsLoader) {
+    return Load<Sprite>(assetsLoader, _storeIconRef);
+}
+
+Task<Ref<Sprite>> MerchantBalancingAsset::GetStoreRoofStripeAsync(const Ref<IAssetsLoader>& assetsLoader) {
+    return Load<Sprite>(assetsLoader, _storeRoofStripeRef);
+}
+
+Task<Ref<ConversationActor>> MerchantBalancingAsset::GetConversationActorAsync(Ref<IAssetsLoader> assetsLoader) {
+    const Ref<SceneObject> actor = co_await Load<SceneObject>(assetsLoader, _conversationActorRef);
+    co_return actor->GetComponent<ConversationActor>();
+}
+
+}  // namespace VEK::Pelora::Balancing

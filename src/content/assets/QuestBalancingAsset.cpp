@@ -1,0 +1,58 @@
+#include "content/api/QuestBalancingAsset.h"
+
+#include <algorithm>
+
+#include "engine/scene/SceneObject.h"
+
+namespace VEK::Pelora::Balancing {
+
+void QuestBalancingAsset::Describe(Type<QuestBalancingAsset>& type) {
+    type.Base<ABalancingAsset>()
+        .Field("_titleLocaKeyRef", &QuestBalancingAsset::_titleLocaKeyRef)
+        .Field("_leavesHistoryEntryInChapter", &QuestBalancingAsset::_leavesHistoryEntryInChapter)
+        .Field("_historyEntryLocaKeyRef", &QuestBalancingAsset::_historyEntryLocaKeyRef)
+        .Field("_isTutorial", &QuestBalancingAsset::_isTutorial)
+        .Field("_spawnWhenQuestIsActive", &QuestBalancingAsset::_spawnWhenQuestIsActive)
+        .Field("_allQuestTaskBalancingAssets", &QuestBalancingAsset::_allQuestTaskBalancingAssets)
+        .Property("TitleLocaKeyRef", &QuestBalancingAsset::TitleLocaKeyRef)
+        .Property("HasHistoryEntryInChapter", &QuestBalancingAsset::HasHistoryEntryInChapter)
+        .Property("IsTutorial", &QuestBalancingAsset::IsTutorial)
+        .Check(&QuestBalancingAsset::Validate);
+}
+
+Owned<QuestBalancingAsset> QuestBalancingAsset::Create(int id, std::string titleLocaKeyRef) {
+    auto asset = MakeOwned<QuestBalancingAsset>();
+    asset->_id = id;
+    asset->_titleLocaKeyRef = std::move(titleLocaKeyRef);
+    return asset;
+}
+
+Task<Ref<LocalizationKey>> QuestBalancingAsset::GetTitleLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader) {
+    return Load<LocalizationKey>(assetsLoader, _titleLocaKeyRef);
+}
+
+Task<Ref<LocalizationKey>> QuestBalancingAsset::GetHistoryEntryLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader) {
+    return Load<LocalizationKey>(assetsLoader, _historyEntryLocaKeyRef);
+}
+
+void QuestBalancingAsset::SceneToSceneObjectToSpawn::Describe(Type<SceneToSceneObjectToSpawn>& type) {
+    type.Field("SceneId", &SceneToSceneObjectToSpawn::SceneId).Field("SpawnWhenQuestBecomesActive", &SceneToSceneObjectToSpawn::SpawnWhenQuestBecomesActive);
+}
+
+bool QuestBalancingAsset::HasObjectWhenQuestBecomesActive(int sceneId) const {
+    return std::ranges::count(_spawnWhenQuestIsActive, sceneId, &SceneToSceneObjectToSpawn::SceneId) > 0;
+}
+
+Task<Ref<SceneObject>> QuestBalancingAsset::GetObjectWhenQuestBecomesActive(int sceneId, Ref<IAssetsLoader> assetsLoader) {
+    const auto entry = std::ranges::find(_spawnWhenQuestIsActive, sceneId, &SceneToSceneObjectToSpawn::SceneId);
+    if (entry == _spawnWhenQuestIsActive.end()) co_return nullptr;
+    co_return co_await assetsLoader->LoadAssetByGuidAsync<SceneObject>(entry->SpawnWhenQuestBecomesActive);
+}
+
+bool QuestBalancingAsset::IsAssetValid(std::string& errorEncountered) {
+    if (!_isTutorial || !_spawnWhenQuestIsActive.empty()) return true;
+    errorEncountered = "Quest cannot be tutorial but not spawn an object";
+    return false;
+}
+
+}  // namespace VEK::Pelora::Balancing

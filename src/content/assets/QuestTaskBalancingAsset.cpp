@@ -1,0 +1,80 @@
+#include "content/api/QuestTaskBalancingAsset.h"
+
+#include <fmt/core.h>
+
+#include "app/api/Toolbox.h"
+#include "farming/api/IInventoryService.h"
+#include "presentation/api/ILocalizationService.h"
+
+namespace VEK::Pelora::Balancing {
+
+void QuestTaskBalancingAsset::Describe(Type<QuestTaskBalancingAsset>& type) {
+    type.Base<ABalancingAsset>()
+        .Field("_descriptionLocaKeyRef", &QuestTaskBalancingAsset::_descriptionLocaKeyRef)
+        .Field("_helpLocaKeyRef", &QuestTaskBalancingAsset::_helpLocaKeyRef)
+        .Field("_titleLocaKeyRef", &QuestTaskBalancingAsset::_titleLocaKeyRef)
+        .Field("_firstParamLocaKeyRef", &QuestTaskBalancingAsset::_firstParamLocaKeyRef)
+        .Field("_secondParamLocaKeyRef", &QuestTaskBalancingAsset::_secondParamLocaKeyRef)
+        .Field("_conversationsWhenTaskIsActive", &QuestTaskBalancingAsset::_conversationsWhenTaskIsActive)
+        .Field("_characterLocations", &QuestTaskBalancingAsset::_characterLocations)
+        .Field("_internalState", &QuestTaskBalancingAsset::_internalState)
+        .Check(&QuestTaskBalancingAsset::Validate);
+}
+
+Owned<QuestTaskBalancingAsset> QuestTaskBalancingAsset::Create(int id, std::string titleLocaKeyRef) {
+    auto asset = MakeOwned<QuestTaskBalancingAsset>();
+    asset->_id = id;
+    asset->_titleLocaKeyRef = std::move(titleLocaKeyRef);
+    return asset;
+}
+
+Task<Ref<LocalizationKey>> QuestTaskBalancingAsset::GetDescriptionLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader) {
+    return Load<LocalizationKey>(assetsLoader, _descriptionLocaKeyRef);
+}
+
+Task<Ref<LocalizationKey>> QuestTaskBalancingAsset::GetHelpLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader) {
+    return Load<LocalizationKey>(assetsLoader, _helpLocaKeyRef);
+}
+
+void QuestTaskBalancingAsset::CharacterToConversation::Describe(Type<CharacterToConversation>& type) {
+    type.Field("CharacterId", &CharacterToConversation::CharacterId).Field("ConversationGuid", &CharacterToConversation::ConversationGuid).Field("OpeningLineLocaKeyRef", &CharacterToConversation::OpeningLineLocaKeyRef).Field("HasFemaleOpeningLine", &CharacterToConversation::HasFemaleOpeningLine).Field("FemaleOpeningLineLocaKeyRef", &CharacterToConversation::FemaleOpeningLineLocaKeyRef).Field("Indicator", &CharacterToConversation::Indicator);
+}
+
+void QuestTaskBalancingAsset::CharacterLocation::Describe(Type<CharacterLocation>& type) {
+    type.Field("CharacterId", &CharacterLocation::CharacterId).Field("ShouldHideCharacter", &CharacterLocation::ShouldHideCharacter).Field("ScriptableNpcLocation", &CharacterLocation::ScriptableNpcLocation).Field("ScriptableNpcAnimationState", &CharacterLocation::ScriptableNpcAnimationState);
+}
+
+void QuestTaskBalancingAsset::InternalState::Describe(Type<InternalState>& type) {
+    type.Field("TypeOfQuest", &InternalState::TypeOfQuest).Field("CanBeCompletedViaCompleteQuestTaskMessage", &InternalState::CanBeCompletedViaCompleteQuestTaskMessage).Field("RequiredResourceId", &InternalState::RequiredResourceId).Field("RequiredAmount", &InternalState::RequiredAmount);
+}
+
+Task<std::string> QuestTaskBalancingAsset::GetTitleTextAsync(Ref<IAssetsLoader> assetsLoader, Ref<ILocalizationService> localizationService) {
+    const auto title = co_await assetsLoader->LoadAssetByGuidAsync<LocalizationKey>(_titleLocaKeyRef);
+    FormatArguments args;
+    for (const std::string* guid : {&_firstParamLocaKeyRef, &_secondParamLocaKeyRef}) {
+        if (guid->empty()) break;
+        const auto key = co_await assetsLoader->LoadAssetByGuidAsync<LocalizationKey>(*guid);
+        args.emplace_back(localizationService->Text(key));
+    }
+    args.resize(2);
+    co_return localizationService->Text(title, args);
+}
+
+void QuestTaskBalancingAsset::WriteConversationsToCharacterId(int characterId, std::vector<CharacterToConversation>& list) const {
+    for (const CharacterToConversation& conversation : _conversationsWhenTaskIsActive) {
+        if (conversation.CharacterId == characterId) list.push_back(conversation);
+    }
+}
+
+bool QuestTaskBalancingAsset::CanUseCompleteQuestTaskMessage() const {
+    if (!_internalState.CanBeCompletedViaCompleteQuestTaskMessage) return false;
+    return !_internalState.DoesRequireInventoryCheck() || Toolbox::Get<IInventoryService>()->GetItemAmount(_internalState.RequiredResourceId) >= _internalState.RequiredAmount;
+}
+
+bool QuestTaskBalancingAsset::IsAssetValid(std::string& errorEncountered) {
+    if (_internalState.TypeOfQuest != QuestType::Unknown) return true;
+    errorEncountered = fmt::format("Type of quest {0} was not recognized", _id);
+    return false;
+}
+
+}  // namespace VEK::Pelora::Balancing
