@@ -1,4 +1,4 @@
-#include "presentation/localization/engine/SimpleFormatter.h"
+#include "presentation/localization/core/SimpleFormatter.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "presentation/localization/engine/GlobalReplacements.h"
+#include "presentation/localization/core/GlobalReplacements.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "app/api/CoreLoggerFactory.h"
 #include "presentation/api/DateTimeHelper.h"
-#include "presentation/localization/engine/GlobalReplacements.h"
-#include "presentation/localization/engine/SimpleFormatter.h"
+#include "presentation/localization/core/GlobalReplacements.h"
+#include "presentation/localization/core/SimpleFormatter.h"
 
 namespace Core::Localization {
 namespace {
