@@ -34,8 +34,8 @@ Task<std::string> AudioListenerSceneInitializer::InitializeAsync() {
     if (!follower) co_return "";
 
     const auto scene = Toolbox::Get<ISceneService>();
-    while (!scene->PLAYER()) co_await Delay(kLookIntervalMilliseconds);
-    follower->SetTransformToFollow(scene->PLAYER(), false);
+    while (!scene->FindPlayerCharacterTransform()) co_await Delay(kLookIntervalMilliseconds);
+    follower->SetTransformToFollow(scene->FindPlayerCharacterTransform(), false);
     co_return "";
 }
 
