@@ -3,7 +3,8 @@
 #include "app/api/AppTypes.h"
 #include "nodes/api/NodeTypes.h"
 
-#include "content/api/BalancingDataContainer.h"
+#include "content/api/ContentTypes.h"
+#include "presentation/api/PresentationTypes.h"
 
 namespace VEK::Pelora {
 
@@ -11,7 +12,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterAppTypes(types);
     RegisterNodeTypes(types);
 
-    Balancing::RegisterBalancingTableTypes(types);
+    RegisterContentTypes(types);
+    RegisterPresentationTypes(types);
 }
 
 }  // namespace VEK::Pelora

@@ -21,7 +21,7 @@ namespace VEK::Pelora {
 
 void RegisterContentTypes(TypeRegistry& types) {
     RegisterBalancingTableTypes(types);
-    types.Add<AssetBundlesConfig, AssetBundlesVariants, AssetDatabaseReference, AssetsLoader, ScriptableAssetsLoader,
+    types.Add<AssetBundlesConfig, AssetBundlesVariants, AssetDatabaseReference, ScriptableAssetsLoader,
               ScriptableAssetBundleVersion>();
     types.Add<BalancingService, MonoBalancingInitializer, BalancingAssetMappingService,
               MonoBalancingAssetMappingInitializer>();

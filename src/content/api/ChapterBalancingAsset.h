@@ -7,7 +7,9 @@
 namespace VEK::Pelora::Balancing {
 
 /// A chapter of the journal: its quests, and a description that moves on with them.
-class ChapterBalancingAsset : public ABalancingAsset, public IPrepareAssetCallbackReceiver, public IValidateAssetCallbackReceiver {
+class ChapterBalancingAsset : public ABalancingAsset,
+                              public IPrepareAssetCallbackReceiver,
+                              public IValidateAssetCallbackReceiver {
 public:
     struct ChapterDescriptionStage {
         static void Describe(Type<ChapterDescriptionStage>& type);
@@ -36,7 +38,9 @@ public:
     Task<Ref<LocalizationKey>> GetTitleLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader);
     Task<Ref<Sprite>> GetBannerSpriteAsync(const Ref<IAssetsLoader>& assetsLoader);
     /// That of the last stage with an open quest.
-    Task<Ref<LocalizationKey>> GetChapterDescriptionAsync(bool isChapterFinished, const std::vector<int>& openQuestsInChapter, const Ref<IAssetsLoader>& assetsLoader);
+    Task<Ref<LocalizationKey>> GetChapterDescriptionAsync(bool isChapterFinished,
+                                                          const std::vector<int>& openQuestsInChapter,
+                                                          const Ref<IAssetsLoader>& assetsLoader);
 
     PrepareAssetResult OnPrepareAsset() override { return PrepareAssetResult::AssetWasModified; }
     bool IsAssetValid(std::string&) override { return true; }

@@ -27,7 +27,8 @@ public:
     Task<Ref<LocalizationKey>> GetNameLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader);
 
     /// Both empty for a scene that is not listed.
-    std::pair<Ref<ScriptableNpcLocation>, Ref<ScriptableNpcAnimationState>> GetPreferredLocationInScene(int sceneId) const;
+    std::pair<Ref<ScriptableNpcLocation>, Ref<ScriptableNpcAnimationState>> GetPreferredLocationInScene(
+        int sceneId) const;
     std::vector<int> GetAllPreferredSceneIds() const;
 
     bool IsAssetValid(std::string& errorEncountered) override;

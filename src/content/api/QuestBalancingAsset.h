@@ -6,7 +6,9 @@
 
 namespace VEK::Pelora::Balancing {
 
-class QuestBalancingAsset : public ABalancingAsset, public IPrepareAssetCallbackReceiver, public IValidateAssetCallbackReceiver {
+class QuestBalancingAsset : public ABalancingAsset,
+                            public IPrepareAssetCallbackReceiver,
+                            public IValidateAssetCallbackReceiver {
 public:
     /// What the tutorial places in a scene while the quest is active.
     struct SceneToSceneObjectToSpawn {

@@ -12,9 +12,22 @@ class ILocalizationService;
 
 namespace VEK::Pelora::Balancing {
 
-class QuestTaskBalancingAsset : public ABalancingAsset, public IPrepareAssetCallbackReceiver, public IValidateAssetCallbackReceiver {
+class QuestTaskBalancingAsset : public ABalancingAsset,
+                                public IPrepareAssetCallbackReceiver,
+                                public IValidateAssetCallbackReceiver {
 public:
-    enum class QuestType { Unknown, TalkToNpc, UnlockBuilding, BuyResource, GatherResource, HarvestResourceOrWell, SellResource, GiveResourceToNpc, FulfillQuests, HaveResource, };
+    enum class QuestType {
+        Unknown,
+        TalkToNpc,
+        UnlockBuilding,
+        BuyResource,
+        GatherResource,
+        HarvestResourceOrWell,
+        SellResource,
+        GiveResourceToNpc,
+        FulfillQuests,
+        HaveResource,
+    };
 
     /// A conversation that a character offers while the task is active.
     struct CharacterToConversation {

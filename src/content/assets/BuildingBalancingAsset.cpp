@@ -8,7 +8,8 @@ void BuildingBalancingAsset::Describe(Type<BuildingBalancingAsset>& type) {
         .Field("_descLocaKeyRef", &BuildingBalancingAsset::_descLocaKeyRef);
 }
 
-Owned<BuildingBalancingAsset> BuildingBalancingAsset::Create(int id, std::string nameLocaKeyRef, std::string descLocaKeyRef) {
+Owned<BuildingBalancingAsset> BuildingBalancingAsset::Create(int id, std::string nameLocaKeyRef,
+                                                             std::string descLocaKeyRef) {
     auto asset = MakeOwned<BuildingBalancingAsset>();
     asset->_id = id;
     asset->_nameLocaKeyRef = std::move(nameLocaKeyRef);

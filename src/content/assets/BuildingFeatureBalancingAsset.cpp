@@ -10,7 +10,8 @@ void BuildingFeatureBalancingAsset::Describe(Type<BuildingFeatureBalancingAsset>
         .Property("ShouldDisplayInFeaturePanel", &BuildingFeatureBalancingAsset::ShouldDisplayInFeaturePanel);
 }
 
-Owned<BuildingFeatureBalancingAsset> BuildingFeatureBalancingAsset::Create(int id, std::string nameLocaKeyRef, std::string descLocaKeyRef) {
+Owned<BuildingFeatureBalancingAsset> BuildingFeatureBalancingAsset::Create(int id, std::string nameLocaKeyRef,
+                                                                           std::string descLocaKeyRef) {
     auto asset = MakeOwned<BuildingFeatureBalancingAsset>();
     asset->_id = id;
     asset->_nameLocaKeyRef = std::move(nameLocaKeyRef);
@@ -22,7 +23,8 @@ Task<Ref<LocalizationKey>> BuildingFeatureBalancingAsset::GetNameLocaKeyAsync(co
     return Load<LocalizationKey>(assetsLoader, _nameLocaKeyRef);
 }
 
-Task<Ref<LocalizationKey>> BuildingFeatureBalancingAsset::GetDescriptionLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader) {
+Task<Ref<LocalizationKey>> BuildingFeatureBalancingAsset::GetDescriptionLocaKeyAsync(
+    const Ref<IAssetsLoader>& assetsLoader) {
     return Load<LocalizationKey>(assetsLoader, _descLocaKeyRef);
 }
 

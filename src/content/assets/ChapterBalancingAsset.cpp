@@ -34,7 +34,8 @@ Task<Ref<Sprite>> ChapterBalancingAsset::GetBannerSpriteAsync(const Ref<IAssetsL
 }
 
 void ChapterBalancingAsset::ChapterDescriptionStage::Describe(Type<ChapterDescriptionStage>& type) {
-    type.Field("_questId", &ChapterDescriptionStage::_questId).Field("_chapterDescriptionLocaKeyRef", &ChapterDescriptionStage::_chapterDescriptionLocaKeyRef);
+    type.Field("_questId", &ChapterDescriptionStage::_questId)
+        .Field("_chapterDescriptionLocaKeyRef", &ChapterDescriptionStage::_chapterDescriptionLocaKeyRef);
 }
 
 void ChapterBalancingAsset::QuestIdsOnIndex::Describe(Type<QuestIdsOnIndex>& type) {
@@ -45,13 +46,17 @@ bool ChapterBalancingAsset::QuestIdsOnIndex::ContainsQuest(int questId) const {
     return std::ranges::count(questIds, questId) > 0;
 }
 
-Task<Ref<LocalizationKey>> ChapterBalancingAsset::GetChapterDescriptionAsync(bool isChapterFinished, const std::vector<int>& openQuestsInChapter, const Ref<IAssetsLoader>& assetsLoader) {
+Task<Ref<LocalizationKey>> ChapterBalancingAsset::GetChapterDescriptionAsync(
+    bool isChapterFinished, const std::vector<int>& openQuestsInChapter, const Ref<IAssetsLoader>& assetsLoader) {
     if (isChapterFinished) return Load<LocalizationKey>(assetsLoader, _descriptionWhenFinished);
     std::size_t stage = _chapterDescriptionStages.size();
     for (std::size_t i = 0; i < _questIdsOnIndices.size(); ++i) {
-        if (std::ranges::any_of(openQuestsInChapter, [&](int id) { return _questIdsOnIndices[i].ContainsQuest(id); })) stage = i;
+        if (std::ranges::any_of(openQuestsInChapter, [&](int id) { return _questIdsOnIndices[i].ContainsQuest(id); }))
+            stage = i;
     }
-    return Load<LocalizationKey>(assetsLoader, stage < _chapterDescriptionStages.size() ? _chapterDescriptionStages[stage].ChapterDescriptionLocaKeyRef() : _initialDescription);
+    return Load<LocalizationKey>(assetsLoader, stage < _chapterDescriptionStages.size()
+                                                   ? _chapterDescriptionStages[stage].ChapterDescriptionLocaKeyRef()
+                                                   : _initialDescription);
 }
 
 }  // namespace VEK::Pelora::Balancing

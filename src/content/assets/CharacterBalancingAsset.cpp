@@ -28,10 +28,13 @@ Task<Ref<LocalizationKey>> CharacterBalancingAsset::GetNameLocaKeyAsync(const Re
 }
 
 void CharacterBalancingAsset::PreferredLocationPerScene::Describe(Type<PreferredLocationPerScene>& type) {
-    type.Field("SceneId", &PreferredLocationPerScene::SceneId).Field("PreferredLocation", &PreferredLocationPerScene::PreferredLocation).Field("AnimationState", &PreferredLocationPerScene::AnimationState);
+    type.Field("SceneId", &PreferredLocationPerScene::SceneId)
+        .Field("PreferredLocation", &PreferredLocationPerScene::PreferredLocation)
+        .Field("AnimationState", &PreferredLocationPerScene::AnimationState);
 }
 
-std::pair<Ref<ScriptableNpcLocation>, Ref<ScriptableNpcAnimationState>> CharacterBalancingAsset::GetPreferredLocationInScene(int sceneId) const {
+std::pair<Ref<ScriptableNpcLocation>, Ref<ScriptableNpcAnimationState>>
+CharacterBalancingAsset::GetPreferredLocationInScene(int sceneId) const {
     const auto entry = std::ranges::find(_preferredLocationPerScene, sceneId, &PreferredLocationPerScene::SceneId);
     if (entry == _preferredLocationPerScene.end()) return {};
     return {entry->PreferredLocation, entry->AnimationState};

@@ -30,8 +30,10 @@ void FieldRecipeBalancingAsset::PlantModelVariations::Describe(Type<PlantModelVa
 }
 
 const std::string& FieldRecipeBalancingAsset::GetModelGuidForStage(int stage, int variation) const {
-    const std::vector<std::string>& variants = stage <= 0 ? _justPlantedModelRef
-        : stage < GetStageCount() - 1 ? _plantGrowingModelRef[static_cast<std::size_t>(stage) - 1].ModelVariants : _plantGrownModelRef;
+    const std::vector<std::string>& variants =
+        stage <= 0                    ? _justPlantedModelRef
+        : stage < GetStageCount() - 1 ? _plantGrowingModelRef[static_cast<std::size_t>(stage) - 1].ModelVariants
+                                      : _plantGrownModelRef;
     if (variants.empty()) throw std::out_of_range(Name() + " has no model for stage " + std::to_string(stage));
     return variants[static_cast<std::size_t>(variation) % variants.size()];
 }

@@ -36,14 +36,16 @@ Task<Ref<LocalizationKey>> QuestBalancingAsset::GetHistoryEntryLocaKeyAsync(cons
 }
 
 void QuestBalancingAsset::SceneToSceneObjectToSpawn::Describe(Type<SceneToSceneObjectToSpawn>& type) {
-    type.Field("SceneId", &SceneToSceneObjectToSpawn::SceneId).Field("SpawnWhenQuestBecomesActive", &SceneToSceneObjectToSpawn::SpawnWhenQuestBecomesActive);
+    type.Field("SceneId", &SceneToSceneObjectToSpawn::SceneId)
+        .Field("SpawnWhenQuestBecomesActive", &SceneToSceneObjectToSpawn::SpawnWhenQuestBecomesActive);
 }
 
 bool QuestBalancingAsset::HasObjectWhenQuestBecomesActive(int sceneId) const {
     return std::ranges::count(_spawnWhenQuestIsActive, sceneId, &SceneToSceneObjectToSpawn::SceneId) > 0;
 }
 
-Task<Ref<SceneObject>> QuestBalancingAsset::GetObjectWhenQuestBecomesActive(int sceneId, Ref<IAssetsLoader> assetsLoader) {
+Task<Ref<SceneObject>> QuestBalancingAsset::GetObjectWhenQuestBecomesActive(int sceneId,
+                                                                            Ref<IAssetsLoader> assetsLoader) {
     const auto entry = std::ranges::find(_spawnWhenQuestIsActive, sceneId, &SceneToSceneObjectToSpawn::SceneId);
     if (entry == _spawnWhenQuestIsActive.end()) co_return nullptr;
     co_return co_await assetsLoader->LoadAssetByGuidAsync<SceneObject>(entry->SpawnWhenQuestBecomesActive);

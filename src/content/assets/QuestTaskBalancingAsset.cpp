@@ -37,18 +37,30 @@ Task<Ref<LocalizationKey>> QuestTaskBalancingAsset::GetHelpLocaKeyAsync(const Re
 }
 
 void QuestTaskBalancingAsset::CharacterToConversation::Describe(Type<CharacterToConversation>& type) {
-    type.Field("CharacterId", &CharacterToConversation::CharacterId).Field("ConversationGuid", &CharacterToConversation::ConversationGuid).Field("OpeningLineLocaKeyRef", &CharacterToConversation::OpeningLineLocaKeyRef).Field("HasFemaleOpeningLine", &CharacterToConversation::HasFemaleOpeningLine).Field("FemaleOpeningLineLocaKeyRef", &CharacterToConversation::FemaleOpeningLineLocaKeyRef).Field("Indicator", &CharacterToConversation::Indicator);
+    type.Field("CharacterId", &CharacterToConversation::CharacterId)
+        .Field("ConversationGuid", &CharacterToConversation::ConversationGuid)
+        .Field("OpeningLineLocaKeyRef", &CharacterToConversation::OpeningLineLocaKeyRef)
+        .Field("HasFemaleOpeningLine", &CharacterToConversation::HasFemaleOpeningLine)
+        .Field("FemaleOpeningLineLocaKeyRef", &CharacterToConversation::FemaleOpeningLineLocaKeyRef)
+        .Field("Indicator", &CharacterToConversation::Indicator);
 }
 
 void QuestTaskBalancingAsset::CharacterLocation::Describe(Type<CharacterLocation>& type) {
-    type.Field("CharacterId", &CharacterLocation::CharacterId).Field("ShouldHideCharacter", &CharacterLocation::ShouldHideCharacter).Field("ScriptableNpcLocation", &CharacterLocation::ScriptableNpcLocation).Field("ScriptableNpcAnimationState", &CharacterLocation::ScriptableNpcAnimationState);
+    type.Field("CharacterId", &CharacterLocation::CharacterId)
+        .Field("ShouldHideCharacter", &CharacterLocation::ShouldHideCharacter)
+        .Field("ScriptableNpcLocation", &CharacterLocation::ScriptableNpcLocation)
+        .Field("ScriptableNpcAnimationState", &CharacterLocation::ScriptableNpcAnimationState);
 }
 
 void QuestTaskBalancingAsset::InternalState::Describe(Type<InternalState>& type) {
-    type.Field("TypeOfQuest", &InternalState::TypeOfQuest).Field("CanBeCompletedViaCompleteQuestTaskMessage", &InternalState::CanBeCompletedViaCompleteQuestTaskMessage).Field("RequiredResourceId", &InternalState::RequiredResourceId).Field("RequiredAmount", &InternalState::RequiredAmount);
+    type.Field("TypeOfQuest", &InternalState::TypeOfQuest)
+        .Field("CanBeCompletedViaCompleteQuestTaskMessage", &InternalState::CanBeCompletedViaCompleteQuestTaskMessage)
+        .Field("RequiredResourceId", &InternalState::RequiredResourceId)
+        .Field("RequiredAmount", &InternalState::RequiredAmount);
 }
 
-Task<std::string> QuestTaskBalancingAsset::GetTitleTextAsync(Ref<IAssetsLoader> assetsLoader, Ref<ILocalizationService> localizationService) {
+Task<std::string> QuestTaskBalancingAsset::GetTitleTextAsync(Ref<IAssetsLoader> assetsLoader,
+                                                             Ref<ILocalizationService> localizationService) {
     const auto title = co_await assetsLoader->LoadAssetByGuidAsync<LocalizationKey>(_titleLocaKeyRef);
     FormatArguments args;
     for (const std::string* guid : {&_firstParamLocaKeyRef, &_secondParamLocaKeyRef}) {
@@ -60,7 +72,8 @@ Task<std::string> QuestTaskBalancingAsset::GetTitleTextAsync(Ref<IAssetsLoader> 
     co_return localizationService->Text(title, args);
 }
 
-void QuestTaskBalancingAsset::WriteConversationsToCharacterId(int characterId, std::vector<CharacterToConversation>& list) const {
+void QuestTaskBalancingAsset::WriteConversationsToCharacterId(int characterId,
+                                                              std::vector<CharacterToConversation>& list) const {
     for (const CharacterToConversation& conversation : _conversationsWhenTaskIsActive) {
         if (conversation.CharacterId == characterId) list.push_back(conversation);
     }
@@ -68,7 +81,9 @@ void QuestTaskBalancingAsset::WriteConversationsToCharacterId(int characterId, s
 
 bool QuestTaskBalancingAsset::CanUseCompleteQuestTaskMessage() const {
     if (!_internalState.CanBeCompletedViaCompleteQuestTaskMessage) return false;
-    return !_internalState.DoesRequireInventoryCheck() || Toolbox::Get<IInventoryService>()->GetItemAmount(_internalState.RequiredResourceId) >= _internalState.RequiredAmount;
+    return !_internalState.DoesRequireInventoryCheck() ||
+           Toolbox::Get<IInventoryService>()->GetItemAmount(_internalState.RequiredResourceId) >=
+               _internalState.RequiredAmount;
 }
 
 bool QuestTaskBalancingAsset::IsAssetValid(std::string& errorEncountered) {

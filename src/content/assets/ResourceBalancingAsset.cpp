@@ -43,15 +43,18 @@ Task<Ref<LocalizationKey>> ResourceBalancingAsset::GetDescriptionLocaKeyAsync(co
     return Load<LocalizationKey>(assetsLoader, _descriptionLocaKeyRef);
 }
 
-Task<Ref<LocalizationKey>> ResourceBalancingAsset::GetDescriptionForLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader) {
+Task<Ref<LocalizationKey>> ResourceBalancingAsset::GetDescriptionForLocaKeyAsync(
+    const Ref<IAssetsLoader>& assetsLoader) {
     return Load<LocalizationKey>(assetsLoader, _descriptionForLocaKeyRef);
 }
 
-Task<Ref<LocalizationKey>> ResourceBalancingAsset::GetDescriptionQuoteLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader) {
+Task<Ref<LocalizationKey>> ResourceBalancingAsset::GetDescriptionQuoteLocaKeyAsync(
+    const Ref<IAssetsLoader>& assetsLoader) {
     return Load<LocalizationKey>(assetsLoader, _descriptionQuoteLocaKeyRef);
 }
 
-Task<Ref<LocalizationKey>> ResourceBalancingAsset::GetDescriptionQuoteCharacterLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader) {
+Task<Ref<LocalizationKey>> ResourceBalancingAsset::GetDescriptionQuoteCharacterLocaKeyAsync(
+    const Ref<IAssetsLoader>& assetsLoader) {
     return Load<LocalizationKey>(assetsLoader, _descriptionQuoteCharacterLocaKeyRef);
 }
 
@@ -63,11 +66,13 @@ Task<Ref<SceneObject>> ResourceBalancingAsset::GetWorldVisualTemplateAsync(const
     return Load<SceneObject>(assetsLoader, _worldVisualTemplateRef);
 }
 
-Task<Ref<LocalizationKey>> ResourceBalancingAsset::GetInventoryFullLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader) {
+Task<Ref<LocalizationKey>> ResourceBalancingAsset::GetInventoryFullLocaKeyAsync(
+    const Ref<IAssetsLoader>& assetsLoader) {
     return Load<LocalizationKey>(assetsLoader, _inventoryFullLocaKeyRef);
 }
 
-Task<Ref<MinigameProperties>> ResourceBalancingAsset::GetMinigamePropertiesAsync(const Ref<IAssetsLoader>& assetsLoader) {
+Task<Ref<MinigameProperties>> ResourceBalancingAsset::GetMinigamePropertiesAsync(
+    const Ref<IAssetsLoader>& assetsLoader) {
     return Load<MinigameProperties>(assetsLoader, _minigamePropertiesRef);
 }
 

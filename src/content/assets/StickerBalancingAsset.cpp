@@ -14,7 +14,8 @@ void StickerBalancingAsset::Describe(Type<StickerBalancingAsset>& type) {
         .Property("IconTemplateRef", &StickerBalancingAsset::IconTemplateRef);
 }
 
-Owned<StickerBalancingAsset> StickerBalancingAsset::Create(int id, std::string nameLocaKeyRef, std::string iconTemplateRef) {
+Owned<StickerBalancingAsset> StickerBalancingAsset::Create(int id, std::string nameLocaKeyRef,
+                                                           std::string iconTemplateRef) {
     auto asset = MakeOwned<StickerBalancingAsset>();
     asset->_id = id;
     asset->_nameLocaKeyRef = std::move(nameLocaKeyRef);

@@ -6,6 +6,7 @@
 #include "app/api/AssetCallbacks.h"
 #include "app/api/Initializers.h"
 #include "content/api/IBalancingAssetMappingService.h"
+#include "engine/scene/DataAsset.h"
 
 namespace VEK::Pelora::Balancing {
 

@@ -12,8 +12,8 @@ void BalancingService::Describe(Type<BalancingService>& type) {
 
 Task<std::string> BalancingService::InitializeAsync() {
     try {
-        _dataContainer =
-            co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<BalancingDataContainer>(_dataContainerReference);
+        _dataContainer = co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<BalancingDataContainer>(
+            _dataContainerReference);
         co_return "";
     } catch (const std::exception& error) {
         co_return SimpleTypeName(typeid(error)) + ": " + error.what();

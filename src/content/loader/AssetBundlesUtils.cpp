@@ -50,9 +50,10 @@ Task<LoadedAssetBundle> DownloadAssetBundleAsync(std::string assetBundleName, st
     std::optional<std::string> hash;
     if (assetBundleManifest) hash = assetBundleManifest->GetAssetBundleHash(assetBundleName);
 
-    const Ref<AssetBundle> bundle = co_await (ToLowerAscii(address).starts_with(kPackageScheme)
-                                                  ? AssetStore::Get().OpenFileAsync(address.substr(kPackageScheme.size()))
-                                                  : RequestAsync(assetBundleName, address, hash));
+    const Ref<AssetBundle> bundle =
+        co_await (ToLowerAscii(address).starts_with(kPackageScheme)
+                      ? AssetStore::Get().OpenFileAsync(address.substr(kPackageScheme.size()))
+                      : RequestAsync(assetBundleName, address, hash));
     if (!bundle) throw AssetBundleException("AssetBundle " + assetBundleName + " == null");
     if (hash) BundleCache::DropOtherVersions(assetBundleName, *hash);
     co_return LoadedAssetBundle{bundle};

@@ -10,9 +10,9 @@ namespace VEK::Pelora {
 
 void AssetsLoader::ProfileListener::AttachToProfiler(IAssetBundleLoaderProfiler& profiler) const {
     using Profiler = IAssetBundleLoaderProfiler;
-    for (const auto event : {&Profiler::OnFinishedDownloadingBundle, &Profiler::OnRemovedDownloadedBundle,
-                             &Profiler::OnBundleStartedWaitingForDependencies,
-                             &Profiler::OnBundleFinishedWaitingForDependencies}) {
+    for (const auto event :
+         {&Profiler::OnFinishedDownloadingBundle, &Profiler::OnRemovedDownloadedBundle,
+          &Profiler::OnBundleStartedWaitingForDependencies, &Profiler::OnBundleFinishedWaitingForDependencies}) {
         for (const auto& handler : (this->*event).Listeners()) (profiler.*event).Add(handler);
     }
 }
@@ -52,7 +52,8 @@ std::string AssetsLoader::SourceAddress() const {
 }
 
 Task<> AssetsLoader::ChooseVariantsAsync() {
-    if (_config->VariantsConfig) _bundledAssetsLoader->SetActiveVariants(_config->VariantsConfig->GetActiveVariantArray());
+    if (_config->VariantsConfig)
+        _bundledAssetsLoader->SetActiveVariants(_config->VariantsConfig->GetActiveVariantArray());
     const std::string name = _config->VariantsAssetName;
     if (name.empty()) co_return;
     const auto variants = co_await LoadedAs<AssetBundlesVariants>(_bundledAssetsLoader->LoadAssetAsync(
@@ -61,7 +62,8 @@ Task<> AssetsLoader::ChooseVariantsAsync() {
 }
 
 std::string AssetsLoader::GetAssetBundleNameByGuid(const std::string& guid) const {
-    const AssetInformation* record = _assetDatabaseReference ? _assetDatabaseReference->GetAssetInformation(guid) : nullptr;
+    const AssetInformation* record =
+        _assetDatabaseReference ? _assetDatabaseReference->GetAssetInformation(guid) : nullptr;
     if (!record || record->AssetBundle.empty()) throw AssetBundleException("Asset Bundle not found for GUID:" + guid);
     return record->AssetBundle;
 }

@@ -2,12 +2,23 @@
 
 #include "content/loader/AssetsLoader.h"
 
+/// There is only one class of loader, so content writes its fields without naming it.
+template <>
+struct Engine::Codec<Engine::Owned<VEK::Pelora::AssetsLoader>> : AssignedCodec<Owned<VEK::Pelora::AssetsLoader>> {
+    static void Read(Owned<VEK::Pelora::AssetsLoader>& loader, const Data& data, ContentReader& reader) {
+        loader = MakeOwned<VEK::Pelora::AssetsLoader>();
+        Codec<VEK::Pelora::AssetsLoader>::Read(*loader, data, reader);
+    }
+};
+
 namespace VEK::Pelora {
 
 /// The loader as a data asset, which is how the toolbox lists it.
 class ScriptableAssetsLoader : public DataAsset, public IAssetsLoader, public IAssetsLoaderCache {
 public:
-    static void Describe(Type<ScriptableAssetsLoader>& type) { type.Field("_loader", &ScriptableAssetsLoader::_loader); }
+    static void Describe(Type<ScriptableAssetsLoader>& type) {
+        type.Field("_loader", &ScriptableAssetsLoader::_loader);
+    }
 
     Ref<IAssetBundleLoaderProfiler> Profiler() override { return _loader->Profiler(); }
     Task<> LoadSceneByGuidAsync(std::string guid, LoadSceneMode loadSceneMode, LoadMode mode) override {
@@ -16,7 +27,9 @@ public:
     Task<> LoadSceneByNameAsync(std::string sceneName, LoadSceneMode loadSceneMode, LoadMode mode) override {
         return _loader->LoadSceneByNameAsync(std::move(sceneName), loadSceneMode, mode);
     }
-    Task<> UnLoadSceneByGuidAsync(std::string guid) override { return _loader->UnLoadSceneByGuidAsync(std::move(guid)); }
+    Task<> UnLoadSceneByGuidAsync(std::string guid) override {
+        return _loader->UnLoadSceneByGuidAsync(std::move(guid));
+    }
     Task<> UnLoadSceneByNameAsync(std::string sceneName) override {
         return _loader->UnLoadSceneByNameAsync(std::move(sceneName));
     }

@@ -24,7 +24,8 @@ std::string LoadSceneObjectByGuidNode::Info() const {
 
 Task<bool> LoadSceneObjectByGuidNode::OnExecuteAsync() {
     try {
-        OutSceneObject.Set(co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(InGuidToLoad.Get()));
+        OutSceneObject.Set(
+            co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(InGuidToLoad.Get()));
         co_return OutSceneObject.Get() != nullptr;
     } catch (const std::exception&) {
         co_return false;

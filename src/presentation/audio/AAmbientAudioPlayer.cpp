@@ -25,8 +25,9 @@ bool AAmbientAudioPlayer::IsAssetValid(std::string& errorEncountered) {
     if (_audioSource->playOnEnable) errorEncountered += "Please turn playOnEnable off on the AudioSource\n";
     if (!_audioSource->group) errorEncountered += "Please add an AudioMixer on the AudioSource Output\n";
     if (_audioSource->loop != _wantsLoop) {
-        errorEncountered += _wantsLoop ? "Not looping will result in the sound just playing once\n"
-                                       : "Loop is not supported in this component, use SingleAmbienAudioPlayer instead\n";
+        errorEncountered += _wantsLoop
+                                ? "Not looping will result in the sound just playing once\n"
+                                : "Loop is not supported in this component, use SingleAmbienAudioPlayer instead\n";
     }
     return errorEncountered.empty();
 }

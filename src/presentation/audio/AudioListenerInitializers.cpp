@@ -15,7 +15,8 @@ constexpr int kLookIntervalMilliseconds = 50;
 }  // namespace
 
 void AudioListenerOnTransformInitializer::Describe(Type<AudioListenerOnTransformInitializer>& type) {
-    type.Field("_attachAudioListenerToTransform", &AudioListenerOnTransformInitializer::_attachAudioListenerToTransform);
+    type.Field("_attachAudioListenerToTransform",
+               &AudioListenerOnTransformInitializer::_attachAudioListenerToTransform);
 }
 
 std::string AudioListenerOnTransformInitializer::Initialize() {

@@ -19,7 +19,8 @@ Task<bool> PlaySoundRefNode::OnExecuteAsync() {
     try {
         const auto clock = Toolbox::Get<ITimeService>();
         const float startTime = clock->Time() + DelayToPlay.Get();
-        const auto sound = co_await Toolbox::Get<ISoundMappingService>()->GetAudioAssetForIdAsync(AudioAssetReference->Id());
+        const auto sound =
+            co_await Toolbox::Get<ISoundMappingService>()->GetAudioAssetForIdAsync(AudioAssetReference->Id());
         co_await TaskUtils::DelayAsyncSeconds(startTime - clock->Time());
         // An agent that went away meanwhile has nothing to sound for.
         if (sound && Agent()) Toolbox::Get<IAudioSystem>()->Play(sound, Agent()->Position());

@@ -59,7 +59,8 @@ Task<> SoundMappingService::StopAsync(int id) {
 
 Task<> SoundMappingService::PlayAsync(int id, Vector3 position) {
     try {
-        if (const auto sound = co_await GetAudioAssetForIdAsync(id)) Toolbox::Get<IAudioSystem>()->Play(sound, position);
+        if (const auto sound = co_await GetAudioAssetForIdAsync(id))
+            Toolbox::Get<IAudioSystem>()->Play(sound, position);
     } catch (const std::exception& error) {
         Log::Error<SoundMappingService>(fmt::format("Could not play sound {0}: {1}", id, error.what()));
     }

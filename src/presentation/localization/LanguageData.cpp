@@ -17,7 +17,8 @@ void LanguageData::Describe(Engine::Type<LanguageData>& type) {
 Core::Localization::Translations LanguageData::GetTranslations() const {
     Core::Localization::Translations translations;
     for (const auto& [id, text] : _translations) {
-        if (!translations.emplace(id, text).second) throw std::runtime_error(Name() + " has the text id " + id + " twice");
+        if (!translations.emplace(id, text).second)
+            throw std::runtime_error(Name() + " has the text id " + id + " twice");
     }
     return translations;
 }

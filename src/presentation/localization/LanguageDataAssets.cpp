@@ -17,7 +17,8 @@ void CultureRecord::Describe(Type<CultureRecord>& type) {
 }
 
 std::string CultureRecord::ToString() const {
-    return "LanguageDataAssetRecord: CultureCode=" + CultureCode + ", LanguageCode=" + LanguageCode + ", Guid=" + Guid + " ";
+    return "LanguageDataAssetRecord: CultureCode=" + CultureCode + ", LanguageCode=" + LanguageCode + ", Guid=" + Guid +
+           " ";
 }
 
 void LanguageDataAssets::Describe(Type<LanguageDataAssets>& type) {

@@ -6,7 +6,9 @@
 namespace VEK::Pelora {
 
 /// The culture table: which languages there are, and which one serves a device that fits none.
-class LanguageDataAssets : public DataAsset, public IValidateAssetCallbackReceiver, public IPrepareAssetCallbackReceiver {
+class LanguageDataAssets : public DataAsset,
+                           public IValidateAssetCallbackReceiver,
+                           public IPrepareAssetCallbackReceiver {
 public:
     struct LanguageDataAssetRecord {
         static void Describe(Type<LanguageDataAssetRecord>& type);

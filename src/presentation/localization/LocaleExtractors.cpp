@@ -23,8 +23,8 @@ std::string StandaloneLocaleExtractor::ReadLanguage() {
 std::string StandaloneLocaleExtractor::ReadCountry() {
     const std::string name = Culture::Current().name.empty() ? kDefaultCulture : Culture::Current().name;
     if (const std::vector<std::string> pieces = Split(name, '-'); pieces.size() >= 2) return pieces[1];
-    Log::Error<StandaloneLocaleExtractor>("Country region code could not be splitted, maybe detection failed. Tried: " +
-                                          name + " Fallback to en_US");
+    Log::Error<StandaloneLocaleExtractor>(
+        "Country region code could not be splitted, maybe detection failed. Tried: " + name + " Fallback to en_US");
     return kDefaultCountry;
 }
 

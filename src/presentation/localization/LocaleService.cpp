@@ -15,7 +15,8 @@ std::unique_ptr<ILocaleExtractor> LocaleServiceImpl::GetSystemLocaleExtractor() 
     return std::make_unique<AndroidLocaleExtractor>();
 }
 
-std::string LocaleServiceImpl::ComposeLanguageLocaleCode(const std::string& languageCode, const std::string& countryCode) {
+std::string LocaleServiceImpl::ComposeLanguageLocaleCode(const std::string& languageCode,
+                                                         const std::string& countryCode) {
     return languageCode + kLanguageCodeDelimiter + countryCode;
 }
 

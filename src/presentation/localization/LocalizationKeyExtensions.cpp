@@ -20,7 +20,8 @@ std::string Text(const Ref<LocalizationKey>& key, const Ref<ILocalizationService
     return service ? service->Text(key) : DefaultText(key);
 }
 
-std::string Text(const Ref<LocalizationKey>& key, const Ref<ILocalizationService>& service, const FormatArguments& args) {
+std::string Text(const Ref<LocalizationKey>& key, const Ref<ILocalizationService>& service,
+                 const FormatArguments& args) {
     return service ? service->Text(key, args) : DefaultText(key);
 }
 

@@ -35,7 +35,8 @@ Task<bool> LocalizationService::SetLanguageAsync(std::string localeCode) {
     const auto* fitting = _languageDataAssets->GetAssetInformation(ToLowerAscii(localeCode));
     const auto record = fitting ? *fitting : _languageDataAssets->DefaultCulture();
     try {
-        const auto languageData = co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<LanguageData>(record.Guid);
+        const auto languageData =
+            co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<LanguageData>(record.Guid);
         if (!SetLanguageData(languageData)) co_return false;
         EventsManager::SendEvent<LanguageChangedEvent>();
         co_return true;

@@ -31,7 +31,7 @@ const std::string* FindText(const std::string& textId) {
 }
 
 auto Logger() {
-    return CoreLoggerFactory::GetLogger("Localize");
+    return VEK::Pelora::CoreLoggerFactory::GetLogger("Localize");
 }
 
 }  // namespace

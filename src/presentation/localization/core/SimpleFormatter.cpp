@@ -15,12 +15,9 @@ struct Patterns {
 };
 
 constexpr Patterns kPatterns[] = {
-    {"zh-CN", "yyyy年MM月dd日", nullptr},
-    {"pl-PL", "dd.MM.yyyy", nullptr},
-    {"bg-BG", nullptr, "HHчmmмssс"},
-    {"ja-JP", "yyyy年MM月dd日", "HH時間mm分ss秒"},
-    {"hu-HU", "yyyy.MM.dd", "HHómmpss\\m"},
-    {"ko-KR", "yyyy년MM월dd일", "HH시간mm분ss초"},
+    {"zh-CN", "yyyy年MM月dd日", nullptr},   {"pl-PL", "dd.MM.yyyy", nullptr},
+    {"bg-BG", nullptr, "HHчmmмssс"},        {"ja-JP", "yyyy年MM月dd日", "HH時間mm分ss秒"},
+    {"hu-HU", "yyyy.MM.dd", "HHómmpss\\m"}, {"ko-KR", "yyyy년MM월dd일", "HH시간mm분ss초"},
 };
 
 std::string Format(double number, char kind, int decimalPrecision) {
