@@ -2,6 +2,7 @@
 
 #include "app/api/AppTypes.h"
 #include "nodes/api/NodeTypes.h"
+#include "world/api/WorldTypes.h"
 
 #include "content/api/ContentTypes.h"
 #include "presentation/api/PresentationTypes.h"
@@ -11,6 +12,7 @@ namespace VEK::Pelora {
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterAppTypes(types);
     RegisterNodeTypes(types);
+    RegisterWorldTypes(types);
 
     RegisterContentTypes(types);
     RegisterPresentationTypes(types);

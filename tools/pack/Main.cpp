@@ -8,6 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "pack/Bundling.h"
 #include "pack/Folders.h"
+#include "pack/game/GameAssetKinds.h"
 #include "server/game/ServerRules.h"
 
 int main(int argc, char** argv) {
@@ -27,7 +28,9 @@ int main(int argc, char** argv) {
         Engine::TypeRegistry::Get().Add<VEK::Pelora::LocalServer::ServerRules>();
         Pack::Files sources;
         for (const std::string& folder : sourceFolders) Pack::ReadFolder(folder, sources);
-        const Pack::PackedFiles packed = Pack::PackContent(sources);
+        Pack::AssetKinds kinds = Pack::AllAssetKinds();
+        Pack::AddTerrainKinds(kinds);
+        const Pack::PackedFiles packed = Pack::PackContent(sources, kinds);
         Pack::WriteFolder(contentFolder, packed.content);
         Pack::WriteFolder(appFolder, packed.app);
     } catch (const std::exception& error) {

@@ -4,7 +4,7 @@ namespace Engine {
 
 void NavigationData::Describe(Type<NavigationData>& type) {
     type.Field("cells", &NavigationData::_cells)
-        .Field("defaultArea", &NavigationData::_defaultArea)
+        .Field("areaCosts", &NavigationData::_areaCosts)
         .AfterRead(
             [](NavigationData& data) { data._baked = BakedNavigation::FromBytes(std::exchange(data._cells, {})); });
 }

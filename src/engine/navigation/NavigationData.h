@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/navigation/BakedNavigation.h"
-#include "engine/navigation/NavigationTypes.h"
 #include "engine/scene/DataAsset.h"
 
 namespace Engine {
@@ -12,13 +11,12 @@ public:
     static void Describe(Type<NavigationData>& type);
 
     const BakedNavigation& Baked() const { return _baked; }
-    /// The area of ground that no modifier or volume covers.
-    int DefaultArea() const { return _defaultArea; }
+    const std::map<int, float>& AreaCosts() const { return _areaCosts; }
 
 private:
     std::vector<std::uint8_t> _cells;
     BakedNavigation _baked;
-    int _defaultArea = kWalkableArea;
+    std::map<int, float> _areaCosts;
 };
 
 }  // namespace Engine

@@ -7,11 +7,10 @@
 namespace Engine {
 
 void NavigationSurface::Describe(Type<NavigationSurface>& type) {
-    type.Field("data", &NavigationSurface::_data).Field("areaCosts", &NavigationSurface::_areaCosts).Shorthand("data");
-}
-
-int NavigationSurface::DefaultArea() const {
-    return _data->DefaultArea();
+    type.Field("data", &NavigationSurface::_data)
+        .Field("defaultArea", &NavigationSurface::_defaultArea)
+        .Field("areaCosts", &NavigationSurface::_areaCosts)
+        .Shorthand("data");
 }
 
 void NavigationSurface::SetAreaCost(int area, float cost) {
@@ -22,6 +21,7 @@ void NavigationSurface::SetAreaCost(int area, float cost) {
 const std::shared_ptr<NavigationMesh>& NavigationSurface::Mesh() {
     if (!_mesh && _data) {
         _mesh = std::make_shared<NavigationMesh>(_data->Baked());
+        _areaCosts.insert(_data->AreaCosts().begin(), _data->AreaCosts().end());
         for (const auto& [area, cost] : _areaCosts) _mesh->SetAreaCost(area, cost);
     }
     return _mesh;

@@ -16,7 +16,9 @@ class NavigationSurface : public Component {
 public:
     static void Describe(Type<NavigationSurface>& type);
 
-    int DefaultArea() const;
+    /// The area of ground that no modifier or volume covers.
+    int DefaultArea() const { return _defaultArea; }
+    const std::map<int, float>& AreaCosts() const { return _areaCosts; }
     /// Searches weigh a length walked in the area by its cost, which is 1 unless set.
     void SetAreaCost(int area, float cost);
 
@@ -29,6 +31,7 @@ private:
     const std::shared_ptr<NavigationMesh>& Mesh();
 
     Ref<NavigationData> _data;
+    int _defaultArea = kWalkableArea;
     std::map<int, float> _areaCosts;
     std::shared_ptr<NavigationMesh> _mesh;
 };

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/terrain/Terrain.h"
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UiTypes.h"
 
@@ -25,6 +26,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterGraphTypes(types);
     RegisterNavigationTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterTerrainTypes(types);
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/api/Pelora.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/DataAsset.h"
@@ -40,14 +41,15 @@ struct AnimationEventAudio {
 };
 
 /// Passes the events of the clips that its object's animator plays on to any number of listeners.
-class AnimationEventHandler : public Component {
+class AnimationEventHandler : public Component, public IAnimationEventReceiver {
 public:
-    static void Describe(Type<AnimationEventHandler>& type);
-
     void AnimationEvent(Ref<ScriptableAnimationEvent> animationEvent) const { OnAnimationEvent.Raise(animationEvent); }
 
     /// The argument is empty for an event that carries no asset.
     Signal<Ref<ScriptableAnimationEvent>> OnAnimationEvent;
+
+private:
+    void OnClipEvent(const Ref<DataAsset>& asset) override { AnimationEvent(asset.As<ScriptableAnimationEvent>()); }
 };
 
 /// The name of an animator parameter.

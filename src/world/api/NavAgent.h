@@ -49,7 +49,6 @@ public:
     ObstacleAvoidance obstacleAvoidanceType = ObstacleAvoidance::None;
 
 private:
-    void OnDestroyed() override;
     void OnPathCalculationComplete();
     void StepToward(Vector3 corner);
     void ShowMovementState(int state) const;
@@ -68,6 +67,7 @@ private:
     NavMovementType _movementType = NavMovementType::Default;
     float _remainingDistance = 0;
     std::size_t _pathIndex = 0;
+    int _followedPath = 0;
 };
 
 }  // namespace VEK::Pelora

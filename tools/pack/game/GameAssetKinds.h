@@ -12,5 +12,7 @@ void AddTextKinds(AssetKinds& kinds);
 void AddSoundKinds(AssetKinds& kinds);
 /// The mapping from ids to presentation assets.
 void AddPresentationKinds(AssetKinds& kinds);
+/// Terrain areas, and navigation meshes that heed them. It runs game code, so `AllAssetKinds` leaves it out.
+void AddTerrainKinds(AssetKinds& kinds);
 
 }  // namespace Pack

@@ -17,7 +17,9 @@ AssetKinds EngineAssetKinds() {
     kinds.importers[".txt"] = [](Import& text) {
         text.AddAsset("", "TextAsset", Engine::Data::Map({{"text", text.bytes}}));
     };
-    kinds.bakers["NavigationData"] = BakeNavigation;
+    kinds.bakers["NavigationData"] = [](const Engine::Data& settings, BakeContext& context) {
+        return BakeNavigation(settings, context.LoadTrees(settings["scene"]));
+    };
     return kinds;
 }
 

@@ -99,22 +99,28 @@ BakedNavigation::Settings ReadSettings(const Data& written) {
 
 }  // namespace
 
-Data BakeNavigation(const Data& settings, BakeContext& context) {
-    settings.RequireKeysAmong({"scene", "layers", "defaultArea", "cellSize", "cellHeight", "agentRadius", "agentHeight",
-                               "agentClimb", "agentSlope"});
+Data BakeNavigation(const Data& settings, const std::vector<Owned<SceneObject>>& roots) {
+    settings.RequireKeysAmong(
+        {"scene", "layers", "cellSize", "cellHeight", "agentRadius", "agentHeight", "agentClimb", "agentSlope"});
     LayerMask layers = LayerMask::All();
     if (const Data* written = settings.Find("layers")) Detail::ReadPlain(layers, *written);
-    const Data* writtenArea = settings.Find("defaultArea");
-    const int defaultArea = writtenArea ? static_cast<int>(writtenArea->AsInteger(0, kAreaCount - 1)) : kWalkableArea;
     const BakedNavigation::Settings sizes = ReadSettings(settings);
-    const std::vector<Owned<SceneObject>> roots = context.LoadTrees(settings["scene"]);
+
+    int defaultArea = kWalkableArea;
+    Data areaCosts = Data::Map();
+    for (const Owned<SceneObject>& root : roots) {
+        const auto surface = root->GetComponentInChildren<NavigationSurface>();
+        if (!surface) continue;
+        defaultArea = surface->DefaultArea();
+        for (const auto& [area, cost] : surface->AreaCosts()) areaCosts.Set(std::to_string(area), cost);
+    }
 
     try {
         WalkableGeometry geometry;
         for (const Owned<SceneObject>& root : roots) Gather(*root, layers, defaultArea, geometry);
         const BakedNavigation baked = FindWalkableCells(geometry, sizes);
         const NavigationMesh trial(baked);  // what the client cannot build stops the packer instead
-        return Data::Map({{"cells", Data::Packed(baked.ToBytes())}, {"defaultArea", defaultArea}});
+        return Data::Map({{"cells", Data::Packed(baked.ToBytes())}, {"areaCosts", areaCosts}});
     } catch (const std::runtime_error& error) {
         settings.Fail(error.what());
     }

@@ -4,7 +4,7 @@
 
 namespace Pack {
 
-/// The fields of a NavigationData, from the colliders of the scene or template that the settings name.
-Engine::Data BakeNavigation(const Engine::Data& settings, BakeContext& context);
+/// The fields of a NavigationData, from the colliders of the dormant trees.
+Engine::Data BakeNavigation(const Engine::Data& settings, const std::vector<Engine::Owned<Engine::SceneObject>>& roots);
 
 }  // namespace Pack

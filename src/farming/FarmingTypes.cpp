@@ -1,0 +1,13 @@
+#include "farming/api/FarmingTypes.h"
+
+#include "farming/spots/SpotTypes.h"
+#include "farming/timers/TimerTypes.h"
+
+namespace VEK::Pelora {
+
+void RegisterFarmingTypes(TypeRegistry& types) {
+    RegisterSpotTypes(types);
+    RegisterTimerTypes(types);
+}
+
+}  // namespace VEK::Pelora
