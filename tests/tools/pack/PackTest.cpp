@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/BundleManifest.h"
+#include "engine/assets/SceneLoading.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Files.h"
+#include "pack/Bundling.h"
+#include "pack/Folders.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+using testing::HasSubstr;
+
+struct Bell : Component {
+    enum class Tone { Low, High };
+
+    static void Describe(Type<Bell>& type) {
+        type.Field("tone", &Bell::tone)
+            .Field("rings", &Bell::rings)
+            .Field("motto", &Bell::motto)
+            .Field("guid", &Bell::guid);
+        type.Field("rope", &Bell::rope).Field("onPull", &Bell::onPull).Operation("Ring", &Bell::Ring);
+    }
+    void Ring() { ++rings; }
+
+    Tone tone = Tone::Low;
+    int rings = 0;
+    Ref<TextAsset> motto;
+    std::string guid;
+    Ref<SceneObject> rope;
+    OperationCall onPull;
+};
+
+struct PackTest : Testing::EngineTest {
+    PackTest() { Register<Bell>(); }
+
+    const Pack::Files sources{{"bundles.yaml", R"(
+            builtIn: {scenes: [boot], assets: {Core/Motto: first}}
+            bundles:
+              start: {paths: [boot, first], shipped: true}
+              things: {paths: [things]}
+              words: {paths: [words]})"},
+                              {"boot.yaml", "scene: [{Bell: {motto: first}}]"},
+                              {"first.txt", "First"},
+                              {"words.large/motto.txt", "RING"},
+                              {"words.small/motto.txt", "ring"},
+                              {"things/bell.yaml", R"(
+            template:
+              Bell: {rings: 1, motto: words/motto, rope: ^Rope, onPull: ^self:Ring}
+              children: [{name: Rope}, {name: Clapper}])"},
+                              {"things/tower.yaml", R"(
+            template:
+              layer: Water
+              Bell: {rope: ^Right/Rope, guid: !guid things/bell}
+              children:
+                - {name: Left, from: things/bell, overrides: {Clapper: !remove }}
+                - name: Right
+                  from: things/bell
+                  Bell: {tone: High}
+                  overrides: {Rope: {position: [0, -2, 0]}})"}};
+};
+
+TEST_F(PackTest, TemplatesNestWithOverridesAndKeepTheirLinks) {
+    AddContent(sources);
+    const Ref<SceneObject> tower = Load("things/tower")->Instantiate();
+    const Ref<Bell> left = tower->Find("Left")->GetComponent<Bell>();
+    const Ref<Bell> right = tower->Find("Right")->GetComponent<Bell>();
+    right->onPull();
+
+    EXPECT_EQ(std::pair(left->tone, left->rings), std::pair(Bell::Tone::Low, 1));
+    EXPECT_EQ(std::pair(right->tone, right->rings), std::pair(Bell::Tone::High, 2));
+    EXPECT_EQ(left->rope, tower->Find("Left/Rope"));
+    EXPECT_EQ(right->rope, tower->GetComponent<Bell>()->rope);
+    EXPECT_EQ(right->rope->LocalPosition().y, -2);
+    EXPECT_EQ(right->rope->Layer(), LayerNamed("Water"));
+    EXPECT_FALSE(tower->Find("Left/Clapper"));
+    EXPECT_EQ(tower->GetComponent<Bell>()->guid, GuidOf("things/bell"));
+}
+
+TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Bell: {ringz: 1}", "Bell has no field 'ringz'; did you mean 'rings'?"},
+        {"Belll:", "unknown type 'Belll'; did you mean 'Bell'?"},
+        {"Bell: {motto: words/moto}", "no asset is named 'words/moto'; did you mean 'words/motto'?"},
+        {"Bell: {guid: !guid frist}", "no asset is named 'frist'; did you mean 'first'?"},
+        {"Bell: {rope: ^Bat}", "no object is named 'Bat'; did you mean 'Bad'?"},
+        {"Bell: {onPull: ^self:Rinng}", "'Bad' has no operation 'Rinng'; did you mean 'Ring'?"},
+        {"Bell: {tone: Hihg}", "Tone has no value 'Hihg'; did you mean 'High'?"},
+        {"Bell: {rings: many}", "expected a whole number, found 'many'"},
+        {"Bell: {motto: things/bell}", "'bell' is no TextAsset and has none"},
+        {"postion: [0, 0, 0]", "an object has no 'postion'; did you mean 'position'?"},
+        {"from: things/bad", "'things/bad' is placed inside itself"},
+        {"name: Twice", "'name' is written twice"},
+    };
+    for (const auto& [line, message] : cases) {
+        Pack::Files faulty = sources;
+        faulty["things/bad.yaml"] = std::string("template:\n  name: Bad\n  ") + line + "\n";
+        EXPECT_THAT([&] { Pack::PackContent(faulty); },
+                    testing::ThrowsMessage<ContentError>(testing::StrEq(std::string("things/bad.yaml:3: ") + message)));
+    }
+}
+
+TEST_F(PackTest, WritesTheSameBundlesEachTimeWithVariantsDependenciesAndABuiltInStore) {
+    const Pack::PackedFiles packed = Pack::PackContent(sources);
+    EXPECT_EQ(packed.content, Pack::PackContent(sources).content);
+    EXPECT_EQ(packed.app.at("Android/StreamingBundlesManifest.json"),
+              "{\"_serializedAllBundles\": [\"AssetDatabaseBundle\", \"start\"]}\n");
+
+    const auto manifest =
+        AssetStore::Get().Open(packed.content.at("Android/Android"))->Load("AssetBundleManifest").As<BundleManifest>();
+    std::string listed;
+    for (const BundleManifest::Entry& entry : manifest->bundles) {
+        EXPECT_EQ(entry.hash, BundleHash(packed.content.at("Android/" + entry.name)));
+        listed += entry.name + (entry.isVariant ? "*" : "") +
+                  (entry.allDependencies.empty() ? " " : ">" + entry.allDependencies[0] + " ");
+    }
+    EXPECT_EQ(listed, "AssetDatabaseBundle start things>words.large words.large* words.small* ");
+
+    Pack::WriteFolder(options.appFolder, packed.app);
+    RestartRuntime();
+    Register<Bell>();
+    const Ref<TextAsset> motto = LoadScene(0, LoadSceneMode::Single)->Roots()[0]->GetComponent<Bell>()->motto;
+    EXPECT_EQ(motto->text, "First");
+    EXPECT_EQ(motto, AssetStore::Get().LoadBuiltIn<TextAsset>("Core/Motto"));
+    EXPECT_EQ(motto, AssetStore::Get().Open(packed.content.at("Android/start"))->Load("first"));
+}
+
+TEST_F(PackTest, LeavesAFolderOfOtherThingsAlone) {
+    WriteFileAtomically(folder.Path("home/letter.txt"), "Dear Rosalie");
+    EXPECT_THAT([&] { Pack::WriteFolder(folder.Path("home"), Pack::PackContent(sources).content); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("left alone")));
+}
+
+}  // namespace
