@@ -78,7 +78,8 @@ float Layout::Item::Height(float width) const {
     if (const auto fixed = FixedSize(Axis::Vertical)) return *fixed;
     if (_fit) return _fit->Height(width);
     const Ref<IMeasurable> content = _rect->GetComponent<IMeasurable>();
-    return content ? content->MeasureHeight(width) : 0;
+    const float height = content ? content->MeasureHeight(width) : 0;
+    return _settings ? std::min(height, _settings->MaxHeight()) : height;
 }
 
 std::vector<Layout::Item> Layout::Items() const {

@@ -9,6 +9,7 @@ namespace Engine {
 void LayoutItem::Describe(Type<LayoutItem>& type) {
     type.Field("width", &LayoutItem::_width)
         .Field("height", &LayoutItem::_height)
+        .Field("maxHeight", &LayoutItem::_maxHeight)
         .Field("flex", &LayoutItem::_flex)
         .Field("ignore", &LayoutItem::_isIgnored)
         .Property("height", &LayoutItem::PreferredHeight, &LayoutItem::SetPreferredHeight);

@@ -14,12 +14,15 @@ public:
     std::optional<float> PreferredSize(Axis axis) const { return axis == Axis::Horizontal ? _width : _height; }
     float PreferredHeight() const { return _height.value_or(0); }
     void SetPreferredHeight(float height);
+    /// Limits the height that its content asks for.
+    float MaxHeight() const { return _maxHeight; }
     float Flex() const { return _flex; }
     bool IsIgnored() const { return _isIgnored; }
 
 private:
     std::optional<float> _width;
     std::optional<float> _height;
+    float _maxHeight = std::numeric_limits<float>::max();
     float _flex = 0;
     bool _isIgnored = false;
 };

@@ -64,7 +64,7 @@ public:
 
 private:
     void OnExecute() override {
-        Agent()->OwnMaterial()->SetColor(InColor.Get());
+        Agent()->OwnMaterial()->SetBaseColor(InColor.Get());
         EndAction(true);
     }
 };

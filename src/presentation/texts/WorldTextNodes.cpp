@@ -7,7 +7,7 @@
 #include "engine/ui/Label.h"
 #include "presentation/api/IFloatingTextService.h"
 #include "presentation/api/IWorldTextService.h"
-#include "presentation/localization/TextWidgets.h"
+#include "presentation/api/SingleTextField.h"
 #include "presentation/nodes/UiNodeFamilies.h"
 
 namespace VEK::Pelora {
