@@ -3,6 +3,10 @@
 #include "app/api/Pelora.h"
 #include "engine/scene/Component.h"
 
+namespace Engine {
+class ParticleSystem;
+}
+
 namespace VEK::Pelora {
 
 /// A quadratic curve through the world positions of three objects: from the first, drawn towards the second, to the
@@ -33,6 +37,18 @@ private:
     Ref<SceneObject> _controlPoint1;
     Ref<SceneObject> _controlPoint2;
     Ref<SceneObject> _controlPoint3;
+};
+
+/// Carries each particle along the curve over its lifetime, whatever its own velocity.
+class ParticleFollowBezierCurve : public Component {
+public:
+    static void Describe(Type<ParticleFollowBezierCurve>& type);
+
+private:
+    void OnLateFrame() override;
+
+    Ref<BezierCurve> _bezierCurve;
+    Ref<ParticleSystem> _particleSystem;
 };
 
 }  // namespace VEK::Pelora

@@ -7,18 +7,6 @@
 
 namespace VEK::Pelora {
 
-/// Carries each particle along the curve over its lifetime, whatever its own velocity.
-class ParticleFollowBezierCurve : public Component {
-public:
-    static void Describe(Type<ParticleFollowBezierCurve>& type);
-
-private:
-    void OnLateFrame() override;
-
-    Ref<BezierCurve> _bezierCurve;
-    Ref<ParticleSystem> _particleSystem;
-};
-
 /// Makes the button on its object open a localized address, else a shared one, else its own.
 class OpenUrlButton : public Component {
 public:

@@ -1,4 +1,5 @@
 #include "presentation/views/ViewTypes.h"
+#include "app/api/SpinnerDialog.h"
 #include "engine/core/TypeRegistry.h"
 #include "presentation/api/GraphRunners.h"
 #include "presentation/api/MessageDialog.h"
@@ -31,7 +32,7 @@ namespace VEK::Pelora {
 
 void RegisterViewTypes(TypeRegistry& types) {
     types.Add<UiServiceNew, UiTemplateLookupService, UiElementIdentifier, CanvasInitializer, WorldCameraProvider, RegisterUiIdentifier>()
-        .Add<UiServiceInitializer, HudInitializer, SceneTitleInitializer, MessageDialog, SceneTitleView, NewDayDialogView>()
+        .Add<UiServiceInitializer, HudInitializer, SceneTitleInitializer, MessageDialog, SpinnerDialog, SceneTitleView, NewDayDialogView>()
         .Add<UiViewOpenedEvent, UiViewClosedEvent, ConversationLayerClosedEvent, UpdateXpEvent, DisplayHudButtonEvent, HideHudEvent>()
         .Add<HudXpPanel, HudButtonPanel, HudButtonDefinition, DisplayHudButtonSerializedEvent>()
         .Add<FloatingTextService, UiFloatingText, WorldTextService, WorldText, TooltipService, TooltipController, Tooltip>()

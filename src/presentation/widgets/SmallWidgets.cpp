@@ -1,5 +1,5 @@
 #include "presentation/widgets/SmallWidgets.h"
-#include "app/api/CameraUtils.h"
+#include "app/api/RenderUtils.h"
 #include "app/api/Toolbox.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/TextureImage.h"
