@@ -1,0 +1,150 @@
+#include <numeric>
+
+#include "ViewTest.h"
+#include "engine/graphs/GraphOwner.h"
+#include "engine/ui/Label.h"
+#include "presentation/api/ATableViewScrollerController.h"
+#include "presentation/api/GraphRunners.h"
+#include "presentation/api/IFloatingTextService.h"
+#include "presentation/api/IInitialLoadingBar.h"
+#include "presentation/api/ProgressBar.h"
+#include "presentation/api/TooltipController.h"
+#include "presentation/texts/UiFloatingText.h"
+#include "presentation/widgets/ProximityToPlayer.h"
+
+namespace VEK::Pelora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(ViewTest, ATooltipStaysOnTheScreenAndGoesAway) {
+    InstallContent({{"tip.yaml", R"(template:
+  {name: Tip, UiRect: [1, 1], CanvasGroup: 0, Tooltip: {_text: ^Text}, children: [{name: Text, UiRect: [500, 0], Label: }]})"}});
+    AddServiceAsset("{asset: TooltipService, _tooltipTemplateGuid: '" + GuidOf("tip") + "'}");
+    const Ref<SceneObject> canvas = Spawn("Canvas:");
+    for (const std::string anchor : {"TopLeft", "Top", "TopRight", "Left", "Right", "BottomLeft", "BottomRight", "TopEdge"}) {
+        const auto element = Spawn("{name: Element, TooltipController: , UiRect: {size: 120, anchor: " + anchor + "}}", canvas);
+        element->GetComponent<TooltipController>()->SetText("Two lines of advice about this element");
+        hands.Press(hands.PositionOf("Element"));
+        RunFor(4);
+        const auto corners = Shown("Tip")->GetComponent<UiRect>()->WorldCorners();
+        const Rect screen{-1, -1, 1922, 1082};
+        EXPECT_TRUE(screen.Contains(corners[0]) && screen.Contains(corners[2])) << anchor;
+
+        hands.Release({960, 540});
+        RunFor(0.2f);
+        EXPECT_FALSE(Shown("Tip")) << anchor;
+        hands.Click("Element");
+        element->SetPosition({960, 540, 0});
+        RunFor(0.2f);
+        EXPECT_FALSE(Shown("Tip")) << anchor;
+        element->DestroyNow();
+    }
+}
+
+TEST_F(ViewTest, FloatingTextsWaitForTheirTemplatesAndReturnToThePool) {
+    InstallContent({{"float.yaml", R"(template:
+  Canvas:
+  UiFloatingText: {_textField: ^Text, _animationFsmOwner: ^self}
+  BehaviourTreeOwner:
+    - SetProperty: {agent: ^Text, property: Label.text, value: $UiFloatingText.Text}
+    - Wait: 1
+    - Set: {variable: $UiFloatingText.enabled, value: false}
+  children: [{name: Text, Label: }])"}});
+    const std::string guid = "'" + GuidOf("float") + "'";
+    AddServiceAsset("{asset: FloatingTextService, _floatingTextUiTemplateRef: " + guid + ", _floatingTextConversationTemplateRef: " + guid + "}");
+    const Ref<SceneObject> dialog = Spawn("Canvas:");
+    const auto texts = Toolbox::Get<IFloatingTextService>();
+    for (int round = 0; round < 2; ++round) {
+        texts->ShowOnUi("first", {100, 200, 0});
+        texts->ShowInConversation("second", {300, 400, 0}, dialog);
+        RunFor(0.5f);
+        EXPECT_THAT(Ui::VisibleTexts(), testing::UnorderedElementsAre("first", "second"));
+        EXPECT_EQ(dialog->FindDescendant("Text")->Position(), Vector3(300, 400, 0));
+        RunFor(1);
+        EXPECT_THAT(Ui::VisibleTexts(), IsEmpty());
+    }
+    EXPECT_EQ(Scenes::Get().FindComponents<UiFloatingText>(Search::IncludeInactive).size(), 2u);
+}
+
+class NumberList : public ATableViewScrollerController<int> {
+public:
+    Ref<SceneObject> item;
+    int recycled = 0;
+
+private:
+    Ref<SceneObject> GetTemplateForIndex(const int&, int) override { return item; }
+    void FillDataInCell(const int& number, int, const Ref<SceneObject>& cell) override { cell->GetComponent<Label>()->SetText(std::to_string(number)); }
+    void OnCellWillRecycle(const Ref<SceneObject>&) override { ++recycled; }
+};
+
+TEST_F(ViewTest, AThousandRowsScrollWithOnlyTheVisibleOnesAlive) {
+    Register<NumberList>();
+    AddContent({{"item.yaml", "template: {Label: }"},
+                {"row.yaml", "template: {UiRect: [400, 100], RowLayout: , MultiCellView: {_cellSlots: [^A, ^B]}, children: [{name: A}, {name: B}]}"}});
+    const auto list = Spawn("{Canvas: , children: [{UiRect: [400, 200], ListView: , NumberList: {Scroller: ^self, MultiCellViewTemplate: row}}]}")->GetComponentInChildren<NumberList>();
+    list->item = Load("item");
+    std::vector<int> numbers(1999);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    list->SetData(numbers);
+    hands.Wheel({960, 540}, -1000);
+    RunFor(2);
+    EXPECT_THAT(Ui::VisibleTexts(), testing::UnorderedElementsAre("1996", "1997", "1998"));
+    EXPECT_LE(Scenes::Get().FindComponents<Label>(Search::IncludeInactive).size(), 6u);
+
+    list->recycled = 0;
+    list->SetData({7});
+    EXPECT_EQ(list->recycled, 3);
+    EXPECT_THAT(Ui::VisibleTexts(), ElementsAre("7"));
+}
+
+TEST_F(ViewTest, BarsFollowTheirProgress) {
+    const auto bars = Spawn(R"(
+ProgressBar: {_fillTransform: ^Fill}
+LoadingBarDisplay: {fillTransform: ^Loading, fillInRatePerSecond: 5}
+children: [{name: Fill, UiRect: }, {name: Loading, UiRect: }])");
+    bars->GetComponent<ProgressBar>()->SetProgress(1.4f);
+    EXPECT_EQ(Shown("Fill")->GetComponent<UiRect>()->AnchorMax(), Vector2(1, 1));
+    bars->GetComponent<ProgressBar>()->SetProgress(0);
+    EXPECT_FALSE(Shown("Fill"));
+
+    for (const float target : {1.0f, 0.5f}) {
+        bars->GetComponent<IInitialLoadingBar>()->SetProgress(target);
+        RunFor(3);
+        EXPECT_NEAR(Shown("Loading")->GetComponent<UiRect>()->AnchorMax().x, 0.905f, 0.006f);
+    }
+}
+
+TEST_F(ViewTest, WorldWidgetsWatchThePlayerAndTheCamera) {
+    scene->camera->GetSceneObject()->SetEulerAngles({40, 70, 0});
+    const auto sign = Spawn(R"(
+rotation: [10, 0, 0]
+ProximityToPlayer: {_proximityCheckInterval: EveryFrame}
+MimicCameraRotation: {_transformFollower: ^self, rotationFollowType: [FollowY]})");
+    std::string heard;
+    sign->GetComponent<ProximityToPlayer>()->EnterProximity.Add([&] { heard += "in "; });
+    sign->GetComponent<ProximityToPlayer>()->LeaveProximity.Add([&] { heard += "out "; });
+    scene->camera->GetSceneObject()->SetEulerAngles({});
+    for (const float distance : {9.0f, 4.9f, 1.0f, 5.0f}) {
+        scene->player->SetPosition({distance, 0, 0});
+        Step(2);
+    }
+    EXPECT_EQ(heard, "in out ");
+    EXPECT_LT(Angle(sign->Rotation(), FromEuler({10, 70, 0})), 0.1f);
+}
+
+TEST_F(ViewTest, ARecycleGraphCancelsWhoeverWaitedBefore) {
+    const auto runner = Spawn("{BehaviourTreeOwner: [Wait: 1], RunGraphBeforeNodeGraphRecycle: ^self}")->GetComponent<RunGraphBeforeNodeGraphRecycle>();
+    const Task<> first = runner->RunGraphAsync();
+    const Task<> second = runner->RunGraphAsync();
+    EXPECT_THROW(Await(first), CancelledError);
+    Await(second);
+    const Task<> third = runner->RunGraphAsync();
+    runner->DestroyNow();
+    EXPECT_THROW(Await(third), CancelledError);
+}
+
+}  // namespace
+
+}  // namespace VEK::Pelora
