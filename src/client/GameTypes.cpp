@@ -6,6 +6,7 @@
 
 #include "content/api/ContentTypes.h"
 #include "presentation/api/PresentationTypes.h"
+#include "tutorial/api/TutorialTypes.h"
 
 namespace VEK::Pelora {
 
@@ -16,6 +17,7 @@ void RegisterGameTypes(TypeRegistry& types) {
 
     RegisterContentTypes(types);
     RegisterPresentationTypes(types);
+    RegisterTutorialTypes(types);
 }
 
 }  // namespace VEK::Pelora

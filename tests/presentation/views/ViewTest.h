@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/api/IEventsDispatcher.h"
-#include "engine/assets/Guid.h"
+#include "engine/assets/BundleFormat.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
