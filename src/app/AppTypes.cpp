@@ -52,7 +52,7 @@ void RegisterAppTypes(TypeRegistry& types) {
     types.Add<AdvertisementService, AdvertisementInitializer, FirebaseService, FirebaseInitializer>();
     types.Add<MonoPoolingService, PoolComponent, SceneObjectPool, RecycleOnDisable>();
     types.Add<StartupProgressBar>();
-    types.Add<MonoFallbackErrorDialog>();
+    types.Add<MonoErrorService, MonoFallbackErrorDialog>();
     types.Add<BezierCurve, ParticleFollowBezierCurve, OpenUrlButton, ReorderSiblingsOnActivation>();
     types.Add<Utils::ConstantRotation, MimicRotation, RotateTowards>();
     types.Add<DeactivateOnRuntime, PingPongTranslator, MaterialPropertiesMigrate, DeviceServiceCheats>();

@@ -40,7 +40,9 @@ void UiRect::Describe(Type<UiRect>& type) {
         .Shorthand("size")
         .AfterRead(&UiRect::ApplyShorthands)
         .Property("size", &UiRect::Size, static_cast<void (UiRect::*)(Vector2)>(&UiRect::SetSize))
-        .Property("width", [](const UiRect& rect) { return rect.Size().x; }, [](UiRect& rect, float width) { rect.SetSize(Axis::Horizontal, width); })
+        .Property(
+            "width", [](const UiRect& rect) { return rect.Size().x; },
+            [](UiRect& rect, float width) { rect.SetSize(Axis::Horizontal, width); })
         .Property("sizeDelta", &UiRect::SizeDelta, &UiRect::SetSizeDelta)
         .Property("anchoredPosition", &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition)
         .Property("anchorMin", &UiRect::AnchorMin, &UiRect::SetAnchorMin)

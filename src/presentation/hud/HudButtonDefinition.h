@@ -38,7 +38,8 @@ public:
     static void Describe(Type<DisplayHudButtonEvent>& type);
 
     DisplayHudButtonEvent() = default;
-    DisplayHudButtonEvent(Ref<HudButtonDefinition> definition, bool shouldBeVisible) : _definition(std::move(definition)), _shouldBeVisible(shouldBeVisible) {}
+    DisplayHudButtonEvent(Ref<HudButtonDefinition> definition, bool shouldBeVisible)
+        : _definition(std::move(definition)), _shouldBeVisible(shouldBeVisible) {}
 
     const Ref<HudButtonDefinition>& Definition() const { return _definition; }
     bool ShouldBeVisible() const { return _shouldBeVisible; }

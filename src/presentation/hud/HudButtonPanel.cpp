@@ -27,13 +27,15 @@ Task<> HudButtonPanel::StartUpAsync() {
     co_await LoadButtonTemplateAsync();
     try {
         for (const ButtonDefinitionsAndBehaviours& entry : _buttonsAndBehaviours) {
-            const auto definition = co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<HudButtonDefinition>(entry.ButtonDefinition);
+            const auto definition = co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<HudButtonDefinition>(
+                entry.ButtonDefinition);
             if (IsDestroyed()) co_return;
             definition->Initialize(entry.ConditionToDisplayTreeOwner, entry.ActionOnPressTreeOwner);
             _hudButtonDefinitions.push_back(definition);
         }
     } catch (...) {
-        Toolbox::Get<IErrorService>()->OnFatalError<HudButtonPanel>(std::current_exception(), "Could not load button definitions", this);
+        Toolbox::Get<IErrorService>()->OnFatalError<HudButtonPanel>(std::current_exception(),
+                                                                    "Could not load button definitions", this);
         co_return;
     }
     _eventsDispatcher = Toolbox::Get<IEventsDispatcher>();
@@ -42,11 +44,13 @@ Task<> HudButtonPanel::StartUpAsync() {
 
 Task<> HudButtonPanel::LoadButtonTemplateAsync() {
     try {
-        const auto source = co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(_buttonTemplateRef);
+        const auto source =
+            co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(_buttonTemplateRef);
         _iconButtonTemplate = source->GetComponent<SimpleIconButton>();
         if (!_iconButtonTemplate) throw MissingObjectError(_buttonTemplateRef + " did not contain a SimpleIconButton");
     } catch (...) {
-        Toolbox::Get<IErrorService>()->OnFatalError<HudButtonPanel>(std::current_exception(), "Could not load hud buttons", this);
+        Toolbox::Get<IErrorService>()->OnFatalError<HudButtonPanel>(std::current_exception(),
+                                                                    "Could not load hud buttons", this);
     }
 }
 
@@ -57,7 +61,8 @@ void HudButtonPanel::OnEnabled() {
 
 void HudButtonPanel::OnDisabled() {
     APlainView::OnDisabled();
-    if (_eventsDispatcher) _eventsDispatcher->RemoveListener<DisplayHudButtonEvent>({this, &HudButtonPanel::OnButtonWantsToBeDisplayed});
+    if (_eventsDispatcher)
+        _eventsDispatcher->RemoveListener<DisplayHudButtonEvent>({this, &HudButtonPanel::OnButtonWantsToBeDisplayed});
 }
 
 void HudButtonPanel::Listen() {
@@ -74,7 +79,8 @@ void HudButtonPanel::OnButtonWantsToBeDisplayed(const Owned<DisplayHudButtonEven
 
     const Ref<IPoolingService> pools = Toolbox::Get<IPoolingService>();
     if (gameEvent->ShouldBeVisible()) {
-        const Ref<SimpleIconButton> button = pools->GetOrCreateObject(_iconButtonTemplate, _transformWhereToSpawnButtons);
+        const Ref<SimpleIconButton> button =
+            pools->GetOrCreateObject(_iconButtonTemplate, _transformWhereToSpawnButtons);
         button->DisplayWithIcon(definition->IconImageRef());
         button->Button()->clicked.Add({definition, &HudButtonDefinition::RunOnPress});
         _allButtons.push_back({definition, button});

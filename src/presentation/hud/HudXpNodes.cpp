@@ -1,6 +1,7 @@
 #include "app/api/Toolbox.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/graphs/ActionNode.h"
+#include "net/schema/SubMessages.pb.h"
 #include "presentation/api/AEventCondition.h"
 #include "presentation/api/UpdateXpEvent.h"
 #include "presentation/hud/HudXpPanel.h"
@@ -38,7 +39,8 @@ private:
 class GetPlayerLevelNode : public ActionNode {
 public:
     static void Describe(Type<GetPlayerLevelNode>& type) {
-        type.Field("OutLevel", &GetPlayerLevelNode::OutLevel).Field("OutLevelDifference", &GetPlayerLevelNode::OutLevelDifference);
+        type.Field("OutLevel", &GetPlayerLevelNode::OutLevel)
+            .Field("OutLevelDifference", &GetPlayerLevelNode::OutLevelDifference);
     }
 
     Output<int> OutLevel;
@@ -46,7 +48,11 @@ public:
 
 private:
     void OnExecute() override {
-        const LevelDifference standing = Toolbox::Get<IPlayerService>()->Standing();
+        const Ref<IPlayerService> player = Toolbox::Get<IPlayerService>();
+        Protobuf::LevelParam unchanged;
+        unchanged.set_level(player->Level());
+        unchanged.set_xptotal(player->Xp());
+        const LevelDifference standing = player->HandleLevel(unchanged);
         OutLevel.Set(standing.CurrentLevel);
         OutLevelDifference.Set(standing);
         EndAction(true);
@@ -104,7 +110,8 @@ private:
 class AnimateHudXpPanelAction : public ActionNodeOn<HudXpPanel> {
 public:
     static void Describe(Type<AnimateHudXpPanelAction>& type) {
-        type.Field("FillTime", &AnimateHudXpPanelAction::FillTime).Field("SourceTransform", &AnimateHudXpPanelAction::SourceTransform);
+        type.Field("FillTime", &AnimateHudXpPanelAction::FillTime)
+            .Field("SourceTransform", &AnimateHudXpPanelAction::SourceTransform);
     }
 
     Parameter<float> FillTime;
@@ -120,7 +127,8 @@ private:
 }  // namespace
 
 void RegisterHudXpNodes(TypeRegistry& types) {
-    types.Add<EventListenUpdateXpEventNode, GetPlayerLevelNode, ReadLevelDifferenceNode, SetHudXpPanelAction, AnimateHudXpPanelAction>();
+    types.Add<EventListenUpdateXpEventNode, GetPlayerLevelNode, ReadLevelDifferenceNode, SetHudXpPanelAction,
+              AnimateHudXpPanelAction>();
 }
 
 }  // namespace VEK::Pelora

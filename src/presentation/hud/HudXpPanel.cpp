@@ -48,7 +48,8 @@ void HudXpPanel::OnCreated() {
     pellets->SetRotation({});
 }
 
-void HudXpPanel::SetXpValue(std::int64_t newXpValue, std::int64_t xpGainValue, std::int64_t minXpValue, std::int64_t maxXpValue) {
+void HudXpPanel::SetXpValue(std::int64_t newXpValue, std::int64_t xpGainValue, std::int64_t minXpValue,
+                            std::int64_t maxXpValue) {
     _minAmount = minXpValue;
     _maxAmount = maxXpValue > 0 ? maxXpValue : newXpValue;
     _finalAmount = std::min(newXpValue, _maxAmount);
@@ -72,7 +73,9 @@ void HudXpPanel::AnimateFillBar(float animationSeconds, const Ref<SceneObject>& 
                  .SetEase(_fillEaseMode)
                  .OnUpdate({this, &HudXpPanel::OnTweenUpdate})
                  .OnComplete({this, &HudXpPanel::OnTweenCompleted});
-    _anchorTween = TweenLocalPosition(_currentAnchor, GetLocalAnchorPositionFor(Percentage()), animationSeconds).SetDelay(delay).SetEase(_fillEaseMode);
+    _anchorTween = TweenLocalPosition(_currentAnchor, GetLocalAnchorPositionFor(Percentage()), animationSeconds)
+                       .SetDelay(delay)
+                       .SetEase(_fillEaseMode);
 }
 
 int HudXpPanel::CalculatePelletOutput(int amountDesiredToSpawn) const {

@@ -25,7 +25,8 @@ public:
     static void Describe(Type<HudXpPanel>& type);
 
     /// Shows the amount before a change, and remembers where it leads. A maximum of 0 or less is the last level.
-    void SetXpValue(std::int64_t newXpValue, std::int64_t xpGainValue, std::int64_t minXpValue, std::int64_t maxXpValue);
+    void SetXpValue(std::int64_t newXpValue, std::int64_t xpGainValue, std::int64_t minXpValue,
+                    std::int64_t maxXpValue);
     /// With a source, pellets fly from it, and the bar starts when the first arrives.
     void AnimateFillBar(float animationSeconds, const Ref<SceneObject>& sourceTransformValue);
     int CalculatePelletOutput(int amountDesiredToSpawn) const;

@@ -10,7 +10,9 @@ namespace {
 /// Hears every event of one class, and keeps the last for the graph.
 class AAnyEventCondition : public AEventCondition {
 public:
-    static void Describe(Type<AAnyEventCondition>& type) { type.Field("OutGameEvent", &AAnyEventCondition::OutGameEvent); }
+    static void Describe(Type<AAnyEventCondition>& type) {
+        type.Field("OutGameEvent", &AAnyEventCondition::OutGameEvent);
+    }
 
     Output<Owned<IGameEvent>> OutGameEvent;
 
@@ -25,10 +27,14 @@ private:
 class ScriptableEventListenCondition : public AAnyEventCondition {
 public:
     static void Describe(Type<ScriptableEventListenCondition>& type) {
-        type.Base<AAnyEventCondition>().Field("ScriptableGameEvent", &ScriptableEventListenCondition::ScriptableGameEvent).Shorthand("ScriptableGameEvent");
+        type.Base<AAnyEventCondition>()
+            .Field("ScriptableGameEvent", &ScriptableEventListenCondition::ScriptableGameEvent)
+            .Shorthand("ScriptableGameEvent");
     }
 
-    std::string Info() const override { return fmt::format("{0} did occur", ScriptableGameEvent ? ScriptableGameEvent->Name() : ""); }
+    std::string Info() const override {
+        return fmt::format("{0} did occur", ScriptableGameEvent ? ScriptableGameEvent->Name() : "");
+    }
 
     Ref<AScriptableGameEvent> ScriptableGameEvent;
 

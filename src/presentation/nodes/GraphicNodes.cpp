@@ -12,9 +12,13 @@ namespace {
 
 class SetCanvasGroupAlphaNode : public ActionNodeOn<CanvasGroup> {
 public:
-    static void Describe(Type<SetCanvasGroupAlphaNode>& type) { type.Field("InAlpha", &SetCanvasGroupAlphaNode::InAlpha); }
+    static void Describe(Type<SetCanvasGroupAlphaNode>& type) {
+        type.Field("InAlpha", &SetCanvasGroupAlphaNode::InAlpha);
+    }
 
-    std::string Info() const override { return Agent() ? fmt::format("{0}.alpha = {1}", Agent()->Name(), InAlpha.Get()) : "agent.alpha = value"; }
+    std::string Info() const override {
+        return Agent() ? fmt::format("{0}.alpha = {1}", Agent()->Name(), InAlpha.Get()) : "agent.alpha = value";
+    }
 
     Parameter<float> InAlpha;
 
@@ -58,7 +62,9 @@ class SetRendererColorNode : public ActionNodeOn<Renderer> {
 public:
     static void Describe(Type<SetRendererColorNode>& type) { type.Field("InColor", &SetRendererColorNode::InColor); }
 
-    std::string Info() const override { return Agent() ? Agent()->Name() + ".material.color = " + InColor.Name() : "agent.material.color = color"; }
+    std::string Info() const override {
+        return Agent() ? Agent()->Name() + ".material.color = " + InColor.Name() : "agent.material.color = color";
+    }
 
     Parameter<Color> InColor;
 
@@ -71,7 +77,9 @@ private:
 
 class SetUiInteractiveNode : public ActionNodeOn<Control> {
 public:
-    static void Describe(Type<SetUiInteractiveNode>& type) { type.Field("InSetInteractive", &SetUiInteractiveNode::InSetInteractive); }
+    static void Describe(Type<SetUiInteractiveNode>& type) {
+        type.Field("InSetInteractive", &SetUiInteractiveNode::InSetInteractive);
+    }
 
     std::string Info() const override { return fmt::format("{0}.interactive = {1}", AgentInfo(), InSetInteractive); }
 
@@ -87,7 +95,8 @@ private:
 }  // namespace
 
 void RegisterGraphicNodes(TypeRegistry& types) {
-    types.Add<SetCanvasGroupAlphaNode, SetGraphicAlphaNode, SetGraphicColorNode, SetRendererColorNode, SetUiInteractiveNode>();
+    types.Add<SetCanvasGroupAlphaNode, SetGraphicAlphaNode, SetGraphicColorNode, SetRendererColorNode,
+              SetUiInteractiveNode>();
 }
 
 }  // namespace VEK::Pelora

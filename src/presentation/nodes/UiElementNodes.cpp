@@ -47,10 +47,14 @@ private:
 class GetUiElementTransformNode : public AUiElementNode {
 public:
     static void Describe(Type<GetUiElementTransformNode>& type) {
-        type.Base<AUiElementNode>().Field("InIdentifier", &GetUiElementTransformNode::InIdentifier).Field("OutRectTransform", &GetUiElementTransformNode::OutRectTransform);
+        type.Base<AUiElementNode>()
+            .Field("InIdentifier", &GetUiElementTransformNode::InIdentifier)
+            .Field("OutRectTransform", &GetUiElementTransformNode::OutRectTransform);
     }
 
-    std::string Info() const override { return fmt::format("{0} = GetTransformFromUiElement({1})", OutRectTransform, InIdentifier); }
+    std::string Info() const override {
+        return fmt::format("{0} = GetTransformFromUiElement({1})", OutRectTransform, InIdentifier);
+    }
 
     Parameter<Ref<UiElementIdentifier>> InIdentifier;
     Output<Ref<UiRect>> OutRectTransform;
@@ -71,7 +75,9 @@ public:
             .Field("OutPosition", &GetUiPositionFromUiElementNode::OutPosition);
     }
 
-    std::string Info() const override { return fmt::format("{0} = {1}'s position", OutPosition, InUiElementIdentifier); }
+    std::string Info() const override {
+        return fmt::format("{0} = {1}'s position", OutPosition, InUiElementIdentifier);
+    }
 
     Parameter<Ref<UiElementIdentifier>> InUiElementIdentifier;
     Parameter<Vector2> InRelativePositionInElement;
@@ -93,7 +99,8 @@ private:
 class GetWorldPositionOfPointInRectTransformNode : public ActionNodeOn<UiRect> {
 public:
     static void Describe(Type<GetWorldPositionOfPointInRectTransformNode>& type) {
-        type.Field("InRelativePosition", &GetWorldPositionOfPointInRectTransformNode::InRelativePosition).Field("OutWorldPosition", &GetWorldPositionOfPointInRectTransformNode::OutWorldPosition);
+        type.Field("InRelativePosition", &GetWorldPositionOfPointInRectTransformNode::InRelativePosition)
+            .Field("OutWorldPosition", &GetWorldPositionOfPointInRectTransformNode::OutWorldPosition);
     }
 
     Parameter<Vector2> InRelativePosition;

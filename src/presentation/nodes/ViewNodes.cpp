@@ -17,7 +17,9 @@ namespace {
 
 class CloseViewNodeNew : public ActionNode {
 public:
-    static void Describe(Type<CloseViewNodeNew>& type) { type.Field("InView", &CloseViewNodeNew::InView).Shorthand("InView"); }
+    static void Describe(Type<CloseViewNodeNew>& type) {
+        type.Field("InView", &CloseViewNodeNew::InView).Shorthand("InView");
+    }
 
     std::string Info() const override { return fmt::format("Close {0}", InView); }
 
@@ -33,7 +35,8 @@ private:
 class GetUiViewInstanceNode : public ActionNode {
 public:
     static void Describe(Type<GetUiViewInstanceNode>& type) {
-        type.Field("InViewToGet", &GetUiViewInstanceNode::InViewToGet).Field("OutView", &GetUiViewInstanceNode::OutView);
+        type.Field("InViewToGet", &GetUiViewInstanceNode::InViewToGet)
+            .Field("OutView", &GetUiViewInstanceNode::OutView);
     }
 
     Parameter<Ref<ScriptableViewGuid>> InViewToGet;
@@ -51,7 +54,8 @@ private:
 class AViewStateCondition : public AEventCondition {
 public:
     static void Describe(Type<AViewStateCondition>& type) {
-        type.Field("InViewToWait", &AViewStateCondition::InViewToWait).Field("InOnlyCheckDontWait", &AViewStateCondition::InOnlyCheckDontWait);
+        type.Field("InViewToWait", &AViewStateCondition::InViewToWait)
+            .Field("InOnlyCheckDontWait", &AViewStateCondition::InOnlyCheckDontWait);
     }
 
     Parameter<Ref<ScriptableViewGuid>> InViewToWait;
@@ -86,7 +90,9 @@ public:
 
 private:
     const std::type_info& EventType() const override { return typeid(UiViewOpenedEvent); }
-    bool Receive(const Owned<IGameEvent>& event) override { return event.As<UiViewOpenedEvent>()->GuidOfOpenedView == InViewToWait->ViewGUID(); }
+    bool Receive(const Owned<IGameEvent>& event) override {
+        return event.As<UiViewOpenedEvent>()->GuidOfOpenedView == InViewToWait->ViewGUID();
+    }
 };
 
 class EventListenUiViewClosedNode : public AViewStateCondition {
@@ -97,7 +103,9 @@ public:
 
 private:
     const std::type_info& EventType() const override { return typeid(UiViewClosedEvent); }
-    bool Receive(const Owned<IGameEvent>& event) override { return event.As<UiViewClosedEvent>()->GuidOfClosedView == InViewToWait->ViewGUID(); }
+    bool Receive(const Owned<IGameEvent>& event) override {
+        return event.As<UiViewClosedEvent>()->GuidOfClosedView == InViewToWait->ViewGUID();
+    }
 };
 
 class OpenFadeToColorDialog : public ActionNode {
@@ -172,7 +180,9 @@ private:
 }  // namespace
 
 void RegisterViewNodes(TypeRegistry& types) {
-    types.Add<CloseViewNodeNew, GetUiViewInstanceNode, EventListenUiViewOpenedNode, EventListenUiViewClosedNode, OpenFadeToColorDialog>()
+    types
+        .Add<CloseViewNodeNew, GetUiViewInstanceNode, EventListenUiViewOpenedNode, EventListenUiViewClosedNode,
+             OpenFadeToColorDialog>()
         .Add<FindMainCameraNode, RebindCameraNode, SetCanvasCameraNode>();
 }
 

@@ -21,7 +21,9 @@ public:
             .Field("InStartingOffset", &DisplayFloatingTextOnWorldNode::InStartingOffset);
     }
 
-    std::string Info() const override { return fmt::format("Display {0} in {1} + {2}", InFloatingText, InLocationInWorld, InStartingOffset); }
+    std::string Info() const override {
+        return fmt::format("Display {0} in {1} + {2}", InFloatingText, InLocationInWorld, InStartingOffset);
+    }
 
     Parameter<std::string> InFloatingText;
     Parameter<Ref<SceneObject>> InLocationInWorld;
@@ -29,7 +31,8 @@ public:
 
 private:
     void OnExecute() override {
-        Toolbox::Get<IFloatingTextService>()->ShowInWorld(InFloatingText.Get(), InLocationInWorld->Position() + InStartingOffset.Get());
+        Toolbox::Get<IFloatingTextService>()->ShowInWorld(InFloatingText.Get(),
+                                                          InLocationInWorld->Position() + InStartingOffset.Get());
         EndAction(true);
     }
 };
@@ -39,7 +42,10 @@ public:
     static constexpr float kDefaultFloatingOffset = 3;
 
     static void Describe(Type<OpenWorldTextNode>& type) {
-        type.Field("InText", &OpenWorldTextNode::InText).Field("InType", &OpenWorldTextNode::InType).Field("InPosition", &OpenWorldTextNode::InPosition).Field("OutWorldText", &OpenWorldTextNode::OutWorldText);
+        type.Field("InText", &OpenWorldTextNode::InText)
+            .Field("InType", &OpenWorldTextNode::InType)
+            .Field("InPosition", &OpenWorldTextNode::InPosition)
+            .Field("OutWorldText", &OpenWorldTextNode::OutWorldText);
     }
 
     Parameter<std::string> InText;
@@ -57,7 +63,9 @@ private:
 
 class CloseWorldTextNode : public ActionNode {
 public:
-    static void Describe(Type<CloseWorldTextNode>& type) { type.Field("InWorldText", &CloseWorldTextNode::InWorldText).Shorthand("InWorldText"); }
+    static void Describe(Type<CloseWorldTextNode>& type) {
+        type.Field("InWorldText", &CloseWorldTextNode::InWorldText).Shorthand("InWorldText");
+    }
 
     Parameter<Ref<WorldText>> InWorldText;
 
@@ -78,7 +86,9 @@ public:
             .Field("OutInstance", &DisplayWorldSpeechBubbleNode::OutInstance);
     }
 
-    std::string Info() const override { return fmt::format("Spawn {0} in {1} with text {2}", InTemplateGuid, AgentInfo(), InText); }
+    std::string Info() const override {
+        return fmt::format("Spawn {0} in {1} with text {2}", InTemplateGuid, AgentInfo(), InText);
+    }
 
     Parameter<std::string> InText;
     Parameter<Vector3> InOffset{{0, 5, 0}};
@@ -88,7 +98,8 @@ public:
 private:
     Task<bool> OnExecuteAsync() override {
         const RunTicket run = CurrentRun();
-        const auto source = co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(InTemplateGuid->AssetGUID());
+        const auto source =
+            co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(InTemplateGuid->AssetGUID());
         if (!IsRunning(run)) co_return false;
         source->SetActive(false);
         const Ref<SceneObject> bubble = Toolbox::Get<IPoolingService>()->GetOrCreateObject(source, Agent());

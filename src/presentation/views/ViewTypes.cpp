@@ -31,13 +31,20 @@
 namespace VEK::Pelora {
 
 void RegisterViewTypes(TypeRegistry& types) {
-    types.Add<UiServiceNew, UiTemplateLookupService, UiElementIdentifier, CanvasInitializer, WorldCameraProvider, RegisterUiIdentifier>()
-        .Add<UiServiceInitializer, HudInitializer, SceneTitleInitializer, MessageDialog, SpinnerDialog, SceneTitleView, NewDayDialogView>()
-        .Add<UiViewOpenedEvent, UiViewClosedEvent, ConversationLayerClosedEvent, UpdateXpEvent, DisplayHudButtonEvent, HideHudEvent>()
+    types
+        .Add<UiServiceNew, UiTemplateLookupService, UiElementIdentifier, CanvasInitializer, WorldCameraProvider,
+             RegisterUiIdentifier>()
+        .Add<UiServiceInitializer, HudInitializer, SceneTitleInitializer, MessageDialog, SpinnerDialog, SceneTitleView,
+             NewDayDialogView>()
+        .Add<UiViewOpenedEvent, UiViewClosedEvent, ConversationLayerClosedEvent, UpdateXpEvent, DisplayHudButtonEvent,
+             HideHudEvent>()
         .Add<HudXpPanel, HudButtonPanel, HudButtonDefinition, DisplayHudButtonSerializedEvent>()
-        .Add<FloatingTextService, UiFloatingText, WorldTextService, WorldText, TooltipService, TooltipController, Tooltip>()
-        .Add<SimpleIconButton, SimpleEmptyButton, ProgressBar, LoadingBarDisplay, ImageFadeInAnimation, CanvasFadeAnimation, MultiCellView>()
-        .Add<ProximityToPlayer, MimicCameraRotation, RotateToCamera, ScreenshotGameWorldView, StartWithTransformValues, EmptyGraphics>()
+        .Add<FloatingTextService, UiFloatingText, WorldTextService, WorldText, TooltipService, TooltipController,
+             Tooltip>()
+        .Add<SimpleIconButton, SimpleEmptyButton, ProgressBar, LoadingBarDisplay, ImageFadeInAnimation,
+             CanvasFadeAnimation, MultiCellView>()
+        .Add<ProximityToPlayer, MimicCameraRotation, RotateToCamera, ScreenshotGameWorldView, StartWithTransformValues,
+             EmptyGraphics>()
         .Add<MonoRunGraphOnClick, RunGraphOnEnableDisable, RunGraphBeforeNodeGraphRecycle>();
     RegisterViewNodes(types);
     RegisterUiElementNodes(types);

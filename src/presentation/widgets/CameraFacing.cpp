@@ -7,7 +7,8 @@
 namespace VEK::Pelora {
 
 void ACameraFacing::Describe(Type<ACameraFacing>& type) {
-    type.Field("_transformFollower", &ACameraFacing::_transformFollower).Field("rotationFollowType", &ACameraFacing::rotationFollowType);
+    type.Field("_transformFollower", &ACameraFacing::_transformFollower)
+        .Field("rotationFollowType", &ACameraFacing::rotationFollowType);
 }
 
 bool ACameraFacing::Has(RotationFollowType flag) const {
@@ -32,7 +33,9 @@ void ACameraFacing::OnUpdate(float /*deltaTime*/) {
     if (!_transformTarget) return;  // the camera went with its scene
     const Vector3 followed = AnglesFor(*_transformFollower, *_transformTarget);
     const Vector3 own = _transformFollower->EulerAngles();
-    _transformFollower->SetEulerAngles({(Has(RotationFollowType::FollowX) ? followed : own).x, (Has(RotationFollowType::FollowY) ? followed : own).y, (Has(RotationFollowType::FollowZ) ? followed : own).z});
+    _transformFollower->SetEulerAngles({(Has(RotationFollowType::FollowX) ? followed : own).x,
+                                        (Has(RotationFollowType::FollowY) ? followed : own).y,
+                                        (Has(RotationFollowType::FollowZ) ? followed : own).z});
 }
 
 Vector3 MimicCameraRotation::AnglesFor(const SceneObject& /*follower*/, const SceneObject& camera) const {

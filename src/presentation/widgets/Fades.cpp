@@ -23,7 +23,9 @@ void ImageFadeInAnimation::OnStarted() {
 void ImageFadeInAnimation::Play() {
     _tween.Kill();
     _target->SetAlpha(_initialAlpha);
-    _tween = TweenProperty(_target, &Graphic::Alpha, &Graphic::SetAlpha, _finalAlpha, _duration).SetEase(_easeMode).OnComplete({this, [this] { _onCompletion(); }});
+    _tween = TweenProperty(_target, &Graphic::Alpha, &Graphic::SetAlpha, _finalAlpha, _duration)
+                 .SetEase(_easeMode)
+                 .OnComplete({this, [this] { _onCompletion(); }});
 }
 
 void CanvasFadeAnimation::Describe(Type<CanvasFadeAnimation>& type) {
@@ -32,7 +34,8 @@ void CanvasFadeAnimation::Describe(Type<CanvasFadeAnimation>& type) {
 
 void CanvasFadeAnimation::OnFrame() {
     _timeRemaining -= Clock::DeltaTime();
-    if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) group->SetAlpha(_timeRemaining > 0 ? _fadeDuration / _timeRemaining : 0);
+    if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>())
+        group->SetAlpha(_timeRemaining > 0 ? _fadeDuration / _timeRemaining : 0);
     if (_timeRemaining <= 0) GetSceneObject()->Destroy();
 }
 

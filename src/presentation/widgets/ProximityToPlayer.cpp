@@ -23,7 +23,8 @@ void ProximityToPlayer::StopWatching() {
 
 void ProximityToPlayer::OnUpdate(float /*deltaTime*/) {
     if (!_proximityTransform) return StopWatching();
-    const bool isNear = SquaredLength(_proximityTransform->Position() - Position()) < _proximityDistance * _proximityDistance;
+    const bool isNear =
+        SquaredLength(_proximityTransform->Position() - Position()) < _proximityDistance * _proximityDistance;
     if (isNear == _isInProximity) return;
     (isNear ? EnterProximity : LeaveProximity).Raise();
     _isInProximity = isNear;

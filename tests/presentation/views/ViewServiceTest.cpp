@@ -1,11 +1,11 @@
 #include "ViewTest.h"
 #include "app/api/Initializers.h"
+#include "content/api/IAssetsLoader.h"
 #include "engine/graphs/GraphOwner.h"
 #include "engine/ui/Canvas.h"
-#include "content/api/IAssetsLoader.h"
 #include "presentation/api/SimpleButtons.h"
-#include "presentation/hud/HudButtonDefinition.h"
 #include "presentation/api/UiViewEvents.h"
+#include "presentation/hud/HudButtonDefinition.h"
 #include "presentation/views/PlainViews.h"
 
 namespace VEK::Pelora {
@@ -72,12 +72,16 @@ TEST_F(ViewTest, AnEnvironmentReplacesTheWorldWhileAViewNeedsIt) {
 }
 
 TEST_F(ViewTest, HudViewsOfOneRunNeverCloseEachOther) {
-    InstallContent({{"cached.yaml", View("SceneTitleView")}, {"loaded.yaml", View("SceneTitleView")}, {"other.yaml", View("NewDayDialogView")}});
+    InstallContent({{"cached.yaml", View("SceneTitleView")},
+                    {"loaded.yaml", View("SceneTitleView")},
+                    {"other.yaml", View("NewDayDialogView")}});
     Await(Views()->CloseAsync(Open<SceneTitleView>("cached")));
     Open<NewDayDialogView>("other");
-    const auto step = Spawn("HudInitializer: {_uiViewToLoadAndShow: ['" + GuidOf("cached") + "', '" + GuidOf("loaded") + "']}");
+    const auto step =
+        Spawn("HudInitializer: {_uiViewToLoadAndShow: ['" + GuidOf("cached") + "', '" + GuidOf("loaded") + "']}");
     EXPECT_EQ(Await(step->GetComponent<IAsyncInitializer>()->InitializeAsync()), "");
-    for (const char* path : {"cached", "loaded"}) EXPECT_TRUE(Views()->GetActiveView<AUiViewNew>(GuidOf(path))->IsActiveAndEnabled());
+    for (const char* path : {"cached", "loaded"})
+        EXPECT_TRUE(Views()->GetActiveView<AUiViewNew>(GuidOf(path))->IsActiveAndEnabled());
     EXPECT_FALSE(Views()->IsViewActive(GuidOf("other")));
 }
 
@@ -95,7 +99,9 @@ TEST_F(ViewTest, GraphsWaitForViewsAndElements) {
           {InUiElementIdentifier: mark, InRelativePositionInElement: [2, -1], InOffsetInPixel: [0, 5], OutPosition: $self.position}
       - WaitUntil: {EventListenUiViewOpenedNode: {InViewToWait: $title}}
       - WaitUntil: {EventListenUiViewClosedNode: {InViewToWait: $title}})"}});
-    const auto guide = Await(Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(GuidOf("guide")))->Instantiate()->GetComponent<GraphOwner>();
+    const auto guide = Await(Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(GuidOf("guide")))
+                           ->Instantiate()
+                           ->GetComponent<GraphOwner>();
     guide->StartBehaviour();
     RunFor(0.1f);
     guide->RestartBehaviour();  // the first look-up must end nothing of the second
@@ -111,7 +117,11 @@ TEST_F(ViewTest, GraphsWaitForViewsAndElements) {
 
 TEST_F(ViewTest, AFadeThatIsStoppedWhileLoadingClosesItsView) {
     InstallContent({{"fade.yaml", View("FadeToColorDialog", "_image: ^self", "  Panel:")}});
-    const auto owner = Spawn("BehaviourTreeOwner: [OpenFadeToColorDialog: {InFadeToColorGuid: {asset: ScriptableViewGuid, _viewGuid: '" + GuidOf("fade") + "'}}]")->GetComponent<GraphOwner>();
+    const auto owner =
+        Spawn(
+            "BehaviourTreeOwner: [OpenFadeToColorDialog: {InFadeToColorGuid: {asset: ScriptableViewGuid, _viewGuid: '" +
+            GuidOf("fade") + "'}}]")
+            ->GetComponent<GraphOwner>();
     owner->StartBehaviour();
     owner->StopBehaviour();
     RunFor(1);
@@ -122,12 +132,17 @@ TEST_F(ViewTest, AFadeThatIsStoppedWhileLoadingClosesItsView) {
 }
 
 TEST_F(ViewTest, HudButtonsFollowTheirConditionsAlsoAfterReopening) {
-    InstallContent({{"button.yaml", "template: {name: Button, UiRect: [90, 90], Image: , Button: , SimpleIconButton: {_iconImage: ^self, _button: ^self}}"},
+    InstallContent({{"button.yaml",
+                     "template: {name: Button, UiRect: [90, 90], Image: , Button: , SimpleIconButton: {_iconImage: "
+                     "^self, _button: ^self}}"},
                     {"icon.yaml", "{asset: Sprite}"},
-                    {"definition.yaml", "{asset: HudButtonDefinition, _iconImageRef: !guid icon, _gameEventsToCheck: [{asset: ScriptableGameEvent, gameEventTypeName: HideHudEvent}]}"},
-                    {"panel.yaml", View("HudButtonPanel", R"(_buttonTemplateRef: !guid button, _transformWhereToSpawnButtons: ^self,
+                    {"definition.yaml",
+                     "{asset: HudButtonDefinition, _iconImageRef: !guid icon, _gameEventsToCheck: [{asset: "
+                     "ScriptableGameEvent, gameEventTypeName: HideHudEvent}]}"},
+                    {"panel.yaml",
+                     View("HudButtonPanel", R"(_buttonTemplateRef: !guid button, _transformWhereToSpawnButtons: ^self,
     _buttonsAndBehaviours: [{_buttonDefinition: !guid definition, _conditionToDisplayTreeOwner: ^Condition, _actionOnPressTreeOwner: ^Press}])",
-                                        R"(  children:
+                          R"(  children:
     - {name: Switch}
     - {name: Condition, BehaviourTreeOwner: {variables: {switch: ^Switch}, root: [$switch.active]}}
     - {name: Press, BehaviourTreeOwner: [SetProperty: {agent: ^Switch, property: active, value: false}]})")}});

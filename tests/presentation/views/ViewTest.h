@@ -34,7 +34,9 @@ struct OnlyScene : Object, ISceneService, ISceneSwitchService {
     int SceneCacheCapacity() const override { return 0; }
     Task<> SetSceneCacheCapacity(int) override { co_return; }
     Task<> UnloadAllNotTrackedScenes() override { co_return; }
-    Ref<SceneObject> InstantiateInPersistentScene(const Ref<SceneObject>&, Vector3, Quaternion) override { return nullptr; }
+    Ref<SceneObject> InstantiateInPersistentScene(const Ref<SceneObject>&, Vector3, Quaternion) override {
+        return nullptr;
+    }
     Ref<SceneObject> InstantiateInPersistentScene(const Ref<SceneObject>&) override { return nullptr; }
 
     Pelora::SceneProperties properties;
@@ -53,7 +55,9 @@ protected:
 
     /// A view's template: its class, more of its fields, and more of its object.
     static std::string View(const std::string& type, const std::string& fields = "", const std::string& rest = "") {
-        return "template:\n  Canvas:\n  CanvasScaler:\n  CanvasInitializer: {_canvas: ^self, _canvasScaler: ^self}\n  " + type + ": {_mainCanvases: [^root], " + fields + "}\n" + rest;
+        return "template:\n  Canvas:\n  CanvasScaler:\n  CanvasInitializer: {_canvas: ^self, _canvasScaler: ^self}\n "
+               " " +
+               type + ": {_mainCanvases: [^root], " + fields + "}\n" + rest;
     }
 
     static Ref<IUiServiceNew> Views() { return Toolbox::Get<IUiServiceNew>(); }

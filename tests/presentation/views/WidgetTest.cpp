@@ -23,8 +23,10 @@ TEST_F(ViewTest, ATooltipStaysOnTheScreenAndGoesAway) {
   {name: Tip, UiRect: [1, 1], CanvasGroup: 0, Tooltip: {_text: ^Text}, children: [{name: Text, UiRect: [500, 0], Label: }]})"}});
     AddServiceAsset("{asset: TooltipService, _tooltipTemplateGuid: '" + GuidOf("tip") + "'}");
     const Ref<SceneObject> canvas = Spawn("Canvas:");
-    for (const std::string anchor : {"TopLeft", "Top", "TopRight", "Left", "Right", "BottomLeft", "BottomRight", "TopEdge"}) {
-        const auto element = Spawn("{name: Element, TooltipController: , UiRect: {size: 120, anchor: " + anchor + "}}", canvas);
+    for (const std::string anchor :
+         {"TopLeft", "Top", "TopRight", "Left", "Right", "BottomLeft", "BottomRight", "TopEdge"}) {
+        const auto element =
+            Spawn("{name: Element, TooltipController: , UiRect: {size: 120, anchor: " + anchor + "}}", canvas);
         element->GetComponent<TooltipController>()->SetText("Two lines of advice about this element");
         hands.Press(hands.PositionOf("Element"));
         RunFor(4);
@@ -53,7 +55,8 @@ TEST_F(ViewTest, FloatingTextsWaitForTheirTemplatesAndReturnToThePool) {
     - Set: {variable: $UiFloatingText.enabled, value: false}
   children: [{name: Text, Label: }])"}});
     const std::string guid = "'" + GuidOf("float") + "'";
-    AddServiceAsset("{asset: FloatingTextService, _floatingTextUiTemplateRef: " + guid + ", _floatingTextConversationTemplateRef: " + guid + "}");
+    AddServiceAsset("{asset: FloatingTextService, _floatingTextUiTemplateRef: " + guid +
+                    ", _floatingTextConversationTemplateRef: " + guid + "}");
     const Ref<SceneObject> dialog = Spawn("Canvas:");
     const auto texts = Toolbox::Get<IFloatingTextService>();
     for (int round = 0; round < 2; ++round) {
@@ -75,15 +78,22 @@ public:
 
 private:
     Ref<SceneObject> GetTemplateForIndex(const int&, int) override { return item; }
-    void FillDataInCell(const int& number, int, const Ref<SceneObject>& cell) override { cell->GetComponent<Label>()->SetText(std::to_string(number)); }
+    void FillDataInCell(const int& number, int, const Ref<SceneObject>& cell) override {
+        cell->GetComponent<Label>()->SetText(std::to_string(number));
+    }
     void OnCellWillRecycle(const Ref<SceneObject>&) override { ++recycled; }
 };
 
 TEST_F(ViewTest, AThousandRowsScrollWithOnlyTheVisibleOnesAlive) {
     Register<NumberList>();
     AddContent({{"item.yaml", "template: {Label: }"},
-                {"row.yaml", "template: {UiRect: [400, 100], RowLayout: , MultiCellView: {_cellSlots: [^A, ^B]}, children: [{name: A}, {name: B}]}"}});
-    const auto list = Spawn("{Canvas: , children: [{UiRect: [400, 200], ListView: , NumberList: {Scroller: ^self, MultiCellViewTemplate: row}}]}")->GetComponentInChildren<NumberList>();
+                {"row.yaml",
+                 "template: {UiRect: [400, 100], RowLayout: , MultiCellView: {_cellSlots: [^A, ^B]}, children: [{name: "
+                 "A}, {name: B}]}"}});
+    const auto list = Spawn(
+                          "{Canvas: , children: [{UiRect: [400, 200], ListView: , NumberList: {Scroller: ^self, "
+                          "MultiCellViewTemplate: row}}]}")
+                          ->GetComponentInChildren<NumberList>();
     list->item = Load("item");
     std::vector<int> numbers(1999);
     std::iota(numbers.begin(), numbers.end(), 0);
@@ -135,7 +145,8 @@ MimicCameraRotation: {_transformFollower: ^self, rotationFollowType: [FollowY]})
 }
 
 TEST_F(ViewTest, ARecycleGraphCancelsWhoeverWaitedBefore) {
-    const auto runner = Spawn("{BehaviourTreeOwner: [Wait: 1], RunGraphBeforeNodeGraphRecycle: ^self}")->GetComponent<RunGraphBeforeNodeGraphRecycle>();
+    const auto runner = Spawn("{BehaviourTreeOwner: [Wait: 1], RunGraphBeforeNodeGraphRecycle: ^self}")
+                            ->GetComponent<RunGraphBeforeNodeGraphRecycle>();
     const Task<> first = runner->RunGraphAsync();
     const Task<> second = runner->RunGraphAsync();
     EXPECT_THROW(Await(first), CancelledError);
