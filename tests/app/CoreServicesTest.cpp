@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "app/api/GenericTimer.h"
+#include "app/api/IApplicationLifecycleService.h"
+#include "app/api/IPoolingService.h"
+#include "app/api/ISaveService.h"
+#include "app/api/ITimeService.h"
+#include "app/api/Log.h"
+#include "app/api/ScriptableGameEvent.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "support/game/ServiceTest.h"
+
+namespace {
+
+using namespace VEK::Pelora;
+using CoreServicesTest = Testing::ServiceTest;
+
+struct BellEvent : GameEvent {
+    int strokes = 0;
+};
+
+struct Listener : Object, IUpdateCallback {
+    void OnUpdate(float) override { Count(); }
+    void OnBell(const Owned<BellEvent>& event) { calls += event ? event->strokes : 1; }
+    void Count() {
+        ++calls;
+        then();
+    }
+
+    int calls = 0;
+    Callback<> then;
+};
+
+TEST_F(CoreServicesTest, TheToolboxAnswersWithTheFirstOfATypeOnceThereIsOne) {
+    EXPECT_FALSE(Toolbox::Get<IUpdateCallback>());
+    const auto first = MakeOwned<Listener>();
+    Toolbox::AddTool(first);
+    Toolbox::AddTool(MakeOwned<Listener>());
+    EXPECT_EQ(Toolbox::Get<IUpdateCallback>(), first.Get());
+
+    Spawn("MonoToolbox:");
+    EXPECT_EQ(Toolbox::Get<Listener>(), first.Get());
+    EXPECT_EQ(Toolbox::Get<IToolbox>(), Toolbox::Current());
+}
+
+TEST_F(CoreServicesTest, ARemovedCallbackStillGetsTheRoundInProgressAndADestroyedOneDoesNot) {
+    const auto ticker = Toolbox::Get<IUpdateService>();
+    const auto events = Toolbox::Get<IEventsDispatcher>();
+    for (const bool isTick : {true, false}) {
+        const auto first = MakeOwned<Listener>();
+        const auto removed = MakeOwned<Listener>();
+        auto destroyed = MakeOwned<Listener>();
+        destroyed->then = [] { ADD_FAILURE() << "called after its destruction"; };
+        for (Listener* each : {first.Get(), removed.Get(), destroyed.Get()}) {
+            isTick ? ticker->AddUpdateCall(each, UpdateSchedule::EveryFrame) : events->AddListener<BellEvent>({each, &Listener::Count});
+        }
+        first->then = [&] {
+            ticker->RemoveUpdateCall(removed);
+            events->RemoveListener<BellEvent>({removed.Get(), &Listener::Count});
+            destroyed = nullptr;
+        };
+        for (int round = 0; round < 2; ++round) isTick ? Step() : events->SendEvent<BellEvent>();
+        EXPECT_EQ(std::pair(first->calls, removed->calls), std::pair(2, 1));
+    }
+}
+
+TEST_F(CoreServicesTest, ATimerFiresAtEverySecondTickPastItsThreshold) {
+    Step();
+    std::vector<float> firings;
+    const auto timer = MakeOwned<GenericTimer>([&](float seconds) { firings.push_back(seconds); }, 2.0f);
+    const float start = Toolbox::Get<ITimeService>()->Time();
+    Step(9, 0.4f);
+    EXPECT_THAT(firings, testing::Pointwise(testing::FloatNear(1e-4f), {2.4f, 3.6f}));
+
+    const float now = Toolbox::Get<ITimeService>()->Time();
+    Clock::Advance(60);
+    EXPECT_NEAR(now - start, 3.6f, 1e-4f);
+    EXPECT_EQ(Toolbox::Get<ITimeService>()->Time(), now);
+}
+
+TEST_F(CoreServicesTest, CodeContentAndGraphsMeetOnTheExactEventType) {
+    Register<BellEvent>();
+    AddContent({{"bell.yaml", "{asset: ScriptableGameEvent, gameEventTypeName: VEK.Pelora.BellEvent}"}});
+    const auto listener = MakeOwned<Listener>();
+    const auto events = Toolbox::Get<IEventsDispatcher>();
+    events->AddListener<BellEvent>({listener.Get(), &Listener::OnBell});
+    events->AddListener<GameEvent>([] { ADD_FAILURE() << "heard an event of a derived type"; });
+    const Ref<SceneObject> sleeper = Spawn("EnableOrDisableOnEvent: {_runEventOnAction: {Event: bell, Action: Enable}}");
+    sleeper->SetActive(false);
+
+    Load<AScriptableGameEvent>("bell")->SendEvent();
+    const auto event = MakeOwned<BellEvent>();
+    event->strokes = 12;
+    events->SendEvent(event);
+    EXPECT_EQ(listener->calls, 13);
+    EXPECT_TRUE(sleeper->IsActiveSelf());
+
+    EXPECT_THAT([&] { AddContent({{"typo.yaml", "{asset: ScriptableGameEvent, gameEventTypeName: TimeService}"}}); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("Couldn't find GameEventType: TimeService")));
+}
+
+TEST_F(CoreServicesTest, LeavingTheForegroundIsAnnouncedOnceAFrameAndStoredAtOnce) {
+    AddServiceObject("ApplicationLifecycleService:");
+    const auto lifecycle = Toolbox::Get<IApplicationLifecycleService>();
+    std::string heard;
+    Toolbox::Get<IEventsDispatcher>()->AddListener<ApplicationDidExitForegroundEvent>([&] { heard += "out "; });
+    Toolbox::Get<IEventsDispatcher>()->AddListener<ApplicationDidEnterForegroundEvent>([&] { heard += "in "; });
+    Clock::UseManual(kStartTime, 3600);
+    Step();
+    Application::Get().NotifyFocus(true);
+    EXPECT_EQ(lifecycle->TimeSpentInLastBackground(), 0);
+
+    Step();
+    Application::Get().NotifyFocus(false);
+    Application::Get().NotifyPause(true);
+    EXPECT_THAT(*ReadFile(options.dataFolder + "/preferences.json"), testing::HasSubstr(std::to_string(kStartTime + 3600)));
+    Step(1, 330);
+    Application::Get().NotifyPause(false);
+    Application::Get().NotifyFocus(true);
+    Step(1, 5);
+    EXPECT_NEAR(lifecycle->TimeSpentInLastBackground(), 330, 1e-3);
+    Application::Get().NotifyQuit();
+    EXPECT_EQ(heard, "in out in out ");
+    EXPECT_EQ(lifecycle->ExitForegroundTimestamp(), kStartTime + 3600 + 335);
+}
+
+TEST_F(CoreServicesTest, PoolsHandOutTheLastCopyReturnedAndOnlyOnce) {
+    AddContent({{"leaf.yaml", "template: {position: [1, 2, 3]}"}});
+    const auto pools = Toolbox::Get<IPoolingService>();
+    const Ref<SceneObject> leaf = Load("leaf");
+    const Ref<SceneObject> first = pools->GetOrCreateObject(leaf);
+    const Ref<SceneObject> second = pools->GetOrCreateObject(leaf);
+    first->SetLocalPosition({});
+    for (const Ref<SceneObject>& copy : {second, first, first}) pools->RecycleObject(leaf, copy);
+    EXPECT_FALSE(first->IsActiveSelf());
+    second->DestroyNow();
+
+    EXPECT_EQ(pools->GetOrCreateObject(leaf), first);
+    EXPECT_EQ(first->LocalPosition(), Vector3(1, 2, 3));
+    const Ref<SceneObject> third = pools->GetOrCreateObject(leaf);
+    EXPECT_TRUE(third && third != first && third->IsActiveInHierarchy());
+}
+
+TEST_F(CoreServicesTest, ALineOfTheLogNamesTheLocalTimeAndItsClass) {
+    Clock::UseManual(kStartTime, 7200);
+    Log::Error<Listener>("deaf");
+    EXPECT_EQ(TakeErrors(), "[14:00:00][Listener] deaf\n");
+}
+
+}  // namespace

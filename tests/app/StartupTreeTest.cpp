@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "app/api/IErrorService.h"
+#include "app/startup/StartupInitializer.h"
+#include "engine/core/Strings.h"
+#include "support/game/ServiceTest.h"
+
+namespace {
+
+using namespace VEK::Pelora;
+using testing::HasSubstr;
+
+struct RecordingErrorService : Object, IErrorService {
+    Task<bool> AskAsync(ErrorDialogProperties) override { co_return true; }
+    void ShowFatalError(std::string text) override { fatal.push_back(std::move(text)); }
+    std::vector<std::string> fatal;
+};
+
+struct StartupTreeTest : Testing::ServiceTest {
+    StartupTreeTest() { Toolbox::AddTool(errors); }
+
+    Ref<StartupInitializer> Run(const std::string& firstTree) {
+        const Ref<SceneObject> object = Spawn(
+            "{StartupInitializer: {rootForInitializers: ^First, rootForFinalInitializers: ^Final}, children: ["
+            "{name: First, children: " + firstTree + "}, {name: Final, TestSyncInitializer: {testId: 9}}]}");
+        RunFor(1);
+        return object->GetComponent<StartupInitializer>();
+    }
+
+    /// "(1" where step 1 starts and "1)" where it ends.
+    std::string Order() const {
+        std::string order;
+        for (const std::string& line : Split(LogText(), '\n')) {
+            if (line.starts_with("Start ")) order += {'(', line.back(), ' '};
+            if (line.starts_with("Finished ")) order += {line.back(), ')', ' '};
+        }
+        return order;
+    }
+
+    Owned<RecordingErrorService> errors = MakeOwned<RecordingErrorService>();
+};
+
+TEST_F(StartupTreeTest, RunsANodesStepsBeforeItsChildrenAndSiblingsSideBySide) {
+    const Ref<StartupInitializer> startup = Run(R"([
+        {TestAsyncInitializer: {testId: 2, simulatedWorkingTimeInSeconds: 0.3}, TestSyncInitializer: {testId: 1},
+         TestAsyncInitializer#2: {testId: 3, simulatedWorkingTimeInSeconds: 0.1},
+         children: [{TestSyncInitializer: {testId: 4}}]},
+        {TestAsyncInitializer: {testId: 5, simulatedWorkingTimeInSeconds: 0.2}, TestSyncInitializer: {enabled: false}},
+        {active: false, TestSyncInitializer: {testId: 6}}])");
+    EXPECT_EQ(Order(), "(1 1) (2 (3 (5 3) 5) 2) (4 4) (9 9) ");
+    EXPECT_EQ(std::pair(startup->CurrentProgressStep(), startup->TotalProgressSteps()), std::pair(7, 6));
+
+    startup->SetEnabled(false);
+    startup->SetEnabled(true);
+    EXPECT_EQ(startup->CurrentDescription(), "TestAsyncInitializer No. 5");
+}
+
+TEST_F(StartupTreeTest, ASynchronousFailureSkipsItsSubtreeAndLetsTheRestGoOn) {
+    Run(R"([{TestSyncInitializer: {testId: 1, isFailing: true}, TestAsyncInitializer: {testId: 2},
+             children: [{TestSyncInitializer: {testId: 3}}]},
+            {TestSyncInitializer: {testId: 4}}])");
+    EXPECT_EQ(Order(), "(1 1) (4 4) (9 9) ");
+    EXPECT_THAT(errors->fatal, testing::ElementsAre(" - TestSyncInitializer failed, because the isFailing flag was set to true!"));
+    EXPECT_THAT(TakeErrors(), HasSubstr("isFailing"));
+}
+
+TEST_F(StartupTreeTest, AnAsynchronousFailureWaitsForItsNodeAndSkipsTheFinalTree) {
+    Run(R"([{TestAsyncInitializer: {testId: 1, isFailing: true},
+             TestAsyncInitializer#2: {testId: 2, simulatedWorkingTimeInSeconds: 0.1},
+             children: [{TestSyncInitializer: {testId: 3}}]}])");
+    EXPECT_EQ(Order(), "(1 1) (2 2) ");
+    EXPECT_EQ(errors->fatal.size(), 1u);
+    EXPECT_THAT(TakeErrors(), HasSubstr("isFailing"));
+}
+
+TEST_F(StartupTreeTest, ThePackerNumbersFunnelSteps) {
+    AddContent({{"tree.yaml", R"(
+        template:
+          StartupInitializer: {_prefixNameForThisInitializer: P}
+          children:
+            - {FirebaseInitializer: X, children: [{FirebaseInitializer: P_3_1_W}]}
+            - {FirebaseInitializer: P_2_Y}
+            - {FirebaseInitializer: P_7_Z})"}});
+    std::string names;
+    for (const auto& step : Load("tree")->GetComponentsInChildren<IClientFunnelTrackingStep>()) names += step->ClientFunnelTrackingStep() + " ";
+    EXPECT_EQ(names, "P_1_X P_1_1_W P_2_Y P_3_Z ");
+    EXPECT_EQ(Load("tree")->GetComponent<StartupInitializer>()->OnPrepareAsset(), PrepareAssetResult::AssetWasAlreadyPrepared);
+}
+
+}  // namespace
