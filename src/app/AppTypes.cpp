@@ -51,7 +51,7 @@ void RegisterAppTypes(TypeRegistry& types) {
     types.Add<MonoDeviceServiceInitializer, ScriptableApplicationInfoService, PeloraAppsFlyerTrackerCallbacks>();
     types.Add<AdvertisementService, AdvertisementInitializer, FirebaseService, FirebaseInitializer>();
     types.Add<MonoPoolingService, PoolComponent, SceneObjectPool, RecycleOnDisable>();
-    types.Add<StartupProgressBar>();
+    types.Add<StartupProgressBar, SetBackgroundInitializer, LoadSceneInitializer>();
     types.Add<MonoErrorService, MonoFallbackErrorDialog>();
     types.Add<BezierCurve, ParticleFollowBezierCurve, OpenUrlButton, ReorderSiblingsOnActivation>();
     types.Add<Utils::ConstantRotation, MimicRotation, RotateTowards>();

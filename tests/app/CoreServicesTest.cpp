@@ -7,6 +7,7 @@
 #include "app/api/ITimeService.h"
 #include "app/api/Log.h"
 #include "app/api/ScriptableGameEvent.h"
+#include "content/api/IAssetsLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -54,7 +55,8 @@ TEST_F(CoreServicesTest, ARemovedCallbackStillGetsTheRoundInProgressAndADestroye
         auto destroyed = MakeOwned<Listener>();
         destroyed->then = [] { ADD_FAILURE() << "called after its destruction"; };
         for (Listener* each : {first.Get(), removed.Get(), destroyed.Get()}) {
-            isTick ? ticker->AddUpdateCall(each, UpdateSchedule::EveryFrame) : events->AddListener<BellEvent>({each, &Listener::Count});
+            isTick ? ticker->AddUpdateCall(each, UpdateSchedule::EveryFrame)
+                   : events->AddListener<BellEvent>({each, &Listener::Count});
         }
         first->then = [&] {
             ticker->RemoveUpdateCall(removed);
@@ -87,7 +89,8 @@ TEST_F(CoreServicesTest, CodeContentAndGraphsMeetOnTheExactEventType) {
     const auto events = Toolbox::Get<IEventsDispatcher>();
     events->AddListener<BellEvent>({listener.Get(), &Listener::OnBell});
     events->AddListener<GameEvent>([] { ADD_FAILURE() << "heard an event of a derived type"; });
-    const Ref<SceneObject> sleeper = Spawn("EnableOrDisableOnEvent: {_runEventOnAction: {Event: bell, Action: Enable}}");
+    const Ref<SceneObject> sleeper =
+        Spawn("EnableOrDisableOnEvent: {_runEventOnAction: {Event: bell, Action: Enable}}");
     sleeper->SetActive(false);
 
     Load<AScriptableGameEvent>("bell")->SendEvent();
@@ -115,7 +118,8 @@ TEST_F(CoreServicesTest, LeavingTheForegroundIsAnnouncedOnceAFrameAndStoredAtOnc
     Step();
     Application::Get().NotifyFocus(false);
     Application::Get().NotifyPause(true);
-    EXPECT_THAT(*ReadFile(options.dataFolder + "/preferences.json"), testing::HasSubstr(std::to_string(kStartTime + 3600)));
+    EXPECT_THAT(*ReadFile(options.dataFolder + "/preferences.json"),
+                testing::HasSubstr(std::to_string(kStartTime + 3600)));
     Step(1, 330);
     Application::Get().NotifyPause(false);
     Application::Get().NotifyFocus(true);
@@ -141,6 +145,24 @@ TEST_F(CoreServicesTest, PoolsHandOutTheLastCopyReturnedAndOnlyOnce) {
     EXPECT_EQ(first->LocalPosition(), Vector3(1, 2, 3));
     const Ref<SceneObject> third = pools->GetOrCreateObject(leaf);
     EXPECT_TRUE(third && third != first && third->IsActiveInHierarchy());
+}
+
+TEST_F(CoreServicesTest, ACopyReturnsItselfAfterItsFrameUnlessItHasANewUser) {
+    InstallContent({{"leaf.yaml", "template: {RecycleOnDisable: {_templateRef: !guid leaf}}"}});
+    const auto leaf = Await(Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(GuidOf("leaf")));
+    const auto pools = Toolbox::Get<IPoolingService>();
+    const Ref<SceneObject> branch = SceneObject::Create("Branch");
+    const Ref<SceneObject> copy = pools->GetOrCreateObject(leaf, branch);
+
+    pools->RecycleObject(leaf, copy);
+    EXPECT_EQ(pools->GetOrCreateObject(leaf, branch), copy);
+    Step(2);
+    EXPECT_TRUE(copy->IsActiveSelf());
+
+    copy->SetActive(false);
+    EXPECT_EQ(copy->Parent(), branch);
+    Step();
+    EXPECT_EQ(pools->GetOrCreateObject(leaf), copy);
 }
 
 TEST_F(CoreServicesTest, ALineOfTheLogNamesTheLocalTimeAndItsClass) {

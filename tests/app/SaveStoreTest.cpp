@@ -23,7 +23,8 @@ TEST_F(SaveStoreTest, BothStoresKeepOneTypedValueForEachKey) {
         EXPECT_EQ(store->GetString("k"), "-12000000000");
         EXPECT_EQ(store->GetInt("k", 7), 7);
         EXPECT_FALSE(store->HasKey("K"));
-        for (const auto& [text, number] : {std::pair{" 42 ", 42}, {"+5", 5}, {"4.2", 7}, {"", 7}, {"99999999999999999999", 7}}) {
+        for (const auto& [text, number] :
+             {std::pair{" 42 ", 42}, {"+5", 5}, {"4.2", 7}, {"", 7}, {"99999999999999999999", 7}}) {
             store->SetString("k", text);
             EXPECT_EQ(store->GetLong("k", 7), number) << text;
         }

@@ -29,7 +29,8 @@ TEST_F(SmallComponentsTest, FollowersTakeOverOnlyTheChosenAnglesAndOnlyContinuou
         {name: Always, MimicRotation: {_transformFollower: ^self, _transformTarget: ^Target, rotationFollowType: [FollowY, Continuous]}},
         {name: Away, position: [-3, 0, 0], RotateTowards: {_transformFollower: ^self, _transformTarget: ^Target, rotationFollowType: [FollowY]}}])");
     RunFor(0.5f);
-    for (const auto& [name, degrees] : {std::pair{"Once", Vector3(20, 0, 0)}, {"Always", {0, 45, 0}}, {"Away", {0, 270, 0}}}) {
+    for (const auto& [name, degrees] :
+         {std::pair{"Once", Vector3(20, 0, 0)}, {"Always", {0, 45, 0}}, {"Away", {0, 270, 0}}}) {
         EXPECT_LT(Angle(scene->Find(name)->Rotation(), FromEuler(degrees)), 0.1f) << name;
     }
 }
@@ -47,8 +48,11 @@ TEST_F(SmallComponentsTest, TheTranslatorGoesRoundItsPoints) {
 TEST_F(SmallComponentsTest, MigrationCopiesOnlyThePropertiesThatAMaterialHas) {
     AddContent({{"paint.yaml", "asset: Material"}});
     Load<Material>("paint")->SetFloat(PropertyId("_Old"), 3);
-    Spawn("MaterialPropertiesMigrate: {_materials: [paint], _materialProperties: {Float: [{Old: _Old, New: _New}, {Old: _None, New: _Other}]}}")
-        ->GetComponent<MaterialPropertiesMigrate>()->Migrate();
+    Spawn(
+        "MaterialPropertiesMigrate: {_materials: [paint], _materialProperties: {Float: [{Old: _Old, New: _New}, {Old: "
+        "_None, New: _Other}]}}")
+        ->GetComponent<MaterialPropertiesMigrate>()
+        ->Migrate();
     EXPECT_EQ(Load<Material>("paint")->GetFloat(PropertyId("_New")), 3);
     EXPECT_FALSE(Load<Material>("paint")->HasProperty(PropertyId("_Other")));
 }

@@ -22,7 +22,8 @@ struct StartupTreeTest : Testing::ServiceTest {
     Ref<StartupInitializer> Run(const std::string& firstTree) {
         const Ref<SceneObject> object = Spawn(
             "{StartupInitializer: {rootForInitializers: ^First, rootForFinalInitializers: ^Final}, children: ["
-            "{name: First, children: " + firstTree + "}, {name: Final, TestSyncInitializer: {testId: 9}}]}");
+            "{name: First, children: " +
+            firstTree + "}, {name: Final, TestSyncInitializer: {testId: 9}}]}");
         RunFor(1);
         return object->GetComponent<StartupInitializer>();
     }
@@ -60,7 +61,8 @@ TEST_F(StartupTreeTest, ASynchronousFailureSkipsItsSubtreeAndLetsTheRestGoOn) {
              children: [{TestSyncInitializer: {testId: 3}}]},
             {TestSyncInitializer: {testId: 4}}])");
     EXPECT_EQ(Order(), "(1 1) (4 4) (9 9) ");
-    EXPECT_THAT(errors->fatal, testing::ElementsAre(" - TestSyncInitializer failed, because the isFailing flag was set to true!"));
+    EXPECT_THAT(errors->fatal,
+                testing::ElementsAre(" - TestSyncInitializer failed, because the isFailing flag was set to true!"));
     EXPECT_THAT(TakeErrors(), HasSubstr("isFailing"));
 }
 
@@ -82,9 +84,11 @@ TEST_F(StartupTreeTest, ThePackerNumbersFunnelSteps) {
             - {FirebaseInitializer: P_2_Y}
             - {FirebaseInitializer: P_7_Z})"}});
     std::string names;
-    for (const auto& step : Load("tree")->GetComponentsInChildren<IClientFunnelTrackingStep>()) names += step->ClientFunnelTrackingStep() + " ";
+    for (const auto& step : Load("tree")->GetComponentsInChildren<IClientFunnelTrackingStep>())
+        names += step->ClientFunnelTrackingStep() + " ";
     EXPECT_EQ(names, "P_1_X P_1_1_W P_2_Y P_3_Z ");
-    EXPECT_EQ(Load("tree")->GetComponent<StartupInitializer>()->OnPrepareAsset(), PrepareAssetResult::AssetWasAlreadyPrepared);
+    EXPECT_EQ(Load("tree")->GetComponent<StartupInitializer>()->OnPrepareAsset(),
+              PrepareAssetResult::AssetWasAlreadyPrepared);
 }
 
 }  // namespace
