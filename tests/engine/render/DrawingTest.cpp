@@ -166,9 +166,11 @@ TEST_F(Drawing3D, ShadowsFallAlongTheSunAlsoFromOutOfViewAndFogHidesTheDistance)
     EXPECT_LT(At({2, 0, 0}).g, 100);
     EXPECT_EQ(At({2, 0, 2}), At({-2, 0, 0}));
 
-    Global<Atmosphere>() = {.fogColor = {0, 0, 1}, .fogDensity = 1, .fogStart = 0};
+    const Color32 clear = At({0, 0, -3});
+    Global<Atmosphere>() = {.fogColor = {0, 0, 1}, .fogDensity = 2, .fogStart = 14};
     Draw();
-    EXPECT_EQ(At({0, 0, 0}), kBlue);
+    EXPECT_EQ(At({0, 0, -3}), clear);
+    EXPECT_EQ(At({0, 0, 4}), kBlue);
 }
 
 TEST_F(Drawing3D, EachShownPropertyChangesOnlyTheRendererWhoseOwnMaterialHasIt) {

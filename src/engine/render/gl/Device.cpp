@@ -35,6 +35,7 @@ PictureUniforms UniformsFor(const View& view, const PictureSettings& settings) {
     const Atmosphere& air = settings.atmosphere;
     return {.worldToClip = view.worldToClip,
             .eyeAndTime = {view.position, settings.seconds},
+            .viewForward = {view.forward, 0},
             .toSun = {-settings.sun.direction, 0},
             .sunLight = ToLinear(settings.sun.color) * std::max(settings.sun.intensity, 0.0f) * kLightPerSunIntensity,
             .ambientLight = ToLinear(air.ambientColor) * std::max(air.ambientIntensity, 0.0f),

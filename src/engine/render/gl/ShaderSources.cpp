@@ -13,6 +13,7 @@ layout(std140) uniform Picture {
     mat4 worldToClip;
     mat4 worldToShadow;
     vec4 eyeAndTime;
+    vec4 viewForward;
     vec4 toSun;
     vec4 sunLight;
     vec4 ambientLight;
@@ -42,7 +43,7 @@ uniform float highlight;
 
 #ifndef DEPTH_ONLY
 VARYING vec4 sunnyAndAlpha;
-VARYING vec4 shadyAndDistance;
+VARYING vec4 shadyAndDepth;
 VARYING vec4 shadowPointAndSweep;
 #endif
 #if defined(TEXTURED) || defined(WATER)
@@ -82,8 +83,7 @@ void main() {
     vec3 n = normal * mat3(cross(b, c), cross(c, a), cross(a, b)) * sign(dot(a, cross(b, c)));
     n *= inversesqrt(max(dot(n, n), 1e-30));
     vec3 toEye = eyeAndTime.xyz - world;
-    float eyeDistance = length(toEye);
-    float rim = 1.0 - abs(dot(n, toEye)) / max(eyeDistance, 1e-4);
+    float rim = 1.0 - abs(dot(n, toEye)) / max(length(toEye), 1e-4);
 
     vec4 albedo = color * baseColor;
 #ifdef WATER
@@ -111,7 +111,8 @@ void main() {
 
     vec3 aura = highlight * vec3(1.0, 0.88, 0.55) * (0.15 + 0.04 * sin(time * 4.0) + 0.3 * rim * rim);
     sunnyAndAlpha = vec4(sunny + aura, albedo.a);
-    shadyAndDistance = vec4(shady + aura, eyeDistance);
+    // Unlike the distance to the eye, the depth can be interpolated over a triangle of any size.
+    shadyAndDepth = vec4(shady + aura, -dot(toEye, viewForward.xyz));
     vec3 shadowPoint = (worldToShadow * vec4(world + n * shadow.z * 1.2, 1.0)).xyz * 0.5 + 0.5;
     shadowPointAndSweep = vec4(shadowPoint, dot(world, vec3(0.16, 0.2, 0.1)) - time * 0.7);
 #endif
@@ -155,7 +156,7 @@ void main() {
 #ifdef SHADOWED
     sunniness = Sunniness(shadowPointAndSweep.xyz);
 #endif
-    vec4 result = vec4(mix(shadyAndDistance.rgb, sunnyAndAlpha.rgb, sunniness), sunnyAndAlpha.a);
+    vec4 result = vec4(mix(shadyAndDepth.rgb, sunnyAndAlpha.rgb, sunniness), sunnyAndAlpha.a);
 #ifdef WATER
     result = Ripple(result.rgb, result.a, sunniness);
 #elif defined(TEXTURED)
@@ -170,7 +171,7 @@ void main() {
     result.rgb += vec3(1.0, 0.94, 0.7) * (0.06 + 0.4 * band);
 #endif
 
-    float haze = fog.x * max(shadyAndDistance.w - fog.y, 0.0);
+    float haze = fog.x * max(shadyAndDepth.w - fog.y, 0.0);
     float clearness = exp(-haze * haze);
 #ifdef ADDITIVE
     pixel = vec4(result.rgb * result.a * clearness, 0.0);

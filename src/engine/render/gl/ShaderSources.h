@@ -12,6 +12,7 @@ struct PictureUniforms {
     Matrix4 worldToShadow{1};
     /// w: seconds.
     Vector4 eyeAndTime{0};
+    Vector4 viewForward{0};
     Vector4 toSun{0};
     /// Linear, as is the ambient light.
     Vector4 sunLight{0};
