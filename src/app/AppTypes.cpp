@@ -25,6 +25,7 @@
 #include "app/save/SaveKeyServices.h"
 #include "app/startup/Bootstrap.h"
 #include "app/startup/EngineInitializers.h"
+#include "app/startup/FirstGameSceneInitializer.h"
 #include "app/startup/SceneInitializers.h"
 #include "app/startup/StartupInitializer.h"
 #include "app/startup/StartupProgressBar.h"
@@ -43,7 +44,7 @@ void RegisterAppTypes(TypeRegistry& types) {
     types.Add<MonoEventsDispatcher, EventHandler, ScriptableGameEvent>();
     types.Add<MonoGameEventListener, MonoGameEventSender, EnableOrDisableOnEvent, EventInitializer>();
     types.Add<EventListenNode, EventSendNode, ScriptableEventListenNode, ScriptableEventSendNode, GetDaytimeNode>();
-    types.Add<Bootstrap, StartupInitializer, TestSyncInitializer, TestAsyncInitializer>();
+    types.Add<Bootstrap, StartupInitializer, FirstGameSceneInitializer, TestSyncInitializer, TestAsyncInitializer>();
     types.Add<CreateEcsWorldsInitializer, TargetFpsInitializer, FpsMonitorInitializer, CheatInitializer>();
     types.Add<ApplicationLifecycleService, ApplicationDidEnterForegroundEvent, ApplicationDidExitForegroundEvent>();
     types.Add<MonoSaveServiceInitializer, MonoDeviceSaveKeyInitializer, DataAssetSaveService, EditorSaveStorage>();

@@ -2,12 +2,18 @@
 
 #include "world/animation/CharacterAnimationTypes.h"
 #include "world/body/BodyTypes.h"
+#include "world/calendar/CalendarTypes.h"
 #include "world/camera/CameraTypes.h"
+#include "world/daytime/DaytimeTypes.h"
 #include "world/destinations/DestinationTypes.h"
 #include "world/entities/WorldEntityTypes.h"
 #include "world/input/WorldInputTypes.h"
+#include "world/loading/LoadingTypes.h"
 #include "world/movement/MovementTypes.h"
 #include "world/nodes/WorldNodeTypes.h"
+#include "world/npcs/NpcTypes.h"
+#include "world/scenes/SceneTypes.h"
+#include "world/spawning/SpawningTypes.h"
 #include "world/terrain/TerrainAreaTypes.h"
 
 namespace VEK::Pelora {
@@ -22,6 +28,12 @@ void RegisterWorldTypes(TypeRegistry& types) {
     RegisterMovementTypes(types);
     RegisterWorldNodeTypes(types);
     RegisterTerrainAreaTypes(types);
+    RegisterCalendarTypes(types);
+    RegisterDaytimeTypes(types);
+    RegisterLoadingTypes(types);
+    RegisterNpcTypes(types);
+    RegisterSceneTypes(types);
+    RegisterSpawningTypes(types);
 }
 
 }  // namespace VEK::Pelora

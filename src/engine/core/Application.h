@@ -14,6 +14,7 @@ public:
     static Application& Get() { return Global<Application>(); }
 
     static constexpr const char* kPlatform = "Android";
+    static constexpr const char* kVersion = "1.0.0";
 
     /// The app's read-only data: the built-in store and the bundles shipped with it.
     std::string appFolder;
