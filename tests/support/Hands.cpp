@@ -1,15 +1,39 @@
 #include "support/Hands.h"
 
 #include "engine/input/Input.h"
+#include "engine/core/Strings.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 
 namespace Testing {
 
 using namespace Engine;
 
+namespace {
+
+/// "A/B" is a B anywhere below an A.
+bool HasPath(Ref<SceneObject> object, const std::string& path) {
+    std::vector<std::string> names = Split(path, '/');
+    if (object->Name() != names.back()) return false;
+    for (; object && !names.empty(); object = object->Parent()) {
+        if (object->Name() == names.back()) names.pop_back();
+    }
+    return names.empty();
+}
+
+}  // namespace
+
+Ref<SceneObject> Hands::Find(const std::string& name) {
+    for (const Ref<UiRect>& rect : Scenes::Get().FindComponents<UiRect>()) {
+        const Ref<Canvas> canvas = HasPath(rect->GetSceneObject(), name) ? Canvas::RootOf(rect->GetSceneObject()) : nullptr;
+        if (canvas && canvas->IsEnabled() && canvas->IsOnScreen()) return rect->GetSceneObject();
+    }
+    return nullptr;
+}
+
 Vector2 Hands::PositionOf(const std::string& name) {
     Ui::UpdateLayout();
-    const std::optional<Vector2> position = Ui::ScreenPositionOf(Scenes::Get().FindObject(name));
+    const std::optional<Vector2> position = Ui::ScreenPositionOf(Find(name));
     if (!position) throw std::runtime_error("No UI object named " + name + " is on the screen");
     return *position;
 }

@@ -13,6 +13,8 @@ class Hands {
 public:
     explicit Hands(EngineTest& test) : _test(test) {}
 
+    /// The first active UI object of that name on a canvas that the player sees, if any.
+    static Engine::Ref<Engine::SceneObject> Find(const std::string& name);
     /// The middle of an active UI object, in screen pixels.
     static Engine::Vector2 PositionOf(const std::string& name);
 

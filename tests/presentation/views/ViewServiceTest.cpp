@@ -144,14 +144,14 @@ TEST_F(ViewTest, HudButtonsFollowTheirConditionsAlsoAfterReopening) {
     _buttonsAndBehaviours: [{_buttonDefinition: !guid definition, _conditionToDisplayTreeOwner: ^Condition, _actionOnPressTreeOwner: ^Press}])",
                           R"(  children:
     - {name: Switch}
-    - {name: Condition, BehaviourTreeOwner: {variables: {switch: ^Switch}, root: [$switch.active]}}
+    - {name: Condition, BehaviourTreeOwner: {variables: {switch: ^Switch}, root: [AllOf: [$switch.active]]}}
     - {name: Press, BehaviourTreeOwner: [SetProperty: {agent: ^Switch, property: active, value: false}]})")}});
     const auto panel = Open<AUiViewNew>("panel");
-    ASSERT_TRUE(RunUntil([] { return Shown("Button") != nullptr; }));
+    ASSERT_TRUE(RunUntil([this] { return hands.Find("Button") != nullptr; }));
     hands.Click("Button");
     Await(Views()->CloseAsync(panel));
     Open<AUiViewNew>("panel");
-    EXPECT_FALSE(Shown("Button"));
+    EXPECT_FALSE(hands.Find("Button"));
 
     panel->GetSceneObject()->Find("Switch")->SetActive(true);
     for (int time = 0; time < 2; ++time) Events()->SendEvent<HideHudEvent>();

@@ -30,17 +30,17 @@ TEST_F(ViewTest, ATooltipStaysOnTheScreenAndGoesAway) {
         element->GetComponent<TooltipController>()->SetText("Two lines of advice about this element");
         hands.Press(hands.PositionOf("Element"));
         RunFor(4);
-        const auto corners = Shown("Tip")->GetComponent<UiRect>()->WorldCorners();
+        const auto corners = hands.Find("Tip")->GetComponent<UiRect>()->WorldCorners();
         const Rect screen{-1, -1, 1922, 1082};
         EXPECT_TRUE(screen.Contains(corners[0]) && screen.Contains(corners[2])) << anchor;
 
         hands.Release({960, 540});
         RunFor(0.2f);
-        EXPECT_FALSE(Shown("Tip")) << anchor;
+        EXPECT_FALSE(hands.Find("Tip")) << anchor;
         hands.Click("Element");
         element->SetPosition({960, 540, 0});
         RunFor(0.2f);
-        EXPECT_FALSE(Shown("Tip")) << anchor;
+        EXPECT_FALSE(hands.Find("Tip")) << anchor;
         element->DestroyNow();
     }
 }
