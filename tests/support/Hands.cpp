@@ -1,7 +1,7 @@
 #include "support/Hands.h"
 
-#include "engine/input/Input.h"
 #include "engine/core/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 
@@ -25,7 +25,8 @@ bool HasPath(Ref<SceneObject> object, const std::string& path) {
 
 Ref<SceneObject> Hands::Find(const std::string& name) {
     for (const Ref<UiRect>& rect : Scenes::Get().FindComponents<UiRect>()) {
-        const Ref<Canvas> canvas = HasPath(rect->GetSceneObject(), name) ? Canvas::RootOf(rect->GetSceneObject()) : nullptr;
+        const Ref<Canvas> canvas =
+            HasPath(rect->GetSceneObject(), name) ? Canvas::RootOf(rect->GetSceneObject()) : nullptr;
         if (canvas && canvas->IsEnabled() && canvas->IsOnScreen()) return rect->GetSceneObject();
     }
     return nullptr;

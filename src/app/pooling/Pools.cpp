@@ -2,6 +2,7 @@
 
 #include "app/api/RecycleOnDisable.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UiRect.h"
 
 namespace VEK::Pelora {
 
@@ -34,6 +35,8 @@ Ref<SceneObject> SceneObjectPool::Pop(Ref<SceneObject> expectedParent) {
         copy->SetLocalPosition(_template->LocalPosition());
         copy->SetLocalScale(_template->LocalScale());
         copy->SetLocalRotation(_template->LocalRotation());
+        const Ref<UiRect> rect = copy->GetComponent<UiRect>();
+        if (rect) rect->ResetTo(*UiRect::Of(_template));
         if (const auto recycler = copy->GetComponent<RecycleOnDisable>()) recycler->CancelReturn();
     } else if (shouldInstantiateNewWhenEmpty) {
         copy = CreateSceneObjectFromTemplate(expectedParent);
