@@ -51,7 +51,7 @@ void LoginMessage::HandleLoginResponse(const LoginResponse& response) {
 Owned<RegisterMessage> RegisterMessage::Create() {
     auto request = DescribeDevice<RegisterRequest>();
     request.set_uniquedeviceid(Toolbox::Get<IDeviceService>()->DeviceUniqueIdentifier());
-    request.set_appsflyerid(Toolbox::Get<IAppsFlyerService>()->AppsFlyerId());
+    if (const auto attribution = Toolbox::Get<IAppsFlyerService>()) request.set_appsflyerid(attribution->AppsFlyerId());
     return MakeOwned<RegisterMessage>(std::move(request));
 }
 

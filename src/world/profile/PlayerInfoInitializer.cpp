@@ -4,7 +4,7 @@
 #include "net/api/ISendNetworkMessage.h"
 #include "net/schema/game/PlayerInfo.pb.h"
 #include "world/api/PlayerMessage.h"
-#include "world/profile/OnEventLevelUpDisplayer.h"
+#include "world/api/IDeferredLevelUpDisplayer.h"
 
 namespace VEK::Pelora {
 
@@ -35,7 +35,7 @@ Task<std::string> PlayerInfoInitializer::InitializeAsync() {
         const LevelDifference difference = player->HandleLevel(level);
         if (difference.IsLevelUpPending) {
             const auto displayer = co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(_delayedLevelUpObject);
-            displayer->Instantiate()->GetComponent<OnEventLevelUpDisplayer>()->SetLevelDifference(difference);
+            displayer->Instantiate()->GetComponent<IDeferredLevelUpDisplayer>()->SetLevelDifference(difference);
         }
         co_return "";
     } catch (...) {
