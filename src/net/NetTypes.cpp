@@ -11,7 +11,8 @@ namespace VEK::Pelora {
 
 void RegisterNetTypes(TypeRegistry& types) {
     types.Add<NetworkService, MonoNetworkInitializer, NetworkReconnectedEvent>();
-    types.Add<ServerUrlAddressBook, ClientGatewayUrlAddressBook, MonoServerUrlAddressBookInitializer, MonoServerSelectionInitializer, ServerSelectionDialog>();
+    types.Add<ServerUrlAddressBook, ClientGatewayUrlAddressBook, MonoServerUrlAddressBookInitializer,
+              MonoServerSelectionInitializer, ServerSelectionDialog>();
     types.Add<SSLCertificatesMappings>();
 }
 

@@ -40,9 +40,11 @@ protected:
         InstallContent({{"quests.yaml", kQuests}});
         AddServiceAsset("{asset: QuestService, _questGiveToCombineLocaKeyRef: '" + GuidOf("quests#Give") + "'}");
         quests = Toolbox::Get<IQuestService>();
-        Toolbox::Get<IEventsDispatcher>()->AddListener<AnyQuestUpdatedEvent>([this](Owned<AnyQuestUpdatedEvent> event) { events.push_back(event); });
+        Toolbox::Get<IEventsDispatcher>()->AddListener<AnyQuestUpdatedEvent>(
+            [this](Owned<AnyQuestUpdatedEvent> event) { events.push_back(event); });
         LogIn();
-        const auto step = Spawn("MonoQuestServiceInitializer: {_questOrderContainer: '" + GuidOf("quests#All") + "', _questIndicatorDataGuid: '" + GuidOf("quests#Markers") + "'}");
+        const auto step = Spawn("MonoQuestServiceInitializer: {_questOrderContainer: '" + GuidOf("quests#All") +
+                                "', _questIndicatorDataGuid: '" + GuidOf("quests#Markers") + "'}");
         EXPECT_EQ(Await(step->GetComponent<IAsyncInitializer>()->InitializeAsync()), "");
     }
 
@@ -109,7 +111,8 @@ TEST_F(Quests, ACharacterOffersEveryConversationAndShowsTheFirstListedMarker) {
 }
 
 TEST_F(Quests, ARefusedCompletionAsksAgainForWhatWasStale) {
-    for (const StatusCode status : {StatusCode::InvalidAction, StatusCode::InvalidQuestTaskId, StatusCode::NotEnoughResources, StatusCode::Banned}) {
+    for (const StatusCode status : {StatusCode::InvalidAction, StatusCode::InvalidQuestTaskId,
+                                    StatusCode::NotEnoughResources, StatusCode::Banned}) {
         server.ForceStatus(CommandCode::CompleteQuestTask, status);
         EXPECT_THROW(Await(Send(CompleteQuestTaskMessage::Create(101))), NetworkException);
     }

@@ -5,8 +5,8 @@
 #include "farming/api/InventoryUpdatedEvent.h"
 #include "farming/api/StickerInfoMessage.h"
 #include "farming/api/StickersUpdatedEvent.h"
-#include "net/schema/SubMessages.pb.h"
 #include "net/schema/Hex.h"
+#include "net/schema/SubMessages.pb.h"
 #include "support/game/ConnectedTest.h"
 
 namespace VEK::Pelora {
@@ -30,7 +30,8 @@ protected:
         events->AddListener<StickersUpdatedEvent>([this] { ++updates; });
     }
 
-    Differences Update(std::initializer_list<std::pair<int, std::int64_t>> totals, int version, InventoryItemDifferenceSettings settings = AddAllDifferences) {
+    Differences Update(std::initializer_list<std::pair<int, std::int64_t>> totals, int version,
+                       InventoryItemDifferenceSettings settings = AddAllDifferences) {
         WireList<Protobuf::ItemParam> items;
         for (const auto& [id, amount] : totals) {
             Protobuf::ItemParam& item = *items.Add();
@@ -90,7 +91,9 @@ TEST_F(Inventory, RequirementsNameAllThatIsMissingInDisplayOrder) {
     Toolbox::Get<IPlayerService>()->HandleLevel(Protobuf::Parse<Protobuf::LevelParam>(Hex("08 02")));
     Update({{kWood, 3}, {kWater, 1}}, 1);
 
-    const RequirementsQuery unmet{{.stickerId = 5, .stickerIdSpecified = true, .playerLevel = 3, .playerLevelSpecified = true}, {Cost(kWood, 5), Cost(kWater, 1), Cost(kStone, 4)}};
+    const RequirementsQuery unmet{
+        {.stickerId = 5, .stickerIdSpecified = true, .playerLevel = 3, .playerLevelSpecified = true},
+        {Cost(kWood, 5), Cost(kWater, 1), Cost(kStone, 4)}};
     const RequirementResult result = requirements->GetRequirementDetails(unmet);
     EXPECT_EQ(std::pair(result.StickerIdMissing, result.LevelThatWasRequired), std::pair(5, 3));
     EXPECT_EQ(result.ResourcesMissing, (Differences{{kStone, 4}, {kWood, 2}}));
@@ -101,7 +104,8 @@ TEST_F(Inventory, RequirementsNameAllThatIsMissingInDisplayOrder) {
     const RequirementsQuery met{{.stickerId = 5, .playerLevel = 2, .playerLevelSpecified = true}, {Cost(kWood, 3)}};
     EXPECT_TRUE(requirements->AreRequirementsMet(met));
     const RequirementResult fine = requirements->GetRequirementDetails(met);
-    EXPECT_EQ(std::tuple(fine.Sticker, fine.Level, fine.Resources), std::tuple(NotRequired, RequirementMet, RequirementMet));
+    EXPECT_EQ(std::tuple(fine.Sticker, fine.Level, fine.Resources),
+              std::tuple(NotRequired, RequirementMet, RequirementMet));
     EXPECT_EQ(Await(requirements->GetExpectedFloatingTextAsync(fine)), "");
 }
 

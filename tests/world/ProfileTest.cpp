@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include "app/api/Initializers.h"
-#include "net/schema/SubMessages.pb.h"
 #include "net/schema/Hex.h"
+#include "net/schema/SubMessages.pb.h"
 #include "support/game/ConnectedTest.h"
 #include "world/api/IPlayerService.h"
 

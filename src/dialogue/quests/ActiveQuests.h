@@ -49,7 +49,8 @@ public:
 private:
     /// Past the last place when the quest is not open.
     std::size_t PlaceOf(int questId) const {
-        return std::ranges::find_if(_places, [&](const auto& place) { return place && place->questId == questId; }) - _places.begin();
+        return std::ranges::find_if(_places, [&](const auto& place) { return place && place->questId == questId; }) -
+               _places.begin();
     }
 
     std::vector<std::optional<Entry>> _places;

@@ -7,7 +7,8 @@
 namespace VEK::Pelora {
 
 void MonoQuestServiceInitializer::Describe(Type<MonoQuestServiceInitializer>& type) {
-    type.Field("_questOrderContainer", &MonoQuestServiceInitializer::_questOrderContainer).Field("_questIndicatorDataGuid", &MonoQuestServiceInitializer::_questIndicatorDataGuid);
+    type.Field("_questOrderContainer", &MonoQuestServiceInitializer::_questOrderContainer)
+        .Field("_questIndicatorDataGuid", &MonoQuestServiceInitializer::_questIndicatorDataGuid);
 }
 
 Task<std::string> MonoQuestServiceInitializer::InitializeAsync() {

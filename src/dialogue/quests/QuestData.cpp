@@ -18,17 +18,27 @@ Ref<TAsset> FindById(const std::vector<Ref<TAsset>>& assets, int id) {
 }  // namespace
 
 void QuestContainer::Describe(Type<QuestContainer>& type) {
-    type.Field("_allQuestBalancingAssets", &QuestContainer::_allQuestBalancingAssets).Field("_allQuestTaskBalancingAssets", &QuestContainer::_allQuestTaskBalancingAssets).Field("_allQuestChapterBalancingAssets", &QuestContainer::_allQuestChapterBalancingAssets);
+    type.Field("_allQuestBalancingAssets", &QuestContainer::_allQuestBalancingAssets)
+        .Field("_allQuestTaskBalancingAssets", &QuestContainer::_allQuestTaskBalancingAssets)
+        .Field("_allQuestChapterBalancingAssets", &QuestContainer::_allQuestChapterBalancingAssets);
 }
 
-Ref<QuestBalancingAsset> QuestContainer::FindQuestById(int id) const { return FindById(_allQuestBalancingAssets, id); }
+Ref<QuestBalancingAsset> QuestContainer::FindQuestById(int id) const {
+    return FindById(_allQuestBalancingAssets, id);
+}
 
-Ref<QuestTaskBalancingAsset> QuestContainer::FindQuestTaskById(int id) const { return FindById(_allQuestTaskBalancingAssets, id); }
+Ref<QuestTaskBalancingAsset> QuestContainer::FindQuestTaskById(int id) const {
+    return FindById(_allQuestTaskBalancingAssets, id);
+}
 
-Ref<ChapterBalancingAsset> QuestContainer::FindChapterById(int id) const { return FindById(_allQuestChapterBalancingAssets, id); }
+Ref<ChapterBalancingAsset> QuestContainer::FindChapterById(int id) const {
+    return FindById(_allQuestChapterBalancingAssets, id);
+}
 
 void QuestIndicatorAsset::Describe(Type<QuestIndicatorAsset>& type) {
-    type.Field("Indicator", &QuestIndicatorAsset::Indicator).Field("AssetGuid", &QuestIndicatorAsset::AssetGuid).Field("IconGuid", &QuestIndicatorAsset::IconGuid);
+    type.Field("Indicator", &QuestIndicatorAsset::Indicator)
+        .Field("AssetGuid", &QuestIndicatorAsset::AssetGuid)
+        .Field("IconGuid", &QuestIndicatorAsset::IconGuid);
 }
 
 void QuestIndicatorData::Describe(Type<QuestIndicatorData>& type) {
@@ -37,7 +47,12 @@ void QuestIndicatorData::Describe(Type<QuestIndicatorData>& type) {
 
 void QuestTitleLocaKeyContainer::Describe(Type<QuestTitleLocaKeyContainer>& type) {
     using T = QuestTitleLocaKeyContainer;
-    type.Field("TaskTalkToNpcLocaKeyRef", &T::TaskTalkToNpcLocaKeyRef).Field("TaskBuyResourceLocaKeyRef", &T::TaskBuyResourceLocaKeyRef).Field("TaskGatherResourceLocaKeyRef", &T::TaskGatherResourceLocaKeyRef).Field("TaskHarvestResourceLocaKeyRef", &T::TaskHarvestResourceLocaKeyRef).Field("TaskSellResourceLocaKeyRef", &T::TaskSellResourceLocaKeyRef).Field("TaskGiveResourceToNpcLocaKeyRef", &T::TaskGiveResourceToNpcLocaKeyRef);
+    type.Field("TaskTalkToNpcLocaKeyRef", &T::TaskTalkToNpcLocaKeyRef)
+        .Field("TaskBuyResourceLocaKeyRef", &T::TaskBuyResourceLocaKeyRef)
+        .Field("TaskGatherResourceLocaKeyRef", &T::TaskGatherResourceLocaKeyRef)
+        .Field("TaskHarvestResourceLocaKeyRef", &T::TaskHarvestResourceLocaKeyRef)
+        .Field("TaskSellResourceLocaKeyRef", &T::TaskSellResourceLocaKeyRef)
+        .Field("TaskGiveResourceToNpcLocaKeyRef", &T::TaskGiveResourceToNpcLocaKeyRef);
 }
 
 }  // namespace VEK::Pelora

@@ -17,31 +17,37 @@ Ref<TRecord> RecordOf(int id) {
 
 /// The server may know quests that this content does not.
 bool IsSupported(const Protobuf::QuestParam& quest) {
-    return RecordOf<questType>(quest.questid()) && (!quest.has_task() || RecordOf<questTaskType>(quest.task().taskid()));
+    return RecordOf<questType>(quest.questid()) &&
+           (!quest.has_task() || RecordOf<questTaskType>(quest.task().taskid()));
 }
 
 }  // namespace
 
 void QuestService::Describe(Type<QuestService>& type) {
-    type.Field("_questCombinerLocaKeyRef", &QuestService::_questCombinerLocaKeyRef).Field("_questGiveToCombineLocaKeyRef", &QuestService::_questGiveToCombineLocaKeyRef);
+    type.Field("_questCombinerLocaKeyRef", &QuestService::_questCombinerLocaKeyRef)
+        .Field("_questGiveToCombineLocaKeyRef", &QuestService::_questGiveToCombineLocaKeyRef);
 }
 
 Task<> QuestService::InitializeAsync(Ref<QuestContainer> container, Ref<QuestIndicatorData> questIndicatorData) {
     _container = container;
-    _questGiveToCombineKey = co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<LocalizationKey>(_questGiveToCombineLocaKeyRef);
+    _questGiveToCombineKey =
+        co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<LocalizationKey>(_questGiveToCombineLocaKeyRef);
     int order = 0;
-    for (const QuestIndicatorAsset& asset : questIndicatorData->IndicatorsOrdered) _questIndicators[asset.Indicator] = {order++, asset};
+    for (const QuestIndicatorAsset& asset : questIndicatorData->IndicatorsOrdered)
+        _questIndicators[asset.Indicator] = {order++, asset};
 }
 
 std::vector<Ref<QuestTaskBalancingAsset>> QuestService::GetAllActiveTasks() const {
     std::vector<Ref<QuestTaskBalancingAsset>> tasks;
-    for (const auto& [questId, task] : _activeQuestToTaskMap.InOrder()) tasks.push_back(_container->FindQuestTaskById(task.taskid()));
+    for (const auto& [questId, task] : _activeQuestToTaskMap.InOrder())
+        tasks.push_back(_container->FindQuestTaskById(task.taskid()));
     return tasks;
 }
 
 std::vector<Ref<QuestBalancingAsset>> QuestService::GetAllActiveQuests() const {
     std::vector<Ref<QuestBalancingAsset>> quests;
-    for (const auto& [questId, task] : _activeQuestToTaskMap.InOrder()) quests.push_back(_container->FindQuestById(questId));
+    for (const auto& [questId, task] : _activeQuestToTaskMap.InOrder())
+        quests.push_back(_container->FindQuestById(questId));
     return quests;
 }
 
@@ -68,7 +74,11 @@ Ref<QuestTaskBalancingAsset> QuestService::GetActiveTaskInQuest(int questId) con
 QuestTaskInfo QuestService::GetQuestTaskInfo(int taskId) const {
     const auto record = RecordOf<questTaskType>(taskId);
     if (!record) return QuestTaskInfo::Null();
-    QuestTaskInfo info{.QuestTaskId = taskId, .QuestId = record->questId, .QuestChapterId = RecordOf<questType>(record->questId)->chapterId, .NextTaskId = record->nextTaskId, .BalancingAsset = _container->FindQuestTaskById(taskId)};
+    QuestTaskInfo info{.QuestTaskId = taskId,
+                       .QuestId = record->questId,
+                       .QuestChapterId = RecordOf<questType>(record->questId)->chapterId,
+                       .NextTaskId = record->nextTaskId,
+                       .BalancingAsset = _container->FindQuestTaskById(taskId)};
     if (const auto task = _activeQuestToTaskMap.TaskOf(record->questId); task && task->taskid() == taskId) {
         info.IsActive = true;
         info.CurrentAmount = task->currentvalue();
@@ -80,10 +90,12 @@ QuestTaskInfo QuestService::GetQuestTaskInfo(int taskId) const {
 QuestInfo QuestService::GetQuestInfo(int questId) const {
     const auto record = RecordOf<questType>(questId);
     if (!record) return QuestInfo::Null();
-    return {questId, record->chapterId, _activeQuestToTaskMap.TaskOf(questId).has_value(), _container->FindQuestById(questId)};
+    return {questId, record->chapterId, _activeQuestToTaskMap.TaskOf(questId).has_value(),
+            _container->FindQuestById(questId)};
 }
 
-std::vector<QuestTaskBalancingAsset::CharacterToConversation> QuestService::ConversationsOf(int taskId, int characterId) const {
+std::vector<QuestTaskBalancingAsset::CharacterToConversation> QuestService::ConversationsOf(int taskId,
+                                                                                            int characterId) const {
     std::vector<QuestTaskBalancingAsset::CharacterToConversation> conversations;
     _container->FindQuestTaskById(taskId)->WriteConversationsToCharacterId(characterId, conversations);
     return conversations;
@@ -103,7 +115,9 @@ std::vector<QuestConversationContainer> QuestService::GetQuestConversationsForCh
             offered.push_back({.QuestId = questId,
                                .CombinerLocaKeyGuid = _questCombinerLocaKeyRef,
                                .QuestTitleLocaKeyGuid = _container->FindQuestById(questId)->TitleLocaKeyRef(),
-                               .LineOpenerLocaKeyGuid = isFemale && entry.HasFemaleOpeningLine ? entry.FemaleOpeningLineLocaKeyRef : entry.OpeningLineLocaKeyRef,
+                               .LineOpenerLocaKeyGuid = isFemale && entry.HasFemaleOpeningLine
+                                                            ? entry.FemaleOpeningLineLocaKeyRef
+                                                            : entry.OpeningLineLocaKeyRef,
                                .NodeConversationGuid = entry.ConversationGuid,
                                .IconGuid = indicator ? std::optional(indicator->IconGuid) : std::nullopt});
         }
@@ -116,14 +130,17 @@ std::optional<QuestIndicatorAsset> QuestService::GetQuestIndicatorForCharacter(i
     for (const auto& [questId, task] : _activeQuestToTaskMap.InOrder()) {
         for (const auto& entry : ConversationsOf(task.taskid(), characterId)) {
             const auto listed = _questIndicators.find(entry.Indicator);
-            if (listed != _questIndicators.end() && (!best || listed->second.order < best->order)) best = &listed->second;
+            if (listed != _questIndicators.end() && (!best || listed->second.order < best->order))
+                best = &listed->second;
         }
     }
     return best ? best->asset : IndicatorOf(QuestIndicatorType::None);
 }
 
-std::string QuestService::GetGiveToCombinedText(const std::string& message, const std::string& resourceAmount, const std::string& resourceName) const {
-    return Toolbox::Get<ILocalizationService>()->Text(_questGiveToCombineKey, FormatArguments{message, resourceAmount, resourceName});
+std::string QuestService::GetGiveToCombinedText(const std::string& message, const std::string& resourceAmount,
+                                                const std::string& resourceName) const {
+    return Toolbox::Get<ILocalizationService>()->Text(_questGiveToCombineKey,
+                                                      FormatArguments{message, resourceAmount, resourceName});
 }
 
 void QuestService::SetAllQuestsProgress(const WireList<Protobuf::QuestParam>& activeQuests) {
@@ -139,7 +156,8 @@ void QuestService::UpdateQuestProgress(const WireList<Protobuf::QuestParam>& upd
     event->UpdatedOrNewQuests.assign(updatedOrNewQuests.begin(), updatedOrNewQuests.end());
     bool wasAnyApplied = false;
     for (const Protobuf::QuestParam& quest : updatedOrNewQuests) {
-        if (const auto previous = _activeQuestToTaskMap.TaskOf(quest.questid())) event->OldQuestTasks[quest.questid()] = *previous;
+        if (const auto previous = _activeQuestToTaskMap.TaskOf(quest.questid()))
+            event->OldQuestTasks[quest.questid()] = *previous;
         if (!IsSupported(quest)) continue;
         wasAnyApplied = true;
         if (quest.has_task()) {

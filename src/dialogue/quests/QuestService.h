@@ -6,10 +6,9 @@
 #include "content/api/QuestTaskBalancingAsset.h"
 #include "dialogue/quests/ActiveQuests.h"
 #include "dialogue/quests/QuestData.h"
+#include "presentation/api/LocalizationKey.h"
 
 namespace VEK::Pelora {
-
-class LocalizationKey;
 
 class QuestService final : public DataAsset, public IQuestService {
 public:
@@ -25,7 +24,8 @@ public:
     QuestInfo GetQuestInfo(int questId) const override;
     std::vector<QuestConversationContainer> GetQuestConversationsForCharacter(int characterId) const override;
     std::optional<QuestIndicatorAsset> GetQuestIndicatorForCharacter(int characterId) const override;
-    std::string GetGiveToCombinedText(const std::string& message, const std::string& resourceAmount, const std::string& resourceName) const override;
+    std::string GetGiveToCombinedText(const std::string& message, const std::string& resourceAmount,
+                                      const std::string& resourceName) const override;
     void SetAllQuestsProgress(const WireList<Protobuf::QuestParam>& activeQuests) override;
     void UpdateQuestProgress(const WireList<Protobuf::QuestParam>& updatedOrNewQuests) override;
     void UpdateQuestProgress(const Protobuf::QuestParam& questUpdated) override;

@@ -47,7 +47,9 @@ private:
 
 class AreRequirementsMetNode final : public ConditionNode {
 public:
-    static void Describe(Type<AreRequirementsMetNode>& type) { type.Field("InRequirements", &AreRequirementsMetNode::InRequirements); }
+    static void Describe(Type<AreRequirementsMetNode>& type) {
+        type.Field("InRequirements", &AreRequirementsMetNode::InRequirements);
+    }
     std::string Info() const override { return fmt::format("Are requirements {0} met?", InRequirements); }
 
     Parameter<RequirementResult> InRequirements;
@@ -69,7 +71,8 @@ public:
 
 private:
     Task<bool> OnExecuteAsync() override {
-        OutFloatingText.Set(co_await Toolbox::Get<IRequirementService>()->GetExpectedFloatingTextAsync(InRequirements.Get()));
+        OutFloatingText.Set(
+            co_await Toolbox::Get<IRequirementService>()->GetExpectedFloatingTextAsync(InRequirements.Get()));
         co_return true;
     }
 };

@@ -24,10 +24,13 @@ bool InventoryService::CouldCollectItem(int itemId) const {
 }
 
 bool InventoryService::CouldSpendItems(const std::vector<resourceAmountType>& resourcesDesiredToSpend) const {
-    return std::ranges::all_of(resourcesDesiredToSpend, [this](const resourceAmountType& cost) { return cost.amount <= GetItemAmount(cost.resourceId); });
+    return std::ranges::all_of(resourcesDesiredToSpend, [this](const resourceAmountType& cost) {
+        return cost.amount <= GetItemAmount(cost.resourceId);
+    });
 }
 
-bool InventoryService::CouldSpendItems(const std::vector<resourceAmountType>& costs, std::vector<InventoryItemDifference>& requiredDifferences) const {
+bool InventoryService::CouldSpendItems(const std::vector<resourceAmountType>& costs,
+                                       std::vector<InventoryItemDifference>& requiredDifferences) const {
     requiredDifferences.clear();
     for (const resourceAmountType& cost : costs) {
         const InventoryItemDifference missing = GetDiffsWithItem(cost.resourceId, cost.amount);
@@ -41,7 +44,9 @@ void InventoryService::UpdateInventory(const WireList<Protobuf::ItemParam>& newI
     UpdateInventory(newItems, version, unwanted, InventoryItemDifferenceSettings::AddAllDifferences);
 }
 
-void InventoryService::UpdateInventory(const WireList<Protobuf::ItemParam>& newItems, int version, std::vector<InventoryItemDifference>& itemDifferences, InventoryItemDifferenceSettings differenceSettings) {
+void InventoryService::UpdateInventory(const WireList<Protobuf::ItemParam>& newItems, int version,
+                                       std::vector<InventoryItemDifference>& itemDifferences,
+                                       InventoryItemDifferenceSettings differenceSettings) {
     using enum InventoryItemDifferenceSettings;
     for (const Protobuf::ItemParam& item : newItems) {
         const std::int64_t change = Store(item.typeid_(), item.amount(), version);
@@ -55,7 +60,8 @@ void InventoryService::UpdateInventory(const WireList<Protobuf::ItemParam>& newI
 std::int64_t InventoryService::Store(int itemId, std::int64_t amount, int version) {
     const auto item = std::ranges::find(_inventoryItems, itemId, &InventoryItem::ItemId);
     if (item == _inventoryItems.end()) {
-        const int stackSize = Toolbox::Get<IBalancingService>()->GetBalancingDataWithId<resourceType>(itemId)->stackSize;
+        const int stackSize =
+            Toolbox::Get<IBalancingService>()->GetBalancingDataWithId<resourceType>(itemId)->stackSize;
         _inventoryItems.push_back({itemId, amount, stackSize, version});
         return amount;
     }

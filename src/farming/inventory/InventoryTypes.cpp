@@ -13,7 +13,8 @@ namespace VEK::Pelora {
 
 void RegisterInventoryTypes(TypeRegistry& types) {
     types.Add<InventoryService, MonoInventoryInitializer, InventoryUpdatedEvent>();
-    types.Add<StickerService, MonoStickerInitializer, StickersUpdatedEvent, HasStickerTask, HasStickerIdTask, GetStickerIdTask>();
+    types.Add<StickerService, MonoStickerInitializer, StickersUpdatedEvent, HasStickerTask, HasStickerIdTask,
+              GetStickerIdTask>();
     types.Add<ResourceSortingService, MonoResourceSortingInitializer>();
     types.Add<RequirementService, AreRequirementsMetNode, GetFloatingTextFromRequirementsNode>();
 }

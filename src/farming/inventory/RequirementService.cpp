@@ -42,11 +42,15 @@ Task<std::string> TextAsync(std::string keyGuid, FormatArguments arguments) {
 }  // namespace
 
 void RequirementService::Describe(Type<RequirementService>& type) {
-    type.Field("_missingStickerLocaKeyRef", &RequirementService::_missingStickerLocaKeyRef).Field("_missingResourceLocaKeyRef", &RequirementService::_missingResourceLocaKeyRef).Field("_missingLevelLocaKeyRef", &RequirementService::_missingLevelLocaKeyRef);
+    type.Field("_missingStickerLocaKeyRef", &RequirementService::_missingStickerLocaKeyRef)
+        .Field("_missingResourceLocaKeyRef", &RequirementService::_missingResourceLocaKeyRef)
+        .Field("_missingLevelLocaKeyRef", &RequirementService::_missingLevelLocaKeyRef);
 }
 
 bool RequirementService::AreRequirementsMet(const RequirementsQuery& query) const {
-    return StickerStatus(query.RequirementsType) != RequirementNotMet && LevelStatus(query.RequirementsType) != RequirementNotMet && (query.Costs.empty() || Toolbox::Get<IInventoryService>()->CouldSpendItems(query.Costs));
+    return StickerStatus(query.RequirementsType) != RequirementNotMet &&
+           LevelStatus(query.RequirementsType) != RequirementNotMet &&
+           (query.Costs.empty() || Toolbox::Get<IInventoryService>()->CouldSpendItems(query.Costs));
 }
 
 RequirementResult RequirementService::GetRequirementDetails(const RequirementsQuery& query) const {
@@ -55,8 +59,11 @@ RequirementResult RequirementService::GetRequirementDetails(const RequirementsQu
     if (result.Sticker == RequirementNotMet) result.StickerIdMissing = requirements.stickerId;
     if (result.Level == RequirementNotMet) result.LevelThatWasRequired = requirements.playerLevel;
     if (!query.Costs.empty()) {
-        result.Resources = Toolbox::Get<IInventoryService>()->CouldSpendItems(query.Costs, result.ResourcesMissing) ? RequirementMet : RequirementNotMet;
-        std::ranges::sort(result.ResourcesMissing, InventoryItemDifferenceComparator(Toolbox::Get<IResourceSortingService>()));
+        result.Resources = Toolbox::Get<IInventoryService>()->CouldSpendItems(query.Costs, result.ResourcesMissing)
+                               ? RequirementMet
+                               : RequirementNotMet;
+        std::ranges::sort(result.ResourcesMissing,
+                          InventoryItemDifferenceComparator(Toolbox::Get<IResourceSortingService>()));
     }
     return result;
 }
@@ -69,7 +76,8 @@ Task<std::string> RequirementService::GetExpectedFloatingTextAsync(RequirementRe
     if (resultFromQuery.Resources == RequirementNotMet) {
         const InventoryItemDifference missing = resultFromQuery.ResourcesMissing.at(0);
         const std::string name = co_await NameOfAsync<ResourceBalancingAsset>(missing.ItemId);
-        const std::string amount = Toolbox::Get<ILocalizationService>()->Number(static_cast<double>(missing.Difference), 0);
+        const std::string amount =
+            Toolbox::Get<ILocalizationService>()->Number(static_cast<double>(missing.Difference), 0);
         co_return co_await TextAsync(_missingResourceLocaKeyRef, {amount, name});
     }
     if (resultFromQuery.Level == RequirementNotMet) {

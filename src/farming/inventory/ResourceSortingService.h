@@ -7,10 +7,13 @@
 
 namespace VEK::Pelora {
 
-class ResourceSortingService final : public DataAsset, public IResourceSortingService, public IValidateAssetCallbackReceiver {
+class ResourceSortingService final : public DataAsset,
+                                     public IResourceSortingService,
+                                     public IValidateAssetCallbackReceiver {
 public:
     static void Describe(Type<ResourceSortingService>& type) {
-        type.Field("_resourceIdsInOrder", &ResourceSortingService::_resourceIdsInOrder).Check(&ResourceSortingService::Validate);
+        type.Field("_resourceIdsInOrder", &ResourceSortingService::_resourceIdsInOrder)
+            .Check(&ResourceSortingService::Validate);
     }
 
     int ResourceCount() const override { return static_cast<int>(_resourceIdsInOrder.size()); }

@@ -26,7 +26,8 @@ private:
 };
 
 /// Asks for a new account, and is answered like a login.
-class RegisterMessage final : public ANetworkMessage<Protobuf::Account::RegisterRequest, Protobuf::Account::LoginResponse> {
+class RegisterMessage final
+    : public ANetworkMessage<Protobuf::Account::RegisterRequest, Protobuf::Account::LoginResponse> {
 public:
     explicit RegisterMessage(Protobuf::Account::RegisterRequest request) : _request(std::move(request)) {}
     static Owned<RegisterMessage> Create();

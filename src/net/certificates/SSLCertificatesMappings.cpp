@@ -14,13 +14,14 @@ namespace {
 
 using Table = SSLCertificatesMappings::Table;
 
-Ref<Core::ICoreLogger> Logger() {
-    return Core::CoreLoggerFactory::GetLogger(typeid(SSLCertificatesMappings));
+Ref<ICoreLogger> Logger() {
+    return CoreLoggerFactory::GetLogger(typeid(SSLCertificatesMappings));
 }
 
 bool IsWellFormedUri(const std::string& uri) {
     const std::size_t separator = uri.find("://");
-    return separator != std::string::npos && separator > 0 && separator + 3 < uri.size() && uri.find(' ') == std::string::npos;
+    return separator != std::string::npos && separator > 0 && separator + 3 < uri.size() &&
+           uri.find(' ') == std::string::npos;
 }
 
 Certificate ReadCertificate(const std::string& file) {
@@ -48,11 +49,15 @@ void Unzip(const Table& table, std::vector<std::string>& keys, std::vector<std::
 
 void SSLCertificatesMappings::Describe(Type<SSLCertificatesMappings>& type) {
     using T = SSLCertificatesMappings;
-    type.Field("rootHashes", &T::rootHashes).Field("rootIssuers", &T::rootIssuers).Field("certificatesHashes", &T::certificatesHashes).Field("uris", &T::uris).AfterRead(&T::OnAfterDeserialize);
+    type.Field("rootHashes", &T::rootHashes)
+        .Field("rootIssuers", &T::rootIssuers)
+        .Field("certificatesHashes", &T::certificatesHashes)
+        .Field("uris", &T::uris)
+        .AfterRead(&T::OnAfterDeserialize);
 }
 
 Ref<SSLCertificatesMappings> SSLCertificatesMappings::Instance() {
-    return Core::DataAssetUtil::Get<SSLCertificatesMappings>(settingsResourceName);
+    return DataAssetUtil::Get<SSLCertificatesMappings>(settingsResourceName);
 }
 
 Task<> SSLCertificatesMappings::AddCertificate(std::string uri) {
@@ -117,11 +122,13 @@ void SSLCertificatesMappings::ImportAllRootCertificates(const std::string& direc
 void SSLCertificatesMappings::CheckForBrokenMappings() const {
     for (const auto& [endpoint, hash] : _mappings) {
         if (ContainsCertificate(hash)) continue;
-        Logger()->Error("Could not find any Valid Certificate Hash for Endpoint  " + endpoint + "  Please Reimport certificate for this uri");
+        Logger()->Error("Could not find any Valid Certificate Hash for Endpoint  " + endpoint +
+                        "  Please Reimport certificate for this uri");
     }
 }
 
-bool SSLCertificatesMappings::ValidateServerCertificate(const std::vector<std::string>& chainStatus, const std::vector<std::string>& sslPolicyErrors) {
+bool SSLCertificatesMappings::ValidateServerCertificate(const std::vector<std::string>& chainStatus,
+                                                        const std::vector<std::string>& sslPolicyErrors) {
     if (sslPolicyErrors.empty()) {
         Logger()->Debug("No SSL Policy Error - HTTPSRequest validation successful");
         return true;
@@ -138,10 +145,16 @@ void SSLCertificatesMappings::OnBeforeSerialize() {
 
 void SSLCertificatesMappings::OnAfterDeserialize() {
     if (uris.size() != certificatesHashes.size()) {
-        throw std::runtime_error(fmt::format("there are {0} keys and {1} values after deserialization. Make sure that both key and value types are serializable.", uris.size(), certificatesHashes.size()));
+        throw std::runtime_error(
+            fmt::format("there are {0} keys and {1} values after deserialization. Make sure that both key and value "
+                        "types are serializable.",
+                        uris.size(), certificatesHashes.size()));
     }
     if (rootHashes.size() != rootIssuers.size()) {
-        throw std::runtime_error(fmt::format("there are {0} rootHashes and {1} rootIssuers after deserialization. Make sure that both types are serializable.", rootHashes.size(), rootIssuers.size()));
+        throw std::runtime_error(
+            fmt::format("there are {0} rootHashes and {1} rootIssuers after deserialization. Make sure that both types "
+                        "are serializable.",
+                        rootHashes.size(), rootIssuers.size()));
     }
     _mappings = Zip(uris, certificatesHashes);
     _rootCertificates = Zip(rootHashes, rootIssuers);

@@ -38,7 +38,8 @@ public:
     void CheckForBrokenMappings() const;
 
     /// Accepts exactly when the transport has found no fault.
-    static bool ValidateServerCertificate(const std::vector<std::string>& chainStatus, const std::vector<std::string>& sslPolicyErrors);
+    static bool ValidateServerCertificate(const std::vector<std::string>& chainStatus,
+                                          const std::vector<std::string>& sslPolicyErrors);
 
     /// Rebuilds the stored lists from the tables.
     void OnBeforeSerialize();

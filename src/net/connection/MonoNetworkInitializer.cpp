@@ -30,14 +30,18 @@ Task<std::string> MonoNetworkInitializer::InitializeAsync() {
     while (true) {
         ErrorDialogProperties question;
         try {
-            co_await starter->InitializeAsync(Toolbox::Get<IClientGatewayService>(), Toolbox::Get<IServerUrlAddressBookService>());
+            co_await starter->InitializeAsync(Toolbox::Get<IClientGatewayService>(),
+                                              Toolbox::Get<IServerUrlAddressBookService>());
             co_return "";
         } catch (const NetworkException& refusal) {
-            question = {.Message = refusal.ReadableMessage(), .ErrorTextType = refusal.CodeOfStatus() == StatusCode::AccessDenied ? AccountNotFound : Reconnect};
+            question = {
+                .Message = refusal.ReadableMessage(),
+                .ErrorTextType = refusal.CodeOfStatus() == StatusCode::AccessDenied ? AccountNotFound : Reconnect};
         }
         // Left open, the refused connection would try to mend itself behind the dialog.
         starter.As<ISendNetworkMessage>()->Disconnect();
-        const bool isConfirmed = co_await Toolbox::Get<IErrorService>()->OnRecoverableErrorAsync<MonoNetworkInitializer>(question);
+        const bool isConfirmed =
+            co_await Toolbox::Get<IErrorService>()->OnRecoverableErrorAsync<MonoNetworkInitializer>(question);
         if (isConfirmed && question.ErrorTextType == AccountNotFound) ForgetAccount();
     }
 }

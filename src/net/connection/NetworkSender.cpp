@@ -59,7 +59,8 @@ Task<Response> NetworkSender::SendRequestAsync(Request request) {
         if (answer) co_return *answer;
         elapsedMillis = (Clock::MonotonicMicroseconds() - start) / 1000;
     } while (elapsedMillis < SingleMessageTimeoutMillis);
-    throw TimeoutException(fmt::format("No response received for request [{0}] in {1} seconds", _messageNameParser->GetName(request.commandid()), elapsedMillis / 1000 % 60));
+    throw TimeoutException(fmt::format("No response received for request [{0}] in {1} seconds",
+                                       _messageNameParser->GetName(request.commandid()), elapsedMillis / 1000 % 60));
 }
 
 void NetworkSender::Send(const Request& request) {
@@ -99,7 +100,9 @@ void NetworkSender::OnBinaryMessageReceived(const std::string& bytes) {
 void NetworkSender::DispatchPush(const Response& push) {
     const auto handler = _pushedMessages.find(push.commandid());
     if (handler == _pushedMessages.end()) {
-        Log::Error<NetworkSender>(fmt::format("[NetworkSender] Received an unhandled push message from server Command[{0}] StatusCode[{1}]", _messageNameParser->GetName(push.commandid()), push.statuscode()));
+        Log::Error<NetworkSender>(
+            fmt::format("[NetworkSender] Received an unhandled push message from server Command[{0}] StatusCode[{1}]",
+                        _messageNameParser->GetName(push.commandid()), push.statuscode()));
         return;
     }
     handler->second->HandlePushedResponse(handler->second->ParseMessage(push.data()), push.statuscode());

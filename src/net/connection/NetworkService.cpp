@@ -58,10 +58,12 @@ private:
 };
 
 void NetworkService::Describe(Type<NetworkService>& type) {
-    type.Field("_spinnerDialogTemplateRef", &NetworkService::_spinnerDialogTemplateRef).Field("_secondsUntilDisconnection", &NetworkService::_secondsUntilDisconnection);
+    type.Field("_spinnerDialogTemplateRef", &NetworkService::_spinnerDialogTemplateRef)
+        .Field("_secondsUntilDisconnection", &NetworkService::_secondsUntilDisconnection);
 }
 
-Task<std::string> NetworkService::InitializeAsync(Ref<IClientGatewayService> service, Ref<IServerUrlAddressBookService> urlAddressBookService) {
+Task<std::string> NetworkService::InitializeAsync(Ref<IClientGatewayService> service,
+                                                  Ref<IServerUrlAddressBookService> urlAddressBookService) {
     _clientGatewayService = service;
     _reconnectionAwaiter->SetDisplay(_spinnerDialogTemplateRef);
     _reconnectionAwaiter->Lock();
@@ -149,7 +151,9 @@ Task<> NetworkService::OnError(std::string reason) {
     // Whatever an attempt fails with, the next one follows: requests are waiting behind the lock.
     while (true) {
         try {
-            co_await TryReconnectFromErrorAsync(reason, _messagePendingResponseCount < 1 ? DisplaySpinnerOption::ShouldReconnectSilently : DisplaySpinnerOption::ShouldDisplaySpinner);
+            co_await TryReconnectFromErrorAsync(reason, _messagePendingResponseCount < 1
+                                                            ? DisplaySpinnerOption::ShouldReconnectSilently
+                                                            : DisplaySpinnerOption::ShouldDisplaySpinner);
             co_return;
         } catch (...) {
             reason = MessageOf(std::current_exception());
@@ -168,7 +172,8 @@ Task<> NetworkService::TryReconnectFromErrorAsync(std::string message, DisplaySp
     const std::int64_t backOff = std::int64_t{_reconnectionCount} * kBackOffMillis;
     if (_reconnectionAwaiter->DidRequestSpinningDialog()) {
         co_await Delay(backOff);
-        co_await Toolbox::Get<IErrorService>()->OnRecoverableErrorAsync<NetworkService>({.Message = message, .ErrorTextType = ErrorDialogProperties::ErrorType::Reconnect});
+        co_await Toolbox::Get<IErrorService>()->OnRecoverableErrorAsync<NetworkService>(
+            {.Message = message, .ErrorTextType = ErrorDialogProperties::ErrorType::Reconnect});
     } else {
         co_await Delay(std::max<std::int64_t>(backOff, kShortestSilentWaitMillis));
     }

@@ -10,7 +10,10 @@ namespace VEK::Pelora {
 
 /// The one way to the game server. It starts the connection, logs in, and mends the connection when it breaks;
 /// meanwhile requests wait behind a spinner.
-class NetworkService final : public Component, public ISendNetworkMessage, public ISendAndForgetNetworkMessage, public INetworkServiceStarter {
+class NetworkService final : public Component,
+                             public ISendNetworkMessage,
+                             public ISendAndForgetNetworkMessage,
+                             public INetworkServiceStarter {
 public:
     static void Describe(Type<NetworkService>& type);
 
@@ -20,7 +23,8 @@ public:
     void Disconnect() override;
     void SendAndForgetNetworkMessage(Owned<IAnyNetworkMessage> message) override;
 
-    Task<std::string> InitializeAsync(Ref<IClientGatewayService> service, Ref<IServerUrlAddressBookService> urlAddressBookService) override;
+    Task<std::string> InitializeAsync(Ref<IClientGatewayService> service,
+                                      Ref<IServerUrlAddressBookService> urlAddressBookService) override;
     std::int64_t TimeForLastConnectionInMs() const override;
 
     WebSocketState State() const;

@@ -7,7 +7,9 @@
 namespace VEK::Pelora {
 
 void ServerUrlAddressBook::Describe(Type<ServerUrlAddressBook>& type) {
-    type.Field("_host", &ServerUrlAddressBook::_host).Field("_port", &ServerUrlAddressBook::_port).Field("_endpoint", &ServerUrlAddressBook::_endpoint);
+    type.Field("_host", &ServerUrlAddressBook::_host)
+        .Field("_port", &ServerUrlAddressBook::_port)
+        .Field("_endpoint", &ServerUrlAddressBook::_endpoint);
 }
 
 Owned<ServerUrlAddressBook> ServerUrlAddressBook::Create(std::string host, int port, std::string endpoint) {
@@ -21,7 +23,8 @@ Owned<ServerUrlAddressBook> ServerUrlAddressBook::Create(std::string host, int p
 Owned<ServerUrlAddressBook> ServerUrlAddressBook::FromUrl(const std::string& url) {
     const WebSocketUrl parts = WebSocketUrl::Parse(url);
     const bool isIPv6 = parts.host.find(':') != std::string::npos;
-    return Create((parts.isSecure ? "wss://" : "ws://") + (isIPv6 ? "[" + parts.host + "]" : parts.host), parts.port, parts.target);
+    return Create((parts.isSecure ? "wss://" : "ws://") + (isIPv6 ? "[" + parts.host + "]" : parts.host), parts.port,
+                  parts.target);
 }
 
 std::string ServerUrlAddressBook::HostUrl() const {
@@ -30,13 +33,20 @@ std::string ServerUrlAddressBook::HostUrl() const {
 
 void ClientGatewayUrlAddressBook::Describe(Type<ClientGatewayUrlAddressBook>& type) {
     using T = ClientGatewayUrlAddressBook;
-    type.Field("_url", &T::_url).Field("_gameId", &T::_gameId).Field("_ios", &T::_ios).Field("_android", &T::_android).Field("_standalone", &T::_standalone).Field("_testOutput", &T::_testOutput).Field("_didSucceed", &T::_didSucceed);
+    type.Field("_url", &T::_url)
+        .Field("_gameId", &T::_gameId)
+        .Field("_ios", &T::_ios)
+        .Field("_android", &T::_android)
+        .Field("_standalone", &T::_standalone)
+        .Field("_testOutput", &T::_testOutput)
+        .Field("_didSucceed", &T::_didSucceed);
 }
 
 std::string ClientGatewayUrlAddressBook::GetCheckUrl(int clientVersion) const {
     std::string url = Global<LaunchOptions>().gatewayUrl;
     if (url.ends_with('/')) url.pop_back();
-    return fmt::format("{0}/get/gameId/{1}/platform/{2}/clientVersion/{3}", url.empty() ? _url : url, _gameId, GetPlatform(), clientVersion);
+    return fmt::format("{0}/get/gameId/{1}/platform/{2}/clientVersion/{3}", url.empty() ? _url : url, _gameId,
+                       GetPlatform(), clientVersion);
 }
 
 }  // namespace VEK::Pelora

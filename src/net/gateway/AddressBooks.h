@@ -49,9 +49,13 @@ public:
     virtual void SetAddressBook(Owned<ServerUrlAddressBook> serverUrlAddressBook) = 0;
 };
 
-class ServerUrlAddressBookService final : public Object, public IServerUrlAddressBookService, public IServerUrlAddressBookSetter {
+class ServerUrlAddressBookService final : public Object,
+                                          public IServerUrlAddressBookService,
+                                          public IServerUrlAddressBookSetter {
 public:
-    void SetAddressBook(Owned<ServerUrlAddressBook> serverUrlAddressBook) override { _serverUrlAddressBook = std::move(serverUrlAddressBook); }
+    void SetAddressBook(Owned<ServerUrlAddressBook> serverUrlAddressBook) override {
+        _serverUrlAddressBook = std::move(serverUrlAddressBook);
+    }
     std::string FullHostUrl() const override { return _serverUrlAddressBook->HostUrl(); }
     std::string HostUrl() const override { return _serverUrlAddressBook->Host(); }
 

@@ -22,18 +22,24 @@ std::string MonoServerUrlAddressBookInitializer::Initialize() {
 
 void MonoServerSelectionInitializer::Describe(Type<MonoServerSelectionInitializer>& type) {
     using T = MonoServerSelectionInitializer;
-    type.Field("_masterAddressBook", &T::_masterAddressBook).Field("_stagingAddressBook", &T::_stagingAddressBook).Field("_clientGatewayUrlAddressBook", &T::_clientGatewayUrlAddressBook).Field("_serverSelectionDialogTemplate", &T::_serverSelectionDialogTemplate);
+    type.Field("_masterAddressBook", &T::_masterAddressBook)
+        .Field("_stagingAddressBook", &T::_stagingAddressBook)
+        .Field("_clientGatewayUrlAddressBook", &T::_clientGatewayUrlAddressBook)
+        .Field("_serverSelectionDialogTemplate", &T::_serverSelectionDialogTemplate);
 }
 
 Task<std::string> MonoServerSelectionInitializer::InitializeAsync() {
-    const auto gateway = MakeOwned<LiveClientGatewayService>(UnlessReplacedAtLaunch(_masterAddressBook), UnlessReplacedAtLaunch(_stagingAddressBook), _clientGatewayUrlAddressBook);
+    const auto gateway =
+        MakeOwned<LiveClientGatewayService>(UnlessReplacedAtLaunch(_masterAddressBook),
+                                            UnlessReplacedAtLaunch(_stagingAddressBook), _clientGatewayUrlAddressBook);
     const Owned<ServerUrlAddressBook> book = co_await CheckClientGatewayAsync(gateway);
     Toolbox::AddTool(gateway);
     Toolbox::Get<IServerUrlAddressBookSetter>()->SetAddressBook(book);
     co_return "";
 }
 
-Task<Owned<ServerUrlAddressBook>> MonoServerSelectionInitializer::CheckClientGatewayAsync(Ref<IClientGatewayService> clientGatewayService) {
+Task<Owned<ServerUrlAddressBook>> MonoServerSelectionInitializer::CheckClientGatewayAsync(
+    Ref<IClientGatewayService> clientGatewayService) {
     const ClientGatewayResult result = co_await clientGatewayService->CheckGatewayResultAsync();
     if (!result.IsValid() && !co_await clientGatewayService->CanHandleGatewayResultAsync(result)) {
         throw std::runtime_error("Client gateway failed");

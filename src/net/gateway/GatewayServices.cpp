@@ -25,7 +25,8 @@ GatewayResponse ReadGatewayResponse(const HttpResponse& response) {
     try {
         const Json record = Json::Parse(response.body);
         if (!record.IsObject()) throw JsonError("The answer is no JSON object");
-        if (response.status >= 500 && record["environment"].IsNull()) throw JsonError("The answer names no environment");
+        if (response.status >= 500 && record["environment"].IsNull())
+            throw JsonError("The answer names no environment");
         return {record["environment"].AsText(), record["minAssetVersion"].AsInt(), record["maintenance"].AsBool()};
     } catch (const JsonError& error) {
         throw NetworkError("The gateway check failed: " + (response.Failed() ? response.error : error.what()));
@@ -34,22 +35,32 @@ GatewayResponse ReadGatewayResponse(const HttpResponse& response) {
 
 ErrorDialogProperties ReasonToQuit(const ClientGatewayResult& result) {
     using enum ErrorDialogProperties::ErrorType;
-    if (!result.IsClientVersionUpToDate) return {.Message = "Client version is outdated", .ErrorTextType = ClientOutdated};
+    if (!result.IsClientVersionUpToDate)
+        return {.Message = "Client version is outdated", .ErrorTextType = ClientOutdated};
     if (result.IsServerOnMaintenance) return {.Message = "Server is on maintenance", .ErrorTextType = Maintenance};
     return {.Message = "Asset bundles are outdated", .ErrorTextType = AssetsOutdated};
 }
 
 }  // namespace
 
-LiveClientGatewayService::LiveClientGatewayService(Owned<ServerUrlAddressBook> masterAddressBook, Owned<ServerUrlAddressBook> stagingAddressBook, Ref<ClientGatewayUrlAddressBook> clientGatewayUrlAddressBook)
-    : _masterAddressBook(std::move(masterAddressBook)), _stagingAddressBook(std::move(stagingAddressBook)), _clientGatewayUrlAddressBook(std::move(clientGatewayUrlAddressBook)), _buildNumber(Toolbox::Get<IApplicationInfoService>()->BuildNumber()) {}
+LiveClientGatewayService::LiveClientGatewayService(Owned<ServerUrlAddressBook> masterAddressBook,
+                                                   Owned<ServerUrlAddressBook> stagingAddressBook,
+                                                   Ref<ClientGatewayUrlAddressBook> clientGatewayUrlAddressBook)
+    : _masterAddressBook(std::move(masterAddressBook)),
+      _stagingAddressBook(std::move(stagingAddressBook)),
+      _clientGatewayUrlAddressBook(std::move(clientGatewayUrlAddressBook)),
+      _buildNumber(Toolbox::Get<IApplicationInfoService>()->BuildNumber()) {}
 
 Task<ClientGatewayResult> LiveClientGatewayService::CheckGatewayResultAsync() {
-    const GatewayResponse response = ReadGatewayResponse(co_await HttpGetAsync(_clientGatewayUrlAddressBook->GetCheckUrl(_buildNumber), kTimeoutSeconds));
+    const GatewayResponse response = ReadGatewayResponse(
+        co_await HttpGetAsync(_clientGatewayUrlAddressBook->GetCheckUrl(_buildNumber), kTimeoutSeconds));
     Owned<ServerUrlAddressBook> book;
     if (response.environment == kApprovalEnvironment) book = _stagingAddressBook;
     if (response.environment == kProductionEnvironment) book = _masterAddressBook;
-    co_return {.IsClientVersionUpToDate = static_cast<bool>(book), .IsServerOnMaintenance = response.maintenance, .IsAssetVersionUpToDate = true, .AddressBook = book};
+    co_return {.IsClientVersionUpToDate = static_cast<bool>(book),
+               .IsServerOnMaintenance = response.maintenance,
+               .IsAssetVersionUpToDate = true,
+               .AddressBook = book};
 }
 
 Task<bool> LiveClientGatewayService::CanHandleGatewayResultSharedAsync(ClientGatewayResult result) {

@@ -7,7 +7,20 @@ namespace VEK::Pelora {
 
 void ServerSelectionDialog::Describe(Type<ServerSelectionDialog>& type) {
     using T = ServerSelectionDialog;
-    type.Base<AUiViewNew>().Field("_serverUrlAddressBookMaster", &T::_serverUrlAddressBookMaster).Field("_serverUrlAddressBookStaging", &T::_serverUrlAddressBookStaging).Field("_serverUrlAddressBookDevelop", &T::_serverUrlAddressBookDevelop).Field("_buttonMaster", &T::_buttonMaster).Field("_buttonStaging", &T::_buttonStaging).Field("_buttonDevelop", &T::_buttonDevelop).Field("_buttonCustom", &T::_buttonCustom).Field("_hostInput", &T::_hostInput).Field("_portInput", &T::_portInput).Field("_endpointInput", &T::_endpointInput).Field("_buttonClearPreferences", &T::_buttonClearPreferences).Field("_skipSceneOpening", &T::_skipSceneOpening).Field("_skipTutorial", &T::_skipTutorial);
+    type.Base<AUiViewNew>()
+        .Field("_serverUrlAddressBookMaster", &T::_serverUrlAddressBookMaster)
+        .Field("_serverUrlAddressBookStaging", &T::_serverUrlAddressBookStaging)
+        .Field("_serverUrlAddressBookDevelop", &T::_serverUrlAddressBookDevelop)
+        .Field("_buttonMaster", &T::_buttonMaster)
+        .Field("_buttonStaging", &T::_buttonStaging)
+        .Field("_buttonDevelop", &T::_buttonDevelop)
+        .Field("_buttonCustom", &T::_buttonCustom)
+        .Field("_hostInput", &T::_hostInput)
+        .Field("_portInput", &T::_portInput)
+        .Field("_endpointInput", &T::_endpointInput)
+        .Field("_buttonClearPreferences", &T::_buttonClearPreferences)
+        .Field("_skipSceneOpening", &T::_skipSceneOpening)
+        .Field("_skipTutorial", &T::_skipTutorial);
 }
 
 ServerSelectionDialog::Handlers ServerSelectionDialog::ButtonHandlers() {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "net/gateway/AddressBooks.h"
-#include "presentation/api/AUiViewNew.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
+#include "net/gateway/AddressBooks.h"
+#include "presentation/api/AUiViewNew.h"
 
 namespace VEK::Pelora {
 
@@ -20,7 +20,9 @@ public:
 
     void Show();
     Task<Owned<ServerUrlAddressBook>> SelectServerUrlAddressBookAsync();
-    void SelectServerUrl(Owned<ServerUrlAddressBook> urlAddressBook) { _selectedAddressBook = std::move(urlAddressBook); }
+    void SelectServerUrl(Owned<ServerUrlAddressBook> urlAddressBook) {
+        _selectedAddressBook = std::move(urlAddressBook);
+    }
     Task<> OnClose() override;
 
 private:

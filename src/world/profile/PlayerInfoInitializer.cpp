@@ -3,14 +3,15 @@
 #include "engine/core/Log.h"
 #include "net/api/ISendNetworkMessage.h"
 #include "net/schema/game/PlayerInfo.pb.h"
-#include "world/api/PlayerMessage.h"
 #include "world/api/IDeferredLevelUpDisplayer.h"
+#include "world/api/PlayerMessage.h"
 
 namespace VEK::Pelora {
 
 namespace {
 
-class PlayerInfoMessage final : public PlayerMessage<CommandCode::PlayerInfo, Protobuf::Game::PlayerInfoRequest, Protobuf::Game::PlayerInfoResponse> {
+class PlayerInfoMessage final : public PlayerMessage<CommandCode::PlayerInfo, Protobuf::Game::PlayerInfoRequest,
+                                                     Protobuf::Game::PlayerInfoResponse> {
 public:
     static Owned<PlayerInfoMessage> Create() { return MakeOwned<PlayerInfoMessage>(); }
 };
@@ -19,12 +20,15 @@ public:
 
 void PlayerInfoInitializer::Describe(Type<PlayerInfoInitializer>& type) {
     using T = PlayerInfoInitializer;
-    type.Field("_delayedLevelUpObject", &T::_delayedLevelUpObject).Field("_playerCustomizeInitializer", &T::_playerCustomizeInitializer).Field("_defaultInitializer", &T::_defaultInitializer);
+    type.Field("_delayedLevelUpObject", &T::_delayedLevelUpObject)
+        .Field("_playerCustomizeInitializer", &T::_playerCustomizeInitializer)
+        .Field("_defaultInitializer", &T::_defaultInitializer);
 }
 
 Task<std::string> PlayerInfoInitializer::InitializeAsync() {
     try {
-        const auto info = co_await Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(PlayerInfoMessage::Create());
+        const auto info =
+            co_await Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(PlayerInfoMessage::Create());
         const Protobuf::LevelParam& level = Protobuf::Required(info.has_playerlevel(), info.playerlevel());
         if (info.name().empty()) {
             if (_playerCustomizeInitializer) _playerCustomizeInitializer->SetActive(true);
@@ -34,7 +38,8 @@ Task<std::string> PlayerInfoInitializer::InitializeAsync() {
         player->SetPlayerName(info.name());
         const LevelDifference difference = player->HandleLevel(level);
         if (difference.IsLevelUpPending) {
-            const auto displayer = co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(_delayedLevelUpObject);
+            const auto displayer =
+                co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(_delayedLevelUpObject);
             displayer->Instantiate()->GetComponent<IDeferredLevelUpDisplayer>()->SetLevelDifference(difference);
         }
         co_return "";

@@ -34,7 +34,8 @@ void StopMovementOfPlayer(const Ref<SceneObject>& player) {
 }  // namespace
 
 void PlayerService::Describe(Type<PlayerService>& type) {
-    type.Field("_unstuckRadius", &PlayerService::_unstuckRadius).Field("_unstuckHeight", &PlayerService::_unstuckHeight);
+    type.Field("_unstuckRadius", &PlayerService::_unstuckRadius)
+        .Field("_unstuckHeight", &PlayerService::_unstuckHeight);
 }
 
 void PlayerService::SetPlayerId(std::int64_t playerId) {
@@ -51,7 +52,10 @@ int PlayerService::MaxLevel() const {
 LevelDifference PlayerService::HandleLevel(const Protobuf::LevelParam& levelParam) {
     _xp = levelParam.xptotal();
     _level = levelParam.level();
-    LevelDifference difference{.CurrentLevel = _level, .LevelCurrentXp = _xp, .XpGain = levelParam.xpgain(), .IsLevelUpPending = levelParam.levelup()};
+    LevelDifference difference{.CurrentLevel = _level,
+                               .LevelCurrentXp = _xp,
+                               .XpGain = levelParam.xpgain(),
+                               .IsLevelUpPending = levelParam.levelup()};
     if (_level >= MaxLevel()) {
         difference.LevelMinXp = RequiredXpOf(MaxLevel());
         difference.LevelMaxXp = LevelDifference::kInfiniteXp;

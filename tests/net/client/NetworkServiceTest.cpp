@@ -9,9 +9,9 @@
 #include "net/api/IServerUrlAddressBookService.h"
 #include "net/api/NetworkReconnectedEvent.h"
 #include "net/connection/NetworkService.h"
+#include "net/schema/Hex.h"
 #include "net/schema/account/Login.pb.h"
 #include "net/schema/account/Register.pb.h"
-#include "net/schema/Hex.h"
 #include "presentation/api/IUiServiceNew.h"
 #include "support/game/ConnectedTest.h"
 
@@ -26,7 +26,8 @@ using testing::HasSubstr;
 class SpinnerViews final : public Object, public IUiServiceNew {
 public:
     int Shown() const {
-        return static_cast<int>(std::ranges::count_if(_open, [](const auto& view) { return view.second->IsActiveSelf(); }));
+        return static_cast<int>(
+            std::ranges::count_if(_open, [](const auto& view) { return view.second->IsActiveSelf(); }));
     }
     void Deliver() { std::exchange(_loaded, {}).SetResult(); }
 
@@ -81,11 +82,14 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return questions->IsOpen(); }));
         return questions->asked.at(questions->asked.size() - 1);
     }
-    std::string Token() { return Toolbox::Get<ISaveService>()->GetString(Toolbox::Get<ISaveKeyService>()->KeyForLoginTokenId()); }
+    std::string Token() {
+        return Toolbox::Get<ISaveService>()->GetString(Toolbox::Get<ISaveKeyService>()->KeyForLoginTokenId());
+    }
     /// As "Login#3".
     std::vector<std::string> Traffic() const {
         std::vector<std::string> traffic;
-        for (const auto& request : server.Requests()) traffic.push_back(ToString(request.command) + "#" + std::to_string(request.sequenceNumber));
+        for (const auto& request : server.Requests())
+            traffic.push_back(ToString(request.command) + "#" + std::to_string(request.sequenceNumber));
         return traffic;
     }
 
@@ -95,13 +99,15 @@ protected:
 
 TEST_F(Connection, TheFirstStartRegistersAndTheNextLogsInWithWhatItStored) {
     LogIn();
-    EXPECT_THAT(server.HttpRequests().at(0).target, testing::StartsWith("/get/gameId/51/platform/android/clientVersion/"));
+    EXPECT_THAT(server.HttpRequests().at(0).target,
+                testing::StartsWith("/get/gameId/51/platform/android/clientVersion/"));
     EXPECT_EQ(Toolbox::Get<IServerUrlAddressBookService>()->HostUrl(), "ws://127.0.0.1");
     LogIn();
 
     ASSERT_THAT(Traffic(), testing::ElementsAre("Register#1", "Login#1"));
     const auto registration = Protobuf::Parse<Protobuf::Account::RegisterRequest>(server.Requests()[0].data);
-    EXPECT_EQ(std::tuple(registration.platformtype(), registration.devicetype(), registration.uniquedeviceid().size()), std::tuple(2, 4, 64U));
+    EXPECT_EQ(std::tuple(registration.platformtype(), registration.devicetype(), registration.uniquedeviceid().size()),
+              std::tuple(2, 4, 64U));
     const auto login = Protobuf::Parse<Protobuf::Account::LoginRequest>(server.Requests()[1].data);
     EXPECT_EQ(login.playerid(), Toolbox::Get<IPlayerService>()->PlayerId());
     EXPECT_EQ(login.authtoken(), Token());
@@ -126,7 +132,8 @@ TEST_F(Connection, ARefusedAccountIsReplacedButAnyOtherRefusalOnlyRetried) {
     EXPECT_NE(Toolbox::Get<IPlayerService>()->PlayerId(), firstId);
 }
 
-class ClosedGateway : public Connection, public testing::WithParamInterface<std::pair<const char*, ErrorDialogProperties::ErrorType>> {};
+class ClosedGateway : public Connection,
+                      public testing::WithParamInterface<std::pair<const char*, ErrorDialogProperties::ErrorType>> {};
 
 TEST_P(ClosedGateway, ShowsItsDialogOpensNoSocketAndQuits) {
     server.SetEnvironment(GetParam().first);
@@ -141,11 +148,13 @@ TEST_P(ClosedGateway, ShowsItsDialogOpensNoSocketAndQuits) {
     EXPECT_EQ(server.SocketCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ClosedGateway, testing::Values(std::pair("approval", Maintenance), std::pair("Production", ClientOutdated)));
+INSTANTIATE_TEST_SUITE_P(, ClosedGateway,
+                         testing::Values(std::pair("approval", Maintenance), std::pair("Production", ClientOutdated)));
 
 TEST_F(Connection, AGatewayThatFailsOrSaysNothingFailsTheCheck) {
     using Answer = LocalServer::HttpAnswer;
-    for (const std::optional<Answer>& answer : {std::optional<Answer>({500, R"({"error": 1})"}), {{200, "<html>"}}, {{200, "[]"}}, {}}) {
+    for (const std::optional<Answer>& answer :
+         {std::optional<Answer>({500, R"({"error": 1})"}), {{200, "<html>"}}, {{200, "[]"}}, {}}) {
         server.OverrideHttp("/get/", answer);
         EXPECT_THAT(FailureOf(StartNetwork()), HasSubstr("The gateway check failed"));
     }
@@ -189,7 +198,8 @@ TEST_F(Connection, RequestsWaitOutAnOutageBehindOneSpinnerAndFollowTheLogin) {
     questions->Confirm();
 
     EXPECT_EQ(FailureOf(first) + FailureOf(second), "");
-    EXPECT_THAT(Traffic(), testing::ElementsAre("Register#1", "Login#2", "Login#3", "InventoryInfo#4", "InventoryInfo#5"));
+    EXPECT_THAT(Traffic(),
+                testing::ElementsAre("Register#1", "Login#2", "Login#3", "InventoryInfo#4", "InventoryInfo#5"));
     EXPECT_EQ(std::pair(spinners->requests, spinners->Shown()), std::pair(1, 0));
     EXPECT_THAT(TakeErrors(), HasSubstr("The gateway check failed"));
 }
@@ -235,7 +245,9 @@ TEST_F(Connection, StrayFramesAndLateAnswersHarmNothing) {
     server.ReleaseAnswers();
     RunFor(1);
     EXPECT_EQ(Toolbox::Get<IInventoryService>()->GetItemAmount(1), 0);
-    EXPECT_THAT(TakeErrors(), testing::AllOf(HasSubstr("Malformed Response"), HasSubstr("Malformed QuestTaskUpdateResponse"), HasSubstr("unhandled push message from server Command[InventoryInfo] StatusCode[200]")));
+    EXPECT_THAT(TakeErrors(),
+                testing::AllOf(HasSubstr("Malformed Response"), HasSubstr("Malformed QuestTaskUpdateResponse"),
+                               HasSubstr("unhandled push message from server Command[InventoryInfo] StatusCode[200]")));
 
     server.DelayAnswer(CommandCode::InventoryInfo, 500);
     const auto slow = Ask();
@@ -248,7 +260,8 @@ TEST_F(Connection, StrayFramesAndLateAnswersHarmNothing) {
 TEST_F(Connection, ARefusalReachesTheCallerAndAppliesNothing) {
     LogIn();
     server.ForceStatus(CommandCode::InventoryInfo, StatusCode{404}, Hex("0A 04 08 01 10 09"));
-    EXPECT_EQ(FailureOf(Ask()), R"(InventoryInfo failed with 404. Response was { "item": [ { "typeId": 1, "amount": "9" } ] })");
+    EXPECT_EQ(FailureOf(Ask()),
+              R"(InventoryInfo failed with 404. Response was { "item": [ { "typeId": 1, "amount": "9" } ] })");
     EXPECT_EQ(Toolbox::Get<IInventoryService>()->GetItemAmount(1), 0);
 
     server.ForceStatus(CommandCode::InventoryInfo, StatusCode::Undefined);

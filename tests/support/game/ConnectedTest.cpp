@@ -21,7 +21,10 @@ Task<std::string> RunInOrder(std::vector<Ref<IAsyncInitializer>> steps) {
 }  // namespace
 
 ConnectedTest::ConnectedTest()
-    : server({.dataDirectory = folder.Path("server"), .contentDirectory = PackedSampleTables(), .clock = [] { return Clock::UtcMicroseconds() / 1000; }, .recordsTraffic = true}) {
+    : server({.dataDirectory = folder.Path("server"),
+              .contentDirectory = PackedSampleTables(),
+              .clock = [] { return Clock::UtcMicroseconds() / 1000; },
+              .recordsTraffic = true}) {
     beforeFrame = [this] { server.Poll(); };
     Global<LaunchOptions>() = {.gatewayUrl = server.Address(), .serverUrl = server.GameUrl()};
 
@@ -30,7 +33,8 @@ ConnectedTest::ConnectedTest()
     AddContent(tables);
     Toolbox::AddTool(Owned(Load<BalancingDataContainer>("tables/balancing")));
     Toolbox::AddTool(questions);
-    for (const std::string service : {"ScriptableApplicationInfoService", "AdvertisementService", "PlayerService", "InventoryService", "StickerService"}) {
+    for (const std::string service : {"ScriptableApplicationInfoService", "AdvertisementService", "PlayerService",
+                                      "InventoryService", "StickerService"}) {
         AddServiceAsset("{asset: " + service + "}");
     }
     AddServiceObject("NetworkService:");
