@@ -5,6 +5,9 @@
 #include "world/api/WorldTypes.h"
 
 #include "content/api/ContentTypes.h"
+#include "net/api/NetTypes.h"
+#include "farming/api/FarmingTypes.h"
+#include "dialogue/api/DialogueTypes.h"
 #include "presentation/api/PresentationTypes.h"
 #include "tutorial/api/TutorialTypes.h"
 
@@ -17,6 +20,9 @@ void RegisterGameTypes(TypeRegistry& types) {
 
     RegisterContentTypes(types);
     RegisterPresentationTypes(types);
+    RegisterDialogueTypes(types);
+    RegisterFarmingTypes(types);
+    RegisterNetTypes(types);
     RegisterTutorialTypes(types);
 }
 

@@ -1,11 +1,13 @@
 #include "farming/api/FarmingTypes.h"
 
+#include "farming/inventory/InventoryTypes.h"
 #include "farming/spots/SpotTypes.h"
 #include "farming/timers/TimerTypes.h"
 
 namespace VEK::Pelora {
 
 void RegisterFarmingTypes(TypeRegistry& types) {
+    RegisterInventoryTypes(types);
     RegisterSpotTypes(types);
     RegisterTimerTypes(types);
 }

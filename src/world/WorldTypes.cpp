@@ -14,6 +14,7 @@
 #include "world/npcs/NpcTypes.h"
 #include "world/scenes/SceneTypes.h"
 #include "world/spawning/SpawningTypes.h"
+#include "world/profile/ProfileTypes.h"
 #include "world/terrain/TerrainAreaTypes.h"
 
 namespace VEK::Pelora {
@@ -27,6 +28,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
     RegisterWorldInputTypes(types);
     RegisterMovementTypes(types);
     RegisterWorldNodeTypes(types);
+    RegisterProfileTypes(types);
     RegisterTerrainAreaTypes(types);
     RegisterCalendarTypes(types);
     RegisterDaytimeTypes(types);

@@ -1,0 +1,12 @@
+#include "world/profile/ProfileTypes.h"
+#include "engine/core/TypeRegistry.h"
+#include "world/profile/PlayerInfoInitializer.h"
+#include "world/profile/PlayerService.h"
+
+namespace VEK::Pelora {
+
+void RegisterProfileTypes(TypeRegistry& types) {
+    types.Add<PlayerService, PlayerInfoInitializer>();
+}
+
+}  // namespace VEK::Pelora
