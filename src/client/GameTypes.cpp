@@ -5,9 +5,9 @@
 #include "world/api/WorldTypes.h"
 
 #include "content/api/ContentTypes.h"
-#include "net/api/NetTypes.h"
-#include "farming/api/FarmingTypes.h"
 #include "dialogue/api/DialogueTypes.h"
+#include "farming/api/FarmingTypes.h"
+#include "net/api/NetTypes.h"
 #include "presentation/api/PresentationTypes.h"
 #include "tutorial/api/TutorialTypes.h"
 

@@ -12,9 +12,9 @@
 #include "world/movement/MovementTypes.h"
 #include "world/nodes/WorldNodeTypes.h"
 #include "world/npcs/NpcTypes.h"
+#include "world/profile/ProfileTypes.h"
 #include "world/scenes/SceneTypes.h"
 #include "world/spawning/SpawningTypes.h"
-#include "world/profile/ProfileTypes.h"
 #include "world/terrain/TerrainAreaTypes.h"
 
 namespace VEK::Pelora {
