@@ -1,6 +1,7 @@
 #include "client/GameTypes.h"
 
 #include "app/api/AppTypes.h"
+#include "farming/api/FarmingTypes.h"
 #include "nodes/api/NodeTypes.h"
 #include "world/api/WorldTypes.h"
 
@@ -17,6 +18,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterAppTypes(types);
     RegisterNodeTypes(types);
     RegisterWorldTypes(types);
+    RegisterFarmingTypes(types);
 
     RegisterContentTypes(types);
     RegisterPresentationTypes(types);
