@@ -26,10 +26,10 @@ protected:
                               const std::string& areas = "[kinds#grassArea, kinds#waterArea]") {
         Texture paint(6, 6, {255, 0, 0, 255});
         for (const int pixel : {14, 15, 20, 35}) paint.EditPixels()[pixel] = {0, 255, 0, 255};
-        SavePng(paint, folder / "paint.png");
+        SavePng(paint, folder.Path() + "/paint.png");
         Pack::AssetKinds kinds = Pack::AllAssetKinds();
         Pack::AddTerrainKinds(kinds);
-        const Pack::Files sources{{"paint.png", ReadFile(folder / "paint.png").value()},
+        const Pack::Files sources{{"paint.png", ReadFile(folder.Path() + "/paint.png").value()},
                                   {"kinds.yaml", R"(assets:
                 grass: {asset: TerrainLayer}
                 water: {asset: TerrainLayer}

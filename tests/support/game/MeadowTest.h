@@ -3,10 +3,8 @@
 #include "engine/entities/EntityWorld.h"
 #include "support/Hands.h"
 #include "support/game/ServiceTest.h"
+#include "world/api/NavAgent.h"
 
-namespace VEK::Pelora {
-class NavAgent;
-}
 
 namespace Testing {
 
