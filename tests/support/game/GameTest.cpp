@@ -6,7 +6,12 @@
 #include "client/Client.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/rigs/CameraRigBrain.h"
 #include "engine/ui/Ui.h"
+#include "world/api/ISceneService.h"
+#include "world/api/InputReadingSystem.h"
+#include "world/loading/ALoadingScreenView.h"
 
 namespace Testing {
 
@@ -17,6 +22,11 @@ namespace {
 std::int64_t StoredPlayerId() {
     const auto keys = Toolbox::Current() ? Toolbox::Get<ISaveKeyService>() : nullptr;
     return keys ? Toolbox::Get<ISaveService>()->GetLong(keys->KeyForPlayerId()) : 0;
+}
+
+int ActiveSceneId() {
+    const auto scenes = Toolbox::Current() ? Toolbox::Get<ISceneService>() : nullptr;
+    return scenes ? scenes->SceneProperties().SceneId : 0;
 }
 
 }  // namespace
@@ -54,6 +64,23 @@ void GameTest::StartClientAs(const std::function<void(Player&)>& arrange) {
     arrange(player);
     server.SavePlayer(player);
     VEK::Pelora::StartClient(launch);
+}
+
+void GameTest::EnterGame(const std::function<void(Player&)>& arrange) {
+    StartClientAs([&](Player& player) {
+        if (player.name.empty()) player.name = "Robin";
+        if (arrange) arrange(player);
+    });
+    WaitFor("the first scene", [] { return ActiveSceneId() != 0; });
+    WaitForScene(ActiveSceneId());
+}
+
+void GameTest::WaitForScene(int sceneId) {
+    WaitFor("scene " + std::to_string(sceneId), [sceneId] {
+        return ActiveSceneId() == sceneId && Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform() &&
+               !Scenes::Get().FindComponent<ALoadingScreenView>() && DefaultWorld()->System<InputReadingSystem>()->Enabled() &&
+               !Camera::Main()->GetComponent<CameraRigBrain>()->IsBlending();
+    });
 }
 
 GameTest::Player GameTest::StoredPlayer() {

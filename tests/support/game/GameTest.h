@@ -23,6 +23,10 @@ public:
     /// Starts the client on an account whose stored state `arrange` has changed. It runs the client as far as the login
     /// first if there is no account yet.
     void StartClientAs(const std::function<void(Player&)>& arrange);
+    /// Starts the client as a player who has a name, and waits until they can walk.
+    void EnterGame(const std::function<void(Player&)>& arrange = nullptr);
+    /// Until that scene is in view and takes clicks.
+    void WaitForScene(int sceneId);
     /// The server's state of the account.
     Player StoredPlayer();
 

@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include "app/api/ISaveService.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/entities/EntityWorld.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/SunLight.h"
+#include "support/game/GameTest.h"
+#include "world/api/EntityTags.h"
+#include "world/api/IGameCalendarService.h"
+#include "world/api/ILoadingScreenService.h"
+#include "world/api/IPlayerService.h"
+#include "world/api/ISceneService.h"
+#include "world/api/ISceneSwitchService.h"
+#include "world/npcs/MonoNpcAnimationState.h"
+
+namespace VEK::Pelora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+constexpr int kVillage = 1;
+constexpr int kForest = 2;
+constexpr int kLakeside = 3;
+constexpr int kLakePass = 2;
+
+class GameScenes : public Testing::GameTest {
+protected:
+    static Ref<SceneObject> PlayerCharacter() { return Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform(); }
+    static int ActiveSceneId() { return Toolbox::Get<ISceneService>()->SceneProperties().SceneId; }
+
+    static std::vector<std::string> CharactersInView() {
+        std::vector<std::string> names;
+        for (const auto& npc : Scenes::Get().FindComponents<MonoNpcAnimationState>()) names.push_back(npc->Name());
+        for (const auto& player : Scenes::Get().FindAllWithTag("Player")) names.push_back(player->Name());
+        return names;
+    }
+
+    static std::vector<std::string> LoadedGameScenes() {
+        std::vector<std::string> names;
+        for (const auto& scene : Scenes::Get().Open()) {
+            if (scene->BuildIndex() < 0) names.push_back(scene->Name().substr(6, scene->Name().rfind('/') - 6));
+        }
+        return names;
+    }
+
+    /// Steps up to the exit and clicks it.
+    void Take(const std::string& exitName) {
+        const auto exit = WaitForObject(exitName);
+        Toolbox::Get<IPlayerService>()->Teleport(exit->Position() + exit->Forward() * 6.0f);
+        RunFor(2);
+        ClickWorld(exit->Position() + kUp * 5.0f);
+    }
+
+    void SwitchTo(SceneProperties properties) {
+        Await(Toolbox::Get<ILoadingScreenService>()->ShowAsync(""));
+        Await(Toolbox::Get<ISceneSwitchService>()->SwitchSceneAsync(properties));
+        WaitForScene(properties.SceneId);
+    }
+};
+
+TEST_F(GameScenes, TheOpenExitLeadsToTheForestAndComingBackReloadsNothing) {
+    EnterGame();
+    Photograph("village");
+    EXPECT_THAT(LoadedGameScenes(), ElementsAre("village"));
+    const auto villager = PlayerCharacter();
+    const Entity asleep = DefaultWorld()->Create(Disabled{});
+
+    for (int visit = 0; visit < 2; ++visit) {
+        Take("ExitToForest");
+        WaitForText("On the way");
+        RunFor(0.5f);
+        if (visit == 0) Photograph("loading");
+        WaitForScene(kForest);
+        if (visit == 0) Photograph("forest");
+        EXPECT_THAT(CharactersInView(), UnorderedElementsAre("Forester", "PlayerCharacter"));
+        EXPECT_LT(glm::distance(PlayerCharacter()->Position(), Vector3(0, 0, -23)), 0.5f);
+
+        Take("ExitToLakeside");
+        WaitForText("The gate is locked");
+        if (visit == 0) Photograph("forest-locked-gate");
+        RunFor(2);
+        EXPECT_EQ(ActiveSceneId(), kForest);
+
+        Take("ExitToVillage");
+        WaitForScene(kVillage);
+        RunFor(1);
+        EXPECT_EQ(PlayerCharacter(), villager);
+        EXPECT_LT(glm::distance(villager->Position(), Vector3(10, 0, 26)), 0.5f);
+        EXPECT_THAT(CharactersInView(), UnorderedElementsAre("Gardener", "Merchant", "PlayerCharacter"));
+        EXPECT_THAT(LoadedGameScenes(), ElementsAre("village", "forest"));
+        EXPECT_TRUE(DefaultWorld()->Has<Disabled>(asleep));
+    }
+}
+
+TEST_F(GameScenes, TheStickerOpensTheLakeside) {
+    EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
+    SwitchTo({.SceneId = kForest});
+    Take("ExitToLakeside");
+    WaitForScene(kLakeside);
+    Photograph("lakeside");
+    Take("ExitToForest");
+    WaitForScene(kForest);
+    EXPECT_LT(glm::distance(PlayerCharacter()->Position(), Vector3(3, 0, 23)), 0.5f);
+}
+
+TEST_F(GameScenes, TheCacheKeepsOnlyWhatItHasRoomForAndWhatMayBeKept) {
+    EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
+    const auto switcher = Toolbox::Get<ISceneSwitchService>();
+    Await(switcher->SetSceneCacheCapacity(1));
+    const Entity ofTheVillage = DefaultWorld()->Create();
+
+    SwitchTo({.SceneId = kForest});
+    SwitchTo({.SceneId = kLakeside, .ShouldAvoidCaching = true});
+    EXPECT_THAT(LoadedGameScenes(), ElementsAre("forest", "lakeside"));
+    EXPECT_FALSE(DefaultWorld()->Exists(ofTheVillage));
+
+    SwitchTo({.SceneId = kVillage});
+    EXPECT_THAT(LoadedGameScenes(), ElementsAre("forest", "village"));
+    EXPECT_THAT(CharactersInView(), UnorderedElementsAre("Gardener", "Merchant", "PlayerCharacter"));
+
+    Await(switcher->SetSceneCacheCapacity(0));
+    Await(Toolbox::Get<ILoadingScreenService>()->ShowAsync(""));
+    DefaultWorld()->Create(SceneSwitchRequest{kForest});
+    DefaultWorld()->Create(SceneSwitchRequest{kLakeside});
+    Step();
+    switcher->SwitchSceneAsync({.SceneId = kVillage});
+    WaitForScene(kForest);
+    RunFor(2);
+    EXPECT_THAT(LoadedGameScenes(), ElementsAre("forest")) << "later requests are dropped";
+    EXPECT_THAT(CharactersInView(), UnorderedElementsAre("Forester", "PlayerCharacter"));
+}
+
+TEST_F(GameScenes, AKilledClientComesBackWhereItWasUnlessThatIsLongAgoOrBarred) {
+    const auto leaveAt = [this](int sceneId, Vector3 position) {
+        SwitchTo({.SceneId = sceneId, .CharacterPosition = {{sceneId, position, {0, 90, 0}}}});
+        Application::Get().NotifyFocus(false);
+    };
+    EnterGame();
+    leaveAt(kForest, {2, 0, -20});
+    EXPECT_EQ(Toolbox::Get<ISaveService>()->GetString("LAST_PLAYER_POSITION").substr(0, 29), R"({"SceneId":2,"Position":{"x":)");
+    Clock::Advance(500);
+    EnterGame();
+    EXPECT_EQ(ActiveSceneId(), kForest);
+    EXPECT_LT(glm::distance(PlayerCharacter()->Position(), Vector3(2, 0, -20)), 0.2f);
+    EXPECT_NEAR(PlayerCharacter()->EulerAngles().y, 90, 0.1f);
+
+    Clock::Advance(100);
+    EnterGame();
+    EXPECT_EQ(ActiveSceneId(), kVillage);
+
+    leaveAt(kLakeside, {-16, 0, -14});
+    EnterGame();
+    EXPECT_EQ(ActiveSceneId(), kVillage) << "the lakeside needs its sticker";
+
+    Toolbox::Get<ISaveService>()->SetString("LAST_PLAYER_POSITION", "{broken");
+    Toolbox::Get<ISaveService>()->Save();
+    EnterGame();
+    EXPECT_THAT(TakeErrors(), HasSubstr("JsonError"));
+}
+
+TEST_F(GameScenes, TheVillageFollowsTheDayWhichAReconnectionSetsAnew) {
+    EnterGame();
+    const auto calendar = Toolbox::Get<IGameCalendarService>();
+    const auto sun = Scenes::Get().FindComponent<SunLight>();
+    EXPECT_NEAR(calendar->HourForPresentation(), 8, 1);
+    RunFor(5);
+    Photograph("village-morning");
+    EXPECT_FALSE(Scenes::Get().FindObject("NightLights"));
+
+    server.SkipTime(200);
+    const int sceneRequests = server.CountOf(CommandCode::SceneInfo);
+    server.ResetSockets();
+    WaitFor("the evening", [&] { return calendar->HourForPresentation() > 18 && server.CountOf(CommandCode::SceneInfo) > sceneRequests; }, 10);
+    RunFor(5);
+    Photograph("village-evening");
+    EXPECT_GT(sun->Color().r, sun->Color().b + 0.3f);
+
+    RunFor(60);
+    Photograph("village-night");
+    EXPECT_TRUE(Scenes::Get().FindObject("NightLights"));
+    EXPECT_LT(Global<Atmosphere>().fogColor.g, 0.3f);
+    TakeErrors();  // of the lost connection
+}
+
+TEST_F(GameScenes, ASwitchThatFailsIsFatalRatherThanAnEndlessLoadingScreen) {
+    EnterGame();
+    DefaultWorld()->Create(SceneSwitchRequest{77});
+    WaitForText("77");
+    EXPECT_THAT(TakeErrors(), HasSubstr("SceneSwitchSystem"));
+}
+
+TEST_F(GameScenes, ASceneStateThatDoesNotComeIsAskedForAgainAndARefusalIsFatal) {
+    server.IgnoreRequest(CommandCode::SceneInfo);
+    EnterGame();
+    EXPECT_EQ(server.CountOf(CommandCode::SceneInfo), 2);
+    TakeErrors();
+
+    server.ForceStatus(CommandCode::SceneInfo, StatusCode::InvalidSceneId);
+    StartClient();
+    WaitForText("InvalidSceneId");
+    TakeErrors();
+}
+
+}  // namespace
+}  // namespace VEK::Pelora
