@@ -1,5 +1,7 @@
 #include "world/api/SceneEntry.h"
 
+#include <algorithm>
+
 namespace VEK::Pelora {
 
 void SceneEntry::Describe(Type<SceneEntry>& type) {
@@ -9,10 +11,9 @@ void SceneEntry::Describe(Type<SceneEntry>& type) {
 }
 
 void SceneEntry::CheckIdIsUnique(ContentCheck& check) const {
-    for (const Ref<SceneEntry>& other : check.All<SceneEntry>()) {
-        if (other != this && other->_generatedEntryId == _generatedEntryId)
-            check.Fail("the entry '" + other->Name() + "' has the same id");
-    }
+    if (std::ranges::count(check.All<SceneEntry>(), _generatedEntryId, [](const Ref<SceneEntry>& entry) { return entry->_generatedEntryId; }) > 1) {
+ check.Fail("another entry has the same id");
+}
 }
 
 }  // namespace VEK::Pelora

@@ -107,4 +107,13 @@ bool GameTest::IsShown(const std::string& text) const {
                                [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
+void GameTest::ClickWorld(Vector3 point) {
+    const Ref<Camera> camera = Camera::Current();
+    const Vector3 pixel = camera->WorldToScreenPoint(point);
+    if (pixel.z <= 0 || !Rect{0, 0, camera->PixelSize().x, camera->PixelSize().y}.Contains(pixel)) throw std::runtime_error("The point to click is off the screen");
+    hands.Click(Vector2(pixel));
+}
+
+Vector3 GameTest::PlayerPosition() { return Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform()->Position(); }
+
 }  // namespace Testing

@@ -37,6 +37,10 @@ public:
     /// Whether some text on the screen contains it.
     bool IsShown(const std::string& text) const;
 
+    /// Clicks where the camera shows that point; throws when it is off the screen.
+    void ClickWorld(Engine::Vector3 point);
+    static Engine::Vector3 PlayerPosition();
+
     Hands hands{*this};
     VEK::Pelora::LocalServer::Server server;
     /// For the next start.
