@@ -18,6 +18,8 @@
 namespace VEK::Pelora {
 namespace {
 
+using Protobuf::CommandCode;
+using Protobuf::StatusCode;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
@@ -141,7 +143,8 @@ TEST_F(GameScenes, AKilledClientComesBackWhereItWasUnlessThatIsLongAgoOrBarred) 
     };
     EnterGame();
     leaveAt(kForest, {2, 0, -20});
-    EXPECT_EQ(Toolbox::Get<ISaveService>()->GetString("LAST_PLAYER_POSITION").substr(0, 29), R"({"SceneId":2,"Position":{"x":)");
+    EXPECT_EQ(Toolbox::Get<ISaveService>()->GetString("LAST_PLAYER_POSITION").substr(0, 29),
+              R"({"SceneId":2,"Position":{"x":)");
     Clock::Advance(500);
     EnterGame();
     EXPECT_EQ(ActiveSceneId(), kForest);
@@ -174,7 +177,10 @@ TEST_F(GameScenes, TheVillageFollowsTheDayWhichAReconnectionSetsAnew) {
     server.SkipTime(200);
     const int sceneRequests = server.CountOf(CommandCode::SceneInfo);
     server.ResetSockets();
-    WaitFor("the evening", [&] { return calendar->HourForPresentation() > 18 && server.CountOf(CommandCode::SceneInfo) > sceneRequests; }, 10);
+    WaitFor(
+        "the evening",
+        [&] { return calendar->HourForPresentation() > 18 && server.CountOf(CommandCode::SceneInfo) > sceneRequests; },
+        10);
     RunFor(5);
     Photograph("village-evening");
     EXPECT_GT(sun->Color().r, sun->Color().b + 0.3f);
@@ -190,7 +196,7 @@ TEST_F(GameScenes, ASwitchThatFailsIsFatalRatherThanAnEndlessLoadingScreen) {
     EnterGame();
     DefaultWorld()->Create(SceneSwitchRequest{77});
     WaitForText("77");
-    EXPECT_THAT(TakeErrors(), HasSubstr("SceneSwitchSystem"));
+    EXPECT_THAT(TakeErrors(), HasSubstr("id 77 not found"));
 }
 
 TEST_F(GameScenes, ASceneStateThatDoesNotComeIsAskedForAgainAndARefusalIsFatal) {

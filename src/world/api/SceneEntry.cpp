@@ -11,9 +11,10 @@ void SceneEntry::Describe(Type<SceneEntry>& type) {
 }
 
 void SceneEntry::CheckIdIsUnique(ContentCheck& check) const {
-    if (std::ranges::count(check.All<SceneEntry>(), _generatedEntryId, [](const Ref<SceneEntry>& entry) { return entry->_generatedEntryId; }) > 1) {
- check.Fail("another entry has the same id");
-}
+    if (std::ranges::count(check.All<SceneEntry>(), _generatedEntryId,
+                           [](const Ref<SceneEntry>& entry) { return entry->_generatedEntryId; }) > 1) {
+        check.Fail("another entry has the same id");
+    }
 }
 
 }  // namespace VEK::Pelora

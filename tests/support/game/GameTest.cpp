@@ -78,7 +78,8 @@ void GameTest::EnterGame(const std::function<void(Player&)>& arrange) {
 void GameTest::WaitForScene(int sceneId) {
     WaitFor("scene " + std::to_string(sceneId), [sceneId] {
         return ActiveSceneId() == sceneId && Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform() &&
-               !Scenes::Get().FindComponent<ALoadingScreenView>() && DefaultWorld()->System<InputReadingSystem>()->Enabled() &&
+               !Scenes::Get().FindComponent<ALoadingScreenView>() &&
+               DefaultWorld()->System<InputReadingSystem>()->Enabled() &&
                !Camera::Main()->GetComponent<CameraRigBrain>()->IsBlending();
     });
 }
@@ -110,10 +111,13 @@ bool GameTest::IsShown(const std::string& text) const {
 void GameTest::ClickWorld(Vector3 point) {
     const Ref<Camera> camera = Camera::Current();
     const Vector3 pixel = camera->WorldToScreenPoint(point);
-    if (pixel.z <= 0 || !Rect{0, 0, camera->PixelSize().x, camera->PixelSize().y}.Contains(pixel)) throw std::runtime_error("The point to click is off the screen");
+    if (pixel.z <= 0 || !Rect{0, 0, camera->PixelSize().x, camera->PixelSize().y}.Contains(pixel))
+        throw std::runtime_error("The point to click is off the screen");
     hands.Click(Vector2(pixel));
 }
 
-Vector3 GameTest::PlayerPosition() { return Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform()->Position(); }
+Vector3 GameTest::PlayerPosition() {
+    return Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform()->Position();
+}
 
 }  // namespace Testing
