@@ -10,9 +10,11 @@
 #include "world/input/WorldInputTypes.h"
 #include "world/loading/LoadingTypes.h"
 #include "world/movement/MovementTypes.h"
+#include "world/naming/PlayerNameDialog.h"
 #include "world/nodes/WorldNodeTypes.h"
 #include "world/npcs/NpcTypes.h"
 #include "world/profile/ProfileTypes.h"
+#include "world/ranking/RankingTypes.h"
 #include "world/scenes/SceneTypes.h"
 #include "world/spawning/SpawningTypes.h"
 #include "world/terrain/TerrainAreaTypes.h"
@@ -27,6 +29,8 @@ void RegisterWorldTypes(TypeRegistry& types) {
     RegisterWorldEntityTypes(types);
     RegisterWorldInputTypes(types);
     RegisterMovementTypes(types);
+    RegisterNamingTypes(types);
+    RegisterRankingTypes(types);
     RegisterWorldNodeTypes(types);
     RegisterProfileTypes(types);
     RegisterTerrainAreaTypes(types);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/api/Pelora.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "net/schema/SubMessages.pb.h"
+
+namespace VEK::Pelora {
+
+/// One row of the ranking.
+class RankingEntry : public Component {
+public:
+    static void Describe(Type<RankingEntry>& type) {
+        type.Field("_background", &RankingEntry::_background)
+            .Field("_textRank", &RankingEntry::_textRank)
+            .Field("_textPlayerName", &RankingEntry::_textPlayerName)
+            .Field("_textPlayerId", &RankingEntry::_textPlayerId)
+            .Field("_textXp", &RankingEntry::_textXp);
+    }
+
+    void Init(const Protobuf::PlayerXpRankParam& row) const {
+        _textRank->SetText(std::to_string(row.rank()));
+        _textPlayerName->SetText(row.name());
+        _textPlayerId->SetText(std::to_string(row.playerid()));
+        _textXp->SetText(std::to_string(row.xp()));
+    }
+    void SetColor(Color color) const { _background->SetColor(color); }
+    void Dispose() const { SetColor(Color::Clear()); }
+
+private:
+    Ref<Image> _background;
+    Ref<Label> _textRank;
+    Ref<Label> _textPlayerName;
+    Ref<Label> _textPlayerId;
+    Ref<Label> _textXp;
+};
+
+}  // namespace VEK::Pelora
