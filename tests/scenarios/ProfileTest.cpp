@@ -1,0 +1,58 @@
+#include "support/game/GameTest.h"
+#include "world/ranking/RankingEntry.h"
+
+namespace {
+
+using namespace VEK::Pelora;
+using Protobuf::CommandCode;
+using ProfileTest = Testing::GameTest;
+
+TEST_F(ProfileTest, ANewPlayerChoosesANameThatIsFree) {
+    StartClient();
+    WaitForText("Type your name");
+    RunFor(1);
+    hands.Type("Wren");
+    WaitForText("Somebody already has that name.");
+    EXPECT_EQ(server.CountOf(CommandCode::CheckPlayerName), 1);
+    hands.Click("ConfirmName");
+    WaitForText("Choose a name that is free first.");
+    RunFor(0.4f);
+    Photograph("name-taken");
+    EXPECT_EQ(server.CountOf(CommandCode::ChangePlayerName), 0);
+
+    RunFor(3);
+    hands.Click("NameInput");
+    hands.Type("na");
+    WaitForText("A fine name!");
+    Photograph("name");
+    hands.Click("ConfirmName");
+    WaitForScene(1);
+    EXPECT_EQ(StoredPlayer().name, "Wrenna");
+    EXPECT_FALSE(IsShown("Welcome to Pelora"));
+}
+
+TEST_F(ProfileTest, TheRankingOpensOnTheOwnRowPagesAndNeverDoublesItsRows) {
+    EnterGame([](Player& player) { player.xp = 10; });
+    WaitForObject("HudButtons/IconButton");
+    RunFor(3);
+    server.DelayAnswer(CommandCode::PlayerXpGainRanking, 1500);
+    hands.Click("HudButtons/IconButton");
+    RunFor(0.7f);
+    hands.Click("RankingDialog/Close");
+    RunFor(2);
+
+    hands.Click("HudButtons/IconButton");
+    RunFor(1);
+    EXPECT_TRUE(IsShown("3/3") && IsShown("Robin"));
+    EXPECT_EQ(Scenes::Get().FindComponents<RankingEntry>().size(), 3u);
+    Photograph("ranking");
+
+    hands.Click("NextPage");
+    hands.Click("PreviousPage");
+    WaitForText("2/3");
+    hands.Click("FirstPage");
+    WaitForText("Marigold");
+    EXPECT_EQ(server.CountOf(CommandCode::PlayerXpGainRanking), 4);
+}
+
+}  // namespace
