@@ -120,6 +120,16 @@ private:
     SourceAsset& _asset;
 };
 
+/// A path that was read as a mere text was meant as a GUID.
+void RefuseBarePaths(const Data& data, const SourceAsset& asset, const Surroundings& surroundings) {
+    for (const Data& child : data.Children()) RefuseBarePaths(child, asset, surroundings);
+    const std::string& text = data.Scalar();
+    if (data.GetKind() != Data::Kind::Plain || text.find_first_of("/#") == std::string::npos) return;
+    if (!asset.references.contains(text) && surroundings.nameByGuid.contains(GuidOf(text))) {
+        data.Fail("this field takes a text; write '!guid " + text + "', or put the name in quotes");
+    }
+}
+
 }  // namespace
 
 void Check(Library& library) {
@@ -129,6 +139,7 @@ void Check(Library& library) {
         std::string fault;
         try {
             CheckingReader(surroundings, asset).Run();
+            RefuseBarePaths(asset.packed.data, asset, surroundings);
             continue;
         } catch (const ContentError& error) {
             fault = error.what();

@@ -85,6 +85,7 @@ TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
         {"Belll:", "unknown type 'Belll'; did you mean 'Bell'?"},
         {"Bell: {motto: words/moto}", "no asset is named 'words/moto'; did you mean 'words/motto'?"},
         {"Bell: {guid: !guid frist}", "no asset is named 'frist'; did you mean 'first'?"},
+        {"Bell: {guid: things/bell}", "this field takes a text; write '!guid things/bell', or put the name in quotes"},
         {"Bell: {rope: ^Bat}", "no object is named 'Bat'; did you mean 'Bad'?"},
         {"Bell: {onPull: ^self:Rinng}", "'Bad' has no operation 'Rinng'; did you mean 'Ring'?"},
         {"Bell: {tone: Hihg}", "Tone has no value 'Hihg'; did you mean 'High'?"},
