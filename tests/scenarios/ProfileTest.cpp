@@ -22,6 +22,7 @@ TEST_F(ProfileTest, ANewPlayerChoosesANameThatIsFree) {
 
     RunFor(3);
     hands.Click("NameInput");
+    hands.Stroke(Key::End);
     hands.Type("na");
     WaitForText("A fine name!");
     Photograph("name");
