@@ -5,7 +5,6 @@
 #include "support/game/ServiceTest.h"
 #include "world/api/NavAgent.h"
 
-
 namespace Testing {
 
 /// The smallest world that can be played: level ground of 60 by 60 with a house of 8 by 8 at (15, 0, 0), a camera
