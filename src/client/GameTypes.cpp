@@ -1,7 +1,6 @@
 #include "client/GameTypes.h"
 
 #include "app/api/AppTypes.h"
-#include "farming/api/FarmingTypes.h"
 #include "nodes/api/NodeTypes.h"
 #include "world/api/WorldTypes.h"
 
@@ -18,7 +17,6 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterAppTypes(types);
     RegisterNodeTypes(types);
     RegisterWorldTypes(types);
-    RegisterFarmingTypes(types);
 
     RegisterContentTypes(types);
     RegisterPresentationTypes(types);
