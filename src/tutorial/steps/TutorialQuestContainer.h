@@ -1,0 +1,24 @@
+#pragma once
+
+#include <algorithm>
+
+#include "app/api/Pelora.h"
+#include "engine/scene/DataAsset.h"
+
+namespace VEK::Pelora {
+
+/// The quests that make up the tutorial. Of several that are active, the earlier one gets its step.
+class TutorialQuestContainer : public DataAsset {
+public:
+    static void Describe(Type<TutorialQuestContainer>& type) {
+        type.Field("_tutorialQuestIds", &TutorialQuestContainer::_tutorialQuestIds);
+    }
+
+    const std::vector<int>& TutorialQuestIds() const { return _tutorialQuestIds; }
+    bool IsTutorialQuest(int questId) const { return std::ranges::count(_tutorialQuestIds, questId) > 0; }
+
+private:
+    std::vector<int> _tutorialQuestIds;
+};
+
+}  // namespace VEK::Pelora
