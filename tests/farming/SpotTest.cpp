@@ -44,7 +44,7 @@ protected:
                              Canvas: World
                              CanvasInitializer: {_canvas: ^self}
                              BehaviourTreeOwner: [WaitForever]
-                             WorldObjectContextMenuWorldView: {_graphOwner: ^self, _mainCanvases: [^self], _shouldBlockWorldInput: false})"},
+                             WorldObjectContextMenuWorldView: {_graphOwner: ^self, _mainCanvases: [^self], _shouldBlockWorldInput: false, _shouldBeCached: false})"},
                         {"hoe.yaml", "template: {name: Hoe}"}});
         AddServiceAsset("{asset: UiServiceNew, _standardUiLayer: 5, _conversationLayer: 6}");
         AddServiceAsset("{asset: SceneSwitchService}");

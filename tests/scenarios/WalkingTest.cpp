@@ -1,0 +1,101 @@
+#include <set>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+using namespace VEK::Pelora;
+
+class WalkingTest : public Testing::GameTest {
+protected:
+    /// Taps the ground, and gives the names of the sounds that are heard on the way there.
+    std::set<std::string> WalkTo(Vector3 point) {
+        ClickWorld(point);
+        std::set<std::string> heard;
+        WaitFor("the arrival", [&] {
+            for (const auto& source : Scenes::Get().FindComponents<AudioSource>()) {
+                if (source->IsPlaying()) heard.insert(source->Clip()->Name());
+            }
+            return glm::distance(PlayerPosition(), point) < 0.5f;
+        }, 10);
+        RunFor(1);
+        return heard;
+    }
+};
+
+TEST_F(WalkingTest, ATapBehindTheBellTowerShowsTheMarkerAndThePlayerRunsRoundIt) {
+    EnterGame();
+    WalkTo({3, 0, 0});
+    const Vector3 behind{13, 0, 11};
+    ClickWorld(behind);
+    RunFor(0.8f);
+    EXPECT_LT(glm::distance(WaitForObject("DestinationMarker", 0)->Position(), behind), 0.4f);
+    WaitForObject("Footprint", 0);
+    Photograph("walking");
+
+    WaitFor("the arrival", [&] {
+        EXPECT_GT(glm::distance(PlayerPosition(), {10, 0, 5}), 2.2f);
+        return glm::distance(PlayerPosition(), behind) < 0.5f;
+    }, 5);
+    RunFor(3);
+    EXPECT_FALSE(Scenes::Get().FindObject("DestinationMarker"));
+    EXPECT_FALSE(Scenes::Get().FindObject("Footprint"));
+}
+
+TEST_F(WalkingTest, StepsSoundByTheGround) {
+    EnterGame();
+    std::set<std::string> heard = WalkTo({-6, 0, -11});
+    heard.merge(WalkTo({6, 0, -1}));
+    EXPECT_TRUE(heard.contains("stepGrass"));
+    EXPECT_TRUE(heard.contains("stepPath"));
+}
+
+TEST_F(WalkingTest, TheWheelZoomsAndTheCameraSpringsBack) {
+    EnterGame();
+    const float height = Camera::Main()->Position().y;
+    for (int notch = 0; notch < 4; ++notch) hands.Wheel({640, 360}, 1);
+    RunFor(0.2f);
+    EXPECT_LT(Camera::Main()->Position().y, height - 5);
+    RunFor(5);
+    EXPECT_NEAR(Camera::Main()->Position().y, height, 0.1f);
+}
+
+TEST_F(WalkingTest, TheContextMenuShowsAButtonForEachActionAndRunsTheOneClicked) {
+    EnterGame();
+    const auto action = [](const std::string& button, int priority) {
+        return "{MonoRunGraphSpotAction: {_graphToRun: ^Vanish, _priority: " + std::to_string(priority) +
+               ", _userInterfaceIconTemplate: \"" + GuidOf("farming/spots/buttons/" + button) + "\"}}";
+    };
+    const auto spot = Spawn(R"(
+        position: [0, 0, -3]
+        rotation: [0, 120, 0]
+        layer: Interactable
+        ConvertToEntity:
+        BoxCollider: {size: 3}
+        MonoInteractableSpot:
+          _spotId: {asset: InteractableId, _id: 77}
+          _interactionDistance: 3
+          _playerDestinationPoints: [^Stand]
+          _useCustomWocMenuAnchor: true
+          _customWocMenuAnchor: ^Anchor
+          _WocMenuTemplate: ")" + GuidOf("farming/spots/menu") + R"("
+        children: [{name: Anchor, position: [0, 4, 0]}, {name: Stand, position: [2.4, 0, 0]},
+                   {name: Vanish, BehaviourTreeOwner: [Call: Destroy]}, )" +
+                            action("drawWater", 1) + ", " + action("upgrade", 2) + "]");
+    Step();
+    ClickWorld(spot->Position());
+    WaitForText("Draw water");
+    RunFor(0.4f);
+    Photograph("context-menu");
+    EXPECT_LT(hands.PositionOf("UpgradeButton").x, hands.PositionOf("DrawWaterButton").x);
+
+    hands.Click("DrawWaterButton");
+    RunFor(0.2f);
+    EXPECT_FALSE(spot->Find("Vanish"));
+    EXPECT_FALSE(IsShown("Draw water"));
+}
+
+}  // namespace
