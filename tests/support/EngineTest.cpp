@@ -12,6 +12,13 @@
 #include "pack/TreeExpander.h"
 #include "pack/Yaml.h"
 
+#if __has_feature(address_sanitizer)
+// The graphics driver keeps some memory in statics. It stays loaded, or that memory would count as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace Testing {
 
 using namespace Engine;
