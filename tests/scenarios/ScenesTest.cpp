@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "app/api/ISaveService.h"
+#include "content/api/QuestTaskBalancingAsset.h"
+#include "dialogue/api/IQuestService.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/entities/EntityWorld.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/SunLight.h"
+#include "engine/ui/Canvas.h"
 #include "support/game/GameTest.h"
 #include "world/api/EntityTags.h"
 #include "world/api/IGameCalendarService.h"
@@ -13,11 +16,13 @@
 #include "world/api/IPlayerService.h"
 #include "world/api/ISceneService.h"
 #include "world/api/ISceneSwitchService.h"
+#include "world/loading/ALoadingScreenView.h"
 #include "world/npcs/MonoNpcAnimationState.h"
 
 namespace VEK::Pelora {
 namespace {
 
+using Balancing::QuestTaskBalancingAsset;
 using Protobuf::CommandCode;
 using Protobuf::StatusCode;
 using testing::ElementsAre;
@@ -28,6 +33,7 @@ constexpr int kVillage = 1;
 constexpr int kForest = 2;
 constexpr int kLakeside = 3;
 constexpr int kLakePass = 2;
+constexpr int kFromLakeside = 4;
 
 class GameScenes : public Testing::GameTest {
 protected:
@@ -83,6 +89,7 @@ TEST_F(GameScenes, TheOpenExitLeadsToTheForestAndComingBackReloadsNothing) {
 
         Take("ExitToLakeside");
         WaitForText("The gate is locked");
+        RunFor(0.5f);
         if (visit == 0) Photograph("forest-locked-gate");
         RunFor(2);
         EXPECT_EQ(ActiveSceneId(), kForest);
@@ -100,7 +107,9 @@ TEST_F(GameScenes, TheOpenExitLeadsToTheForestAndComingBackReloadsNothing) {
 
 TEST_F(GameScenes, TheStickerOpensTheLakeside) {
     EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
-    SwitchTo({.SceneId = kForest});
+    SwitchTo({.SceneId = kForest, .SceneEntrySpotId = kFromLakeside});
+    Photograph("forest-open-gate");
+    EXPECT_FALSE(Scenes::Get().FindObject("ExitToLakeside/Lock"));
     Take("ExitToLakeside");
     WaitForScene(kLakeside);
     Photograph("lakeside");
@@ -190,6 +199,35 @@ TEST_F(GameScenes, TheVillageFollowsTheDayWhichAReconnectionSetsAnew) {
     EXPECT_TRUE(Scenes::Get().FindObject("NightLights"));
     EXPECT_LT(Global<Atmosphere>().fogColor.g, 0.3f);
     TakeErrors();  // of the lost connection
+}
+
+TEST_F(GameScenes, TheCurrentTaskPlacesCharactersBeforeTheirPreferencesDo) {
+    EnterGame();
+    const auto task = Toolbox::Get<IQuestService>()->GetAllActiveTasks().front();
+    const auto atTheStall = Load<ScriptableNpcLocation>("world/locations#atTheStall");
+    const auto waving = MakeOwned<ScriptableNpcAnimationState>();
+    // The forester takes the merchant's place, and the gardener is hidden before a later entry can place her.
+    const_cast<std::vector<QuestTaskBalancingAsset::CharacterLocation>&>(task->CharacterLocations()) = {
+        {.CharacterId = 3, .ScriptableNpcLocation = atTheStall, .ScriptableNpcAnimationState = waving},
+        {.CharacterId = 1, .ShouldHideCharacter = true},
+        {.CharacterId = 1, .ScriptableNpcLocation = Load<ScriptableNpcLocation>("world/locations#byTheFarm")}};
+
+    SwitchTo({.SceneId = kForest});
+    EXPECT_THAT(CharactersInView(), ElementsAre("PlayerCharacter"));
+    SwitchTo({.SceneId = kVillage});
+    EXPECT_THAT(CharactersInView(), UnorderedElementsAre("Forester", "PlayerCharacter"));
+    EXPECT_EQ(WaitForObject("AtTheStall/Forester")->GetComponent<MonoNpcAnimationState>()->GetAnimationState(),
+              waving.Get());
+}
+
+TEST_F(GameScenes, AnExitWhoseLoadingScreenFailsHidesItAndLetsThePlayerGoOn) {
+    EnterGame();
+    // Without its canvas the view fails after it has been activated.
+    Scenes::Get().FindComponent<ALoadingScreenView>(Search::IncludeInactive)->GetComponent<Canvas>()->DestroyNow();
+    Take("ExitToForest");
+    RunFor(3);
+    EXPECT_THAT(TakeErrors(), HasSubstr("Canvas"));
+    WaitForScene(kVillage);
 }
 
 TEST_F(GameScenes, ASwitchThatFailsIsFatalRatherThanAnEndlessLoadingScreen) {

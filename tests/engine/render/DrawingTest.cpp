@@ -215,12 +215,20 @@ TEST_F(Drawing3D, WaterMirrorsTheSkyAndMovesAsFoliageDoes) {
 }
 
 TEST_F(Drawing3D, EqualLooksShareADrawCallAndWhatIsOutOfViewCostsNone) {
-    for (int i = 0; i < 50; ++i) Spawn("{from: a#red}")->GetComponent<MeshRenderer>()->OwnMaterial();
+    for (int i = 0; i < 200; ++i)
+        Spawn("{from: a#red, position: [-2, 0, 0]}")->GetComponent<MeshRenderer>()->OwnMaterial();
+    for (const char* x : {"1", "3"}) {
+        Spawn(std::string("{from: a#grey, position: [") + x +
+              ", 0, 0], MeshRenderer: {mesh: {asset: Mesh, geometry: "
+              "{positions: [[-1, -1, 0], [0, 1, 0], [1, -1, 0]], indices: [0, 1, 2]}}}}");
+    }
     Spawn("{from: a#grey, position: [100, 0, 0]}");
     Spawn("{from: a#grey, position: [0, 0, -20]}");
     Draw();
-    EXPECT_EQ(Global<Graphics>().LastStats().drawCalls, 1);
-    EXPECT_EQ(Global<Graphics>().LastStats().triangles, 100);
+    EXPECT_EQ(Global<Graphics>().LastStats().drawCalls, 2) << "one instanced, one merged";
+    EXPECT_EQ(Global<Graphics>().LastStats().triangles, 402);
+    EXPECT_EQ(At({-2, 0, 0}), kRed);
+    EXPECT_GT(At({3, 0, 0}).g, 50);
 }
 
 TEST_F(Drawing3D, SpritesLinesTrailsAndParticlesShow) {

@@ -2,27 +2,16 @@
 
 #include <vector>
 
-#include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/MeshVertex.h"
 
 namespace Engine::Gl {
 namespace {
 
-struct MeshVertex {
-    Vector3 position;
-    Vector3 normal;
-    Color32 color;
-    Vector2 uv;
-};
-
 std::vector<MeshVertex> Interleave(const MeshGeometry& geometry) {
     std::vector<MeshVertex> vertices;
     vertices.reserve(geometry.positions.size());
-    for (size_t i = 0; i < geometry.positions.size(); ++i) {
-        vertices.push_back({geometry.positions[i], geometry.normals[i],
-                            geometry.colors.empty() ? Color32{} : geometry.colors[i],
-                            geometry.uvs.empty() ? Vector2{0} : geometry.uvs[i]});
-    }
+    for (size_t i = 0; i < geometry.positions.size(); ++i) vertices.push_back(MeshVertex::Of(geometry, i));
     return vertices;
 }
 
@@ -57,10 +46,7 @@ void AssetCopies::Bind(Mesh& mesh) {
     copy.source = &mesh;
     Upload<MeshVertex>(GL_ARRAY_BUFFER, copy.vertices, Interleave(mesh.Geometry()), GL_STATIC_DRAW);
     Upload<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices(), GL_STATIC_DRAW);
-    SetAttribute(kPosition, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
-    SetAttribute(kNormal, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
-    SetAttribute(kColor, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color));
-    SetAttribute(kUv, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+    MeshVertex::SetAttributes();
 }
 
 void AssetCopies::Bind(Texture& texture) {

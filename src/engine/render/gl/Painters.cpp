@@ -31,10 +31,11 @@ uint32_t FeaturesOf(const Surface& surface, MeshPainter::Pass pass) {
 
 void MeshPainter::Draw(std::span<const DrawList::Instance> instances, std::span<const Surface> surfaces, Pass pass) {
     std::vector<InstanceRows> rows;
-    rows.reserve(instances.size());
+    rows.reserve(instances.size() + 1);
     for (const DrawList::Instance& instance : instances) {
         rows.emplace_back(glm::transpose(instance.localToWorld));
     }
+    rows.emplace_back(1.0f);  // for the merged meshes, which are in the world already
     Upload<InstanceRows>(GL_ARRAY_BUFFER, _instanceRows, rows, GL_STREAM_DRAW);
 
     glEnable(GL_DEPTH_TEST);
@@ -44,10 +45,17 @@ void MeshPainter::Draw(std::span<const DrawList::Instance> instances, std::span<
             ++end;
         }
         if (first == 0 || instances[first - 1].surface != instance.surface) {
+            DrawMerged(instances.size());
             Use(surfaces[instance.surface], pass);
         }
-        DrawRun(instance, first, end - first);
+        const auto run = instances.subspan(first, end - first);
+        if (MergedMeshes::Suits(run, surfaces[instance.surface])) {
+            for (const DrawList::Instance& each : run) _merged.Add(each);
+        } else {
+            DrawRun(instance, first, run.size());
+        }
     }
+    DrawMerged(instances.size());
 }
 
 void MeshPainter::Use(const Surface& surface, Pass pass) {
@@ -71,17 +79,25 @@ void MeshPainter::Use(const Surface& surface, Pass pass) {
 
 void MeshPainter::DrawRun(const DrawList::Instance& instance, size_t firstInstance, size_t instanceCount) {
     _assets.Bind(*instance.mesh);
+    glFrontFace(instance.isMirrored ? GL_CCW : GL_CW);
+    const std::vector<uint32_t>& ends = instance.mesh->Geometry().sectionEnds;
+    const uint32_t firstIndex = instance.section == 0 ? 0 : ends[instance.section - 1];
+    DrawBound(firstIndex, ends[instance.section] - firstIndex, firstInstance, instanceCount);
+}
+
+void MeshPainter::DrawMerged(size_t identityInstance) {
+    if (_merged.IsEmpty()) return;
+    glFrontFace(GL_CW);
+    DrawBound(0, _merged.UploadAndBind(), identityInstance, 1);
+}
+
+void MeshPainter::DrawBound(uint32_t firstIndex, uint32_t indexCount, size_t firstInstance, size_t instanceCount) {
     glBindBuffer(GL_ARRAY_BUFFER, _instanceRows.Name());
     for (GLuint row = 0; row < 3; ++row) {
         SetAttribute(kFirstInstanceRow + row, 4, GL_FLOAT, sizeof(InstanceRows),
                      firstInstance * sizeof(InstanceRows) + row * sizeof(Vector4));
         glVertexAttribDivisor(kFirstInstanceRow + row, 1);
     }
-    glFrontFace(instance.isMirrored ? GL_CCW : GL_CW);
-
-    const std::vector<uint32_t>& ends = instance.mesh->Geometry().sectionEnds;
-    const uint32_t firstIndex = instance.section == 0 ? 0 : ends[instance.section - 1];
-    const uint32_t indexCount = ends[instance.section] - firstIndex;
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                             Offset(firstIndex * sizeof(uint32_t)), static_cast<GLsizei>(instanceCount));
     _stats.CountCall(indexCount / 3 * instanceCount);

@@ -3,12 +3,14 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawStats.h"
 #include "engine/render/gl/AssetCopies.h"
+#include "engine/render/gl/MergedMeshes.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/ShaderSources.h"
 
 namespace Engine::Gl {
 
-/// Draws mesh instances into the bound target, neighbours of the same mesh and surface in one call.
+/// Draws mesh instances into the bound target, neighbours of the same mesh and surface in one call, and the small
+/// meshes of a surface in another.
 class MeshPainter {
 public:
     enum class Pass { ShadowMap, WithShadows, WithoutShadows };
@@ -20,11 +22,14 @@ public:
 private:
     void Use(const Surface& surface, Pass pass);
     void DrawRun(const DrawList::Instance& instance, size_t firstInstance, size_t instanceCount);
+    void DrawMerged(size_t identityInstance);
+    void DrawBound(uint32_t firstIndex, uint32_t indexCount, size_t firstInstance, size_t instanceCount);
 
     AssetCopies& _assets;
     DrawStats& _stats;
     ProgramVariants _programs{kMeshSource};
     Buffer _instanceRows;
+    MergedMeshes _merged;
 };
 
 /// Draws flat batches into the bound target, joining those that follow each other and look alike.

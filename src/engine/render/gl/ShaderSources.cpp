@@ -96,6 +96,8 @@ void main() {
     vec3 direct = sunLight.rgb * max(facing, 0.0);
     // Sunlight thrown back by the surroundings keeps the facets of the shady side apart.
     ambient += sunLight.rgb * 0.07 * (1.0 + facing) * (1.0 - abs(n.y));
+    // A faint light from the viewer keeps faces readable with the sun behind them.
+    ambient += ambientLight.rgb * 0.5 * max(-dot(n, viewForward.xyz), 0.0) * (1.0 - abs(n.y)) * clamp(0.6 - facing, 0.0, 1.0);
     vec3 linear = albedo.rgb * albedo.rgb, glow = emission * emission;
     sunny = sqrt(linear * (ambient + direct) + glow);
     shady = sqrt(linear * (ambient + direct * (1.0 - shadow.x)) + glow);
