@@ -1,0 +1,33 @@
+#pragma once
+
+#include "net/schema/Wire.h"
+#include "net/schema/game/PlayerLevelChoices.pb.h"
+#include "net/schema/game/PlayerLevelUp.pb.h"
+#include "world/api/PlayerLevelUpEvent.h"
+#include "world/api/PlayerMessage.h"
+
+namespace VEK::Pelora {
+
+class PlayerLevelChoicesMessage : public PlayerMessage<CommandCode::PlayerLevelChoices, Protobuf::Game::PlayerLevelChoicesRequest, Protobuf::Game::PlayerLevelChoicesResponse> {
+public:
+    static Owned<PlayerLevelChoicesMessage> Create() { return MakeOwned<PlayerLevelChoicesMessage>(); }
+};
+
+class PlayerLevelUpMessage : public PlayerMessage<CommandCode::PlayerLevelUp, Protobuf::Game::PlayerLevelUpRequest, Protobuf::Game::PlayerLevelUpResponse> {
+public:
+    /// One of the two is 0.
+    static Owned<PlayerLevelUpMessage> Create(int stickerId, int resourceId) {
+        auto message = MakeOwned<PlayerLevelUpMessage>();
+        message->_request.set_stickerid(stickerId);
+        message->_request.set_resourceid(resourceId);
+        return message;
+    }
+
+private:
+    void HandleResponse(const ResponseType& response, int) override {
+        const auto& level = Required(response.has_playerlevel(), response.playerlevel());
+        Toolbox::Get<IEventsDispatcher>()->SendEvent(MakeOwned<PlayerLevelUpEvent>(level.level()));
+    }
+};
+
+}  // namespace VEK::Pelora

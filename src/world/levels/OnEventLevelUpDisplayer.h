@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/api/ScriptableGameEvent.h"
+#include "engine/scene/Component.h"
+#include "world/api/LevelDifference.h"
+
+namespace VEK::Pelora {
+
+/// Holds a level-up that was pending at start-up until the first of its events, then shows it and destroys its object.
+class OnEventLevelUpDisplayer : public Component, public IValidateAssetCallbackReceiver {
+public:
+    static void Describe(Type<OnEventLevelUpDisplayer>& type);
+
+    void SetLevelDifference(const LevelDifference& difference);
+    bool IsAssetValid(std::string& errorEncountered) override;
+
+private:
+    void OnDisabled() override { RemoveListeners(); }
+    void OnEvent();
+    void RemoveListeners();
+
+    std::vector<Ref<ScriptableGameEvent>> _displayOnAnyGameEvent;
+    Ref<IEventsDispatcher> _eventsDispatcher;
+    LevelDifference _levelDifference;
+};
+
+}  // namespace VEK::Pelora
