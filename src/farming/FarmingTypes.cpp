@@ -1,6 +1,7 @@
 #include "farming/api/FarmingTypes.h"
 
 #include "farming/inventory/InventoryTypes.h"
+#include "farming/pellets/RewardPelletService.h"
 #include "farming/spots/SpotTypes.h"
 #include "farming/timers/TimerTypes.h"
 
@@ -8,6 +9,7 @@ namespace VEK::Pelora {
 
 void RegisterFarmingTypes(TypeRegistry& types) {
     RegisterInventoryTypes(types);
+    RegisterPelletTypes(types);
     RegisterSpotTypes(types);
     RegisterTimerTypes(types);
 }

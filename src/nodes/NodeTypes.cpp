@@ -12,6 +12,9 @@ void RegisterNodeTypes(TypeRegistry& types) {
     NodeGraph::RegisterMathNodes(types);
     NodeGraph::RegisterFadeNodes(types);
     NodeGraph::RegisterImageNodes(types);
+    NodeGraph::RegisterMaterialNodes(types);
+    NodeGraph::RegisterSpawnNodes(types);
+    NodeGraph::RegisterServiceNodes(types);
     NodeGraph::RegisterLogNodes(types);
     NodeGraph::RegisterTriggerNodes(types);
 }

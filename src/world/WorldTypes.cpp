@@ -8,6 +8,7 @@
 #include "world/destinations/DestinationTypes.h"
 #include "world/entities/WorldEntityTypes.h"
 #include "world/input/WorldInputTypes.h"
+#include "world/levels/LevelTypes.h"
 #include "world/loading/LoadingTypes.h"
 #include "world/movement/MovementTypes.h"
 #include "world/naming/PlayerNameDialog.h"
@@ -33,6 +34,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
     RegisterRankingTypes(types);
     RegisterWorldNodeTypes(types);
     RegisterProfileTypes(types);
+    RegisterLevelTypes(types);
     RegisterTerrainAreaTypes(types);
     RegisterCalendarTypes(types);
     RegisterDaytimeTypes(types);

@@ -9,6 +9,7 @@ namespace VEK::Pelora {
 namespace ShaderIds {
 
 inline constexpr int BaseColor = PropertyId("_BaseColor");
+inline constexpr int MainTex = PropertyId("_BaseMap");
 inline constexpr int SkyBlend = PropertyId("_SkyBlend");
 inline constexpr int Highlight = PropertyId("_Highlight");
 inline constexpr int Shine = PropertyId("_Shine");

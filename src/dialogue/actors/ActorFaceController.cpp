@@ -72,7 +72,7 @@ void ActorFaceController::OnEnabled() {
 }
 
 void ActorFaceController::OnDisabled() {
-    if (const auto updates = Toolbox::Find<IUpdateService>()) updates->RemoveUpdateCall(this);
+    if (const auto updates = Toolbox::Get<IUpdateService>()) updates->RemoveUpdateCall(this);
 }
 
 void ActorFaceController::StepSpeech(float time) {

@@ -85,7 +85,7 @@ void ConversationUi::OnEnabled() {
 }
 
 void ConversationUi::OnDisabled() {
-    if (const auto updates = Toolbox::Find<IUpdateService>()) updates->RemoveUpdateCall(this);
+    if (const auto updates = Toolbox::Get<IUpdateService>()) updates->RemoveUpdateCall(this);
 }
 
 int ConversationUi::GetActorSpot(const Ref<ConversationActor>& actor) const {

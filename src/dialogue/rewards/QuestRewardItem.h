@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/api/Pelora.h"
-#include "content/api/BalancingParts.h"
+#include "content/api/BalancingRecords.h"
 #include "engine/core/RunTicket.h"
 #include "engine/scene/Component.h"
 #include "engine/tweens/Tween.h"

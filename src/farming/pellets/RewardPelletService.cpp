@@ -17,16 +17,24 @@ namespace {
 
 using Balancing::IBalancingAssetMappingService;
 
-Task<SinglePellet> BuildItemPelletAsync(InventoryItemDifference difference, Vector3 position, Ref<AudioAssetReference> sound) {
-    const auto resource = co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<Balancing::ResourceBalancingAsset>(difference.ItemId);
+Task<SinglePellet> BuildItemPelletAsync(InventoryItemDifference difference, Vector3 position,
+                                        Ref<AudioAssetReference> sound) {
+    const auto resource =
+        co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<Balancing::ResourceBalancingAsset>(
+            difference.ItemId);
     const auto icon = co_await resource->GetIconAsync(Toolbox::Get<IAssetsLoader>());
-    co_return SinglePellet{.Sprite = icon, .Amount = difference.Difference, .SpawnPosition = position, .AudioAssetReference = sound};
+    co_return SinglePellet{
+        .Sprite = icon, .Amount = difference.Difference, .SpawnPosition = position, .AudioAssetReference = sound};
 }
 
 Task<SinglePellet> BuildXpPelletAsync(std::int64_t gain, Vector3 position) {
     const auto constants = co_await Toolbox::Get<IBalancingAssetMappingService>()->GetConstantAssetMap();
     const auto icon = co_await constants->GetXpIconAsync(Toolbox::Get<IAssetsLoader>());
-    co_return SinglePellet{.Sprite = icon, .Amount = gain, .SpawnPosition = position, .AudioAssetReference = constants->XpDropSound(), .IsXpPellet = true};
+    co_return SinglePellet{.Sprite = icon,
+                           .Amount = gain,
+                           .SpawnPosition = position,
+                           .AudioAssetReference = constants->XpDropSound(),
+                           .IsXpPellet = true};
 }
 
 }  // namespace
@@ -43,7 +51,9 @@ void RewardPelletService::Describe(Type<RewardPelletService>& type) {
         .Field("_shouldSpawnInRandomOrder", &RewardPelletService::_shouldSpawnInRandomOrder);
 }
 
-Task<RewardPelletSpawnInformation> RewardPelletService::SpawnItemDifferencesAsync(Differences differences, Vector3 spawnPosition, Overrides overrides) {
+Task<RewardPelletSpawnInformation> RewardPelletService::SpawnItemDifferencesAsync(Differences differences,
+                                                                                  Vector3 spawnPosition,
+                                                                                  Overrides overrides) {
     return SpawnDifferencesAsync(spawnPosition, std::move(differences), {}, std::move(overrides));
 }
 
@@ -51,14 +61,19 @@ void RewardPelletService::SpawnItemDifferences(Differences differences, Vector3 
     LogFailureAsync(SpawnItemDifferencesAsync(std::move(differences), spawnPosition, std::move(overrides)));
 }
 
-Task<RewardPelletSpawnInformation> RewardPelletService::SpawnXpPelletAsync(LevelDifference levelDifference, Vector3 spawnPosition) {
+Task<RewardPelletSpawnInformation> RewardPelletService::SpawnXpPelletAsync(LevelDifference levelDifference,
+                                                                           Vector3 spawnPosition) {
     return SpawnGroupAsync({BuildXpPelletAsync(levelDifference.XpGain, spawnPosition)});
 }
 
-Task<RewardPelletSpawnInformation> RewardPelletService::SpawnDifferencesAsync(Vector3 spawnPosition, Differences differences, LevelDifference levelDifference, Overrides overrides) {
+Task<RewardPelletSpawnInformation> RewardPelletService::SpawnDifferencesAsync(Vector3 spawnPosition,
+                                                                              Differences differences,
+                                                                              LevelDifference levelDifference,
+                                                                              Overrides overrides) {
     if (overrides.size() != differences.size()) overrides = Overrides(differences.size());
     std::vector<Task<SinglePellet>> builds;
-    for (std::size_t i = 0; i < differences.size(); ++i) builds.push_back(BuildItemPelletAsync(differences[i], spawnPosition, overrides[i].AudioAssetReference));
+    for (std::size_t i = 0; i < differences.size(); ++i)
+        builds.push_back(BuildItemPelletAsync(differences[i], spawnPosition, overrides[i].AudioAssetReference));
     if (levelDifference.XpGain > 0) builds.push_back(BuildXpPelletAsync(levelDifference.XpGain, spawnPosition));
     return SpawnGroupAsync(std::move(builds));
 }
@@ -67,7 +82,8 @@ void RewardPelletService::LayOut(std::vector<SinglePellet>& pellets) const {
     const int total = static_cast<int>(pellets.size());
     const float arc = static_cast<float>(_spwanCircleSizeInDegree) * kDegreesToRadians;
     const float maxStep = _maxIncrementDegree * kDegreesToRadians;
-    const int maxNumberPerRow = std::max(std::min(TruncateToInt(arc / (_minIncrementDegree * kDegreesToRadians)), total), 1);
+    const int maxNumberPerRow =
+        std::max(std::min(TruncateToInt(arc / (_minIncrementDegree * kDegreesToRadians)), total), 1);
 
     for (int first = 0, row = 0; first < total; first += maxNumberPerRow, ++row) {
         const int count = std::min(total - first, maxNumberPerRow);
@@ -77,9 +93,11 @@ void RewardPelletService::LayOut(std::vector<SinglePellet>& pellets) const {
         const float rowSpeed = _rowVelocityOffset * static_cast<float>(row);
         for (int i = 0; i < count; ++i) {
             Vector3 speed;
-            for (int axis = 0; axis < 3; ++axis) speed[axis] = Random::Range(_startVelocityMin[axis], _startVelocityMax[axis]);
+            for (int axis = 0; axis < 3; ++axis)
+                speed[axis] = Random::Range(_startVelocityMin[axis], _startVelocityMax[axis]);
             const float angle = start + step * static_cast<float>(i);
-            pellets[first + i].StartingVelocity = {-(rowSpeed + speed.x) * std::cos(angle), speed.y, -(rowSpeed + speed.z) * std::sin(angle)};
+            pellets[first + i].StartingVelocity = {-(rowSpeed + speed.x) * std::cos(angle), speed.y,
+                                                   -(rowSpeed + speed.z) * std::sin(angle)};
         }
     }
 }
@@ -122,8 +140,8 @@ Task<> RewardPelletService::LogFailureAsync(AnyTask spawn) {
 
 void RewardPelletService::OnPelletStopped(const Ref<RewardPellet>& pellet) {
     pellet->OnStopped.Remove({this, &RewardPelletService::OnPelletStopped});
-    // A flight that ends because its object was switched off or is being destroyed finds no pool at shutdown.
-    if (const auto pools = Toolbox::Find<IPoolingService>()) pools->RecycleObject(_template, pellet);
+    // At shutdown, the pools may go before a flight does.
+    if (const auto pools = Toolbox::Get<IPoolingService>()) pools->RecycleObject(_template, pellet);
 }
 
 }  // namespace VEK::Pelora

@@ -10,10 +10,14 @@ class RewardPelletService : public DataAsset, public IRewardPelletService {
 public:
     static void Describe(Type<RewardPelletService>& type);
 
-    Task<RewardPelletSpawnInformation> SpawnItemDifferencesAsync(Differences differences, Vector3 spawnPosition, Overrides overrides) override;
+    Task<RewardPelletSpawnInformation> SpawnItemDifferencesAsync(Differences differences, Vector3 spawnPosition,
+                                                                 Overrides overrides) override;
     void SpawnItemDifferences(Differences differences, Vector3 spawnPosition, Overrides overrides) override;
-    Task<RewardPelletSpawnInformation> SpawnXpPelletAsync(LevelDifference levelDifference, Vector3 spawnPosition) override;
-    Task<RewardPelletSpawnInformation> SpawnDifferencesAsync(Vector3 spawnPosition, Differences differences, LevelDifference levelDifference, Overrides overrides) override;
+    Task<RewardPelletSpawnInformation> SpawnXpPelletAsync(LevelDifference levelDifference,
+                                                          Vector3 spawnPosition) override;
+    Task<RewardPelletSpawnInformation> SpawnDifferencesAsync(Vector3 spawnPosition, Differences differences,
+                                                             LevelDifference levelDifference,
+                                                             Overrides overrides) override;
 
     /// Gives the pellets starting velocities that fan them out over the arc, row by row.
     void LayOut(std::vector<SinglePellet>& pellets) const;

@@ -2,9 +2,41 @@
 #include "engine/graphs/ActionNode.h"
 #include "engine/graphs/GraphOwner.h"
 #include "nodes/NodeFamilies.h"
+#include "presentation/api/GraphRunners.h"
 
 namespace VEK::Pelora::NodeGraph {
 namespace {
+
+/// It succeeds also when the graph has no such variable.
+class SetObjectToBlackboardInRunGraphOnClickComponent : public ActionNode {
+public:
+    static void Describe(Type<SetObjectToBlackboardInRunGraphOnClickComponent>& type) {
+        type.Field("InTargetSceneObject", &SetObjectToBlackboardInRunGraphOnClickComponent::InTargetSceneObject)
+            .Field("InObject", &SetObjectToBlackboardInRunGraphOnClickComponent::InObject)
+            .Field("InVariableNameOnBlackboard",
+                   &SetObjectToBlackboardInRunGraphOnClickComponent::InVariableNameOnBlackboard);
+    }
+    std::string Info() const override {
+        return fmt::format("{} blackboard variable {} = {}", InTargetSceneObject, InVariableNameOnBlackboard, InObject);
+    }
+
+    Parameter<Ref<SceneObject>> InTargetSceneObject;
+    Parameter<Value> InObject;
+    Parameter<std::string> InVariableNameOnBlackboard;
+
+private:
+    void OnExecute() override {
+        const auto onClick = InTargetSceneObject->GetComponent<MonoRunGraphOnClick>();
+        if (!onClick) {
+            Log::Error<SetObjectToBlackboardInRunGraphOnClickComponent>("No MonoRunGraphOnClick found!");
+            return EndAction(false);
+        }
+        const Value object = InObject.Get();
+        if (const Ref<GraphOwner> owner = onClick->OnClickGraphOwner())
+            owner->FindVariable(InVariableNameOnBlackboard.Get()).Set(object);
+        EndAction(true);
+    }
+};
 
 class ChangeParentSceneObjectNode : public ActionNodeOn<SceneObject> {
 public:
@@ -103,7 +135,8 @@ private:
 }  // namespace
 
 void RegisterObjectNodes(TypeRegistry& types) {
-    types.Add<ChangeParentSceneObjectNode, GetParentTask, EnableComponentRaw, EnableComponent, EnableSceneObject>();
+    types.Add<SetObjectToBlackboardInRunGraphOnClickComponent, ChangeParentSceneObjectNode, GetParentTask,
+              EnableComponentRaw, EnableComponent, EnableSceneObject>();
 }
 
 }  // namespace VEK::Pelora::NodeGraph

@@ -41,7 +41,8 @@ Task<> LevelUpCard::Init(LevelUpItem item) {
 
 void LevelUpCard::Dispose() {
     _uses.Invalidate();
-    if (const auto icon = std::exchange(_iconInstance, nullptr)) Toolbox::Get<IPoolingService>()->RecycleObject(_iconTemplate, icon);
+    if (const auto icon = std::exchange(_iconInstance, nullptr))
+        Toolbox::Get<IPoolingService>()->RecycleObject(_iconTemplate, icon);
 }
 
 void LevelUpCard::SetIsSelected(bool isSelected) {
@@ -52,7 +53,9 @@ void LevelUpCard::SetIsSelected(bool isSelected) {
 
 Task<> LevelUpCard::SetSticker(RunTicket use) {
     const auto loader = Toolbox::Get<IAssetsLoader>();
-    const auto sticker = co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<Balancing::StickerBalancingAsset>(_item.StickerId);
+    const auto sticker =
+        co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<Balancing::StickerBalancingAsset>(
+            _item.StickerId);
     const auto icon = co_await sticker->GetIconTemplateAsync(loader);
     const auto name = co_await sticker->GetNameLocaKeyAsync(loader);
     const auto description = co_await sticker->GetDescriptionLocaKeyAsync(loader);
@@ -65,7 +68,9 @@ Task<> LevelUpCard::SetSticker(RunTicket use) {
 
 Task<> LevelUpCard::SetResource(RunTicket use) {
     const auto loader = Toolbox::Get<IAssetsLoader>();
-    const auto resource = co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<Balancing::ResourceBalancingAsset>(_item.ResourceId);
+    const auto resource =
+        co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<Balancing::ResourceBalancingAsset>(
+            _item.ResourceId);
     const auto icon = co_await resource->GetIconAsync(loader);
     const auto name = co_await resource->GetNameLocaKeyAsync(loader);
     const auto description = co_await resource->GetDescriptionLocaKeyAsync(loader);
@@ -74,7 +79,8 @@ Task<> LevelUpCard::SetResource(RunTicket use) {
     SetTitle(name);
     SetDescription(description);
     _countText->GetSceneObject()->SetActive(true);
-    _countText->SetText(Toolbox::Get<ILocalizationService>()->Text(_multiplyKey, FormatArguments{_item.ResourceAmount}));
+    _countText->SetText(
+        Toolbox::Get<ILocalizationService>()->Text(_multiplyKey, FormatArguments{_item.ResourceAmount}));
 }
 
 void LevelUpCard::SetIcon(const Ref<SceneObject>& iconTemplate) {
@@ -90,8 +96,12 @@ void LevelUpCard::SetIcon(const Ref<Sprite>& sprite) {
     _image->SetSprite(sprite);
 }
 
-void LevelUpCard::SetTitle(const Ref<LocalizationKey>& key) { _titleText->SetText(Toolbox::Get<ILocalizationService>()->Text(key)); }
+void LevelUpCard::SetTitle(const Ref<LocalizationKey>& key) {
+    _titleText->SetText(Toolbox::Get<ILocalizationService>()->Text(key));
+}
 
-void LevelUpCard::SetDescription(const Ref<LocalizationKey>& key) { _descriptionText->SetText(Toolbox::Get<ILocalizationService>()->Text(key)); }
+void LevelUpCard::SetDescription(const Ref<LocalizationKey>& key) {
+    _descriptionText->SetText(Toolbox::Get<ILocalizationService>()->Text(key));
+}
 
 }  // namespace VEK::Pelora

@@ -7,14 +7,19 @@
 namespace VEK::Pelora {
 
 void LevelUpCardsView::LevelUpCardGroup::Describe(Type<LevelUpCardGroup>& type) {
-    type.Field("Holder", &LevelUpCardGroup::Holder).Field("Button", &LevelUpCardGroup::Button).Field("Extras", &LevelUpCardGroup::Extras);
+    type.Field("Holder", &LevelUpCardGroup::Holder)
+        .Field("Button", &LevelUpCardGroup::Button)
+        .Field("Extras", &LevelUpCardGroup::Extras);
 }
 
-void LevelUpCardsView::Describe(Type<LevelUpCardsView>& type) { type.Field("_cardTemplate", &LevelUpCardsView::_cardTemplate).Field("_groups", &LevelUpCardsView::_groups); }
+void LevelUpCardsView::Describe(Type<LevelUpCardsView>& type) {
+    type.Field("_cardTemplate", &LevelUpCardsView::_cardTemplate).Field("_groups", &LevelUpCardsView::_groups);
+}
 
 void LevelUpCardsView::Setup(const LevelUpCardsViewProperties& properties) {
     Dispose();
-    if (properties.Items.size() > _groups.size()) throw std::out_of_range("More rewards are offered than the dialog has slots");
+    if (properties.Items.size() > _groups.size())
+        throw std::out_of_range("More rewards are offered than the dialog has slots");
     for (std::size_t i = 0; i < _groups.size(); ++i) {
         const LevelUpCardGroup& slot = _groups[i];
         slot.Extras->SetActive(false);

@@ -36,8 +36,10 @@ Task<> LevelUpDialog::Show(LevelUpDialogProperties properties) {
         _cardsView->Setup({properties.SelectableItems, {this, &LevelUpDialog::OnItemSelected}});
         GetSceneObject()->SetActive(true);
 
-        const auto actor = co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(_playerConversationActorGuid);
-        if (_shows.IsCurrent(show)) _conversationActorView->InitializeActorsInBackground({actor->GetComponent<ConversationActor>()});
+        const auto actor =
+            co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(_playerConversationActorGuid);
+        if (_shows.IsCurrent(show))
+            _conversationActorView->InitializeActorsInBackground({actor->GetComponent<ConversationActor>()});
     } catch (...) {
         Log::Exception<LevelUpDialog>();
         if (!_shows.IsCurrent(show)) co_return;
@@ -53,7 +55,9 @@ Task<> LevelUpDialog::OnClose() {
     return CompletedTask();
 }
 
-void LevelUpDialog::OnCreated() { _button->clicked.Add({this, &LevelUpDialog::OnFinalSelectionClicked}); }
+void LevelUpDialog::OnCreated() {
+    _button->clicked.Add({this, &LevelUpDialog::OnFinalSelectionClicked});
+}
 
 void LevelUpDialog::OnItemSelected(LevelUpItem item) {
     _levelUpItem = item;

@@ -8,12 +8,15 @@
 
 namespace VEK::Pelora {
 
-class PlayerLevelChoicesMessage : public PlayerMessage<CommandCode::PlayerLevelChoices, Protobuf::Game::PlayerLevelChoicesRequest, Protobuf::Game::PlayerLevelChoicesResponse> {
+class PlayerLevelChoicesMessage
+    : public PlayerMessage<CommandCode::PlayerLevelChoices, Protobuf::Game::PlayerLevelChoicesRequest,
+                           Protobuf::Game::PlayerLevelChoicesResponse> {
 public:
     static Owned<PlayerLevelChoicesMessage> Create() { return MakeOwned<PlayerLevelChoicesMessage>(); }
 };
 
-class PlayerLevelUpMessage : public PlayerMessage<CommandCode::PlayerLevelUp, Protobuf::Game::PlayerLevelUpRequest, Protobuf::Game::PlayerLevelUpResponse> {
+class PlayerLevelUpMessage : public PlayerMessage<CommandCode::PlayerLevelUp, Protobuf::Game::PlayerLevelUpRequest,
+                                                  Protobuf::Game::PlayerLevelUpResponse> {
 public:
     /// One of the two is 0.
     static Owned<PlayerLevelUpMessage> Create(int stickerId, int resourceId) {

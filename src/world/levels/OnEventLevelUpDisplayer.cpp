@@ -7,7 +7,8 @@
 namespace VEK::Pelora {
 
 void OnEventLevelUpDisplayer::Describe(Type<OnEventLevelUpDisplayer>& type) {
-    type.Field("_displayOnAnyGameEvent", &OnEventLevelUpDisplayer::_displayOnAnyGameEvent).Check(&OnEventLevelUpDisplayer::Validate);
+    type.Field("_displayOnAnyGameEvent", &OnEventLevelUpDisplayer::_displayOnAnyGameEvent)
+        .Check(&OnEventLevelUpDisplayer::Validate);
 }
 
 void OnEventLevelUpDisplayer::SetLevelDifference(const LevelDifference& difference) {
@@ -15,7 +16,8 @@ void OnEventLevelUpDisplayer::SetLevelDifference(const LevelDifference& differen
     _levelDifference = difference;
     RemoveListeners();
     _eventsDispatcher = Toolbox::Get<IEventsDispatcher>();
-    for (const auto& event : _displayOnAnyGameEvent) _eventsDispatcher->AddTypedListener(event->GameEventType(), {this, &OnEventLevelUpDisplayer::OnEvent});
+    for (const auto& event : _displayOnAnyGameEvent)
+        _eventsDispatcher->AddTypedListener(event->GameEventType(), {this, &OnEventLevelUpDisplayer::OnEvent});
 }
 
 bool OnEventLevelUpDisplayer::IsAssetValid(std::string& errorEncountered) {
@@ -35,7 +37,8 @@ void OnEventLevelUpDisplayer::OnEvent() {
 void OnEventLevelUpDisplayer::RemoveListeners() {
     const auto events = std::exchange(_eventsDispatcher, nullptr);
     if (!events) return;
-    for (const auto& event : _displayOnAnyGameEvent) events->RemoveTypedListener(event->GameEventType(), {this, &OnEventLevelUpDisplayer::OnEvent});
+    for (const auto& event : _displayOnAnyGameEvent)
+        events->RemoveTypedListener(event->GameEventType(), {this, &OnEventLevelUpDisplayer::OnEvent});
 }
 
 }  // namespace VEK::Pelora

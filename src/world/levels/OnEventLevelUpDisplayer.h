@@ -2,16 +2,18 @@
 
 #include "app/api/ScriptableGameEvent.h"
 #include "engine/scene/Component.h"
-#include "world/api/LevelDifference.h"
+#include "world/api/IDeferredLevelUpDisplayer.h"
 
 namespace VEK::Pelora {
 
 /// Holds a level-up that was pending at start-up until the first of its events, then shows it and destroys its object.
-class OnEventLevelUpDisplayer : public Component, public IValidateAssetCallbackReceiver {
+class OnEventLevelUpDisplayer : public Component,
+                                public IDeferredLevelUpDisplayer,
+                                public IValidateAssetCallbackReceiver {
 public:
     static void Describe(Type<OnEventLevelUpDisplayer>& type);
 
-    void SetLevelDifference(const LevelDifference& difference);
+    void SetLevelDifference(const LevelDifference& difference) override;
     bool IsAssetValid(std::string& errorEncountered) override;
 
 private:

@@ -18,7 +18,9 @@ namespace {
 /// The bar hurries when the choice of a reward is to follow.
 constexpr float kAnimationTimeBeforeLevelUp = 0.01f;
 
-Ref<SceneObject> FindPlayer() { return Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform(); }
+Ref<SceneObject> FindPlayer() {
+    return Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform();
+}
 
 /// Settles it at its first use.
 Vector3 SpawnPositionOf(XpGainHelper& helper) {
@@ -35,7 +37,8 @@ std::vector<LevelUpItem> ItemsOf(const Protobuf::Game::PlayerLevelChoicesRespons
     using enum LevelUpItem::SelectedItemType;
     std::vector<LevelUpItem> items;
     for (const int stickerId : choices.stickerid()) items.push_back({.ItemType = Sticker, .StickerId = stickerId});
-    for (const auto& resource : choices.resource()) items.push_back({.ItemType = Resource, .ResourceId = resource.typeid_(), .ResourceAmount = resource.amount()});
+    for (const auto& resource : choices.resource())
+        items.push_back({.ItemType = Resource, .ResourceId = resource.typeid_(), .ResourceAmount = resource.amount()});
     return items;
 }
 
@@ -52,7 +55,8 @@ Task<LevelDifference> TakeRewardAsync(XpGainHelper helper, LevelUpItem chosen) {
     const auto response = co_await Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(message);
     Toolbox::Get<IStickerService>()->AddOwnedStickers(response.newstickerid());
     std::vector<InventoryItemDifference> gains;
-    Toolbox::Get<IInventoryService>()->UpdateInventory(response.item(), message->LastSequenceNumber(), gains, InventoryItemDifferenceSettings::IgnoreNegatives);
+    Toolbox::Get<IInventoryService>()->UpdateInventory(response.item(), message->LastSequenceNumber(), gains,
+                                                       InventoryItemDifferenceSettings::IgnoreNegatives);
     Toolbox::Get<IRewardPelletService>()->SpawnItemDifferences(gains, SpawnPositionOf(helper));
     co_return Toolbox::Get<IPlayerService>()->HandleLevel(response.playerlevel());
 }
@@ -60,12 +64,15 @@ Task<LevelDifference> TakeRewardAsync(XpGainHelper helper, LevelUpItem chosen) {
 /// One pass. It answers the new difference when it has taken a level.
 Task<std::optional<LevelDifference>> DisplayRecursiveFullXpGainAsync(XpGainHelper helper, LevelDifference difference) {
     Task<Protobuf::Game::PlayerLevelChoicesResponse> choices;
-    if (difference.IsLevelUpPending) choices = Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(PlayerLevelChoicesMessage::Create());
+    if (difference.IsLevelUpPending)
+        choices = Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(PlayerLevelChoicesMessage::Create());
     const float seconds = difference.IsLevelUpPending ? kAnimationTimeBeforeLevelUp : XpGainHelper::kAnimationTime;
 
     Ref<SceneObject> pellet;
     if (difference.XpGain > 0) {
-        pellet = (co_await Toolbox::Get<IRewardPelletService>()->SpawnXpPelletAsync(difference, SpawnPositionOf(helper))).XpPelletTransform;
+        pellet =
+            (co_await Toolbox::Get<IRewardPelletService>()->SpawnXpPelletAsync(difference, SpawnPositionOf(helper)))
+                .XpPelletTransform;
         co_await TaskUtils::DelayAsyncSeconds(XpGainHelper::kAnimationTime);
     }
     co_await DisplayXpBar(difference, seconds, pellet);
@@ -81,7 +88,8 @@ Task<std::optional<LevelDifference>> DisplayRecursiveFullXpGainAsync(XpGainHelpe
 }
 
 Task<> DisplayAllAsync(XpGainHelper helper, std::optional<LevelDifference> difference) {
-    while (difference && difference->IsLevelUpPending) difference = co_await DisplayRecursiveFullXpGainAsync(helper, *difference);
+    while (difference && difference->IsLevelUpPending)
+        difference = co_await DisplayRecursiveFullXpGainAsync(helper, *difference);
     if (difference) helper.DisplayFullXpGainIgnoringErrors(*difference);
 }
 
@@ -95,10 +103,16 @@ Task<> LogFailureAsync(AnyTask display) {
 
 }  // namespace
 
-Task<> XpGainHelper::DisplayFullXpGainAsync(LevelDifference difference) const { return DisplayAllAsync(*this, difference); }
+Task<> XpGainHelper::DisplayFullXpGainAsync(LevelDifference difference) const {
+    return DisplayAllAsync(*this, difference);
+}
 
-void XpGainHelper::DisplayAndForgetFullXpGain(LevelDifference difference) const { LogFailureAsync(DisplayFullXpGainAsync(difference)); }
+void XpGainHelper::DisplayAndForgetFullXpGain(LevelDifference difference) const {
+    LogFailureAsync(DisplayFullXpGainAsync(difference));
+}
 
-void XpGainHelper::DisplayFullXpGainIgnoringErrors(LevelDifference difference) const { LogFailureAsync(DisplayRecursiveFullXpGainAsync(*this, difference)); }
+void XpGainHelper::DisplayFullXpGainIgnoringErrors(LevelDifference difference) const {
+    LogFailureAsync(DisplayRecursiveFullXpGainAsync(*this, difference));
+}
 
 }  // namespace VEK::Pelora
