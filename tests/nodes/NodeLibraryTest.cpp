@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/BundleFormat.h"
+#include "engine/graphs/GraphOwner.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "support/GraphProbes.h"
+#include "support/game/ServiceTest.h"
+
+namespace {
+
+using namespace Engine;
+using Testing::GraphNotes;
+using testing::HasSubstr;
+
+class NodeLibraryTest : public Testing::ServiceTest {
+protected:
+    NodeLibraryTest() { Register<Testing::Note>(); }
+
+    /// Starts the graph on a new object; its end is noted as "=True" or "=False".
+    void Start(const std::string& root) {
+        object = Spawn(fmt::format(R"(
+name: Host
+position: [1, 2, 3]
+BehaviourTreeOwner:
+  variables: {{list: {{List: [a, b]}}, empty: {{List: }}, table: {{Dictionary: {{x: 1, y: [1, 2]}}}}, nothing: }}
+  root: {}
+children:
+  - {{name: Off, active: false, Blackboard: , Label: }}
+  - {{name: Picture, UiRect: [10, 10], Image: , Blackboard: }}
+  - {{name: Thing, MeshRenderer: }})",
+                                   root));
+        object->GetComponent<GraphOwner>()->StartBehaviour(
+            [](bool success) { GraphNotes::Add(success ? "=True" : "=False"); });
+    }
+
+    /// The notes of the start and of each frame after it, with "| " between frames.
+    std::string Trace(const std::string& root, int frames = 0) {
+        Start(root);
+        for (int i = 0; i < frames; ++i) {
+            GraphNotes::Add("|");
+            Step(1, 0.25f);
+        }
+        return GraphNotes::Take();
+    }
+
+    Ref<SceneObject> object;
+};
+
+TEST_F(NodeLibraryTest, NodesDoWhatTheirGraphsRelyOn) {
+    const struct {
+        const char* root;
+        int frames;
+        const char* notes;
+    } cases[] = {
+        {"[ForLoopCompositeNode: {InListParameter: $list, OutCurrentListElement: $e, do: [Note: $e, Wait: 0]}, Note: "
+         "$e]",
+         2, "a | b | b =True "},
+        {"[ForLoopCompositeNode: {InListParameter: $list, OutCurrentListIndex: $i, do: [Note: $i, Less: [$i, 0], Note: "
+         "x]}]",
+         0, "0 =False "},
+        {"[ForLoopCompositeNode: {InListParameter: $list, OutCurrentListElement: $e, do: [Note: $e, If: {condition: "
+         "{Less: [$list.count, 4]}, then: {AddToList: {list: $list, value: c}}}]}]",
+         0, "a b c c =True "},
+        {"[ForLoopCompositeNode: {InListParameter: $list, do: [Set: {variable: $list, value: $empty}, Wait: 0, Note: "
+         "x]}]",
+         1, "| =True "},
+        {"[ForEachCompositeNode: {DictParameter: $table, CurrentDictElement: $e, do: [Wait: 0, Note: $e]}, Not: $e]", 2,
+         "| 1 | (1, 2) =True "},
+        {"[TryGetDictionaryElementNode: {dictionary: $table, key: x, saveAs: $e}, Try: [TryGetDictionaryElementNode: "
+         "{dictionary: $table, key: z, saveAs: $e}, Note: x], Note: $e]",
+         0, "1 =True "},
+        {"[GetComponentInChildrenNode: {type: Graphic, OutComponent: $c}, Note: $c.name, GetComponentInChildrenNode: "
+         "{type: Label, OutComponent: $c}]",
+         0, "Picture =False "},
+        {"[Set: {variable: $found, value: $list}, GetAllBlackboardsInChildrenNode: {OutBlackboards: $found}, Note: "
+         "$list.count]",
+         0, "1 =True "},
+        {"[SetRotationNode: {InRotation: [0, 90, 0]}, TranslateNode: {InTransform: $self, InTranslation: [0, 0, 1]}, "
+         "Equal: [$self.position, [2, 2, 3]]]",
+         0, "=True "},
+        {"[ChangeParentSceneObjectNode: {agent: ^Thing, InKeepCurrentPosition: true}, GetPositionNode: {agent: ^Thing, "
+         "InLocal: true, OutPosition: $p}, Note: $p]",
+         0, "(1, 2, 3) =True "},
+        {"[SetRectTransformPosition: {InPosition: 1}]", 0, "=False "},
+        {"[TweenUIPositionn: {agent: ^Picture, vector: 0}]", 0, "=True "},
+        {"[TweenUIPositionn: {agent: ^Picture, vector: 0, relative: true, duration: 0.25}]", 2, "| | =True "},
+        {"[SineNode: {InAngleInDegree: 90, OutSine: $s}, PowNode: {InPowBase: 2, InPowPower: $s, OutResult: $s}, Note: "
+         "$s]",
+         0, "2 =True "},
+        {"[LogText: {InLogType: Warning, InShouldSucceed: false}]", 0, "=False "},
+        {"[SetFsmActivityNode: {InShouldBeActive: false}, Note: x]", 0, "=True "},
+        {"[SetMaterialsPropertyNode: {InPropertyName: _Shine, InValue: [1, 2, 3]}]", 0, "=True "},
+    };
+    for (const auto& [root, frames, notes] : cases) EXPECT_EQ(Trace(root, frames), notes) << root;
+}
+
+TEST_F(NodeLibraryTest, WhatIsMissingOrWrongIsLoggedAndFailsTheNode) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ForLoopCompositeNode: {InListParameter: $nothing}", "no list"},
+        {"SetVelocityNode: {InRigidbody: $nothing}", "RigidBody is missing"},
+        {"UseGravityNode", "RigidBody is missing"},
+        {"InvokeActionNode: {Action: $nothing}", "nothing to call"},
+        {"SpawnSceneObject", "is missing"},
+        {"SetObjectToBlackboardInRunGraphOnClickComponent: {InTargetSceneObject: $self}",
+         "No MonoRunGraphOnClick found!"},
+        {"SetMaterialsPropertyNode: {InMaterials: [], InValue: [1, 2, 3]}",
+         "Unhandled material property type: Vector3"},
+        {R"(LogText: {InLogType: Error, InMessage: "{}-{}-{}", InParameters: ["{}", $nothing], InShouldSucceed: false})",
+         "{}-null-{}"},
+        {"[LogVariableValue: {InLogType: Error, InVariable: $nothing, InAdditionalMessage: Oh}, Fail]",
+         "Oh - nothing: null"},
+    };
+    for (const auto& [node, error] : cases) {
+        EXPECT_EQ(Trace(fmt::format("[{}]", node)), "=False ") << node;
+        EXPECT_THAT(TakeErrors(), HasSubstr(error));
+    }
+}
+
+TEST_F(NodeLibraryTest, AnInterruptedFadeEndsAsItsSettingsSay) {
+    const std::pair<const char*, float> cases[] = {
+        {"", 0}, {"completeOnKill: false", 0.5f}, {"IsFrom: true", 1}, {"waitActionFinish: false", 0}};
+    for (const auto& [settings, alpha] : cases) {
+        Trace(fmt::format("[TweenUIFade: {{agent: ^Picture, endValue: 0, {}}}]", settings), 1);
+        object->GetComponent<GraphOwner>()->StopBehaviour();
+        Step(1, 1);
+        EXPECT_EQ(object->GetComponentInChildren<Image>()->Alpha(), alpha) << settings;
+    }
+}
+
+TEST_F(NodeLibraryTest, MaterialsTakeValuesByTheirKind) {
+    Start(R"([GetRendererMaterialNode: {InParent: $self, OutMaterial: $m}, AddToList: {list: $all, value: $m},
+          SetMaterialsPropertyNode: {InMaterials: $all, InPropertyName: _A, InValue: true},
+          SetMaterialsPropertyNode: {InMaterials: $all, InPropertyName: _B, InValue: [1, 2]}])");
+    const auto material = object->GetComponentInChildren<Renderer>()->OwnMaterial();
+    EXPECT_EQ(material->GetInt(PropertyId("_A")), 1);
+    EXPECT_EQ(material->GetVector(PropertyId("_B")), Vector4(1, 2, 0, 0));
+}
+
+TEST_F(NodeLibraryTest, SpawnedObjectsReturnToTheirPoolAlsoAfterAFailedFarewell) {
+    InstallContent({{"leaf.yaml", R"(
+template:
+  name: Leaf
+  BehaviourTreeOwner: [Note: farewell, Wait: 0.5, Fail]
+  RunGraphBeforeNodeGraphRecycle: {_graphOwner: ^self}
+)"}});
+    const std::string guid = "{_assetGuid: '" + GuidOf("leaf") + "'}";
+    const std::string spawn = "SpawnSceneObject: {InTemplateToSpawn: " + guid + ", OutObjectSpawned: $leaf}";
+
+    Start("[" + spawn + "]");
+    object->GetComponent<GraphOwner>()->StopBehaviour(false);
+    RunFor(1);
+    EXPECT_FALSE(object->GetComponent<GraphOwner>()->FindVariable("leaf").Get().Reference());
+
+    Start("[" + spawn +
+          ", Note: $leaf.position, RecycleSceneObject: {InInstanceToRecycle: $leaf, InTemplateOfInstance: " + guid +
+          ", InAnimateBeforeDestroy: true, InWaitUntilFinished: true}]");
+    RunFor(1);
+    EXPECT_EQ(GraphNotes::Take(), "=False (1, 2, 3) farewell =False ");
+    EXPECT_FALSE(object->GetComponent<GraphOwner>()->FindVariable("leaf").Get().As<Ref<SceneObject>>()->IsActiveSelf());
+}
+
+TEST_F(NodeLibraryTest, ATriggerConditionAnswersOnceForEachTaggedEntry) {
+    Spawn(R"(
+BoxCollider: {isTrigger: true}
+BehaviourTreeOwner:
+  autoStart: true
+  root: [Repeat: [WaitUntil: {CheckTriggerEfficient: {specifiedTagOnly: true, objectTag: Cat, saveSceneObjectAs: $who}}, Note: $who.name]])");
+    Step(2);
+    Spawn("{name: Rex, BoxCollider: , RigidBody: {isKinematic: true}}");
+    Step(3);
+    Spawn("{name: Tom, tag: Cat, BoxCollider: , RigidBody: {isKinematic: true}}");
+    Step(5);
+    EXPECT_EQ(GraphNotes::Take(), "Tom ");
+}
+
+}  // namespace
