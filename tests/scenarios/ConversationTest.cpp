@@ -102,15 +102,15 @@ TEST_F(ConversationTest, TalkingToTheMarkedGardenerCompletesHerTaskOnce) {
     EXPECT_TRUE(IsTaskActive(301));
     EXPECT_EQ(Toolbox::Get<IInventoryService>()->GetItemAmount(5), 4);
     EXPECT_EQ(WaitForObject("Rewards")->ChildCount(), 2);
-    EXPECT_FALSE(IsOn("Pellet"));
+    EXPECT_FALSE(IsOn("Pellet/Amount"));
 
     hands.Click("AcceptRewards");
     ReadOn();
-    WaitForObject("Pellet");
+    WaitForObject("Pellet/Amount");
     RunFor(0.8f);
     Photograph("conversation-pellets");
     ExpectToWalk();
-    WaitFor("the pellets to land", [] { return !IsOn("Pellet"); });
+    WaitFor("the pellets to land", [] { return !IsOn("Pellet/Amount"); });
 }
 
 TEST_F(ConversationTest, GivingIsDisabledAndNamesTheShortfallUntilThePlayerHasEnough) {
@@ -191,7 +191,7 @@ TEST_F(ConversationTest, ARefusedCompletionRefreshesWhatIsStaleAndGivesNothing) 
         EXPECT_EQ(server.CountOf(CommandCode::QuestInfo) - quests, refusal.questRequests);
         EXPECT_EQ(server.CountOf(CommandCode::InventoryInfo) - inventories, refusal.inventoryRequests);
         EXPECT_TRUE(IsTaskActive(404));
-        EXPECT_FALSE(IsOn("AcceptRewards") || IsOn("Pellet"));
+        EXPECT_FALSE(IsOn("AcceptRewards") || IsOn("Pellet/Amount"));
     }
 }
 

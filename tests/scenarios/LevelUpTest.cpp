@@ -46,7 +46,7 @@ TEST_F(LevelUpTest, TwoLevelsBringTwoChoicesBeforeTheDisplayEnds) {
     EXPECT_EQ(server.CountOf(CommandCode::PlayerLevelUp), 2);
     EXPECT_EQ(Toolbox::Get<IPlayerService>()->Level(), 3);
     EXPECT_TRUE(StoredPlayer().stickers.contains(4));
-    WaitForObject("Pellet");
+    WaitForObject("Pellet/Amount");
 }
 
 TEST_F(LevelUpTest, ALevelUpLeftPendingIsOfferedAtTheNextStart) {
@@ -54,6 +54,9 @@ TEST_F(LevelUpTest, ALevelUpLeftPendingIsOfferedAtTheNextStart) {
         player.name = "Robin";
         player.xp = 60;
     });
+    WaitForObject("LevelUpDialog");
+    RunFor(3);
+    Photograph("level-up-at-start");
     Take("Slot1");
     WaitFor("the level", [this] { return StoredPlayer().level == 2; });
 }
