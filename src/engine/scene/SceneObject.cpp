@@ -13,6 +13,7 @@ void SceneObject::Describe(Type<SceneObject>& type) {
         .Property("active", &SceneObject::IsActiveSelf, &SceneObject::SetActive)
         .Property("activeInHierarchy", &SceneObject::IsActiveInHierarchy)
         .Property("parent", &SceneObject::Parent)
+        .Property("childCount", &SceneObject::ChildCount)
         .Property("position", &SceneObject::Position, &SceneObject::SetPosition)
         .Property("localPosition", &SceneObject::LocalPosition, &SceneObject::SetLocalPosition)
         .Property("rotation", &SceneObject::Rotation, &SceneObject::SetRotation)

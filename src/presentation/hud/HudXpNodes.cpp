@@ -1,7 +1,6 @@
 #include "app/api/Toolbox.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/graphs/ActionNode.h"
-#include "net/schema/SubMessages.pb.h"
 #include "presentation/api/AEventCondition.h"
 #include "presentation/api/UpdateXpEvent.h"
 #include "presentation/hud/HudXpPanel.h"
@@ -48,11 +47,7 @@ public:
 
 private:
     void OnExecute() override {
-        const Ref<IPlayerService> player = Toolbox::Get<IPlayerService>();
-        Protobuf::LevelParam unchanged;
-        unchanged.set_level(player->Level());
-        unchanged.set_xptotal(player->Xp());
-        const LevelDifference standing = player->HandleLevel(unchanged);
+        const LevelDifference standing = Toolbox::Get<IPlayerService>()->Standing();
         OutLevel.Set(standing.CurrentLevel);
         OutLevelDifference.Set(standing);
         EndAction(true);

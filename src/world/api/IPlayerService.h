@@ -25,6 +25,8 @@ public:
     virtual int MaxLevel() const = 0;
     virtual CharacterGender Gender() const = 0;
 
+    /// The level and its bounds as they are now, with no gain.
+    virtual LevelDifference Standing() const = 0;
     /// Stores an answer's level and XP. It shows nothing: that is for the caller.
     virtual LevelDifference HandleLevel(const Protobuf::LevelParam& levelParam) = 0;
 

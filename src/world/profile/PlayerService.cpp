@@ -52,10 +52,14 @@ int PlayerService::MaxLevel() const {
 LevelDifference PlayerService::HandleLevel(const Protobuf::LevelParam& levelParam) {
     _xp = levelParam.xptotal();
     _level = levelParam.level();
-    LevelDifference difference{.CurrentLevel = _level,
-                               .LevelCurrentXp = _xp,
-                               .XpGain = levelParam.xpgain(),
-                               .IsLevelUpPending = levelParam.levelup()};
+    LevelDifference difference = Standing();
+    difference.XpGain = levelParam.xpgain();
+    difference.IsLevelUpPending = levelParam.levelup();
+    return difference;
+}
+
+LevelDifference PlayerService::Standing() const {
+    LevelDifference difference{.CurrentLevel = _level, .LevelCurrentXp = _xp};
     if (_level >= MaxLevel()) {
         difference.LevelMinXp = RequiredXpOf(MaxLevel());
         difference.LevelMaxXp = LevelDifference::kInfiniteXp;

@@ -19,6 +19,7 @@ public:
     int Level() const override { return _level; }
     int MaxLevel() const override;
     CharacterGender Gender() const override { return CharacterGender::Female; }
+    LevelDifference Standing() const override;
     LevelDifference HandleLevel(const Protobuf::LevelParam& levelParam) override;
     void StopMovement() override;
     void UnStuck() override { UnStuckAsync(); }

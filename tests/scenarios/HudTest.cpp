@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+#include "app/api/IErrorService.h"
+#include "app/api/SpinnerDialog.h"
+#include "app/api/ValueAssets.h"
+#include "engine/assets/BundleFormat.h"
+#include "engine/graphs/GraphOwner.h"
+#include "engine/input/Screen.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
+#include "presentation/api/IFloatingTextService.h"
+#include "presentation/api/IUiServiceNew.h"
+#include "presentation/api/IWorldTextService.h"
+#include "presentation/api/UpdateXpEvent.h"
+#include "support/game/GameTest.h"
+#include "world/api/IGameCalendarService.h"
+#include "world/api/ISceneService.h"
+
+namespace VEK::Pelora {
+namespace {
+
+class Hud : public Testing::GameTest {
+protected:
+    Hud() {
+        EnterGame([](Player& player) {
+            player.level = 2;
+            player.xp = 70;
+        });
+    }
+
+    static Ref<SceneObject> Character() { return Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform(); }
+    float BarFill() const { return hands.Find("XpFill")->GetComponent<Image>()->FillAmount(); }
+
+    Task<bool> AskToReconnect(std::string message) {
+        const Task<bool> answer = Toolbox::Get<IErrorService>()->OnRecoverableErrorAsync<Hud>(
+            {.Message = std::move(message), .ErrorTextType = ErrorDialogProperties::ErrorType::Reconnect});
+        WaitForText("Reconnect");
+        RunFor(0.5f);
+        return answer;
+    }
+};
+
+TEST_F(Hud, AnXpGainSendsPelletsIntoTheBarWhichFillsToTheTotal) {
+    WaitForText("70 / 130");
+    EXPECT_FLOAT_EQ(BarFill(), 0.25f);
+
+    const LevelDifference gain{
+        .CurrentLevel = 2, .LevelMinXp = 50, .LevelMaxXp = 130, .LevelCurrentXp = 110, .XpGain = 40};
+    Toolbox::Get<IEventsDispatcher>()->SendEvent(MakeOwned<UpdateXpEvent>(gain, 1.0f, Character()));
+    RunFor(0.7f);
+    const auto pellets = Scenes::Get().FindObject("Pellets")->GetComponent<ParticleSystem>();
+    EXPECT_GT(pellets->ParticleCount(), 3);
+    EXPECT_FLOAT_EQ(BarFill(), 0.25f);
+    RunFor(0.3f);
+    Photograph("hud-xp-gain");
+
+    RunFor(1.5f);
+    EXPECT_TRUE(IsShown("110 / 130"));
+    EXPECT_FLOAT_EQ(BarFill(), 0.75f);
+    EXPECT_EQ(pellets->ParticleCount(), 0);
+}
+
+TEST_F(Hud, AnErrorDialogIsAboveEverythingAndBlocksTheWorld) {
+    Await(Toolbox::Get<IUiServiceNew>()->CreateViewAsync<SpinnerDialog>(GuidOf("ui/dialogs/spinner")))->Show();
+    RunFor(0.6f);
+    Photograph("dialog-spinner");
+    for (const std::string& message : {std::string("stray {braces} <b \xff"), std::string(5000, 'x')}) {
+        const Task<bool> answer = AskToReconnect(message);
+        hands.Click("MessageButton");
+        EXPECT_TRUE(Await(answer));
+    }
+    Toolbox::Get<IUiServiceNew>()->Close(
+        Toolbox::Get<IUiServiceNew>()->GetActiveView<SpinnerDialog>(GuidOf("ui/dialogs/spinner")));
+
+    const Task<bool> answer = AskToReconnect("Connection timed out!");
+    const Vector3 start = PlayerPosition();
+    ClickWorld(start + Vector3(-6, 0, -8));
+    RunFor(1);
+    EXPECT_EQ(PlayerPosition(), start);
+    hands.Click("MessageButton");
+    RunFor(0.2f);
+    ClickWorld(start + Vector3(3, 0, -3));
+    RunFor(1);
+    EXPECT_NE(PlayerPosition(), start);
+}
+
+TEST_F(Hud, FitsEveryShapeOfScreen) {
+    const std::tuple<const char*, int, int> screens[] = {{"16x9", 1280, 720}, {"4x3", 1024, 768}, {"21x9", 1680, 720}};
+    for (const auto& [name, width, height] : screens) {
+        Global<Screen>().SetSize(width, height);
+        RunFor(1);
+        for (const char* part : {"XpBar", "IconButton"})
+            EXPECT_EQ(Ui::ObjectAt(hands.PositionOf(part))->IsInside(*hands.Find(part)), true);
+        Photograph(std::string("hud-") + name);
+        AskToReconnect("Connection timed out!");
+        Photograph(std::string("dialog-") + name);
+        hands.Click("MessageButton");
+    }
+}
+
+TEST_F(Hud, TextsComeAndGoByThemselves) {
+    hands.Click("XpBar");
+    const Ref<IFloatingTextService> floating = Toolbox::Get<IFloatingTextService>();
+    floating->ShowInWorld("Your bag is full", PlayerPosition() + kUp * 3.0f);
+    floating->ShowOnUi("Not enough coins", {1000, 150, 0});
+    floating->ShowInConversation("Not yet", hands.Find("Level")->Position(), hands.Find("Level"));
+    Toolbox::Get<IWorldTextService>()->ShowAsync(WorldTextType::Proximity,
+                                                 {PlayerPosition() + Vector3(-5, 0, -4), "Near"});
+    Toolbox::Get<IWorldTextService>()->ShowAsync(WorldTextType::Proximity,
+                                                 {PlayerPosition() + Vector3(14, 0, 0), "Far"});
+    Spawn(
+        "BehaviourTreeOwner: {autoStart: true, root: [DisplayWorldSpeechBubbleNode: {InText: Good morning!, InOffset: "
+        "[8, 3, 0], InTemplateGuid: {asset: ScriptableAssetGuid, _assetGuid: '" +
+            GuidOf("ui/texts/speechBubble") + "'}}]}",
+        Character());
+    RunFor(1);
+    const std::vector<std::string> passing{"earn experience", "Your bag is full", "Not enough coins", "Not yet"};
+    for (const std::string& text : passing) EXPECT_TRUE(IsShown(text)) << text;
+    Photograph("hud-texts");
+
+    RunFor(3);
+    for (const std::string& text : passing) EXPECT_FALSE(IsShown(text)) << text;
+    EXPECT_TRUE(IsShown("Near") && IsShown("Good morning!"));
+    EXPECT_THAT(Ui::VisibleTexts(), testing::Not(testing::Contains("Far")));
+}
+
+TEST_F(Hud, GreetsTheMorningAfterANight) {
+    const Ref<IGameCalendarService> calendar = Toolbox::Get<IGameCalendarService>();
+    EXPECT_FALSE(IsShown("A new day"));
+    calendar->SetCurrentGameTime(static_cast<float>(calendar->TotalGameDayDuration()) - 30);
+    WaitForText("A new day", 40);
+    RunFor(1.2f);
+    Photograph("hud-new-day");
+    RunFor(4);
+    EXPECT_FALSE(IsShown("A new day"));
+}
+
+using SceneTitle = Testing::GameTest;
+
+TEST_F(SceneTitle, NamesTheSceneAndCloses) {
+    EnterGame();
+    StartClient();
+    WaitFor("the title", [] {
+        return Toolbox::Current() && Toolbox::Get<IUiServiceNew>()->IsViewActive(GuidOf("ui/hud/sceneTitle"));
+    });
+    WaitForText("Pelora Village");
+    RunFor(0.8f);
+    Photograph("hud-scene-title");
+    RunFor(3);
+    EXPECT_FALSE(Toolbox::Get<IUiServiceNew>()->IsViewActive(GuidOf("ui/hud/sceneTitle")));
+}
+
+}  // namespace
+
+}  // namespace VEK::Pelora
