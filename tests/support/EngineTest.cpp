@@ -115,6 +115,12 @@ std::string EngineTest::LogText() const {
     return _log->all;
 }
 
+void EngineTest::ForgetLog() {
+    const std::scoped_lock guard(_log->lock);
+    _log->all.clear();
+    _log->errors.clear();
+}
+
 std::string EngineTest::TakeErrors() {
     const std::scoped_lock guard(_log->lock);
     return std::exchange(_log->errors, {});

@@ -69,6 +69,8 @@ public:
     std::string LogText() const;
     /// The errors logged since the last call, one to a line.
     std::string TakeErrors();
+    /// Drops the lines so far, errors included.
+    void ForgetLog();
 
     TemporaryFolder folder;
     Engine::RuntimeOptions options;

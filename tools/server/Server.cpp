@@ -193,6 +193,10 @@ void Server::ForceStatus(CommandCode command, StatusCode status, std::string dat
     _state->interferences.emplace(command, Interference{.forcedStatus = status, .forcedData = std::move(data)});
 }
 
+void Server::ClearInterferences() {
+    _state->interferences.clear();
+}
+
 void Server::DelayAnswer(CommandCode command, int milliseconds) {
     _state->interferences.emplace(command, Interference{.delay = milliseconds});
 }

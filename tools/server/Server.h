@@ -73,6 +73,8 @@ public:
     /// Neither runs nor answers the command.
     void IgnoreRequest(CommandCode command);
     void ReleaseAnswers();
+    /// Forgets those of the four that still wait for their request.
+    void ClearInterferences();
 
     // These act on the game sockets that are open now.
 
