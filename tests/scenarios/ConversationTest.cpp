@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "app/api/Toolbox.h"
+#include "content/api/IAssetsLoader.h"
+#include "content/api/IBalancingService.h"
+#include "dialogue/api/AnyQuestUpdatedEvent.h"
+#include "dialogue/conversations/ConversationStatement.h"
+#include "dialogue/rewards/QuestRewardList.h"
 #include "dialogue/api/IConversationService.h"
 #include "dialogue/api/IQuestService.h"
 #include "dialogue/conversations/ConversationTree.h"
@@ -215,6 +220,49 @@ TEST_F(ConversationTest, OfTwoOverlappingConversationsTheOneThatEndedIsRemoved) 
     EXPECT_EQ(Conversations()->GetConversationTree(), upper);
     ReadOn();
     ExpectToWalk();
+}
+
+TEST_F(ConversationTest, ALineIsTypedByWholeCharactersAndTags) {
+    EnterAtTask(401);
+    Start("merchant/chat");
+    ReadOn();
+    const auto statement = std::make_shared<ConversationStatement>();
+    statement->SetText("Öl <b>ß…");
+    Global<DialogueNotices>().subtitlesRequested.Raise({nullptr, statement});
+    std::vector<std::string> shown{Line()};
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        if (Line() != shown.back()) shown.push_back(Line());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("", "Ö", "Öl", "Öl ", "Öl <b>", "Öl <b>ß", "Öl <b>ß…"));
+}
+
+TEST_F(ConversationTest, ANewFillOfTheRewardListSupersedesOneThatIsStillLoading) {
+    EnterAtTask(401);
+    const auto dialog = Await(Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(GuidOf("ui/conversation/rewards")))->Instantiate();
+    const auto list = dialog->GetComponentInChildren<QuestRewardList>();
+    const auto tables = Toolbox::Get<Balancing::IBalancingService>();
+    const Task<> first = list->InitAsync(tables->GetBalancingDataWithId<questType>(6));
+    ASSERT_FALSE(first.IsCompleted());
+    Await(list->InitAsync(tables->GetBalancingDataWithId<questType>(2)));
+    Await(first);
+    EXPECT_EQ(list->ItemCount(), 2);
+    EXPECT_EQ(list->GetSceneObject()->ChildCount(), 2);
+}
+
+TEST_F(ConversationTest, AMarkerReplacedWhileItLoadsLeavesOnlyTheLatest) {
+    EnterAtTask(401);
+    const auto holder = WaitForObject("Gardener")->Find("QuestMarker");
+    EXPECT_FALSE(holder->IsActiveSelf());
+    for (const int taskId : {501, 503}) {
+        Protobuf::QuestParam quest;
+        quest.set_questid(5);
+        quest.mutable_task()->set_taskid(taskId);
+        Toolbox::Get<IQuestService>()->UpdateQuestProgress(quest);
+    }
+    RunFor(1);
+    ASSERT_EQ(holder->ChildCount(), 1);
+    EXPECT_THAT(holder->Child(0)->Name(), testing::ContainsRegex("[Ff]inished"));
 }
 
 }  // namespace

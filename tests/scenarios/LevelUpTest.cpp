@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/api/Toolbox.h"
+#include "engine/graphs/GraphOwner.h"
 #include "presentation/api/IUiServiceNew.h"
 #include "support/game/GameTest.h"
 #include "world/api/IPlayerService.h"
@@ -67,6 +68,15 @@ TEST_F(LevelUpTest, ADialogClosedWithoutAChoiceEndsTheDisplay) {
     Toolbox::Get<IUiServiceNew>()->CloseAllAsync();
     EXPECT_THROW(Await(display), std::runtime_error);
     EXPECT_EQ(server.CountOf(CommandCode::PlayerLevelUp), 0);
+}
+
+TEST_F(LevelUpTest, AConfirmationGraphThatFailsClosesTheDialog) {
+    const Task<> display = EarnTwoLevels();
+    Take("Slot1");
+    WaitForObject("LevelUpDialog/Screen")->GetComponent<GraphOwner>()->StopBehaviour(false);
+    EXPECT_THROW(Await(display), std::runtime_error);
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("did not succeed"));
+    EXPECT_FALSE(IsShown("Level up!"));
 }
 
 TEST_F(LevelUpTest, WithNoRewardOnOfferNoDialogOpens) {
