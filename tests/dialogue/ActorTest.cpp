@@ -36,10 +36,14 @@ template:
     }
 
     Ref<ConversationActor> MakeActor(const std::string& model) {
-        return Spawn("{name: Ann, ConversationActor: {_modelGuid: '" + GuidOf(model) + "', _states: [_actorState: Idle, _actorState: Talking, _actorState: Happy]}}")->GetComponent<ConversationActor>();
+        return Spawn("{name: Ann, ConversationActor: {_modelGuid: '" + GuidOf(model) +
+                     "', _states: [_actorState: Idle, _actorState: Talking, _actorState: Happy]}}")
+            ->GetComponent<ConversationActor>();
     }
 
-    Ref<ConversationActorView> view = Spawn("{ConversationActorView: [^Left, ^Right], children: [name: Left, name: Right]}")->GetComponent<ConversationActorView>();
+    Ref<ConversationActorView> view =
+        Spawn("{ConversationActorView: [^Left, ^Right], children: [name: Left, name: Right]}")
+            ->GetComponent<ConversationActorView>();
 };
 
 TEST_F(ActorTest, AMoodPlaysOnceOverTalkingAndAnUnknownOneIsLogged) {
@@ -69,7 +73,9 @@ TEST_F(ActorTest, AMouthMovesOnlyAtAPositiveSpeed) {
     for (const float speed : {0.0f, 10.0f}) {
         face->SetSpeechAnimationProperties({open, shut}, speed);
         face->AnimateSpeech(true);
-        const auto isShut = [&] { return face->GetComponent<Renderer>()->OwnMaterial()->GetTexture(PropertyId("_BaseMap")) == shut.Get(); };
+        const auto isShut = [&] {
+            return face->GetComponent<Renderer>()->OwnMaterial()->GetTexture(PropertyId("_BaseMap")) == shut.Get();
+        };
         EXPECT_EQ(RunUntil(isShut, 5), speed > 0);
     }
 }
@@ -92,11 +98,13 @@ DialogueTreeOwner:
       - GetActorNode: {_actor: nothing, else: [Note: noActor]}
       - SubConversationTree: {_conversation: nothing, else: [Note: noTalk]}
       - QuestMultipleChoiceNode
-)")->GetComponent<DialogueTreeOwner>();
+)")
+                            ->GetComponent<DialogueTreeOwner>();
     runner->StartDialogue(MakeActor("model"), [](bool success) { GraphNotes::Add(success ? "success" : "failure"); });
     RunFor(1);
     EXPECT_EQ(GraphNotes::Take(), "noActor noTalk failure ");
-    EXPECT_THAT(TakeErrors(), AllOf(HasSubstr("GetActorNode"), HasSubstr("SubConversationTree"), HasSubstr("QuestMultipleChoiceNode")));
+    EXPECT_THAT(TakeErrors(), AllOf(HasSubstr("GetActorNode"), HasSubstr("SubConversationTree"),
+                                    HasSubstr("QuestMultipleChoiceNode")));
 }
 
 }  // namespace

@@ -11,15 +11,22 @@ class PelletLayoutTest : public Testing::ServiceTest {
 protected:
     std::vector<SinglePellet> LayOut(int arc, std::size_t count) {
         const std::string name = "pellets" + std::to_string(++_services);
-        AddContent({{name + ".yaml", "{asset: RewardPelletService, _minIncrementDegree: 19.9, _maxIncrementDegree: 40, _rowVelocityOffset: 3, "
-                                     "_startVelocityMin: 2, _startVelocityMax: 2, _spwanCircleSizeInDegree: " + std::to_string(arc) + "}"}});
+        AddContent(
+            {{name + ".yaml",
+              "{asset: RewardPelletService, _minIncrementDegree: 19.9, _maxIncrementDegree: 40, _rowVelocityOffset: 3, "
+              "_startVelocityMin: 2, _startVelocityMax: 2, _spwanCircleSizeInDegree: " +
+                  std::to_string(arc) + "}"}});
         std::vector<SinglePellet> pellets(count);
         Load<RewardPelletService>(name)->LayOut(pellets);
         return pellets;
     }
 
-    static float DegreesOf(const SinglePellet& pellet) { return std::atan2(-pellet.StartingVelocity.z, -pellet.StartingVelocity.x) * kRadiansToDegrees; }
-    static float OutwardSpeedOf(const SinglePellet& pellet) { return std::hypot(pellet.StartingVelocity.x, pellet.StartingVelocity.z); }
+    static float DegreesOf(const SinglePellet& pellet) {
+        return std::atan2(-pellet.StartingVelocity.z, -pellet.StartingVelocity.x) * kRadiansToDegrees;
+    }
+    static float OutwardSpeedOf(const SinglePellet& pellet) {
+        return std::hypot(pellet.StartingVelocity.x, pellet.StartingVelocity.z);
+    }
 
 private:
     int _services = 0;

@@ -4,11 +4,11 @@
 #include "content/api/IAssetsLoader.h"
 #include "content/api/IBalancingService.h"
 #include "dialogue/api/AnyQuestUpdatedEvent.h"
-#include "dialogue/conversations/ConversationStatement.h"
-#include "dialogue/rewards/QuestRewardList.h"
 #include "dialogue/api/IConversationService.h"
 #include "dialogue/api/IQuestService.h"
+#include "dialogue/conversations/ConversationStatement.h"
 #include "dialogue/conversations/ConversationTree.h"
+#include "dialogue/rewards/QuestRewardList.h"
 #include "engine/assets/BundleFormat.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
@@ -239,7 +239,9 @@ TEST_F(ConversationTest, ALineIsTypedByWholeCharactersAndTags) {
 
 TEST_F(ConversationTest, ANewFillOfTheRewardListSupersedesOneThatIsStillLoading) {
     EnterAtTask(401);
-    const auto dialog = Await(Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(GuidOf("ui/conversation/rewards")))->Instantiate();
+    const auto dialog =
+        Await(Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(GuidOf("ui/conversation/rewards")))
+            ->Instantiate();
     const auto list = dialog->GetComponentInChildren<QuestRewardList>();
     const auto tables = Toolbox::Get<Balancing::IBalancingService>();
     const Task<> first = list->InitAsync(tables->GetBalancingDataWithId<questType>(6));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/api/Pelora.h"
 #include "dialogue/api/ActorStateType.h"
 #include "engine/graphs/DialogueNotices.h"
 #include "presentation/api/AudioAsset.h"
@@ -12,10 +13,24 @@ class Sprite;
 
 namespace VEK::Pelora {
 
-using namespace Engine;
+/// What the dialogue box needs of a line.
+struct IConversationStatement : Statement {
+    Ref<LocalizationKey> Key;
+    Ref<LocalizationKey> KeyFemale;                       ///< for a choice without a key, offered to a female player
+    ActorStateType ActorState = ActorStateType::Default;  ///< played once as the line starts
+    Ref<Pelora::AudioAsset> AudioAsset;
+    Ref<AudioClip> VoiceClip;  ///< with one, the line is not typed but shown while it plays
+};
+
+/// What it needs of a choice besides.
+struct IConversationChoice {
+    Ref<Sprite> Icon;
+    bool Disabled = false;
+    std::optional<std::string> DisabledMsg;
+};
 
 /// One line or choice of a conversation. Content may write just its key.
-class ConversationStatement : public Statement {
+class ConversationStatement : public IConversationStatement, public IConversationChoice {
 public:
     static void Describe(Type<ConversationStatement>& type);
 
@@ -26,15 +41,6 @@ public:
     std::shared_ptr<ConversationStatement> Copy() const { return std::make_shared<ConversationStatement>(*this); }
     /// The same with the key's text, whatever text was set.
     std::shared_ptr<ConversationStatement> Localized() const;
-
-    Ref<LocalizationKey> Key;
-    Ref<LocalizationKey> KeyFemale;                       ///< for a choice without a key, offered to a female player
-    ActorStateType ActorState = ActorStateType::Default;  ///< played once as the line starts
-    Ref<Pelora::AudioAsset> AudioAsset;
-    Ref<AudioClip> VoiceClip;  ///< with one, the line is not typed but shown while it plays
-    Ref<Sprite> Icon;
-    bool Disabled = false;
-    std::optional<std::string> DisabledMsg;
 
 private:
     std::string _text;

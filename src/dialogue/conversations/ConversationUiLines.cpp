@@ -22,7 +22,7 @@ Task<> ConversationUi::Say(SubtitlesRequest request) {
     try {
         Line line{_conversations.Current(), request.statement->Text(), request.actor,
                   request.actor.As<ConversationActor>()};
-        if (const auto* statement = dynamic_cast<const ConversationStatement*>(request.statement.get())) {
+        if (const auto* statement = dynamic_cast<const IConversationStatement*>(request.statement.get())) {
             line.state = statement->ActorState;
             line.sound = statement->AudioAsset;
             line.voice = statement->VoiceClip;
