@@ -43,6 +43,8 @@ enum class VekTrackingStoreType {
     WEB
 };
 
+enum class VekTrackingFeedbackSource { PanelIngame = 1, IngameFeedback, RatingFeedback };
+
 enum class ClientFunnelEventNamePostfix { None, Start, End };
 
 }  // namespace VEK::Pelora

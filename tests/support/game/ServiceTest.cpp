@@ -18,6 +18,15 @@ void RunSteps(const Ref<SceneObject>& object) {
 }  // namespace
 
 ServiceTest::ServiceTest() {
+    StartServices();
+}
+
+void ServiceTest::RestartWithServices() {
+    RestartRuntime();
+    StartServices();
+}
+
+void ServiceTest::StartServices() {
     RegisterGameTypes(TypeRegistry::Get());
     RunSteps(Spawn(R"(
         name: Toolbox

@@ -11,6 +11,9 @@ class ServiceTest : public EngineTest {
 public:
     ServiceTest();
 
+    /// A new runtime on the same folders, with only the core services.
+    void RestartWithServices();
+
     /// Packs source files into the app's folder and registers the real asset loader on it. Once for each test; the
     /// GUID of "things/bell.yaml" is `Engine::GuidOf("things/bell")`.
     void InstallContent(const std::map<std::string, std::string>& sources);
@@ -19,6 +22,9 @@ public:
     void AddServiceAsset(const std::string& yaml);
     /// Creates an object under the toolbox and registers its components: "{MonoErrorService: }".
     Engine::Ref<Engine::SceneObject> AddServiceObject(const std::string& yaml);
+
+private:
+    void StartServices();
 };
 
 }  // namespace Testing
