@@ -9,6 +9,7 @@
 #include "farming/api/FarmingTypes.h"
 #include "net/api/NetTypes.h"
 #include "presentation/api/PresentationTypes.h"
+#include "telemetry/api/TelemetryTypes.h"
 #include "tutorial/api/TutorialTypes.h"
 
 namespace VEK::Pelora {
@@ -23,6 +24,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterDialogueTypes(types);
     RegisterFarmingTypes(types);
     RegisterNetTypes(types);
+    RegisterTelemetryTypes(types);
     RegisterTutorialTypes(types);
 }
 

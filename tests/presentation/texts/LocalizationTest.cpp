@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "app/api/Initializers.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
+#include "presentation/api/ILocalizationService.h"
+#include "presentation/api/Localize.h"
+#include "presentation/localization/core/GlobalReplacements.h"
+#include "support/game/ServiceTest.h"
+
+namespace VEK::Pelora {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kLanguages = R"(
+assets:
+  en-US: {asset: LanguageData, bake: en}
+  de-DE: {asset: LanguageData, bake: de}
+  de-CH: {asset: LanguageData, bake: de}
+  hu-HU: {asset: LanguageData}
+  xx-YY: {asset: LanguageData}
+  fr-FR: {asset: LanguageData, _translations: [{Key: ABC}, {Key: abc}]}
+  cultures:
+    asset: LanguageDataAssets
+    _indexOfDefaultCulture: 2
+    _cultures:
+      - {CultureCode: de-CH, LanguageCode: de, Guid: !guid languages#de-CH}
+      - {CultureCode: de-DE, LanguageCode: de, Guid: !guid languages#de-DE}
+      - {CultureCode: en-US, LanguageCode: en, Guid: !guid languages#en-US}
+      - {CultureCode: hu-HU, LanguageCode: hu, Guid: !guid languages#hu-HU}
+      - {CultureCode: xx-YY, LanguageCode: xx, Guid: !guid languages#xx-YY}
+      - {CultureCode: fr-FR, LanguageCode: fr, Guid: !guid languages#fr-FR}
+)";
+
+constexpr const char* kTexts = R"(
+texts:
+  hello: {en: Hello NAME, de: Hallo NAME}
+  price: {en: "{0} costs {1:N1}", de: "{0} kostet {1:N1}"}
+  stray: {en: "Oops } {0}", de: "Huch } {0}"}
+  minutes: {en: "{0}m {1:00}s", de: "{0} Min. {1:00} Sek."}
+  hours: {en: "{0}h {1:00}m", de: "{0} Std. {1:00} Min."}
+)";
+
+class Texts : public Testing::ServiceTest {
+protected:
+    Texts() {
+        InstallContent({{"languages.yaml", kLanguages}, {"texts.yaml", kTexts}});
+        AddServiceAsset("{asset: LocalizationService, _languageDataAssetsGuid: '" + GuidOf("languages#cultures") + "'}");
+        texts = Toolbox::Get<ILocalizationService>();
+    }
+    ~Texts() override { setenv("LC_ALL", "C.UTF-8", 1); }
+
+    std::string StartAs(const char* deviceLocale) {
+        setenv("LC_ALL", deviceLocale, 1);
+        const auto steps = Spawn("{MonoLocaleServiceInitializer: , MonoLocalizationInitializer: }");
+        steps->GetComponent<ISyncInitializer>()->Initialize();
+        return Await(steps->GetComponent<IAsyncInitializer>()->InitializeAsync());
+    }
+
+    Ref<ILocalizationService> texts;
+};
+
+TEST_F(Texts, AnAustrianDeviceGetsGermanWithGermanNumbers) {
+    EXPECT_THROW(texts->Text("hello"), std::logic_error);
+    EXPECT_EQ(StartAs("de_AT.UTF-8"), "");
+    EXPECT_EQ(texts->Text("PRICE", {"Holz", 1234.25}), "Holz kostet 1.234,3");
+    EXPECT_EQ(texts->Number(1234.5, 0), "1.235");
+}
+
+TEST_F(Texts, TheCultureWinsThenTheLastOfTheLanguageThenTheDefault) {
+    StartAs("C");
+    const std::pair<const char*, const char*> cases[] = {
+        {"DE-ch", "de-CH"}, {"de-LU", "de-DE"}, {"de-", "de-DE"}, {"qq-ZZ", "en-US"}, {"", "en-US"}};
+    for (const auto& [device, chosen] : cases) {
+        EXPECT_TRUE(Await(texts->SetLanguageAsync(device)));
+        EXPECT_EQ(texts->LocaleCode(), chosen) << device;
+    }
+}
+
+TEST_F(Texts, ALanguageThatCannotBeUsedFailsTheStartButNeverUnloadsAnother) {
+    EXPECT_EQ(StartAs("xx_YY"), "Error setting language in MonoLocalizationInitializer for localeCode: xx-YY");
+    EXPECT_THAT(TakeErrors(), HasSubstr("Default LanguageData null"));
+
+    Await(texts->SetLanguageAsync("de-DE"));
+    for (const char* broken : {"xx-YY", "fr-FR"}) {
+        EXPECT_FALSE(Await(texts->SetLanguageAsync(broken)));
+        EXPECT_THAT(TakeErrors(), HasSubstr(broken));
+        EXPECT_EQ(texts->Text("hello"), "Hallo NAME");
+    }
+}
+
+TEST_F(Texts, ATextThatDoesNotFitItsArgumentsComesBackUnfilled) {
+    StartAs("C");
+    EXPECT_EQ(texts->Text("stray", {1}), "Oops } {0}");
+    EXPECT_EQ(texts->Text("price", {"wood"}), "{0} costs {1:N1}");
+    EXPECT_EQ(texts->Text("no such id {0}", {"\xFF"}), "no such id \xFF");
+    EXPECT_EQ(texts->Text(Ref<LocalizationKey>(), {1}), "");
+}
+
+TEST_F(Texts, WritesDurationsAndDates) {
+    StartAs("hu_HU");
+    EXPECT_EQ(texts->Duration(59.9994), "00:00:59");
+    EXPECT_EQ(texts->Duration(59.9996), "00:01:00");
+    EXPECT_EQ(texts->Duration(90061), "1.01:01:01");
+    EXPECT_EQ(texts->DateTime(1'614'866'709), "2021.03.04 14ó05p09m");
+}
+
+TEST_F(Texts, NamedAndGlobalReplacementsAndTheDebugSign) {
+    StartAs("C");
+    Localize::GlobalReplacements().Add("Hello", "Hi");
+    EXPECT_THROW(Localize::GlobalReplacements().Add("Hello", "Ho"), std::logic_error);
+    Localize::Settings().DebugModeActive = true;
+    EXPECT_EQ(texts->Text("hello", ILocalizationService::NamedReplacements({{"NAME", "Fenna"}, {"nn", "n"}})), "Hi Fena|");
+    EXPECT_EQ(texts->Url("hello"), "Hi NAME");
+
+    Await(texts->SetLanguageAsync("en-US"));
+    EXPECT_EQ(texts->Text("hello"), "Hello NAME|");
+}
+
+TEST_F(Texts, NodesAndWidgetsFillLabels) {
+    StartAs("C");
+    AddContent({{"keys.yaml", kTexts}});
+    const std::string timer = "SetTimerTextNode: {InTimeLocaMs: texts#minutes, InTimeLocaHm: texts#hours, InTimeLeft: ";
+    const std::pair<std::string, std::string> cases[] = {
+        {timer + "3599.4}", "59m 59s"},
+        {timer + "3599.9996}", "1h 00m"},
+        {timer + "-5, InTimeLeftIsTimestamp: true}", "0m 00s"},
+        {"SetLabelKeyNode: {InLabel: ^self, InLocalizationKey: texts#hello}", "Hello NAME"},
+        {"GetLocalizationKeyTextWithTwoPlaceholderNode: {InLocalizationKey: texts#price, InReplacement1: Hay, "
+         "InReplacement2: little, OutText: $Label.text}",
+         "Hay costs little"},
+    };
+    for (const auto& [node, expected] : cases) {
+        const auto object = Spawn("{Label: , BehaviourTreeOwner: {autoStart: true, root: [{" + node + "}]}}");
+        Step();
+        EXPECT_EQ(object->GetComponent<Label>()->Text(), expected) << node;
+    }
+
+    const auto sign = Spawn(R"({UiRect: [10, 10], Label: {wraps: false}, ResizeToFitText: {_sourceTextField: ^self},
+                                LocalizedText: {_textfields: [^self], _localizationKeys: [texts#hello]}})");
+    EXPECT_EQ(sign->GetComponent<UiRect>()->Size().x, 100);
+    Step();
+    EXPECT_FLOAT_EQ(sign->GetComponent<UiRect>()->Size().x, sign->GetComponent<Label>()->PreferredSize("Hello NAME").x + 50);
+    sign->GetComponent<Label>()->SetText(std::string(500, 'm'));
+    EXPECT_EQ(sign->GetComponent<UiRect>()->Size().x, 1000);
+}
+
+TEST_F(Texts, ThePackerRefusesATextThatIsNotInEveryLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"texts:\n  fine: {en: a, de: b}\n  half: {en: a}", "more.yaml:3: 'half' has no text in 'de'"},
+        {"texts: {comma: {en: Yes, please, de: Ja}}", "please"},
+        {"texts: {twin: {en: a, de: b}, TWIN: {en: a, de: b}}", "only in letter case"},
+    };
+    for (const auto& [yaml, fault] : cases) {
+        EXPECT_THAT(([&] { AddContent({{"languages.yaml", kLanguages}, {"more.yaml", yaml}}); }),
+                    testing::ThrowsMessage<ContentError>(HasSubstr(fault)));
+    }
+}
+
+}  // namespace
+}  // namespace VEK::Pelora
