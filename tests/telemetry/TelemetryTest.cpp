@@ -35,7 +35,8 @@ protected:
     }
 
     void StartTracking(const std::string& settings = "") {
-        AddServiceAsset("{asset: VekTrackingService, _endpoint: '" + server.TelemetryUrl() + "/tracking', " + settings + "}");
+        AddServiceAsset("{asset: VekTrackingService, _endpoint: '" + server.TelemetryUrl() + "/tracking', " + settings +
+                        "}");
         Run("VekTrackingInitializer: {_trackAppStartOnInitialize: false}");
     }
 
@@ -76,14 +77,15 @@ TEST_F(Telemetry, AFunnelRecordIsExactlyWhatTheEndpointReads) {
     Toolbox::Get<ISaveService>()->SetLong("ACCOUNT_PLAYER_ID", 42);
     StartTracking();
     ClientFunnelTracker::TrackStart("Größe");
-    EXPECT_THAT(Posted("/tracking"),
-                ElementsAre(testing::MatchesRegex(
-                    R"(\{"eventId":142,"zoneId":860,"gameId":51,"networkId":72,"instanceId":1,"playerId":"42",)"
-                    R"("client_timestamp":17487792[0-9]{2},"event_mapping_version":1,"account_hash":"[0-9a-f]{32}",)"
-                    R"("device_id":3,"platform_id":3,"device_language_code":"[a-z]+","session_type_name":"FIRST_SESSION",)"
-                    R"("session_count":1,"gamestate_name":"GRÖßE_START","gamestate_count_session":1,)"
-                    R"("session_length_ms":[0-9]+,"client_version":"[0-9]+","client_language_code":"",)"
-                    R"x("install_source_name":"GOOGLEPLAY","connection_type_name":"(Wifi|Mobile3G)"\})x")));
+    EXPECT_THAT(
+        Posted("/tracking"),
+        ElementsAre(testing::MatchesRegex(
+            R"(\{"eventId":142,"zoneId":860,"gameId":51,"networkId":72,"instanceId":1,"playerId":"42",)"
+            R"("client_timestamp":17487792[0-9]{2},"event_mapping_version":1,"account_hash":"[0-9a-f]{32}",)"
+            R"("device_id":3,"platform_id":3,"device_language_code":"[a-z]+","session_type_name":"FIRST_SESSION",)"
+            R"("session_count":1,"gamestate_name":"GRÖßE_START","gamestate_count_session":1,)"
+            R"("session_length_ms":[0-9]+,"client_version":"[0-9]+","client_language_code":"",)"
+            R"x("install_source_name":"GOOGLEPLAY","connection_type_name":"(Wifi|Mobile3G)"\})x")));
 }
 
 TEST_F(Telemetry, ARecordNamesWhatItLacks) {
@@ -98,7 +100,8 @@ TEST_F(Telemetry, ARecordNamesWhatItLacks) {
 
 TEST_F(Telemetry, AFailedRecordGoesToTheBackAndWaitsForTheNext) {
     StartTracking();
-    for (const auto& answer : {std::optional(LocalServer::HttpAnswer{.status = 500}), std::optional<LocalServer::HttpAnswer>()}) {
+    for (const auto& answer :
+         {std::optional(LocalServer::HttpAnswer{.status = 500}), std::optional<LocalServer::HttpAnswer>()}) {
         server.OverrideHttp("/tracking", answer);
         for (const char* name : {"one", "two", "three"}) Track(name);
         RunFor(30);
@@ -173,7 +176,8 @@ TEST_F(Telemetry, LogMessagesAreFilteredAndCarryTheirOrigin) {
     const auto posted = Posted("/log");
     ASSERT_EQ(posted.size(), 3U);
     EXPECT_EQ(Json::Parse(posted[0]).Members().size(), 36U);
-    EXPECT_TRUE(posted[1].starts_with(R"({"version": "1.1", "host": "test", "short_message": "[Telemetry] noise \"and\"\nmore", )"));
+    EXPECT_TRUE(posted[1].starts_with(
+        R"({"version": "1.1", "host": "test", "short_message": "[Telemetry] noise \"and\"\nmore", )"));
     EXPECT_THAT(posted[1], HasSubstr(R"("level": 4, )"));
     EXPECT_TRUE(posted[1].ends_with(R"("_stackTrace": "", "_origin": "Telemetry"})"));
     EXPECT_EQ(Json::Parse(posted[2])["_origin"].AsText(), "EngineHost");
@@ -248,9 +252,9 @@ TEST_F(Telemetry, AttributionHearsOfLevelsAndTheTutorial) {
     for (const std::string& line : Split(LogText(), '\n')) {
         if (line.starts_with("[Attribution] event ")) reported.push_back(line.substr(20));
     }
-    EXPECT_THAT(reported, ElementsAre("af_level_achieved af_level=2", "af_tutorial_completion",
-                                      "af_level_achieved af_level=3", "vek_level3_achieved", "vek_play_time_post_tut_0_1",
-                                      "vek_play_time_post_tut_0_5"));
+    EXPECT_THAT(reported,
+                ElementsAre("af_level_achieved af_level=2", "af_tutorial_completion", "af_level_achieved af_level=3",
+                            "vek_level3_achieved", "vek_play_time_post_tut_0_1", "vek_play_time_post_tut_0_5"));
     EXPECT_THAT(LogText(), testing::AllOf(HasSubstr("customer user id 51-72-1-"), Not(HasSubstr("hush"))));
 }
 

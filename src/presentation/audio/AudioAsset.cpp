@@ -36,6 +36,9 @@ void AudioAsset::Describe(Type<AudioAsset>& type) {
 void AudioAsset::OnEnabled() {
     _lastPlayedTime = -1;
     _lastPlayedIndex = -1;
+    // Assets load at their first use, and that must not be in a play.
+    for (const Ref<AudioClip>& clip : clips) clip.Get();
+    mixerGroup.Get();
 }
 
 AudioRolloff AudioAsset::AudioRolloffMode() const {

@@ -20,7 +20,9 @@ using testing::UnorderedElementsAre;
 /// The real loader against the local server, which starts on the sample's tables and then serves a few small bundles.
 class Loader : public Testing::ServiceTest {
 protected:
-    Loader() { beforeFrame = [this] { server.Poll(); }; }
+    Loader() {
+        beforeFrame = [this] { server.Poll(); };
+    }
 
     void Start(const std::string& moreConfig = "") {
         const Pack::PackedFiles packed = Pack::PackContent(sources);
@@ -51,7 +53,8 @@ protected:
     }
 
     std::string WithTables() {
-        std::filesystem::copy(Testing::PackedSampleTables(), folder.Path("served"), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(Testing::PackedSampleTables(), folder.Path("served"),
+                              std::filesystem::copy_options::recursive);
         return folder.Path("served");
     }
 

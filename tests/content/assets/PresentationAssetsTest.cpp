@@ -6,6 +6,7 @@
 #include "content/api/IBalancingAssetMappingService.h"
 #include "content/api/ResourceBalancingAsset.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Label.h"
 #include "presentation/api/ILocalizationService.h"
 #include "presentation/api/Localize.h"
 #include "support/game/ServiceTest.h"
@@ -72,8 +73,9 @@ TEST_F(PresentationAssets, AreFoundByClassAndIdAndCachedOnceAskedFor) {
     EXPECT_EQ(Asset<ResourceBalancingAsset>(1)->Name(), "wood");
     EXPECT_EQ(Asset<FieldRecipeBalancingAsset>(1)->Name(), "bean");
     EXPECT_EQ(mapping->TryGetCachedAssetOfType<ResourceBalancingAsset>(1)->Name(), "wood");
-    EXPECT_THAT([this] { Asset<ResourceBalancingAsset>(0); },
-                testing::ThrowsMessage<BalancingAssetException>("Expected asset ResourceBalancingAsset for id 0 not found"));
+    EXPECT_THAT(
+        [this] { Asset<ResourceBalancingAsset>(0); },
+        testing::ThrowsMessage<BalancingAssetException>("Expected asset ResourceBalancingAsset for id 0 not found"));
 }
 
 TEST_F(PresentationAssets, AnEmptyReferenceIsSilentAndABrokenOneIsLogged) {
@@ -112,19 +114,21 @@ TEST_F(PresentationAssets, ATaskTitleIgnoresASecondParameterWithoutAFirst) {
 
 TEST_F(PresentationAssets, GraphsReadResourcesAndLoadTemplates) {
     const auto object = Spawn(R"(
+Label:
 BehaviourTreeOwner:
   autoStart: true
   root:
-    - GetResourceIconGuid: {InResourceId: 1, OutImageGuid: $self.tag}
+    - GetResourceIconGuid: {InResourceId: 1, OutImageGuid: $Label.text}
     - GetResourceNameLocaKey: {InResourceId: 1, OutNameLocalizationKey: $key}
     - Selector:
         - LoadSceneObjectByGuidNode: {InGuidToLoad: unknown, OutSceneObject: $loaded}
-        - LoadSceneObjectByGuidNode: {InGuidToLoad: ")" + GuidOf("log") + R"(", OutSceneObject: $loaded}
+        - LoadSceneObjectByGuidNode: {InGuidToLoad: ")" +
+                              GuidOf("log") + R"(", OutSceneObject: $loaded}
     - Set: {variable: $self.name, value: $loaded.name}
-    - GetResourceIconGuid: {InResourceId: 9, OutImageGuid: $self.tag}
+    - GetResourceIconGuid: {InResourceId: 9, OutImageGuid: $Label.text}
 )");
     RunFor(1);
-    EXPECT_EQ(object->Tag() + " " + object->Name(), "lost Log");
+    EXPECT_EQ(object->GetComponent<Label>()->Text() + " " + object->Name(), "lost Log");
     EXPECT_THAT(TakeErrors(), HasSubstr("for id 9 not found"));
 }
 
@@ -141,7 +145,8 @@ TEST_F(PresentationAssets, ThePackerRunsTheirChecks) {
          "another SceneBalancingAsset has this id"},
     };
     for (const auto& [yaml, fault] : cases) {
-        EXPECT_THAT(([&] { AddContent({{"bad.yaml", yaml}}); }), testing::ThrowsMessage<ContentError>(HasSubstr(fault)));
+        EXPECT_THAT(([&] { AddContent({{"bad.yaml", yaml}}); }),
+                    testing::ThrowsMessage<ContentError>(HasSubstr(fault)));
     }
 }
 

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "AllocationCount.h"
 #include "app/api/IEventsDispatcher.h"
 #include "app/api/Initializers.h"
@@ -140,10 +139,14 @@ TEST_F(Sound, IsPlayedAndStoppedByTheIdOfItsReference) {
 
 TEST_F(Sound, AStopDuringTheLoadIsNotLost) {
     const auto simple = Spawn("SimpleAudioPlayer: {_audioToPlayRef: " + Guid("sounds/definitions#once") + "}");
-    const auto chain = Spawn("{AudioSource: {group: {asset: AudioGroup}}, MultipleAmbientAudioPlayer: "
-                             "{_audioSource: ^self, _clips: [" + Guid("clips#b") + "]}}");
-    const auto loop = Spawn("{AudioSource: {group: {asset: AudioGroup}, loop: true}, SingleAmbientAudioPlayer: "
-                            "{_audioSource: ^self, _clipGuid: " + Guid("clips#c") + "}}");
+    const auto chain = Spawn(
+        "{AudioSource: {group: {asset: AudioGroup}}, MultipleAmbientAudioPlayer: "
+        "{_audioSource: ^self, _clips: [" +
+        Guid("clips#b") + "]}}");
+    const auto loop = Spawn(
+        "{AudioSource: {group: {asset: AudioGroup}, loop: true}, SingleAmbientAudioPlayer: "
+        "{_audioSource: ^self, _clipGuid: " +
+        Guid("clips#c") + "}}");
     chain->GetComponent<IUpdateCallback>()->OnUpdate(0);
     simple->GetComponent<SimpleAudioPlayer>()->Stop();
     for (const auto& ambient : {chain, loop}) ambient->GetComponent<AAmbientAudioPlayer>()->Stop();
@@ -157,9 +160,10 @@ TEST_F(Sound, AStopDuringTheLoadIsNotLost) {
 }
 
 TEST_F(Sound, AChainOfClipsStartsWithItsSecondAndPausesBetweenThem) {
-    Spawn("{AudioSource: {group: {asset: AudioGroup}}, MultipleAmbientAudioPlayer: {_audioSource: ^self, "
-          "_playModeWhenManyClips: PlaySequentially, _randomTimeBetweenClips: [1, 1], _clips: [" +
-          Guid("clips#a") + ", " + Guid("clips#b") + ", " + Guid("clips#c") + "]}}");
+    Spawn(
+        "{AudioSource: {group: {asset: AudioGroup}}, MultipleAmbientAudioPlayer: {_audioSource: ^self, "
+        "_playModeWhenManyClips: PlaySequentially, _randomTimeBetweenClips: [1, 1], _clips: [" +
+        Guid("clips#a") + ", " + Guid("clips#b") + ", " + Guid("clips#c") + "]}}");
     RunFor(0.5f);
     std::string heard;
     for (int second = 0; second < 7; ++second) {
@@ -173,7 +177,8 @@ TEST_F(Sound, ClicksEventsAndGraphsSound) {
     AddContent({{"clips.yaml", kClips}, {"sounds.yaml", kSounds}});
     const auto object = Spawn(R"(
 Button:
-PlaySoundOnClick: )" + Guid("sounds/definitions#high") + R"(
+PlaySoundOnClick: )" + Guid("sounds/definitions#high") +
+                              R"(
 AnimationEventHandler:
 PlaySoundOnAnimationEvent: {_animationEventHandler: ^self, _playWhenEvents: [{WhenEvent: clips#hit, AudioToPlay: sounds#once}]}
 BehaviourTreeOwner: {autoStart: true, root: [PlaySoundRefNode: {AudioAssetReference: sounds#high, DelayToPlay: 2}]}
@@ -192,7 +197,8 @@ BehaviourTreeOwner: {autoStart: true, root: [PlaySoundRefNode: {AudioAssetRefere
 }
 
 TEST_F(Sound, TheListenerFollowsUntilTheSceneSwitches) {
-    const auto target = Spawn("{position: [1, 0, 0], AudioListenerOnTransformInitializer: {_attachAudioListenerToTransform: ^self}}");
+    const auto target =
+        Spawn("{position: [1, 0, 0], AudioListenerOnTransformInitializer: {_attachAudioListenerToTransform: ^self}}");
     const auto step = target->GetComponent<ISyncInitializer>();
     EXPECT_EQ(step->Initialize(), "No audio listener found, did you forget to create one?");
     const auto listener = Spawn("{tag: AudioListener, TransformFollower: }");

@@ -46,7 +46,8 @@ class Texts : public Testing::ServiceTest {
 protected:
     Texts() {
         InstallContent({{"languages.yaml", kLanguages}, {"texts.yaml", kTexts}});
-        AddServiceAsset("{asset: LocalizationService, _languageDataAssetsGuid: '" + GuidOf("languages#cultures") + "'}");
+        AddServiceAsset("{asset: LocalizationService, _languageDataAssetsGuid: '" + GuidOf("languages#cultures") +
+                        "'}");
         texts = Toolbox::Get<ILocalizationService>();
     }
     ~Texts() override { setenv("LC_ALL", "C.UTF-8", 1); }
@@ -111,7 +112,8 @@ TEST_F(Texts, NamedAndGlobalReplacementsAndTheDebugSign) {
     Localize::GlobalReplacements().Add("Hello", "Hi");
     EXPECT_THROW(Localize::GlobalReplacements().Add("Hello", "Ho"), std::logic_error);
     Localize::Settings().DebugModeActive = true;
-    EXPECT_EQ(texts->Text("hello", ILocalizationService::NamedReplacements({{"NAME", "Fenna"}, {"nn", "n"}})), "Hi Fena|");
+    EXPECT_EQ(texts->Text("hello", ILocalizationService::NamedReplacements({{"NAME", "Fenna"}, {"nn", "n"}})),
+              "Hi Fena|");
     EXPECT_EQ(texts->Url("hello"), "Hi NAME");
 
     Await(texts->SetLanguageAsync("en-US"));
@@ -137,11 +139,12 @@ TEST_F(Texts, NodesAndWidgetsFillLabels) {
         EXPECT_EQ(object->GetComponent<Label>()->Text(), expected) << node;
     }
 
-    const auto sign = Spawn(R"({UiRect: [10, 10], Label: {wraps: false}, ResizeToFitText: {_sourceTextField: ^self},
+    const auto sign = Spawn(R"({UiRect: [10, 10], Label: {wrap: false}, ResizeToFitText: {_sourceTextField: ^self},
                                 LocalizedText: {_textfields: [^self], _localizationKeys: [texts#hello]}})");
     EXPECT_EQ(sign->GetComponent<UiRect>()->Size().x, 100);
     Step();
-    EXPECT_FLOAT_EQ(sign->GetComponent<UiRect>()->Size().x, sign->GetComponent<Label>()->PreferredSize("Hello NAME").x + 50);
+    EXPECT_FLOAT_EQ(sign->GetComponent<UiRect>()->Size().x,
+                    sign->GetComponent<Label>()->PreferredSize("Hello NAME").x + 50);
     sign->GetComponent<Label>()->SetText(std::string(500, 'm'));
     EXPECT_EQ(sign->GetComponent<UiRect>()->Size().x, 1000);
 }
