@@ -2,6 +2,7 @@
 
 #include "farming/inventory/InventoryTypes.h"
 #include "farming/pellets/RewardPelletService.h"
+#include "farming/merchants/MerchantTypes.h"
 #include "farming/spots/SpotTypes.h"
 #include "farming/timers/TimerTypes.h"
 
@@ -10,6 +11,7 @@ namespace VEK::Pelora {
 void RegisterFarmingTypes(TypeRegistry& types) {
     RegisterInventoryTypes(types);
     RegisterPelletTypes(types);
+    RegisterMerchantTypes(types);
     RegisterSpotTypes(types);
     RegisterTimerTypes(types);
 }
