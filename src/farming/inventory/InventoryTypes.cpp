@@ -2,6 +2,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "farming/api/InventoryUpdatedEvent.h"
 #include "farming/api/StickersUpdatedEvent.h"
+#include "farming/cheats/FarmingCheatsInitializer.h"
 #include "farming/inventory/InventoryInitializers.h"
 #include "farming/inventory/InventoryNodes.h"
 #include "farming/inventory/InventoryService.h"
@@ -17,6 +18,7 @@ void RegisterInventoryTypes(TypeRegistry& types) {
               GetStickerIdTask>();
     types.Add<ResourceSortingService, MonoResourceSortingInitializer>();
     types.Add<RequirementService, AreRequirementsMetNode, GetFloatingTextFromRequirementsNode>();
+    types.Add<FarmingCheatsInitializer>();
 }
 
 }  // namespace VEK::Pelora

@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "dialogue/api/IQuestService.h"
+#include "engine/console/Console.h"
+#include "engine/core/Global.h"
+#include "farming/api/IInventoryService.h"
+#include "farming/api/IStickerService.h"
+#include "support/game/GameTest.h"
+#include "world/api/IPlayerService.h"
+
+namespace VEK::Pelora {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kCoin = 1;
+constexpr int kWood = 2;
+constexpr int kLakePass = 2;
+constexpr int kLakeside = 3;
+
+class DeveloperCommands : public Testing::GameTest {
+protected:
+    DeveloperCommands() { launch.hasConsole = true; }
+
+    void Run(const std::string& line) {
+        ASSERT_TRUE(Global<Console>().Execute(line)) << line;
+        RunFor(0.5f);
+    }
+
+    static std::int64_t AmountOf(int resourceId) { return Toolbox::Get<IInventoryService>()->GetItemAmount(resourceId); }
+};
+
+TEST_F(DeveloperCommands, ExistOnlyWithTheConsole) {
+    launch.hasConsole = false;
+    EnterGame();
+    for (const char* name : {"MakeMeRich", "AddXp", "CompleteQuest"}) EXPECT_FALSE(Global<Console>().IsRegistered(name));
+}
+
+TEST_F(DeveloperCommands, GiveAndTakeItemsAndStickers) {
+    EnterGame([](Player& player) { player.items[kCoin] = 3'000'000'000; });
+    Run("RemoveResourceId 1 10");
+    EXPECT_EQ(AmountOf(kCoin), 2'999'999'990) << "an amount beyond 32 bits is still an amount";
+    Run("AddResource wood 7 false");
+    EXPECT_EQ(AmountOf(kWood), 7);
+    Run("RemoveResource wood 50");
+    EXPECT_EQ(AmountOf(kWood), 0);
+    Run("MakeMePoor");
+    EXPECT_EQ(AmountOf(kCoin), 0);
+
+    Run("AddAllStickers");
+    EXPECT_TRUE(Toolbox::Get<IStickerService>()->HasSticker(kLakePass));
+    Run("RemoveStickerId 2");
+    EXPECT_FALSE(Toolbox::Get<IStickerService>()->HasSticker(kLakePass));
+}
+
+TEST_F(DeveloperCommands, RaiseXpButNeverLowerIt) {
+    EnterGame();
+    Run("AddXp 3");
+    Run("AddXp -2");
+    EXPECT_THAT(TakeErrors(), HasSubstr("Ignoring request to deduct xp -2"));
+    EXPECT_EQ(Toolbox::Get<IPlayerService>()->Xp(), 3);
+    Run("LevelUpUntil 3");
+    EXPECT_EQ(StoredPlayer().level, 3);
+}
+
+TEST_F(DeveloperCommands, CompleteAQuestAndStartTheNext) {
+    EnterGame();
+    Run("CompleteQuestId 1");
+    EXPECT_TRUE(StoredPlayer().finishedQuests.contains(1));
+    EXPECT_TRUE(Toolbox::Get<IQuestService>()->GetQuestTaskInfo(StoredPlayer().openQuests.at(2).taskId).IsActive);
+}
+
+TEST_F(DeveloperCommands, LabelSpotsAndTeleportIntoALockedScene) {
+    EnterGame();
+    Run("DisplayInteractableSpotIds true");
+    WaitForText("9102");
+    Run("DisplayInteractableSpotIds false");
+    EXPECT_FALSE(IsShown("9102"));
+
+    Run("Teleport lakeside");
+    WaitForScene(kLakeside);
+}
+
+}  // namespace
+}  // namespace VEK::Pelora
