@@ -1,0 +1,244 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/BundleFormat.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Ui.h"
+#include "farming/api/InventoryUpdatedEvent.h"
+#include "farming/merchants/MerchantItem.h"
+#include "net/schema/game/MerchantInfo.pb.h"
+#include "presentation/api/IUiServiceNew.h"
+#include "support/game/GameTest.h"
+#include "world/api/IPlayerService.h"
+
+namespace VEK::Pelora {
+namespace {
+
+using Protobuf::CommandCode;
+using Protobuf::StatusCode;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+constexpr int kMarket = 1;
+constexpr int kCoin = 1;
+constexpr int kWood = 2;
+constexpr int kStone = 3;
+constexpr int kCarrotSeeds = 5;
+constexpr int kCarrot = 6;
+constexpr int kPumpkinSeeds = 7;
+
+class Shop : public Testing::GameTest {
+protected:
+    void EnterWith(std::map<int, std::int64_t> items) {
+        EnterGame([&](Player& player) { player.items = items; });
+    }
+
+    void BeginToOpen() {
+        Await(Toolbox::Get<IUiServiceNew>()->CreateViewAsync<MerchantDialog>(GuidOf("ui/merchant/shop")))->Show(kMarket);
+    }
+
+    void Open() {
+        BeginToOpen();
+        WaitForObject("Goods/Ware");
+        RunFor(1);
+    }
+
+    static Ref<MerchantDialog> Dialog() {
+        return Toolbox::Get<IUiServiceNew>()->GetActiveView<MerchantDialog>(GuidOf("ui/merchant/shop"));
+    }
+
+    void CloseAtOnce() {
+        Toolbox::Get<IUiServiceNew>()->Close(Ref<AUiViewNew>(Dialog()));
+        WaitFor("the shop to close", [] { return !Dialog(); });
+    }
+
+    static std::vector<Ref<MerchantItem>> Wares() {
+        std::vector<Ref<MerchantItem>> wares;
+        if (const auto rows = Testing::Hands::Find("Goods/Rows")) wares = rows->GetComponentsInChildren<MerchantItem>();
+        return wares;
+    }
+
+    static std::vector<int> WareIds() {
+        std::vector<int> ids;
+        for (const auto& ware : Wares()) ids.push_back(ware->TradeItem()->TypeId);
+        return ids;
+    }
+
+    static Ref<MerchantItem> Ware(int resourceId) {
+        const std::vector<int> ids = WareIds();
+        return Wares().at(std::ranges::find(ids, resourceId) - ids.begin());
+    }
+
+    void Choose(int resourceId) {
+        hands.Click(ScreenPositionOf(*Ware(resourceId)->GetComponent<UiRect>()));
+        WaitForObject("Deal");
+        RunFor(1);
+    }
+
+    /// Replaces what the field holds in one edit, as pasting does.
+    void Enter(const std::string& text) {
+        Part<TextInput>("AmountField")->SetText(text);
+        RunFor(0.1f);
+    }
+
+    void Click(const std::string& name) {
+        hands.Click(name);
+        RunFor(1);
+    }
+
+    template <class T>
+    static Ref<T> Part(const std::string& name) {
+        return Testing::Hands::Find(name)->GetComponent<T>();
+    }
+
+    static std::string TextOf(const std::string& name) { return Part<Label>(name)->Text(); }
+    static bool CanDeal() { return Part<Button>("Deal")->IsInteractable(); }
+
+    /// The field, the slider and the total.
+    static std::vector<std::string> Controls() {
+        return {Part<TextInput>("AmountField")->Text(), std::to_string(static_cast<int>(Part<Slider>("AmountSlider")->Value())), TextOf("Total")};
+    }
+};
+
+TEST_F(Shop, ThePlayerWalksUpToTheMerchantSellsAndBuys) {
+    EnterWith({{kCoin, 5}, {kCarrot, 7}, {kWood, 12}});
+    const auto merchant = WaitForObject("Merchant");
+    Toolbox::Get<IPlayerService>()->Teleport({14.5f, 0, -1});
+    RunFor(2);
+    ClickWorld(merchant->Position() + kUp * 2.0f);
+    WaitForObject("TradeButton");
+    RunFor(1);
+    hands.Click("TradeButton");
+    WaitForObject("Goods/Ware");
+    RunFor(1);
+    EXPECT_THAT(WareIds(), UnorderedElementsAre(kCarrotSeeds, kPumpkinSeeds, kStone));
+    Photograph("shop-buy");
+
+    Click("SellTab");
+    ASSERT_EQ(Wares().size(), 9u);
+    EXPECT_THAT(std::vector({WareIds()[0], WareIds()[1]}), UnorderedElementsAre(kCarrot, kWood)) << "owned goods lead";
+    Photograph("shop-sell");
+    Choose(kCarrot);
+    const Vector2 slider = hands.PositionOf("AmountSlider");
+    hands.Drag(slider, slider + Vector2(400, 0));
+    EXPECT_THAT(Controls(), ElementsAre("7", "7", "35"));
+    Photograph("shop-trade");
+    Click("Deal");
+    EXPECT_FALSE(hands.Find("Deal"));
+    EXPECT_EQ(TextOf("Purse/Coins"), "40");
+
+    Click("BuyTab");
+    Choose(kPumpkinSeeds);
+    Click("Deal");
+    EXPECT_EQ(Ware(kPumpkinSeeds)->TradeItem()->Amount, 9);
+    Click("LeaveShop");
+    EXPECT_FALSE(Dialog());
+    EXPECT_EQ(StoredPlayer().items[kCoin], 32);
+    EXPECT_EQ(StoredPlayer().items[kPumpkinSeeds], 1);
+}
+
+TEST_F(Shop, TheFieldTheSliderTheTotalAndTheRequestAgree) {
+    EnterWith({{kCoin, 500}, {kCarrotSeeds, 20}});
+    Open();
+    Choose(kCarrotSeeds);
+    EXPECT_THAT(Controls(), ElementsAre("1", "1", "2"));
+    hands.Click("AmountField");
+    hands.Stroke(Key::End);
+    hands.Type("2");
+    EXPECT_THAT(Controls(), ElementsAre("12", "12", "24"));
+    hands.Type("0");
+    EXPECT_THAT(Controls(), ElementsAre("30", "30", "60")) << "the stack holds 50";
+
+    Enter("17");
+    for (const std::string text : {"", "many", "2.5", "2147483648"}) {
+        Enter(text);
+        EXPECT_THAT(Controls(), ElementsAre(text, "17", "34"));
+    }
+    Click("Deal");
+    EXPECT_EQ(StoredPlayer().items[kCarrotSeeds], 37);
+    EXPECT_EQ(StoredPlayer().items[kCoin], 466);
+}
+
+TEST_F(Shop, AnAmountThatCannotBeTradedDisablesTheButtonWhichSaysWhy) {
+    EnterWith({{kCoin, 5}});
+    Open();
+    Choose(kCarrotSeeds);
+    for (const std::string text : {"0", "-1", "3"}) {
+        Enter("2");
+        EXPECT_TRUE(CanDeal());
+        Enter(text);
+        EXPECT_FALSE(CanDeal()) << text;
+    }
+    hands.Click("Deal");
+    WaitForText("Not enough coins!");
+    RunFor(0.3f);
+    Photograph("shop-too-dear");
+
+    Click("CancelTrade");
+    Click("SellTab");
+    Choose(kCarrot);
+    hands.Click("Deal");
+    WaitForText("Nothing to trade!");
+    EXPECT_EQ(server.CountOf(CommandCode::BuyResourceFromMerchant) + server.CountOf(CommandCode::SellResourceToMerchant), 0);
+}
+
+TEST_F(Shop, SlowAnswersAndQuickHandsLeaveOneSetOfRowsAndAFreePlayer) {
+    EnterWith({{kCoin, 5}});
+    for (int opening = 0; opening < 2; ++opening) {
+        server.WithholdAnswer(CommandCode::MerchantInfo);
+        BeginToOpen();
+        WaitFor("the request", [&] { return server.CountOf(CommandCode::MerchantInfo) > opening; });
+        Toolbox::Get<IEventsDispatcher>()->SendEvent<InventoryUpdatedEvent>();
+        RunFor(0.2f);
+        EXPECT_THAT(Wares(), IsEmpty()) << "nothing is shown before the merchant has answered";
+        CloseAtOnce();
+    }
+    Open();
+    server.ReleaseAnswers();
+    for (const char* tab : {"SellTab", "BuyTab", "SellTab", "BuyTab"}) Part<Button>(tab)->clicked.Raise();
+    RunFor(1);
+    EXPECT_THAT(WareIds(), UnorderedElementsAre(kCarrotSeeds, kPumpkinSeeds, kStone));
+
+    Click("LeaveShop");
+    const Vector3 start = PlayerPosition();
+    ClickWorld(start + Vector3(3, 0, 0));
+    WaitFor("a walk", [&] { return PlayerPosition().x > start.x + 2; });
+}
+
+TEST_F(Shop, ATradeAnsweredAfterClosingStillCountsAndBuildsNoRows) {
+    EnterWith({{kCoin, 5}});
+    Open();
+    Choose(kStone);
+    server.WithholdAnswer(CommandCode::BuyResourceFromMerchant);
+    hands.Click("Deal");
+    CloseAtOnce();
+    server.ReleaseAnswers();
+    RunFor(1);
+    EXPECT_FALSE(hands.Find("Deal"));
+    EXPECT_THAT(Wares(), IsEmpty());
+
+    Open();
+    EXPECT_EQ(Wares().size(), 3u);
+    EXPECT_EQ(TextOf("Purse/Coins"), "2");
+}
+
+TEST_F(Shop, ARowThatFailsIsNotLeftOnTheShelf) {
+    EnterWith({{kCoin, 5}});
+    Protobuf::Game::MerchantInfoResponse offer;
+    Protobuf::ItemTradeParam& row = *offer.add_stockitem();
+    row.set_typeid_(kStone);
+    row.mutable_cost()->set_typeid_(999);
+    server.ForceStatus(CommandCode::MerchantInfo, StatusCode::Ok, offer.SerializeAsString());
+    BeginToOpen();
+    WaitForObject("LeaveShop");
+    RunFor(1);
+    EXPECT_THAT(Wares(), IsEmpty());
+    EXPECT_NE(TakeErrors(), "");
+}
+
+}  // namespace
+}  // namespace VEK::Pelora
