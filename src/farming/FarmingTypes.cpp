@@ -1,8 +1,8 @@
 #include "farming/api/FarmingTypes.h"
 
 #include "farming/inventory/InventoryTypes.h"
-#include "farming/pellets/RewardPelletService.h"
 #include "farming/merchants/MerchantTypes.h"
+#include "farming/pellets/RewardPelletService.h"
 #include "farming/spots/SpotTypes.h"
 #include "farming/timers/TimerTypes.h"
 

@@ -27,13 +27,16 @@ protected:
         RunFor(0.5f);
     }
 
-    static std::int64_t AmountOf(int resourceId) { return Toolbox::Get<IInventoryService>()->GetItemAmount(resourceId); }
+    static std::int64_t AmountOf(int resourceId) {
+        return Toolbox::Get<IInventoryService>()->GetItemAmount(resourceId);
+    }
 };
 
 TEST_F(DeveloperCommands, ExistOnlyWithTheConsole) {
     launch.hasConsole = false;
     EnterGame();
-    for (const char* name : {"MakeMeRich", "AddXp", "CompleteQuest"}) EXPECT_FALSE(Global<Console>().IsRegistered(name));
+    for (const char* name : {"MakeMeRich", "AddXp", "CompleteQuest"})
+        EXPECT_FALSE(Global<Console>().IsRegistered(name));
 }
 
 TEST_F(DeveloperCommands, GiveAndTakeItemsAndStickers) {

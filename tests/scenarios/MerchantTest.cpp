@@ -38,7 +38,8 @@ protected:
     }
 
     void BeginToOpen() {
-        Await(Toolbox::Get<IUiServiceNew>()->CreateViewAsync<MerchantDialog>(GuidOf("ui/merchant/shop")))->Show(kMarket);
+        Await(Toolbox::Get<IUiServiceNew>()->CreateViewAsync<MerchantDialog>(GuidOf("ui/merchant/shop")))
+            ->Show(kMarket);
     }
 
     void Open() {
@@ -100,7 +101,8 @@ protected:
 
     /// The field, the slider and the total.
     static std::vector<std::string> Controls() {
-        return {Part<TextInput>("AmountField")->Text(), std::to_string(static_cast<int>(Part<Slider>("AmountSlider")->Value())), TextOf("Total")};
+        return {Part<TextInput>("AmountField")->Text(),
+                std::to_string(static_cast<int>(Part<Slider>("AmountSlider")->Value())), TextOf("Total")};
     }
 };
 
@@ -183,7 +185,8 @@ TEST_F(Shop, AnAmountThatCannotBeTradedDisablesTheButtonWhichSaysWhy) {
     Choose(kCarrot);
     hands.Click("Deal");
     WaitForText("Nothing to trade!");
-    EXPECT_EQ(server.CountOf(CommandCode::BuyResourceFromMerchant) + server.CountOf(CommandCode::SellResourceToMerchant), 0);
+    EXPECT_EQ(
+        server.CountOf(CommandCode::BuyResourceFromMerchant) + server.CountOf(CommandCode::SellResourceToMerchant), 0);
 }
 
 TEST_F(Shop, SlowAnswersAndQuickHandsLeaveOneSetOfRowsAndAFreePlayer) {

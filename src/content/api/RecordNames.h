@@ -20,7 +20,8 @@ Ref<TRecord> FindRecordNamed(std::string_view name) {
 template <class TRecord>
 std::vector<std::string> AllRecordNames() {
     std::vector<std::string> names;
-    for (const auto& record : Toolbox::Get<IBalancingService>()->GetBalancingDataOfType<TRecord>()) names.push_back(record->name);
+    for (const auto& record : Toolbox::Get<IBalancingService>()->GetBalancingDataOfType<TRecord>())
+        names.push_back(record->name);
     return names;
 }
 

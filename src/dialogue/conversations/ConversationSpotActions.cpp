@@ -1,11 +1,14 @@
 #include "app/api/Log.h"
 #include "app/api/Toolbox.h"
 #include "content/api/IAssetsLoader.h"
+#include "content/api/MerchantBalancingAsset.h"
 #include "dialogue/api/IConversationService.h"
 #include "dialogue/conversations/ConversationTypes.h"
 #include "engine/entities/EntityRuntime.h"
 #include "engine/graphs/StateMachine.h"
 #include "farming/api/AMonoInteractableSpotAction.h"
+#include "farming/api/MerchantDialog.h"
+#include "presentation/api/IUiServiceNew.h"
 
 namespace VEK::Pelora {
 namespace {
@@ -64,6 +67,35 @@ private:
 };
 
 /// Places a new copy of a template under its object each time.
+class MonoInteractableSpotMerchantAction : public ABackgroundSpotAction {
+public:
+    static void Describe(Type<MonoInteractableSpotMerchantAction>& type) {
+        type.Base<AMonoInteractableSpotAction>()
+            .Field("_merchantBalancingAssetGuid", &MonoInteractableSpotMerchantAction::_merchantBalancingAssetGuid)
+            .Field("_merchantDialogRef", &MonoInteractableSpotMerchantAction::_merchantDialogRef);
+    }
+
+    std::string _merchantBalancingAssetGuid;
+    std::string _merchantDialogRef;
+
+private:
+    Task<> RunAsync() override {
+        DeselectSelectedSpot(*DefaultWorld());
+        return OpenMerchantDialogAsync(_merchantBalancingAssetGuid);
+    }
+
+    Task<> OpenMerchantDialogAsync(std::string merchantBalancingAssetGuid) {
+        const auto merchant =
+            co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<Balancing::MerchantBalancingAsset>(
+                merchantBalancingAssetGuid);
+        if (!merchant)
+            throw MissingObjectError(Name() + " could not load MerchantBalancingAsset with guid " +
+                                     merchantBalancingAssetGuid);
+        const auto dialog = co_await Toolbox::Get<IUiServiceNew>()->CreateViewAsync<MerchantDialog>(_merchantDialogRef);
+        dialog->Show(merchant->Id());
+    }
+};
+
 class MonoInteractableSpotInstantiateAction : public ABackgroundSpotAction {
 public:
     static void Describe(Type<MonoInteractableSpotInstantiateAction>& type) {
@@ -83,7 +115,7 @@ private:
 
 void RegisterConversationSpotActions(TypeRegistry& types) {
     types.Add<MonoInteractableSpotConversationAction, MonoInteractableSpotConversationWithCallbackAction,
-              MonoInteractableSpotInstantiateAction>();
+              MonoInteractableSpotMerchantAction, MonoInteractableSpotInstantiateAction>();
 }
 
 }  // namespace VEK::Pelora

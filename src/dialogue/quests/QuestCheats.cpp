@@ -31,22 +31,33 @@ void HandleSystemChanges(const TResponse& response, int sequenceNumber) {
     if (!quest.has_task()) Toolbox::Get<IStickerService>()->AddOwnedStickers(response.newstickerid());
 }
 
-class CompleteQuestCheatMessage final : public PlayerMessage<CommandCode::CompleteQuestCheat, CompleteQuestCheatRequest, CompleteQuestCheatResponse> {
+class CompleteQuestCheatMessage final
+    : public PlayerMessage<CommandCode::CompleteQuestCheat, CompleteQuestCheatRequest, CompleteQuestCheatResponse> {
 public:
     explicit CompleteQuestCheatMessage(int questId) { _request.set_questid(questId); }
-    static Owned<CompleteQuestCheatMessage> Create(int questId) { return MakeOwned<CompleteQuestCheatMessage>(questId); }
+    static Owned<CompleteQuestCheatMessage> Create(int questId) {
+        return MakeOwned<CompleteQuestCheatMessage>(questId);
+    }
 
 private:
-    void HandleResponse(const ResponseType& response, int sequenceNumber) override { HandleSystemChanges(response, sequenceNumber); }
+    void HandleResponse(const ResponseType& response, int sequenceNumber) override {
+        HandleSystemChanges(response, sequenceNumber);
+    }
 };
 
-class CompleteQuestTaskCheatMessage final : public PlayerMessage<CommandCode::CompleteQuestTaskCheat, CompleteQuestTaskCheatRequest, CompleteQuestTaskCheatResponse> {
+class CompleteQuestTaskCheatMessage final
+    : public PlayerMessage<CommandCode::CompleteQuestTaskCheat, CompleteQuestTaskCheatRequest,
+                           CompleteQuestTaskCheatResponse> {
 public:
     explicit CompleteQuestTaskCheatMessage(int taskId) { _request.set_taskid(taskId); }
-    static Owned<CompleteQuestTaskCheatMessage> Create(int taskId) { return MakeOwned<CompleteQuestTaskCheatMessage>(taskId); }
+    static Owned<CompleteQuestTaskCheatMessage> Create(int taskId) {
+        return MakeOwned<CompleteQuestTaskCheatMessage>(taskId);
+    }
 
 private:
-    void HandleResponse(const ResponseType& response, int sequenceNumber) override { HandleSystemChanges(response, sequenceNumber); }
+    void HandleResponse(const ResponseType& response, int sequenceNumber) override {
+        HandleSystemChanges(response, sequenceNumber);
+    }
 };
 
 /// Does nothing without a record.
@@ -74,13 +85,21 @@ std::vector<std::string> NamesOf(const std::vector<Ref<TAsset>>& assets) {
     return names;
 }
 
-std::vector<std::string> AutoCompleteQuestId() { return IdsOf(Toolbox::Get<IQuestService>()->GetAllActiveQuests()); }
+std::vector<std::string> AutoCompleteQuestId() {
+    return IdsOf(Toolbox::Get<IQuestService>()->GetAllActiveQuests());
+}
 
-std::vector<std::string> AutoCompleteQuestName() { return NamesOf<questType>(Toolbox::Get<IQuestService>()->GetAllActiveQuests()); }
+std::vector<std::string> AutoCompleteQuestName() {
+    return NamesOf<questType>(Toolbox::Get<IQuestService>()->GetAllActiveQuests());
+}
 
-std::vector<std::string> AutoCompleteQuestTaskId() { return IdsOf(Toolbox::Get<IQuestService>()->GetAllActiveTasks()); }
+std::vector<std::string> AutoCompleteQuestTaskId() {
+    return IdsOf(Toolbox::Get<IQuestService>()->GetAllActiveTasks());
+}
 
-std::vector<std::string> AutoCompleteQuestTaskName() { return NamesOf<questTaskType>(Toolbox::Get<IQuestService>()->GetAllActiveTasks()); }
+std::vector<std::string> AutoCompleteQuestTaskName() {
+    return NamesOf<questTaskType>(Toolbox::Get<IQuestService>()->GetAllActiveTasks());
+}
 
 }  // namespace
 
@@ -88,16 +107,26 @@ QuestCheats::QuestCheats() {
     Console& console = Global<Console>();
     console.Register("CompleteQuestId", this, &QuestCheats::CompleteQuestId).CompleteWith(&AutoCompleteQuestId);
     console.Register("CompleteQuest", this, &QuestCheats::CompleteQuest).CompleteWith(&AutoCompleteQuestName);
-    console.Register("CompleteQuestTaskId", this, &QuestCheats::CompleteQuestTaskId).CompleteWith(&AutoCompleteQuestTaskId);
-    console.Register("CompleteQuestTask", this, &QuestCheats::CompleteQuestTask).CompleteWith(&AutoCompleteQuestTaskName);
+    console.Register("CompleteQuestTaskId", this, &QuestCheats::CompleteQuestTaskId)
+        .CompleteWith(&AutoCompleteQuestTaskId);
+    console.Register("CompleteQuestTask", this, &QuestCheats::CompleteQuestTask)
+        .CompleteWith(&AutoCompleteQuestTaskName);
 }
 
-void QuestCheats::CompleteQuestId(int questId) { SendFor<CompleteQuestCheatMessage>(RecordOf<questType>(questId)); }
+void QuestCheats::CompleteQuestId(int questId) {
+    SendFor<CompleteQuestCheatMessage>(RecordOf<questType>(questId));
+}
 
-void QuestCheats::CompleteQuest(const std::string& questName) { SendFor<CompleteQuestCheatMessage>(FindRecordNamed<questType>(questName)); }
+void QuestCheats::CompleteQuest(const std::string& questName) {
+    SendFor<CompleteQuestCheatMessage>(FindRecordNamed<questType>(questName));
+}
 
-void QuestCheats::CompleteQuestTaskId(int taskId) { SendFor<CompleteQuestTaskMessage>(RecordOf<questTaskType>(taskId)); }
+void QuestCheats::CompleteQuestTaskId(int taskId) {
+    SendFor<CompleteQuestTaskMessage>(RecordOf<questTaskType>(taskId));
+}
 
-void QuestCheats::CompleteQuestTask(const std::string& taskName) { SendFor<CompleteQuestTaskCheatMessage>(FindRecordNamed<questTaskType>(taskName)); }
+void QuestCheats::CompleteQuestTask(const std::string& taskName) {
+    SendFor<CompleteQuestTaskCheatMessage>(FindRecordNamed<questTaskType>(taskName));
+}
 
 }  // namespace VEK::Pelora

@@ -12,7 +12,8 @@ Protobuf::ItemParam MakeItem(int resourceId, std::int64_t amount) {
     return item;
 }
 
-Owned<AddResourceCheatMessage> AddResourceCheatMessage::Create(int resourceId, std::int64_t amountToAdd, bool shouldExcessBeKept) {
+Owned<AddResourceCheatMessage> AddResourceCheatMessage::Create(int resourceId, std::int64_t amountToAdd,
+                                                               bool shouldExcessBeKept) {
     auto message = Create({MakeItem(resourceId, amountToAdd)});
     message->_request.set_ignorebaglimits(shouldExcessBeKept);
     return message;

@@ -27,7 +27,8 @@ constexpr const char* kIdLabelName = "SpotIdLabel";
 void AskForWhatIsMissing(const requirementsType& requirements) {
     const auto network = Toolbox::Get<ISendAndForgetNetworkMessage>();
     if (requirements.playerLevelSpecified) {
-        const auto level = Toolbox::Get<IBalancingService>()->GetBalancingDataWithId<playerLevelType>(requirements.playerLevel);
+        const auto level =
+            Toolbox::Get<IBalancingService>()->GetBalancingDataWithId<playerLevelType>(requirements.playerLevel);
         const std::int64_t missingXp = level->requiredXp - Toolbox::Get<IPlayerService>()->Xp();
         if (missingXp > 0) network->SendAndForgetNetworkMessage(AddPlayerXpCheatMessage::Create(missingXp));
     }
@@ -38,7 +39,8 @@ void AskForWhatIsMissing(const requirementsType& requirements) {
 
 }  // namespace
 
-InteractableCheats::InteractableCheats(std::string debugTextAssetRef) : _debugTextAssetRef(std::move(debugTextAssetRef)) {
+InteractableCheats::InteractableCheats(std::string debugTextAssetRef)
+    : _debugTextAssetRef(std::move(debugTextAssetRef)) {
     Console& console = Global<Console>();
     console.Register("DisplayInteractableSpotIds", this, &InteractableCheats::DisplayInteractableSpotIds);
     console.Register("Teleport", this, &InteractableCheats::Teleport).CompleteWith(&AutoCompleteSceneTypes);
@@ -48,10 +50,13 @@ InteractableCheats::InteractableCheats(std::string debugTextAssetRef) : _debugTe
     console.Register("PrintTimeToDetectGestures", this, &InteractableCheats::PrintNothing);
 }
 
-std::vector<std::string> InteractableCheats::AutoCompleteSceneTypes() { return AllRecordNames<sceneType>(); }
+std::vector<std::string> InteractableCheats::AutoCompleteSceneTypes() {
+    return AllRecordNames<sceneType>();
+}
 
 Task<> InteractableCheats::DisplayInteractableSpotIds(bool show) {
-    const auto labelTemplate = co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(_debugTextAssetRef);
+    const auto labelTemplate =
+        co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(_debugTextAssetRef);
     for (const auto& spot : Scenes::Get().FindComponents<MonoInteractableSpot>()) {
         // Found by name, since a spot may have labels of its own, such as a field's plate.
         const Ref<SceneObject> shown = spot->GetSceneObject()->Find(kIdLabelName);
@@ -68,7 +73,8 @@ Task<> InteractableCheats::Teleport(std::string sceneName) {
     if (!scene) co_return;
     AskForWhatIsMissing(scene->requirements);
     try {
-        const auto asset = co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<SceneBalancingAsset>(scene->id);
+        const auto asset =
+            co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<SceneBalancingAsset>(scene->id);
         co_await Toolbox::Get<ILoadingScreenService>()->ShowAsync(asset->TransitionLoadingViewTemplateGuid());
     } catch (...) {
         Log::Exception<InteractableCheats>();

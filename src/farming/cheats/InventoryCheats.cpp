@@ -27,14 +27,17 @@ InventoryCheats::InventoryCheats() {
     console.Register("MakeMePoor", this, &InventoryCheats::MakeMePoor);
 }
 
-std::vector<std::string> InventoryCheats::AutoCompleteResources() { return AllRecordNames<resourceType>(); }
+std::vector<std::string> InventoryCheats::AutoCompleteResources() {
+    return AllRecordNames<resourceType>();
+}
 
 void InventoryCheats::AddResourceId(int resourceId, int amount, bool shouldExcessBeKept) {
     Send(AddResourceCheatMessage::Create(resourceId, amount, shouldExcessBeKept));
 }
 
 void InventoryCheats::AddResource(const std::string& resourceName, int amount, bool shouldExcessBeKept) {
-    if (const auto resource = FindRecordNamed<resourceType>(resourceName)) AddResourceId(resource->id, amount, shouldExcessBeKept);
+    if (const auto resource = FindRecordNamed<resourceType>(resourceName))
+        AddResourceId(resource->id, amount, shouldExcessBeKept);
 }
 
 void InventoryCheats::MakeMeRich() {
@@ -56,7 +59,8 @@ void InventoryCheats::RemoveResource(const std::string& resourceName, int amount
 
 void InventoryCheats::MakeMePoor() {
     std::vector<Protobuf::ItemParam> items;
-    for (const InventoryItem& item : Toolbox::Get<IInventoryService>()->GetAllItems()) items.push_back(MakeItem(item.ItemId, item.Amount));
+    for (const InventoryItem& item : Toolbox::Get<IInventoryService>()->GetAllItems())
+        items.push_back(MakeItem(item.ItemId, item.Amount));
     Send(RemoveResourceCheatMessage::Create(items));
 }
 
@@ -70,11 +74,17 @@ StickerCheats::StickerCheats() {
     console.Register("RemoveAllStickers", this, &StickerCheats::RemoveAllStickers);
 }
 
-std::vector<std::string> StickerCheats::AutoCompleteStickers() { return AllRecordNames<stickerType>(); }
+std::vector<std::string> StickerCheats::AutoCompleteStickers() {
+    return AllRecordNames<stickerType>();
+}
 
-void StickerCheats::AddStickerId(int stickerId) { Send(AddStickersCheatMessage::Create({stickerId})); }
+void StickerCheats::AddStickerId(int stickerId) {
+    Send(AddStickersCheatMessage::Create({stickerId}));
+}
 
-void StickerCheats::RemoveStickerId(int stickerId) { Send(RemoveStickersCheatMessage::Create({stickerId})); }
+void StickerCheats::RemoveStickerId(int stickerId) {
+    Send(RemoveStickersCheatMessage::Create({stickerId}));
+}
 
 void StickerCheats::AddSticker(const std::string& stickerName) {
     if (const auto sticker = FindRecordNamed<stickerType>(stickerName)) AddStickerId(sticker->id);
@@ -86,7 +96,8 @@ void StickerCheats::RemoveSticker(const std::string& stickerName) {
 
 void StickerCheats::AddAllStickers() {
     std::vector<int> ids;
-    for (const auto& sticker : Toolbox::Get<IBalancingService>()->GetBalancingDataOfType<stickerType>()) ids.push_back(sticker->id);
+    for (const auto& sticker : Toolbox::Get<IBalancingService>()->GetBalancingDataOfType<stickerType>())
+        ids.push_back(sticker->id);
     Send(AddStickersCheatMessage::Create(ids));
 }
 

@@ -7,7 +7,8 @@
 
 namespace VEK::Pelora {
 
-void ApplyItemsAtPlayer(const WireList<Protobuf::ItemParam>& items, int version, InventoryItemDifferenceSettings shown) {
+void ApplyItemsAtPlayer(const WireList<Protobuf::ItemParam>& items, int version,
+                        InventoryItemDifferenceSettings shown) {
     std::vector<InventoryItemDifference> differences;
     Toolbox::Get<IInventoryService>()->UpdateInventory(items, version, differences, shown);
     if (const auto player = Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform()) {

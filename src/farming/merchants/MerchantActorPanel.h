@@ -10,7 +10,8 @@ namespace VEK::Pelora {
 class MerchantActorPanel final : public Component {
 public:
     static void Describe(Type<MerchantActorPanel>& type) {
-        type.Field("_ownResourceText", &MerchantActorPanel::_ownResourceText).Field("_ownResourceImage", &MerchantActorPanel::_ownResourceImage);
+        type.Field("_ownResourceText", &MerchantActorPanel::_ownResourceText)
+            .Field("_ownResourceImage", &MerchantActorPanel::_ownResourceImage);
     }
 
     /// The amount is written first, so that a slow icon cannot bring back an old one.

@@ -24,7 +24,14 @@ namespace VEK::Pelora {
 
 void MerchantDialog::Describe(Type<MerchantDialog>& type) {
     using T = MerchantDialog;
-    type.Base<AUiViewNew>().Field("_merchantShopView", &T::_merchantShopView).Field("_conversationActorView", &T::_conversationActorView).Field("_merchantActorPanel", &T::_merchantActorPanel).Field("_merchantItemTradeDialogRef", &T::_merchantItemTradeDialogRef).Field("_playerConversationActorGuid", &T::_playerConversationActorGuid).Field("_coinResourceBalancingAsset", &T::_coinResourceBalancingAsset).Field("_tradeCompleteAudioAssetRef", &T::_tradeCompleteAudioAssetRef);
+    type.Base<AUiViewNew>()
+        .Field("_merchantShopView", &T::_merchantShopView)
+        .Field("_conversationActorView", &T::_conversationActorView)
+        .Field("_merchantActorPanel", &T::_merchantActorPanel)
+        .Field("_merchantItemTradeDialogRef", &T::_merchantItemTradeDialogRef)
+        .Field("_playerConversationActorGuid", &T::_playerConversationActorGuid)
+        .Field("_coinResourceBalancingAsset", &T::_coinResourceBalancingAsset)
+        .Field("_tradeCompleteAudioAssetRef", &T::_tradeCompleteAudioAssetRef);
 }
 
 Task<> MerchantDialog::Show(int merchantId) {
@@ -47,13 +54,16 @@ Task<> MerchantDialog::FillAsync(RunTicket opening) {
     const int merchantId = _merchantId;
     const auto loader = Toolbox::Get<IAssetsLoader>();
     const auto player = co_await loader->LoadAssetByGuidAsync<SceneObject>(_playerConversationActorGuid);
-    const auto merchant = co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<MerchantBalancingAsset>(merchantId);
-    if (!merchant) throw MissingObjectError(fmt::format("Could not find {0} with id {1}", "MerchantBalancingAsset", merchantId));
+    const auto merchant =
+        co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<MerchantBalancingAsset>(merchantId);
+    if (!merchant)
+        throw MissingObjectError(fmt::format("Could not find {0} with id {1}", "MerchantBalancingAsset", merchantId));
     const Ref<ConversationActor> merchantActor = co_await merchant->GetConversationActorAsync(loader);
     if (!_openings.IsCurrent(opening)) co_return;
     _conversationActorView->InitializeActorsInBackground({player->GetComponent<ConversationActor>(), merchantActor});
 
-    const auto info = co_await Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(MerchantInfoMessage::Create(merchantId));
+    const auto info =
+        co_await Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(MerchantInfoMessage::Create(merchantId));
     if (!_openings.IsCurrent(opening)) co_return;
     _stockItems.assign(info.stockitem().begin(), info.stockitem().end());
     _acceptedItems.assign(info.accepteditem().begin(), info.accepteditem().end());
@@ -106,13 +116,17 @@ Task<> MerchantDialog::OpenItemTradeDialogInBackground(Owned<TradeItem> row) {
         Toolbox::Get<IEventsDispatcher>()->SendEvent<MerchantItemClickEvent>();
         CloseItemTradeDialog();
         const RunTicket request = _tradeDialogRequests.Current();
-        const auto dialog = co_await Toolbox::Get<IUiServiceNew>()->CreateViewAsync<MerchantItemTradeDialog>(_merchantItemTradeDialogRef);
+        const auto dialog = co_await Toolbox::Get<IUiServiceNew>()->CreateViewAsync<MerchantItemTradeDialog>(
+            _merchantItemTradeDialogRef);
         if (!_tradeDialogRequests.IsCurrent(request)) {
             Toolbox::Get<IUiServiceNew>()->Close(Ref<AUiViewNew>(dialog));
             co_return;
         }
         _merchantItemTradeDialogId = dialog->InstanceInfo().Id;
-        dialog->Show({row, _tradeType, {this, _tradeType == TradeType::Buy ? &MerchantDialog::OnBuyClick : &MerchantDialog::OnSellClick}});
+        dialog->Show(
+            {row,
+             _tradeType,
+             {this, _tradeType == TradeType::Buy ? &MerchantDialog::OnBuyClick : &MerchantDialog::OnSellClick}});
     } catch (...) {
         Log::Exception<MerchantDialog>(std::current_exception(), this);
     }
@@ -121,7 +135,8 @@ Task<> MerchantDialog::OpenItemTradeDialogInBackground(Owned<TradeItem> row) {
 /// Also one that is still loading.
 void MerchantDialog::CloseItemTradeDialog() {
     _tradeDialogRequests.Invalidate();
-    if (_merchantItemTradeDialogId != 0) Toolbox::Get<IUiServiceNew>()->Close(std::exchange(_merchantItemTradeDialogId, 0));
+    if (_merchantItemTradeDialogId != 0)
+        Toolbox::Get<IUiServiceNew>()->Close(std::exchange(_merchantItemTradeDialogId, 0));
 }
 
 template <class TMessage, class TEvent>
@@ -132,11 +147,13 @@ Task<> MerchantDialog::TradeAsync(Protobuf::ItemParam item, Offer MerchantDialog
         const auto reply = co_await Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(request);
 
         std::vector<InventoryItemDifference> gains;
-        Toolbox::Get<IInventoryService>()->UpdateInventory(reply.item(), request->LastSequenceNumber(), gains, InventoryItemDifferenceSettings::IgnoreNegatives);
+        Toolbox::Get<IInventoryService>()->UpdateInventory(reply.item(), request->LastSequenceNumber(), gains,
+                                                           InventoryItemDifferenceSettings::IgnoreNegatives);
         Toolbox::Get<IDuringConversationChangesService>()->AddInventoryDifferences(gains);
         Toolbox::Get<IEventsDispatcher>()->SendEvent<TEvent>();
         // The dialog may have been opened for another merchant meanwhile.
-        if (merchantId == _merchantId) (this->*offer).assign(TMessage::OfferIn(reply).begin(), TMessage::OfferIn(reply).end());
+        if (merchantId == _merchantId)
+            (this->*offer).assign(TMessage::OfferIn(reply).begin(), TMessage::OfferIn(reply).end());
         UpdateAllViews();
         co_await PlayTradeCompleteSoundAsync();
     } catch (...) {
@@ -145,15 +162,18 @@ Task<> MerchantDialog::TradeAsync(Protobuf::ItemParam item, Offer MerchantDialog
 }
 
 Task<> MerchantDialog::OnBuyClick(Protobuf::ItemParam item) {
-    return TradeAsync<BuyResourceFromMerchantMessage, MerchantItemBuyEvent>(std::move(item), &MerchantDialog::_stockItems);
+    return TradeAsync<BuyResourceFromMerchantMessage, MerchantItemBuyEvent>(std::move(item),
+                                                                            &MerchantDialog::_stockItems);
 }
 
 Task<> MerchantDialog::OnSellClick(Protobuf::ItemParam item) {
-    return TradeAsync<SellResourceToMerchantMessage, MerchantItemSellEvent>(std::move(item), &MerchantDialog::_acceptedItems);
+    return TradeAsync<SellResourceToMerchantMessage, MerchantItemSellEvent>(std::move(item),
+                                                                            &MerchantDialog::_acceptedItems);
 }
 
 Task<> MerchantDialog::PlayTradeCompleteSoundAsync() {
-    const auto sound = co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<AudioAsset>(_tradeCompleteAudioAssetRef);
+    const auto sound =
+        co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<AudioAsset>(_tradeCompleteAudioAssetRef);
     Toolbox::Get<IAudioSystem>()->Play(sound);
 }
 

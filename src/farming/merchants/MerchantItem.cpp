@@ -5,7 +5,16 @@ namespace VEK::Pelora {
 
 void MerchantItem::Describe(Type<MerchantItem>& type) {
     using T = MerchantItem;
-    type.Field("_image", &T::_image).Field("_button", &T::_button).Field("_priceText", &T::_priceText).Field("_countText", &T::_countText).Field("_countSpacer", &T::_countSpacer).Field("_priceHolderImage", &T::_priceHolderImage).Field("_priceResourceImage", &T::_priceResourceImage).Field("_priceHolderBuy", &T::_priceHolderBuy).Field("_priceHolderSell", &T::_priceHolderSell).Field("_invalidCountColor", &T::_invalidCountColor);
+    type.Field("_image", &T::_image)
+        .Field("_button", &T::_button)
+        .Field("_priceText", &T::_priceText)
+        .Field("_countText", &T::_countText)
+        .Field("_countSpacer", &T::_countSpacer)
+        .Field("_priceHolderImage", &T::_priceHolderImage)
+        .Field("_priceResourceImage", &T::_priceResourceImage)
+        .Field("_priceHolderBuy", &T::_priceHolderBuy)
+        .Field("_priceHolderSell", &T::_priceHolderSell)
+        .Field("_invalidCountColor", &T::_invalidCountColor);
 }
 
 Task<> MerchantItem::InitAsync(MerchantItemProperties properties) {

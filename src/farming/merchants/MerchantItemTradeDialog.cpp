@@ -14,7 +14,25 @@ namespace VEK::Pelora {
 
 void MerchantItemTradeDialog::Describe(Type<MerchantItemTradeDialog>& type) {
     using T = MerchantItemTradeDialog;
-    type.Base<AUiViewNew>().Field("_itemImage", &T::_itemImage).Field("_titleText", &T::_titleText).Field("_stockText", &T::_stockText).Field("_descriptionText", &T::_descriptionText).Field("_slider", &T::_slider).Field("_amountInputField", &T::_amountInputField).Field("_button", &T::_button).Field("_buttonImage", &T::_buttonImage).Field("_buttonText", &T::_buttonText).Field("_buttonAmountText", &T::_buttonAmountText).Field("_errorButton", &T::_errorButton).Field("_closeButton", &T::_closeButton).Field("_closeButtonText", &T::_closeButtonText).Field("_buyKey", &T::_buyKey).Field("_sellKey", &T::_sellKey).Field("_cancelKey", &T::_cancelKey).Field("_errorOwnMissingItemsKey", &T::_errorOwnMissingItemsKey).Field("_errorOwnMissingMoneyKey", &T::_errorOwnMissingMoneyKey);
+    type.Base<AUiViewNew>()
+        .Field("_itemImage", &T::_itemImage)
+        .Field("_titleText", &T::_titleText)
+        .Field("_stockText", &T::_stockText)
+        .Field("_descriptionText", &T::_descriptionText)
+        .Field("_slider", &T::_slider)
+        .Field("_amountInputField", &T::_amountInputField)
+        .Field("_button", &T::_button)
+        .Field("_buttonImage", &T::_buttonImage)
+        .Field("_buttonText", &T::_buttonText)
+        .Field("_buttonAmountText", &T::_buttonAmountText)
+        .Field("_errorButton", &T::_errorButton)
+        .Field("_closeButton", &T::_closeButton)
+        .Field("_closeButtonText", &T::_closeButtonText)
+        .Field("_buyKey", &T::_buyKey)
+        .Field("_sellKey", &T::_sellKey)
+        .Field("_cancelKey", &T::_cancelKey)
+        .Field("_errorOwnMissingItemsKey", &T::_errorOwnMissingItemsKey)
+        .Field("_errorOwnMissingMoneyKey", &T::_errorOwnMissingMoneyKey);
 }
 
 void MerchantItemTradeDialog::OnCreated() {
@@ -42,7 +60,9 @@ Task<> MerchantItemTradeDialog::Init() {
 
 Task<> MerchantItemTradeDialog::FillAsync(Owned<TradeItem> row, RunTicket fill) {
     const auto loader = Toolbox::Get<IAssetsLoader>();
-    const auto resource = co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<ResourceBalancingAsset>(row->TypeId);
+    const auto resource =
+        co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<ResourceBalancingAsset>(
+            row->TypeId);
     const auto quote = co_await resource->GetDescriptionQuoteLocaKeyAsync(loader);
     const auto description = co_await resource->GetDescriptionLocaKeyAsync(loader);
     const auto name = co_await resource->GetNameLocaKeyAsync(loader);
@@ -108,7 +128,8 @@ void MerchantItemTradeDialog::OnButtonClick() {
 }
 
 void MerchantItemTradeDialog::OnErrorButtonClick() {
-    Toolbox::Get<IFloatingTextService>()->ShowInConversation(Toolbox::Get<ILocalizationService>()->Text(_errorKey), _errorButton->Position(), _errorButton->GetSceneObject());
+    Toolbox::Get<IFloatingTextService>()->ShowInConversation(Toolbox::Get<ILocalizationService>()->Text(_errorKey),
+                                                             _errorButton->Position(), _errorButton->GetSceneObject());
 }
 
 void MerchantItemTradeDialog::OnCloseButtonClick() {

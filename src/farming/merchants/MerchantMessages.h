@@ -25,28 +25,39 @@ private:
     TRequest _request;
 };
 
-class MerchantInfoMessage final : public MerchantMessage<CommandCode::MerchantInfo, Protobuf::Game::MerchantInfoRequest, Protobuf::Game::MerchantInfoResponse> {
+class MerchantInfoMessage final : public MerchantMessage<CommandCode::MerchantInfo, Protobuf::Game::MerchantInfoRequest,
+                                                         Protobuf::Game::MerchantInfoResponse> {
 public:
     using MerchantMessage::MerchantMessage;
     static Owned<MerchantInfoMessage> Create(int merchantId) { return MakeOwned<MerchantInfoMessage>(merchantId); }
 };
 
-class BuyResourceFromMerchantMessage final : public MerchantMessage<CommandCode::BuyResourceFromMerchant, Protobuf::Game::BuyResourceFromMerchantRequest, Protobuf::Game::BuyResourceFromMerchantResponse> {
+class BuyResourceFromMerchantMessage final
+    : public MerchantMessage<CommandCode::BuyResourceFromMerchant, Protobuf::Game::BuyResourceFromMerchantRequest,
+                             Protobuf::Game::BuyResourceFromMerchantResponse> {
 public:
     using MerchantMessage::MerchantMessage;
-    static Owned<BuyResourceFromMerchantMessage> Create(int merchantId, const std::vector<Protobuf::ItemParam>& resource) {
+    static Owned<BuyResourceFromMerchantMessage> Create(int merchantId,
+                                                        const std::vector<Protobuf::ItemParam>& resource) {
         return MakeOwned<BuyResourceFromMerchantMessage>(merchantId, resource);
     }
-    static const WireList<Protobuf::ItemTradeParam>& OfferIn(const ResponseType& response) { return response.stockitem(); }
+    static const WireList<Protobuf::ItemTradeParam>& OfferIn(const ResponseType& response) {
+        return response.stockitem();
+    }
 };
 
-class SellResourceToMerchantMessage final : public MerchantMessage<CommandCode::SellResourceToMerchant, Protobuf::Game::SellResourceToMerchantRequest, Protobuf::Game::SellResourceToMerchantResponse> {
+class SellResourceToMerchantMessage final
+    : public MerchantMessage<CommandCode::SellResourceToMerchant, Protobuf::Game::SellResourceToMerchantRequest,
+                             Protobuf::Game::SellResourceToMerchantResponse> {
 public:
     using MerchantMessage::MerchantMessage;
-    static Owned<SellResourceToMerchantMessage> Create(int merchantId, const std::vector<Protobuf::ItemParam>& resource) {
+    static Owned<SellResourceToMerchantMessage> Create(int merchantId,
+                                                       const std::vector<Protobuf::ItemParam>& resource) {
         return MakeOwned<SellResourceToMerchantMessage>(merchantId, resource);
     }
-    static const WireList<Protobuf::ItemTradeParam>& OfferIn(const ResponseType& response) { return response.accepteditem(); }
+    static const WireList<Protobuf::ItemTradeParam>& OfferIn(const ResponseType& response) {
+        return response.accepteditem();
+    }
 };
 
 }  // namespace VEK::Pelora

@@ -10,7 +10,9 @@ namespace VEK::Pelora {
 /// Only warns; its output is left as it is.
 class GetMerchantActorNode final : public ActionNodeOn<DialogueActor> {
 public:
-    static void Describe(Type<GetMerchantActorNode>& type) { type.Field("OutMerchantActor", &GetMerchantActorNode::OutMerchantActor); }
+    static void Describe(Type<GetMerchantActorNode>& type) {
+        type.Field("OutMerchantActor", &GetMerchantActorNode::OutMerchantActor);
+    }
     std::string Info() const override { return "Get current merchant actor"; }
 
     Output<Ref<ConversationActor>> OutMerchantActor;
@@ -26,7 +28,8 @@ private:
 class TestTradeItemValidNode final : public ActionNode {
 public:
     static void Describe(Type<TestTradeItemValidNode>& type) {
-        type.Field("InTradeItem", &TestTradeItemValidNode::InTradeItem).Field("OutValid", &TestTradeItemValidNode::OutValid);
+        type.Field("InTradeItem", &TestTradeItemValidNode::InTradeItem)
+            .Field("OutValid", &TestTradeItemValidNode::OutValid);
     }
 
     Parameter<Ref<TradeItem>> InTradeItem;
@@ -43,7 +46,8 @@ private:
 class WaitTradeItemNode final : public ActionNode {
 public:
     static void Describe(Type<WaitTradeItemNode>& type) {
-        type.Field("InMerchantItem", &WaitTradeItemNode::InMerchantItem).Field("OutTradeItem", &WaitTradeItemNode::OutTradeItem);
+        type.Field("InMerchantItem", &WaitTradeItemNode::InMerchantItem)
+            .Field("OutTradeItem", &WaitTradeItemNode::OutTradeItem);
     }
 
     Parameter<Ref<MerchantItem>> InMerchantItem;

@@ -11,7 +11,20 @@ namespace VEK::Pelora {
 
 void MerchantShopView::Describe(Type<MerchantShopView>& type) {
     using T = MerchantShopView;
-    type.Field("_titleText", &T::_titleText).Field("merchantItemTemplate", &T::merchantItemTemplate).Field("_itemHolder", &T::_itemHolder).Field("_buyTabButton", &T::_buyTabButton).Field("_sellTabButton", &T::_sellTabButton).Field("_buyTabMark", &T::_buyTabMark).Field("_sellTabMark", &T::_sellTabMark).Field("_storeRoofLeft", &T::_storeRoofLeft).Field("_storeRoofRight", &T::_storeRoofRight).Field("_storeTitleBackground", &T::_storeTitleBackground).Field("_storeIcon", &T::_storeIcon).Field("_storeRoofStripeLeft", &T::_storeRoofStripeLeft).Field("_storeRoofStripeRight", &T::_storeRoofStripeRight).Field("_closeButton", &T::_closeButton);
+    type.Field("_titleText", &T::_titleText)
+        .Field("merchantItemTemplate", &T::merchantItemTemplate)
+        .Field("_itemHolder", &T::_itemHolder)
+        .Field("_buyTabButton", &T::_buyTabButton)
+        .Field("_sellTabButton", &T::_sellTabButton)
+        .Field("_buyTabMark", &T::_buyTabMark)
+        .Field("_sellTabMark", &T::_sellTabMark)
+        .Field("_storeRoofLeft", &T::_storeRoofLeft)
+        .Field("_storeRoofRight", &T::_storeRoofRight)
+        .Field("_storeTitleBackground", &T::_storeTitleBackground)
+        .Field("_storeIcon", &T::_storeIcon)
+        .Field("_storeRoofStripeLeft", &T::_storeRoofStripeLeft)
+        .Field("_storeRoofStripeRight", &T::_storeRoofStripeRight)
+        .Field("_closeButton", &T::_closeButton);
 }
 
 void MerchantShopView::OnCreated() {
@@ -48,7 +61,9 @@ Task<> MerchantShopView::UpdateAsync(RunTicket rebuild) {
 
 Task<> MerchantShopView::DecorateAsync(RunTicket rebuild) {
     const auto loader = Toolbox::Get<IAssetsLoader>();
-    const auto merchant = co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<MerchantBalancingAsset>(_properties.MerchantId);
+    const auto merchant =
+        co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<MerchantBalancingAsset>(
+            _properties.MerchantId);
     const auto name = co_await merchant->GetNameLocaKeyAsync(loader);
     const auto roof = co_await merchant->GetStoreRoofAsync(loader);
     const auto titleBackground = co_await merchant->GetStoreTitleBackgroundAsync(loader);
@@ -67,7 +82,8 @@ Task<> MerchantShopView::DecorateAsync(RunTicket rebuild) {
 }
 
 Task<> MerchantShopView::AddRowAsync(Owned<TradeItem> row, RunTicket rebuild) {
-    const Ref<MerchantItem> view = Toolbox::Get<IPoolingService>()->GetOrCreateObject(merchantItemTemplate, _itemHolder);
+    const Ref<MerchantItem> view =
+        Toolbox::Get<IPoolingService>()->GetOrCreateObject(merchantItemTemplate, _itemHolder);
     const Task<> setUp = view->InitAsync({row, _properties.OnItemClick, _properties.TradeType});
     co_await WhenEnded(setUp);
     if (setUp.Succeeded() && _rebuilds.IsCurrent(rebuild)) {

@@ -9,7 +9,8 @@
 namespace VEK::Pelora {
 
 inline Task<Ref<Sprite>> LoadResourceIconAsync(int resourceId) {
-    const auto asset = co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<ResourceBalancingAsset>(resourceId);
+    const auto asset =
+        co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<ResourceBalancingAsset>(resourceId);
     co_return co_await asset->GetIconAsync(Toolbox::Get<IAssetsLoader>());
 }
 

@@ -6,7 +6,9 @@
 namespace VEK::Pelora {
 
 /// Asks for XP, and shows them like any other gain.
-class AddPlayerXpCheatMessage final : public PlayerMessage<CommandCode::AddPlayerXpCheat, Protobuf::Cheat::AddPlayerXpCheatRequest, Protobuf::Cheat::AddPlayerXpCheatResponse> {
+class AddPlayerXpCheatMessage final
+    : public PlayerMessage<CommandCode::AddPlayerXpCheat, Protobuf::Cheat::AddPlayerXpCheatRequest,
+                           Protobuf::Cheat::AddPlayerXpCheatResponse> {
 public:
     static Owned<AddPlayerXpCheatMessage> Create(std::int64_t xpToAdd);
 

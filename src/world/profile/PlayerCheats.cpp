@@ -23,7 +23,8 @@ void RaiseLevelTo(std::int64_t level) {
     const auto player = Toolbox::Get<IPlayerService>();
     if (level <= player->Level()) return;
     const int target = static_cast<int>(std::min<std::int64_t>(level, player->MaxLevel()));
-    RequestXp(Toolbox::Get<IBalancingService>()->GetBalancingDataWithId<playerLevelType>(target)->requiredXp - player->Xp());
+    RequestXp(Toolbox::Get<IBalancingService>()->GetBalancingDataWithId<playerLevelType>(target)->requiredXp -
+              player->Xp());
 }
 
 }  // namespace
@@ -36,13 +37,21 @@ PlayerCheats::PlayerCheats() {
     console.Register("UnStuck", this, &PlayerCheats::UnStuck);
 }
 
-void PlayerCheats::LevelUpUntil(int levelDesired) { RaiseLevelTo(levelDesired); }
+void PlayerCheats::LevelUpUntil(int levelDesired) {
+    RaiseLevelTo(levelDesired);
+}
 
-void PlayerCheats::LevelUp(int levelUpTimes) { RaiseLevelTo(std::int64_t{Toolbox::Get<IPlayerService>()->Level()} + levelUpTimes); }
+void PlayerCheats::LevelUp(int levelUpTimes) {
+    RaiseLevelTo(std::int64_t{Toolbox::Get<IPlayerService>()->Level()} + levelUpTimes);
+}
 
-void PlayerCheats::AddXp(int xpAmountToAdd) { RequestXp(xpAmountToAdd); }
+void PlayerCheats::AddXp(int xpAmountToAdd) {
+    RequestXp(xpAmountToAdd);
+}
 
-void PlayerCheats::UnStuck() { Toolbox::Get<IPlayerService>()->UnStuck(); }
+void PlayerCheats::UnStuck() {
+    Toolbox::Get<IPlayerService>()->UnStuck();
+}
 
 Owned<AddPlayerXpCheatMessage> AddPlayerXpCheatMessage::Create(std::int64_t xpToAdd) {
     auto message = MakeOwned<AddPlayerXpCheatMessage>();
