@@ -66,7 +66,6 @@ private:
     }
 };
 
-/// Places a new copy of a template under its object each time.
 class MonoInteractableSpotMerchantAction : public ABackgroundSpotAction {
 public:
     static void Describe(Type<MonoInteractableSpotMerchantAction>& type) {
@@ -96,6 +95,7 @@ private:
     }
 };
 
+/// Places a new copy of a template under its object each time.
 class MonoInteractableSpotInstantiateAction : public ABackgroundSpotAction {
 public:
     static void Describe(Type<MonoInteractableSpotInstantiateAction>& type) {
