@@ -63,7 +63,7 @@ TEST_F(DeveloperCommands, RaiseXpButNeverLowerIt) {
     EXPECT_THAT(TakeErrors(), HasSubstr("Ignoring request to deduct xp -2"));
     EXPECT_EQ(Toolbox::Get<IPlayerService>()->Xp(), 3);
     Run("LevelUpUntil 3");
-    EXPECT_EQ(StoredPlayer().level, 3);
+    EXPECT_EQ(StoredPlayer().xp, 130);
 }
 
 TEST_F(DeveloperCommands, CompleteAQuestAndStartTheNext) {

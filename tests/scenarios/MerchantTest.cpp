@@ -75,7 +75,7 @@ protected:
     }
 
     void Choose(int resourceId) {
-        hands.Click(ScreenPositionOf(*Ware(resourceId)->GetComponent<UiRect>()));
+        hands.Click(Engine::Ui::ScreenPositionOf(Ware(resourceId)->GetSceneObject()).value());
         WaitForObject("Deal");
         RunFor(1);
     }
@@ -102,7 +102,7 @@ protected:
     /// The field, the slider and the total.
     static std::vector<std::string> Controls() {
         return {Part<TextInput>("AmountField")->Text(),
-                std::to_string(static_cast<int>(Part<Slider>("AmountSlider")->Value())), TextOf("Total")};
+                std::to_string(static_cast<int>(Part<Slider>("AmountSlider")->GetValue())), TextOf("Total")};
     }
 };
 
@@ -217,8 +217,9 @@ TEST_F(Shop, ATradeAnsweredAfterClosingStillCountsAndBuildsNoRows) {
     Open();
     Choose(kStone);
     server.WithholdAnswer(CommandCode::BuyResourceFromMerchant);
-    hands.Click("Deal");
+    Click("Deal");
     CloseAtOnce();
+    EXPECT_FALSE(Toolbox::Get<IUiServiceNew>()->IsConversationEnvironmentInUse());
     server.ReleaseAnswers();
     RunFor(1);
     EXPECT_FALSE(hands.Find("Deal"));
