@@ -89,7 +89,7 @@ TEST_F(Hud, FitsEveryShapeOfScreen) {
     for (const auto& [name, width, height] : screens) {
         Global<Screen>().SetSize(width, height);
         RunFor(1);
-        for (const char* part : {"XpBar", "IconButton"})
+        for (const char* part : {"XpBar", "IconButton", "JournalButton"})
             EXPECT_EQ(Ui::ObjectAt(hands.PositionOf(part))->IsInside(*hands.Find(part)), true);
         Photograph(std::string("hud-") + name);
         AskToReconnect("Connection timed out!");
@@ -103,7 +103,7 @@ TEST_F(Hud, TextsComeAndGoByThemselves) {
     const Ref<IFloatingTextService> floating = Toolbox::Get<IFloatingTextService>();
     floating->ShowInWorld("Your bag is full", PlayerPosition() + kUp * 3.0f);
     floating->ShowOnUi("Not enough coins", {1000, 150, 0});
-    floating->ShowInConversation("Not yet", hands.Find("Level")->Position(), hands.Find("Level"));
+    floating->ShowInConversation("Not yet", hands.Find("JournalButton")->Position(), hands.Find("JournalButton"));
     Toolbox::Get<IWorldTextService>()->ShowAsync(WorldTextType::Proximity,
                                                  {PlayerPosition() + Vector3(-5, 0, -4), "Near"});
     Toolbox::Get<IWorldTextService>()->ShowAsync(WorldTextType::Proximity,

@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include "dialogue/api/AnyQuestUpdatedEvent.h"
+#include "dialogue/api/IConversationService.h"
+#include "dialogue/api/IQuestService.h"
+#include "dialogue/journal/IJournalService.h"
+#include "dialogue/journal/JournalPageChapter.h"
+#include "dialogue/journal/JournalQuestEntry.h"
+#include "dialogue/rewards/QuestRewardList.h"
+#include "engine/assets/BundleFormat.h"
+#include "engine/core/Files.h"
+#include "engine/core/ScopeExit.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Ui.h"
+#include "presentation/api/IUiServiceNew.h"
+#include "support/game/GameTest.h"
+#include "world/api/ILoadingScreenService.h"
+#include "world/api/IPlayerService.h"
+#include "world/api/ISceneSwitchService.h"
+
+namespace VEK::Pelora {
+namespace {
+
+using testing::HasSubstr;
+
+/// Sets a variable of the environment for as long as it exists.
+auto WithEnvironment(const char* name, const std::string& value) {
+    const char* before = std::getenv(name);
+    std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv(name, value.c_str(), 1);
+    return ScopeExit([name, kept] { kept ? setenv(name, kept->c_str(), 1) : unsetenv(name); });
+}
+
+class Journal : public Testing::GameTest {
+protected:
+    /// With those tasks open, and every quest before the first done.
+    void EnterAt(const std::vector<int>& tasks) {
+        EnterGame([&](Player& player) {
+            player.name = "Jo & Co";
+            player.level = 2;
+            player.xp = 90;
+            player.openQuests.clear();
+            for (const int task : tasks) player.openQuests[task / 100] = {task};
+            for (int quest = 1; quest < (tasks.empty() ? 8 : tasks.front() / 100); ++quest)
+                player.finishedQuests.insert(quest);
+        });
+    }
+
+    void OpenJournal() {
+        hands.Click("JournalButton");
+        WaitForObject("JournalDialog");
+        RunFor(1);
+    }
+
+    Ref<SceneObject> MainTab(int index) const { return hands.Find("MainTabs")->Child(index); }
+    void Click(const Ref<SceneObject>& object) { hands.Click(*Ui::ScreenPositionOf(object)); }
+
+    static Protobuf::QuestParam Progress(int taskId, int current = 0, int target = 0) {
+        Protobuf::QuestParam quest;
+        quest.set_questid(taskId / 100);
+        quest.mutable_task()->set_taskid(taskId);
+        quest.mutable_task()->set_currentvalue(current);
+        quest.mutable_task()->set_targetvalue(target);
+        return quest;
+    }
+    static void Report(const Protobuf::QuestParam& quest) { Toolbox::Get<IQuestService>()->UpdateQuestProgress(quest); }
+};
+
+TEST_F(Journal, ShowsTheChapterAndOneExpandedQuestAtATime) {
+    EnterAt({201, 402});
+    OpenJournal();
+    for (const char* text : {"The Silent Bell", "Raise the Roof", "0/6", "Gather wood", "Market Day"})
+        EXPECT_TRUE(IsShown(text)) << text;
+    hands.Click("Hint");
+    RunFor(0.3f);
+    Photograph("journal-quests");
+
+    // Opening, closing and opening again during the first fill must not fill it twice.
+    const Ref<SceneObject> second = hands.Find("Rows")->Child(1);
+    for (int tap = 0; tap < 3; ++tap) second->Find("Header")->GetComponent<Button>()->Click();
+    RunFor(1);
+    EXPECT_FALSE(IsShown("Gather wood"));
+    EXPECT_EQ(second->FindDescendant("RewardList")->ChildCount(), 2);
+    Click(second->Find("Header"));
+    EXPECT_FALSE(hands.Find("Details"));
+}
+
+TEST_F(Journal, TheProfileLeadsToTheRankingAndToSupport) {
+    EnterAt({201});
+    OpenJournal();
+    Click(MainTab(1));
+    WaitForText("Jo & Co");
+    EXPECT_EQ(hands.Find("ProfilePage/Amount")->GetComponent<Label>()->Text(), "90 / 130");
+    EXPECT_EQ(hands.Find("ProfilePage/Fill")->GetComponent<UiRect>()->AnchorMax().x, 0.5f);
+    EXPECT_FALSE(IsShown("The Silent Bell"));
+    RunFor(0.3f);
+    Photograph("journal-profile");
+
+    const std::string record = folder.Path("arguments");
+    WriteFileAtomically(folder.Path("xdg-open"), "#!/bin/sh\nprintf '%s|%s' $# \"$1\" > " + record + "\n");
+    chmod(folder.Path("xdg-open").c_str(), 0700);
+    {
+        const auto path = WithEnvironment("PATH", folder.Path());
+        hands.Click("Support");
+    }
+    for (int wait = 0; wait < 1000 && ReadFile(record).value_or("").empty(); ++wait) usleep(10'000);
+    EXPECT_EQ(ReadFile(record), "1|https://example.org/pelora/support?player=" + std::to_string(StoredPlayer().id) +
+                                    "&version=1.0.0&name=Jo%20%26%20Co");
+
+    hands.Click("Ranking");
+    WaitFor("the ranking", [] { return Toolbox::Get<IUiServiceNew>()->IsViewActive(GuidOf("ui/profile/ranking")); });
+}
+
+TEST_F(Journal, LeavingWhileItLoadsLeavesNothingBehind) {
+    EnterAt({201});
+    // Each round gets further, since what has loaded stays loaded.
+    for (int frames = 0; frames < 12; ++frames) {
+        hands.Click("JournalButton");
+        WaitForObject("JournalDialog");
+        Step(frames % 3);
+        const bool hasTabs = hands.Find("MainTabs")->ChildCount() > 0;
+        if (hasTabs && frames % 2 == 1) MainTab(1)->GetComponent<Button>()->Click();
+        const Ref<SceneObject> left = hands.Find("LeftPage");
+        const Ref<SceneObject> right = hands.Find("RightPage");
+        hands.Find("Book/Close")->GetComponent<Button>()->Click();
+        RunFor(0.3f);
+        ASSERT_EQ(left->ChildCount() + right->ChildCount(), 0) << frames;
+    }
+    OpenJournal();
+    EXPECT_EQ(hands.Find("Rows")->ChildCount(), 1);
+    EXPECT_TRUE(MainTab(0)->Find("Highlight")->IsActiveSelf());
+    EXPECT_FALSE(MainTab(1)->Find("Highlight")->IsActiveSelf());
+}
+
+TEST_F(Journal, TheChapterPageCanListItsHistory) {
+    EnterAt({201});
+    OpenJournal();
+    const auto page = hands.Find("ChapterPage")->GetComponent<JournalPageChapter>();
+    const Ref<IQuestService> quests = Toolbox::Get<IQuestService>();
+    Await(
+        page->AddHistory({.AllQuests = {quests->GetQuestInfo(1).BalancingAsset, quests->GetQuestInfo(2).BalancingAsset},
+                          .ActiveQuestIds = {2}}));
+    EXPECT_TRUE(IsShown("You gave the old farm a new roof."));
+    EXPECT_FALSE(IsShown("You arrived in Pelora"));
+    EXPECT_EQ(hands.Find("History")->ChildCount(), 2);
+    page->Dispose();
+    EXPECT_EQ(hands.Find("History")->ChildCount(), 0);
+}
+
+TEST_F(Journal, AfterTheLastQuestItTellsTheEnd) {
+    EnterAt({});
+    OpenJournal();
+    EXPECT_THAT(TakeErrors(), HasSubstr("No active chapters, cannot display chapter page."));
+    EXPECT_TRUE(IsShown("The bell is home"));
+    Photograph("journal-end");
+    Click(MainTab(1));
+    WaitForText("Jo & Co");
+    Step(2);
+    EXPECT_FALSE(IsShown("The bell is home"));
+}
+
+TEST_F(Journal, MessagesShowInTurnAndOneThatCannotBeBuiltHoldsNothingUp) {
+    EnterAt({201});
+    const auto unknown = MakeOwned<AnyQuestUpdatedEvent>();
+    unknown->UpdatedOrNewQuests = {Progress(9901)};
+    Toolbox::Get<IEventsDispatcher>()->SendEvent(unknown);
+    EXPECT_NE(TakeErrors(), "");
+
+    Report(Progress(201, 2, 6));
+    WaitForText("2/6");
+    RunFor(0.5f);
+    Photograph("hud-quest-message");
+    Report(Progress(202, 0, 1));
+    RunFor(1);
+    EXPECT_TRUE(IsShown("2/6"));
+    WaitFor("the next message", [this] { return hands.Find("QuestMessage") && !IsShown("2/6"); });
+    RunFor(0.6f);
+    EXPECT_TRUE(IsShown("Gather wood"));
+    Photograph("hud-quest-message-done");
+    WaitForText("0/1");
+    hands.Click("QuestMessage");
+    WaitForText("The Silent Bell");
+}
+
+TEST_F(Journal, MessagesWaitForTheEndOfAConversation) {
+    EnterAt({201});
+    const Ref<IUiServiceNew> views = Toolbox::Get<IUiServiceNew>();
+    const auto conversation =
+        Await(views->CreateViewAsync<AUiViewNew>(GuidOf("ui/conversation/dialog"), {GuidOf("ui/hud/buttonPanel")}));
+    Report(Progress(201, 2, 6));
+    RunFor(8);
+    views->Close(conversation);
+    WaitForText("2/6", 2);
+}
+
+TEST_F(Journal, TheButtonAndItsMessagesOutlastSceneSwitches) {
+    EnterAt({201});
+    int gathered = 0;
+    for (const int scene : {2, 1}) {
+        Report(Progress(201, ++gathered, 6));
+        WaitForText(std::to_string(gathered) + "/6");
+        Await(Toolbox::Get<ILoadingScreenService>()->ShowAsync(""));
+        Await(Toolbox::Get<ISceneSwitchService>()->SwitchSceneAsync({.SceneId = scene}));
+        WaitForScene(scene);
+        EXPECT_TRUE(hands.Find("JournalButton"));
+        EXPECT_FALSE(hands.Find("QuestMessage"));
+    }
+}
+
+TEST_F(Journal, FitsInGermanOnANarrowScreen) {
+    const auto locale = WithEnvironment("LC_ALL", "de_AT.UTF-8");
+    EnterAt({702});
+    Global<Screen>().SetSize(1024, 768);
+    OpenJournal();
+    EXPECT_TRUE(IsShown("Die stumme Glocke"));
+    Photograph("journal-quests-german");
+    Click(MainTab(1));
+    WaitForText("Gut zu wissen");
+    RunFor(0.3f);
+    Photograph("journal-profile-german");
+}
+
+}  // namespace
+
+}  // namespace VEK::Pelora
