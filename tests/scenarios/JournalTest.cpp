@@ -74,9 +74,9 @@ TEST_F(Journal, ShowsTheChapterAndOneExpandedQuestAtATime) {
     OpenJournal();
     for (const char* text : {"The Silent Bell", "Raise the Roof", "0/6", "Gather wood", "Market Day"})
         EXPECT_TRUE(IsShown(text)) << text;
-    hands.Click("Hint");
-    RunFor(0.3f);
     Photograph("journal-quests");
+    hands.Click("Hint");
+    WaitForText("log pile");
 
     // Opening, closing and opening again during the first fill must not fill it twice.
     const Ref<SceneObject> second = hands.Find("Rows")->Child(1);

@@ -70,6 +70,7 @@ TEST_F(ConsoleTest, IsPlayedWithTheKeyboard) {
     hands.Type("help");
     hands.Stroke(Key::Enter);
     EXPECT_THAT(Ui::VisibleTexts(), ElementsAre(HasSubstr("<true|false> - Adds items")));
+    Photograph("console");
     hands.Stroke(Key::Escape);
     EXPECT_THAT(Ui::VisibleTexts(), ElementsAre());
 }
