@@ -2,6 +2,7 @@
 #include "app/api/IErrorService.h"
 #include "app/api/SpinnerDialog.h"
 #include "app/api/ValueAssets.h"
+#include "dialogue/api/IConversationService.h"
 #include "engine/assets/BundleFormat.h"
 #include "engine/graphs/GraphOwner.h"
 #include "engine/input/Screen.h"
@@ -82,6 +83,15 @@ TEST_F(Hud, AnErrorDialogIsAboveEverythingAndBlocksTheWorld) {
     ClickWorld(start + Vector3(3, 0, -3));
     RunFor(1);
     EXPECT_NE(PlayerPosition(), start);
+}
+
+TEST_F(Hud, AnErrorDialogCanBeAnsweredDuringAConversation) {
+    Await(Toolbox::Get<IConversationService>()->StartConversationAsync(GuidOf("conversations/forester/honey")));
+    RunFor(1);
+    const Task<bool> answer = AskToReconnect("Connection timed out!");
+    EXPECT_EQ(Ui::ObjectAt({640, 100}), hands.Find("MessageDialog/Dimmer"));
+    hands.Click("MessageButton");
+    EXPECT_TRUE(Await(answer));
 }
 
 TEST_F(Hud, FitsEveryShapeOfScreen) {
