@@ -230,6 +230,26 @@ TEST_F(Shop, ATradeAnsweredAfterClosingStillCountsAndBuildsNoRows) {
     EXPECT_EQ(TextOf("Purse/Coins"), "2");
 }
 
+TEST_F(Shop, APurchaseDuringAnOutageGoesThroughOnceAfterReconnecting) {
+    EnterWith({{kCoin, 5}});
+    Open();
+    Choose(kStone);
+    server.GoDown();
+    RunFor(1);
+    hands.Click("Deal");
+    WaitForObject("MessageButton", 60);
+    RunFor(1);
+    Photograph("shop-outage");
+
+    server.ComeBack();
+    hands.Click("MessageButton");
+    WaitFor("the purchase", [] { return TextOf("Purse/Coins") == "2"; });
+    RunFor(1);
+    EXPECT_FALSE(hands.Find("SpinnerDialog"));
+    EXPECT_EQ(StoredPlayer().items[kStone], 1);
+    TakeErrors();
+}
+
 TEST_F(Shop, ARowThatFailsIsNotLeftOnTheShelf) {
     EnterWith({{kCoin, 5}});
     Protobuf::Game::MerchantInfoResponse offer;
