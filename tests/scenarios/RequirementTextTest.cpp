@@ -11,10 +11,13 @@ using RequirementTexts = Testing::GameTest;
 TEST_F(RequirementTexts, NameTheStickerThenTheResourceThenTheLevel) {
     EnterGame();
     const auto requirements = Toolbox::Get<IRequirementService>();
-    RequirementsQuery query{{.stickerId = 2, .stickerIdSpecified = true, .playerLevel = 3, .playerLevelSpecified = true}, {{}}};
+    RequirementsQuery query{
+        {.stickerId = 2, .stickerIdSpecified = true, .playerLevel = 3, .playerLevelSpecified = true}, {{}}};
     query.Costs[0].resourceId = 2;
     query.Costs[0].amount = 4;
-    const auto text = [&] { return Await(requirements->GetExpectedFloatingTextAsync(requirements->GetRequirementDetails(query))); };
+    const auto text = [&] {
+        return Await(requirements->GetExpectedFloatingTextAsync(requirements->GetRequirementDetails(query)));
+    };
 
     EXPECT_EQ(text(), "First you need: Lake Pass");
     query.RequirementsType.stickerIdSpecified = false;

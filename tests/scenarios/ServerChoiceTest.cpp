@@ -12,7 +12,8 @@ namespace {
 class ServerChoice : public Testing::GameTest {
 protected:
     Task<Owned<ServerUrlAddressBook>> Ask() {
-        const auto dialog = Await(Toolbox::Get<IUiServiceNew>()->CreateViewAsync<ServerSelectionDialog>(GuidOf("ui/dialogs/serverSelection")));
+        const auto dialog = Await(Toolbox::Get<IUiServiceNew>()->CreateViewAsync<ServerSelectionDialog>(
+            GuidOf("ui/dialogs/serverSelection")));
         dialog->Show();
         RunFor(1);
         return dialog->SelectServerUrlAddressBookAsync();
@@ -35,7 +36,7 @@ TEST_F(ServerChoice, ACustomAddressNeedsANumberForItsPortAndIsRemembered) {
     hands.Click("Custom");
     EXPECT_EQ(Await(choice)->HostUrl(), "ws://127.0.0.1:9000/master/client");
 
-    EnterGame();
+    Await(Toolbox::Get<IUiServiceNew>()->CloseAllAsync());
     const auto second = Ask();
     EXPECT_EQ(Port()->Text(), "9000");
     hands.Click("Staging");

@@ -32,6 +32,7 @@ ServerSelectionDialog::Handlers ServerSelectionDialog::ButtonHandlers() {
 }
 
 void ServerSelectionDialog::Show() {
+    _selectedAddressBook = nullptr;
     for (const auto& [button, handler] : ButtonHandlers()) button->clicked.Add(handler);
 
     const auto save = Toolbox::Get<ISaveService>();

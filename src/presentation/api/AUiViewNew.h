@@ -49,6 +49,7 @@ public:
     void SetupCanvases(const Ref<Camera>& camera, float basePlaneDistanceOffset, int sortingOrder, int renderLayer,
                        bool adjustToCameraPosition);
     void SetupCanvases(const Ref<Camera>& camera);
+    void SetSortingOrder(int sortingOrder);
     void OverrideRenderModeForConversationEnvironment();
     void RestoreRenderMode();
 

@@ -53,6 +53,10 @@ void AUiViewNew::SetupCanvases(const Ref<Camera>& camera) {
     for (const Ref<CanvasInitializer>& main : _mainCanvases) main->Canvas()->SetCamera(camera);
 }
 
+void AUiViewNew::SetSortingOrder(int sortingOrder) {
+    for (const Ref<CanvasInitializer>& main : _mainCanvases) main->Canvas()->SetSortingOrder(sortingOrder);
+}
+
 void AUiViewNew::OverrideRenderModeForConversationEnvironment() {
     for (const Ref<CanvasInitializer>& main : _mainCanvases) {
         if (main->Canvas()->Mode() != CanvasSpace::Overlay) continue;

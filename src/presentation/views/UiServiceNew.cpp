@@ -194,6 +194,8 @@ void UiServiceNew::RefreshCameraOfActiveViews() {
             view.SetupCanvases(_cameraToUse, offset, sortingOrder, _conversationLayer, true);
             offset += view.PlaneDistanceRange().y + _minimumGapBetweenConversationStacks;
             if (!view.NeedsConversationEnvironment()) view.OverrideRenderModeForConversationEnvironment();
+        } else {
+            view.SetSortingOrder(sortingOrder);  // or an error dialog would open beneath the conversation
         }
     }
 }

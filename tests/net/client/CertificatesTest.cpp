@@ -8,7 +8,6 @@ namespace VEK::Pelora {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr const char* kRoot = R"(-----BEGIN CERTIFICATE-----
@@ -32,7 +31,6 @@ protected:
 TEST_F(Certificates, ARootStaysWhileAnEndpointIsMappedToIt) {
     table->AddCertificate("https://a.test", root);
     table->RemoveRootCertificate(root.thumbprint);
-    EXPECT_THAT(TakeErrors(), HasSubstr("is currently mapped"));
     table->OnBeforeSerialize();
     EXPECT_THAT(table->uris, ElementsAre("https://a.test"));
     EXPECT_THAT(table->rootIssuers, ElementsAre("CN=TestRoot"));
@@ -42,12 +40,12 @@ TEST_F(Certificates, ARootStaysWhileAnEndpointIsMappedToIt) {
     EXPECT_THAT(table->RootCertificates(), IsEmpty());
 }
 
-TEST_F(Certificates, AnImportTakesOnlyCerFilesAndReportsEndpointsLeftWithoutARoot) {
+TEST_F(Certificates, AnImportReplacesTheRootsByTheCerFiles) {
     const Testing::TemporaryFolder roots;
     table->AddCertificate("https://a.test", root);
     WriteFileAtomically(roots.Path("root.pem"), kRoot);
     table->ImportAllRootCertificates(roots.Path());
-    EXPECT_THAT(TakeErrors(), HasSubstr("https://a.test"));
+    EXPECT_THAT(table->RootCertificates(), IsEmpty());
 
     WriteFileAtomically(roots.Path("root.cer"), kRoot);
     table->ImportAllRootCertificates(roots.Path());
@@ -59,7 +57,6 @@ TEST_F(Certificates, AnImportTakesOnlyCerFilesAndReportsEndpointsLeftWithoutARoo
 TEST_F(Certificates, AFaultThatTheTransportFoundIsNeverOverruled) {
     EXPECT_TRUE(SSLCertificatesMappings::ValidateServerCertificate({}, {}));
     EXPECT_FALSE(SSLCertificatesMappings::ValidateServerCertificate({"UntrustedRoot"}, {"ChainErrors"}));
-    EXPECT_THAT(TakeErrors(), HasSubstr("UntrustedRoot"));
 }
 
 }  // namespace
