@@ -75,8 +75,9 @@ protected:
     }
 
     void MisbehaveAtRandom() {
-        const auto command = static_cast<CommandCode>(Pick<int>(
-            {110, 200, 250, 402, 405, 406, 407, 408, 410, 411, 412, 413, 415, 420, 421, 422, 423, 424, 425, 426, 427, 430, 431, 435}));
+        const auto command =
+            static_cast<CommandCode>(Pick<int>({110, 200, 250, 402, 405, 406, 407, 408, 410, 411, 412, 413,
+                                                415, 420, 421, 422, 423, 424, 425, 426, 427, 430, 431, 435}));
         switch (Below(16)) {
             case 0: return server.ResetSockets();
             case 1: return server.CloseSockets();
@@ -137,7 +138,8 @@ private:
             const std::optional<Vector2> point = Ui::ScreenPositionOf(control->GetSceneObject());
             const Ref<SceneObject> front = point ? Ui::ObjectAt(*point) : nullptr;
             const bool isHud = point && (point->x > 1100 || point->x < 180);
-            if (front && front->IsInside(*control->GetSceneObject()) && control->IsUsable() && (!isHud || !CanAct() || Below(8) == 0)) {
+            if (front && front->IsInside(*control->GetSceneObject()) && control->IsUsable() &&
+                (!isHud || !CanAct() || Below(8) == 0)) {
                 points.push_back(*point);
             }
         }
@@ -152,7 +154,8 @@ private:
         const Ref<MonoInteractableSpot> spot = Pick(spots);
         Toolbox::Get<IPlayerService>()->Teleport(Pick(spot->PlayerDestinationPoints()));
         RunFor(0.5f);
-        if (spot && CanAct()) hands.Click(Vector2(Camera::Current()->WorldToScreenPoint(spot->Position() + kUp * 0.5f)));
+        if (spot && CanAct())
+            hands.Click(Vector2(Camera::Current()->WorldToScreenPoint(spot->Position() + kUp * 0.5f)));
         RunFor(0.4f);
     }
 
