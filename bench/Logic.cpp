@@ -1,0 +1,2 @@
+#include "bench/Figures.h"
+namespace Bench { Figures MeasureLogic(){return {};} Figures MeasureFields(){return {};} }
