@@ -23,7 +23,10 @@ Figures MeasureFrame() {
     const DrawStats& stats = graphics.LastStats();
     return {{"frame_ms", milliseconds, 33, "a drawn village frame at 1280x720 on " + graphics.Facts().name},
             {"draw_calls", static_cast<double>(stats.drawCalls), 150, "of that frame, with shadows and UI"},
-            {"triangles", static_cast<double>(stats.triangles - stats.shadowTriangles), {}, "of that frame, without shadows"}};
+            {"triangles",
+             static_cast<double>(stats.triangles - stats.shadowTriangles),
+             {},
+             "of that frame, without shadows"}};
 }
 
 Figures MeasureEngine() {
@@ -33,7 +36,8 @@ Figures MeasureEngine() {
     const auto world = Global<EntityRuntime>().CreateDefaultWorld();
     for (int i = 0; i < 1000; ++i) world->Create(Translation{}, Rotation{}, LocalToWorld{});
     const auto board = engine.Spawn("{Canvas: , UiEventSystem: , GridLayout: {cell: [120, 60], spacing: 8}}");
-    for (int i = 0; i < 100; ++i) engine.Spawn(fmt::format("{{Panel: , Button: , children: [Label: Item {}]}}", i), board);
+    for (int i = 0; i < 100; ++i)
+        engine.Spawn(fmt::format("{{Panel: , Button: , children: [Label: Item {}]}}", i), board);
 
     return {{"rest_ms", MedianMillisecondsOf(1000, [&] { engine.Step(); }), 0.3,
              "an undrawn frame with 2,000 objects, 1,000 entities and 200 UI elements at rest"}};

@@ -15,7 +15,7 @@ constexpr int kLakePass = 2;
 
 /// In use, and without what the fixture itself has recorded.
 double HeapMebibytes(Testing::GameTest& game) {
-    game.ForgetHistory();
+    game.server.ForgetTraffic();
     const auto heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }

@@ -1,2 +1,9 @@
 #include "bench/Figures.h"
-namespace Bench { Figures MeasureLogic(){return {};} Figures MeasureFields(){return {};} }
+namespace Bench {
+Figures MeasureLogic() {
+    return {};
+}
+Figures MeasureFields() {
+    return {};
+}
+}  // namespace Bench

@@ -21,7 +21,8 @@ constexpr std::array kGroups{Group{"start", Bench::MeasureStart},   Group{"logic
                              Group{"fields", Bench::MeasureFields}, Group{"engine", Bench::MeasureEngine}};
 
 void Print(const Bench::Figure& figure) {
-    fmt::print("{:<18} {:>10.4g} {:>8} {:<6}  {}\n", figure.key, figure.value, figure.limit ? fmt::format("{}", *figure.limit) : "",
+    fmt::print("{:<18} {:>10.4g} {:>8} {:<6}  {}\n", figure.key, figure.value,
+               figure.limit ? fmt::format("{}", *figure.limit) : "",
                figure.limit && figure.value > *figure.limit ? "MISSED" : "", figure.what);
     std::fflush(stdout);
 }
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> wanted(argv + 1, argv + argc);
     try {
         for (const std::string_view name : wanted) {
-            if (std::ranges::count(kGroups, name, &Group::name) == 0) throw std::runtime_error(fmt::format("there is no group '{}'", name));
+            if (std::ranges::count(kGroups, name, &Group::name) == 0)
+                throw std::runtime_error(fmt::format("there is no group '{}'", name));
         }
         Engine::Json json = Engine::Json::Object();
         fmt::print("{:<18} {:>10} {:>8}\n", "key", "measured", "at most");

@@ -69,13 +69,16 @@ bool ServeUntil(Testing::GameTest& game, double milliseconds, const std::functio
 
 /// Starts the real client, and returns when the server has its report that the player has joined.
 void Join(Testing::GameTest& game, std::optional<Process>& client) {
-    game.ForgetHistory();
+    game.server.ForgetTraffic();
     const VEK::Pelora::LocalServer::Server& server = game.server;
-    client.emplace(std::vector<std::string>{"pelora", "--data-dir", game.options.dataFolder, "--gateway", server.Address(), "--server",
-                                            server.GameUrl(), "--content", server.ContentUrl(), "--telemetry", server.TelemetryUrl()},
+    client.emplace(std::vector<std::string>{"pelora", "--data-dir", game.options.dataFolder, "--gateway",
+                                            server.Address(), "--server", server.GameUrl(), "--content",
+                                            server.ContentUrl(), "--telemetry", server.TelemetryUrl()},
                    game.folder.Path("client.log"));
     const auto hasJoined = [&] {
-        return std::ranges::any_of(server.HttpRequests(), [](const auto& request) { return request.body.find("GAME_JOINED") != std::string::npos; });
+        return std::ranges::any_of(server.HttpRequests(), [](const auto& request) {
+            return request.body.find("GAME_JOINED") != std::string::npos;
+        });
     };
     if (!ServeUntil(game, kPatienceMilliseconds, hasJoined)) throw std::runtime_error("The client did not join");
 }

@@ -265,4 +265,9 @@ const std::vector<HttpRequest>& Server::HttpRequests() const {
     return _state->httpRequests;
 }
 
+void Server::ForgetTraffic() {
+    _state->requests = std::vector<ReceivedRequest>();
+    _state->httpRequests = std::vector<HttpRequest>();
+}
+
 }  // namespace VEK::Pelora::LocalServer

@@ -94,6 +94,7 @@ public:
     const std::vector<ReceivedRequest>& Requests() const;
     int CountOf(CommandCode command) const;
     const std::vector<HttpRequest>& HttpRequests() const;
+    void ForgetTraffic();
 
 private:
     struct State;
