@@ -39,6 +39,7 @@ Ref<Object> AssetBundle::Load(std::string_view assetName) {
     if (packed != &entry.packed) return _store->BuiltIn()->Load(packed->name);
     if (entry.loaded) return entry.loaded;
 
+    entry.packed.Expand();
     AssetReader reader(*_store);
     const Owned<Object> asset = reader.ReadAsset(entry.packed);
     entry.loaded = asset;

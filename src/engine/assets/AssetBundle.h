@@ -16,7 +16,7 @@ public:
     AssetBundle(PackedBundle packed, AssetStore& store);
 
     const std::string& Name() const { return _name; }
-    /// Null when it has none of that name. An alias is followed.
+    /// Null when it has none of that name. An alias is followed. It may not be expanded yet.
     const PackedAsset* FindPacked(std::string_view assetName) const;
 
     /// A template's root or a data asset; empty when there is none. Throws `ContentError` when it cannot be read.

@@ -14,7 +14,7 @@ AssetStore& AssetStore::Get() {
 }
 
 Ref<AssetBundle> AssetStore::Open(std::string_view file) {
-    return Open(DecodeBundle(file));
+    return Open(DecodeBundleLazily(file));
 }
 
 Ref<AssetBundle> AssetStore::Open(PackedBundle packed) {

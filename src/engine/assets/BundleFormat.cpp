@@ -1,18 +1,31 @@
 #include "engine/assets/BundleFormat.h"
 
+#include <zstd.h>
+
 #include "engine/core/Strings.h"
 
 // A file is the magic, a digest of the body, and the body: the bundle's name and its assets. Counts are base-128
-// numbers, and texts are a count and that many bytes.
+// numbers, and texts are a count and that many bytes. The tree of a large asset is a text that holds it
+// as a Zstandard frame.
 namespace Engine {
 namespace {
 
-constexpr std::string_view kMagic = "PELB\x01";
+constexpr std::string_view kMagic = "PELB\x02";
+constexpr std::size_t kSmallestCompressedTree = 2048;
+constexpr std::size_t kLargestTree = 256 << 20;
+constexpr int kCompressionLevel = 3;
 constexpr std::size_t kDigestSize = 16;
 constexpr int kDeepestNesting = 200;
 
 std::string Digest(std::string_view bytes) {
     return Sha256(bytes).substr(0, kDigestSize);
+}
+
+std::string Compress(std::string_view bytes) {
+    if (bytes.size() > kLargestTree) throw ContentError("An asset is too large for a bundle");
+    std::string frame(ZSTD_compressBound(bytes.size()), '\0');
+    frame.resize(ZSTD_compress(frame.data(), frame.size(), bytes.data(), bytes.size(), kCompressionLevel));
+    return frame;
 }
 
 struct Encoder {
@@ -36,6 +49,15 @@ struct Encoder {
             if (data.IsMap()) Text(data.Keys()[i]);
             Tree(data.Children()[i]);
         }
+    }
+
+    void AssetTree(const Data& data) {
+        Encoder tree;
+        tree.Tree(data);
+        const bool isCompressed = tree.bytes.size() >= kSmallestCompressedTree;
+        Count(isCompressed);
+        if (isCompressed) return Text(Compress(tree.bytes));
+        bytes += tree.bytes;
     }
 };
 
@@ -85,6 +107,19 @@ struct Decoder {
 
 }  // namespace
 
+void PackedAsset::Expand() {
+    if (compressedData.empty()) return;
+    // The values that stand for "unknown" and "error" are too large as well.
+    const auto size = ZSTD_getFrameContentSize(compressedData.data(), compressedData.size());
+    if (size > kLargestTree) Decoder::Fail();
+    const auto bytes = std::make_unique_for_overwrite<char[]>(size);
+    if (ZSTD_decompress(bytes.get(), size, compressedData.data(), compressedData.size()) != size) Decoder::Fail();
+    Decoder tree{{bytes.get(), size}};
+    data = tree.Tree(0);
+    if (!tree.rest.empty()) Decoder::Fail();
+    std::string().swap(compressedData);
+}
+
 std::string EncodeBundle(const PackedBundle& bundle) {
     Encoder body;
     body.Text(bundle.name);
@@ -93,7 +128,7 @@ std::string EncodeBundle(const PackedBundle& bundle) {
         body.Text(asset.name);
         body.Count(static_cast<std::size_t>(asset.kind));
         body.Text(asset.type);
-        body.Tree(asset.data);
+        body.AssetTree(asset.data);
     }
     return SealBundle(body.bytes);
 }
@@ -103,15 +138,26 @@ std::string SealBundle(std::string_view body) {
 }
 
 PackedBundle DecodeBundle(std::string_view file) {
+    PackedBundle bundle = DecodeBundleLazily(file);
+    for (PackedAsset& asset : bundle.assets) asset.Expand();
+    return bundle;
+}
+
+PackedBundle DecodeBundleLazily(std::string_view file) {
     if (!file.starts_with(kMagic) || file.size() < kMagic.size() + kDigestSize) throw ContentError("This is no bundle");
     Decoder body{file.substr(kMagic.size() + kDigestSize)};
     if (file.substr(kMagic.size(), kDigestSize) != Digest(body.rest)) Decoder::Fail();
 
     PackedBundle bundle{body.Text()};
     for (std::size_t left = body.Count(body.rest.size()); left > 0; --left) {
-        bundle.assets.push_back({body.Text(),
-                                 static_cast<AssetKind>(body.Count(static_cast<std::size_t>(AssetKind::Alias))),
-                                 body.Text(), body.Tree(0)});
+        PackedAsset asset{body.Text(), static_cast<AssetKind>(body.Count(static_cast<std::size_t>(AssetKind::Alias))),
+                          body.Text()};
+        if (body.Count(1) != 0) {
+            asset.compressedData = body.Text();
+        } else {
+            asset.data = body.Tree(0);
+        }
+        bundle.assets.push_back(std::move(asset));
     }
     if (!body.rest.empty()) Decoder::Fail();
     return bundle;

@@ -13,7 +13,10 @@ Ref<Scene> Load(const std::string& name, LoadSceneMode mode, int buildIndex) {
         throw ContentError(buildIndex < 0 ? "No open bundle has the scene '" + name + "'"
                                           : "The built-in store has no scene " + std::to_string(buildIndex));
     }
-    auto roots = AssetReader(AssetStore::Get()).ReadTrees(packed->data.Items());
+    // A copy is expanded, so that the bundle keeps the small form for the next load.
+    PackedAsset scene = *packed;
+    scene.Expand();
+    auto roots = AssetReader(AssetStore::Get()).ReadTrees(scene.data.Items());
     return Scenes::Get().Add(packed->name, std::move(roots), mode, buildIndex);
 }
 

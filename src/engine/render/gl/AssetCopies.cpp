@@ -8,6 +8,9 @@
 namespace Engine::Gl {
 namespace {
 
+/// Spares a second copy of a large picture.
+constexpr int kRowsPerUpload = 64;
+
 std::vector<MeshVertex> Interleave(const MeshGeometry& geometry) {
     std::vector<MeshVertex> vertices;
     vertices.reserve(geometry.positions.size());
@@ -64,9 +67,11 @@ void AssetCopies::Bind(Texture& texture) {
         return;
     }
     const auto width = static_cast<size_t>(copy.width);
-    const int rowCount = rows.end - rows.begin;
-    const std::vector<Color32> pixels = MultiplyAlphaIn(texture.Pixels().subspan(rows.begin * width, rowCount * width));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, copy.width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int row = rows.begin; row < rows.end; row += kRowsPerUpload) {
+        const int rowCount = std::min(rows.end - row, kRowsPerUpload);
+        const std::vector<Color32> pixels = MultiplyAlphaIn(texture.Pixels().subspan(row * width, rowCount * width));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, copy.width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
     if (texture.HasMipmaps()) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
