@@ -39,8 +39,10 @@ def place_files(name):
     return {f"models/{name}.glb": gltf.encode(landscape.model()), f"images/{name}Ground.png": landscape.ground_kinds()}
 
 
-def border_files():
-    return {f"images/{name}.png.import": f"border: {border}\n".encode() for name, border in SLICE_BORDERS.items()}
+def import_files():
+    files = {f"images/{name}.png.import": f"border: {border}\n".encode() for name, border in SLICE_BORDERS.items()}
+    # The splash fills the screen, so smaller copies of it would only cost time and memory.
+    return files | {"images/splash.png.import": b"hasMipmaps: false\n"}
 
 
 def picture_files(folder, *options):
@@ -68,7 +70,7 @@ def main():
 
     jobs = [(place_files, name) for name in PLACES]
     jobs += [(module_files, name) for name in ("music", "sounds", "faces")]
-    jobs += [(picture_files, "icons", "--width", ICON_SIZE), (picture_files, "images"), (border_files,)]
+    jobs += [(picture_files, "icons", "--width", ICON_SIZE), (picture_files, "images"), (import_files,)]
     jobs += [(model_files, family) for family in FAMILIES]
     with ProcessPoolExecutor() as pool:
         results = [pool.submit(*job) for job in jobs]

@@ -9,7 +9,9 @@
 namespace Engine {
 namespace {
 
-constexpr int kPageSize = 2048;
+/// A window of the usual size seldom fills the first page, which takes a quarter of the memory.
+constexpr int kFirstPageSize = 1024;
+constexpr int kLaterPageSize = 2048;
 constexpr int kWhiteSize = 4;
 /// Clear texels around each glyph, which its quad includes so that filtering fades its edge.
 constexpr int kBorder = 1;
@@ -25,7 +27,7 @@ GlyphAtlas::GlyphAtlas() {
 GlyphAtlas::~GlyphAtlas() = default;
 
 Vector2 GlyphAtlas::WhiteUv() {
-    return Vector2(kWhiteSize / 2.0f / kPageSize);
+    return Vector2(kWhiteSize / 2.0f / kLaterPageSize);
 }
 
 AtlasGlyph GlyphAtlas::Find(const Typeface& typeface, uint32_t glyph, int pixelSize, float grow) {
@@ -39,7 +41,8 @@ AtlasGlyph GlyphAtlas::Find(const Typeface& typeface, uint32_t glyph, int pixelS
 }
 
 void GlyphAtlas::StartPage() {
-    _page = MakeOwned<Texture>(kPageSize, kPageSize, kClear);
+    _pageSize = _page ? kLaterPageSize : kFirstPageSize;
+    _page = MakeOwned<Texture>(_pageSize, _pageSize, kClear);
     _glyphs.clear();
     for (int row = 0; row < kWhiteSize; ++row) std::ranges::fill(_page->EditRows(row, 1).first(kWhiteSize), Color32{});
     _shelfX = kWhiteSize + kBorder;
@@ -50,13 +53,13 @@ void GlyphAtlas::StartPage() {
 AtlasGlyph GlyphAtlas::Store(const GlyphBitmap& bitmap) {
     const int width = bitmap.columns + 2 * kBorder;
     const int height = bitmap.rows + 2 * kBorder;
-    if (bitmap.coverage.empty() || std::max(width, height) > kPageSize / 2) return {};
+    if (bitmap.coverage.empty() || std::max(width, height) > kFirstPageSize - kWhiteSize - kBorder) return {};
 
-    if (_shelfX + width > kPageSize) {
+    if (_shelfX + width > _pageSize) {
         _shelfX = 0;
         _shelfY += std::exchange(_shelfHeight, 0);
     }
-    if (_shelfY + height > kPageSize) StartPage();
+    if (_shelfY + height > _pageSize) StartPage();
 
     auto coverage = bitmap.coverage.begin();
     for (int row = bitmap.rows - 1; row >= 0; --row) {
@@ -66,11 +69,12 @@ AtlasGlyph GlyphAtlas::Store(const GlyphBitmap& bitmap) {
 
     const Vector2 size(width, height);
     const Vector2 corner(bitmap.left - kBorder, bitmap.top - bitmap.rows - kBorder);
-    const Vector2 uv = Vector2(_shelfX, _shelfY) / float{kPageSize};
+    const auto pageSize = static_cast<float>(_pageSize);
+    const Vector2 uv = Vector2(_shelfX, _shelfY) / pageSize;
     _shelfX += width;
     _shelfHeight = std::max(_shelfHeight, height);
     return {.box = {corner.x / Typeface::kOversampling, corner.y, size.x / Typeface::kOversampling, size.y},
-            .uv = {uv.x, uv.y, size.x / kPageSize, size.y / kPageSize}};
+            .uv = {uv.x, uv.y, size.x / pageSize, size.y / pageSize}};
 }
 
 }  // namespace Engine

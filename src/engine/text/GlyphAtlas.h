@@ -39,6 +39,7 @@ private:
     AtlasGlyph Store(const GlyphBitmap& bitmap);
 
     Owned<Texture> _page;
+    int _pageSize = 0;
     std::unordered_map<uint64_t, AtlasGlyph> _glyphs;
     int _shelfX = 0;
     int _shelfY = 0;

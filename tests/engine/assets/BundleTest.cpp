@@ -36,11 +36,13 @@ TEST_F(BundleTest, ATruncatedOrGarbledFileIsAnError) {
 
 TEST_F(BundleTest, AWellSealedFileCannotAskForMemoryOrStack) {
     using namespace std::string_literals;
-    const std::string oneAsset = "\0\1\0\0\0"s;
+    const std::string oneAsset = "\0\1\0\0\0\0"s;
+    const std::string oneCompressedAsset = "\0\1\0\0\0\1"s;
+    const std::string frameOfATerabyte = "\x0d\x28\xb5\x2f\xfd\xe0\0\0\0\0\0\1\0\0"s;
     std::string nestedLists;
     for (int i = 0; i < 100'000; ++i) nestedLists += "\5\1";
     for (const std::string& body :
-         {"\xff\xff\xff\xff\xff\x7f"s, oneAsset + "\5\xff\xff\xff\xff\x7f", oneAsset + nestedLists}) {
+         {"\xff\xff\xff\xff\xff\x7f"s, oneAsset + "\5\xff\xff\xff\xff\x7f", oneAsset + nestedLists, oneCompressedAsset + frameOfATerabyte, oneCompressedAsset + "\4junk"}) {
         EXPECT_THROW(DecodeBundle(SealBundle(body)), ContentError);
     }
 }
