@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <fstream>
 
@@ -67,7 +66,8 @@ bool ServeUntil(Testing::GameTest& game, double milliseconds, const std::functio
     return true;
 }
 
-/// Starts the real client, and returns when the server has its report that the player has joined.
+/// Starts the real client, and returns when it asks for the scene's state, a frame or two after it has tracked
+/// GAME_JOINED. That record itself arrives much later, since it waits in the queue behind all the earlier ones.
 void Join(Testing::GameTest& game, std::optional<Process>& client) {
     game.server.ForgetTraffic();
     const VEK::Pelora::LocalServer::Server& server = game.server;
@@ -75,11 +75,7 @@ void Join(Testing::GameTest& game, std::optional<Process>& client) {
                                             server.Address(), "--server", server.GameUrl(), "--content",
                                             server.ContentUrl(), "--telemetry", server.TelemetryUrl()},
                    game.folder.Path("client.log"));
-    const auto hasJoined = [&] {
-        return std::ranges::any_of(server.HttpRequests(), [](const auto& request) {
-            return request.body.find("GAME_JOINED") != std::string::npos;
-        });
-    };
+    const auto hasJoined = [&] { return server.CountOf(VEK::Pelora::Protobuf::CommandCode::SceneInfo) > 0; };
     if (!ServeUntil(game, kPatienceMilliseconds, hasJoined)) throw std::runtime_error("The client did not join");
 }
 

@@ -42,7 +42,8 @@ TEST_F(BundleTest, AWellSealedFileCannotAskForMemoryOrStack) {
     std::string nestedLists;
     for (int i = 0; i < 100'000; ++i) nestedLists += "\5\1";
     for (const std::string& body :
-         {"\xff\xff\xff\xff\xff\x7f"s, oneAsset + "\5\xff\xff\xff\xff\x7f", oneAsset + nestedLists, oneCompressedAsset + frameOfATerabyte, oneCompressedAsset + "\4junk"}) {
+         {"\xff\xff\xff\xff\xff\x7f"s, oneAsset + "\5\xff\xff\xff\xff\x7f", oneAsset + nestedLists,
+          oneCompressedAsset + frameOfATerabyte, oneCompressedAsset + "\4junk"}) {
         EXPECT_THROW(DecodeBundle(SealBundle(body)), ContentError);
     }
 }
