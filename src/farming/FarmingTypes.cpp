@@ -1,5 +1,9 @@
 #include "farming/api/FarmingTypes.h"
 
+#include "farming/buildings/BuildingTypes.h"
+#include "farming/fields/FieldTypes.h"
+#include "farming/seeds/SeedTypes.h"
+#include "farming/wells/WellTypes.h"
 #include "farming/inventory/InventoryTypes.h"
 #include "farming/merchants/MerchantTypes.h"
 #include "farming/pellets/RewardPelletService.h"
@@ -9,6 +13,10 @@
 namespace VEK::Pelora {
 
 void RegisterFarmingTypes(TypeRegistry& types) {
+    RegisterBuildingTypes(types);
+    RegisterFieldTypes(types);
+    RegisterSeedTypes(types);
+    RegisterWellTypes(types);
     RegisterInventoryTypes(types);
     RegisterPelletTypes(types);
     RegisterMerchantTypes(types);

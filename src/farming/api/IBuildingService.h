@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Task.h"
@@ -7,10 +8,18 @@
 
 namespace VEK::Pelora {
 
-/// The records of one answer. They are copies, since applying them takes a while.
+/// The records of one answer. They are copies, since applying them takes a while. An absent list skips its step.
 struct BuildingUpdateInfo {
-    std::vector<Protobuf::BuildingParam> BuildingParams;
-    std::vector<Protobuf::FieldSpotParam> FieldSpotParams;
+    static BuildingUpdateInfo Of(const Protobuf::BuildingParam& building) {
+        return {std::vector{building}, std::nullopt};
+    }
+    static BuildingUpdateInfo Of(const Protobuf::FieldSpotParam& field) { return {std::nullopt, std::vector{field}}; }
+    static BuildingUpdateInfo Of(const google::protobuf::RepeatedPtrField<Protobuf::FieldSpotParam>& fields) {
+        return {std::nullopt, std::vector(fields.begin(), fields.end())};
+    }
+
+    std::optional<std::vector<Protobuf::BuildingParam>> BuildingParams;
+    std::optional<std::vector<Protobuf::FieldSpotParam>> FieldSpotParams;
 };
 
 /// Applies the server's buildings and field spots to the active scene.

@@ -40,8 +40,9 @@ Task<> SceneInfoMessage::ApplyAsync(SceneInfoResponse response) {
         if (const auto treasures = Toolbox::Get<ITreasureService>())
             treasures->SetAllActiveTreasures(std::vector(response.treasureid().begin(), response.treasureid().end()));
         if (const auto buildings = Toolbox::Get<IBuildingService>()) {
-            co_await buildings->UpdateBuildingsAsync({{response.building().begin(), response.building().end()},
-                                                      {response.fieldspot().begin(), response.fieldspot().end()}});
+            co_await buildings->UpdateBuildingsAsync(
+                {std::vector(response.building().begin(), response.building().end()),
+                 std::vector(response.fieldspot().begin(), response.fieldspot().end())});
         }
     } catch (...) {
         Log::Exception<SceneInfoMessage>();

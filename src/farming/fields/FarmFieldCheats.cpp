@@ -1,0 +1,62 @@
+#include "farming/fields/FarmFieldCheats.h"
+
+#include "app/api/Log.h"
+#include "content/api/BalancingRecords.h"
+#include "content/api/IAssetsLoader.h"
+#include "content/api/IBalancingService.h"
+#include "engine/console/Console.h"
+#include "engine/core/Global.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
+#include "farming/fields/FieldMessages.h"
+#include "farming/fields/MonoFarmFieldSpot.h"
+#include "net/api/ISendAndForgetNetworkMessage.h"
+
+namespace VEK::Pelora {
+
+FarmFieldCheats::FarmFieldCheats(std::string debugTextAssetRef) : _debugTextAssetRef(std::move(debugTextAssetRef)) {
+    Console& console = Global<Console>();
+    console.Register("SetFieldTime", this, &FarmFieldCheats::SetFieldTime, "Seconds left to grow, field id");
+    console.Register("FinishAllFields", this, &FarmFieldCheats::FinishAllFields, "Ripens every growing field");
+    console.Register("DisplayFarmSpotIds", this, &FarmFieldCheats::DisplayFarmSpotIds,
+                     "Shows or hides the fields' ids");
+    console.Register("UnlockFieldSpot", this, &FarmFieldCheats::UnlockFieldSpot, "Unlocks the fields of a building");
+}
+
+void FarmFieldCheats::SetFieldTime(int timeRemaining, int balancingFieldId) {
+    Toolbox::Get<ISendAndForgetNetworkMessage>()->SendAndForgetNetworkMessage(
+        UpdateFieldSpotGrowthTimeCheatMessage::Create(timeRemaining, {balancingFieldId}));
+}
+
+void FarmFieldCheats::FinishAllFields() {
+    std::vector<int> ids;
+    for (const auto& field : Toolbox::Get<IBalancingService>()->GetBalancingDataOfType<fieldSpotType>())
+        ids.push_back(field->id);
+    Toolbox::Get<ISendAndForgetNetworkMessage>()->SendAndForgetNetworkMessage(
+        UpdateFieldSpotGrowthTimeCheatMessage::Create(0, ids));
+}
+
+Task<> FarmFieldCheats::DisplayFarmSpotIds(bool show) {
+    try {
+        if (!_debugTextTemplate)
+            _debugTextTemplate =
+                co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(_debugTextAssetRef);
+        for (const auto& field : Scenes::Get().FindComponents<MonoFarmFieldSpot>()) {
+            const auto label = field->GetSceneObject()->GetComponentInChildren<Label>();
+            if (label && !show) label->GetSceneObject()->Destroy();
+            if (label || !show) continue;
+            _debugTextTemplate->Instantiate(field->GetSceneObject())
+                ->GetComponentInChildren<Label>()
+                ->SetText(std::to_string(field->BalancingFieldSpotId()));
+        }
+    } catch (...) {
+        Log::Exception<FarmFieldCheats>();
+    }
+}
+
+void FarmFieldCheats::UnlockFieldSpot(int buildingId) {
+    Toolbox::Get<ISendAndForgetNetworkMessage>()->SendAndForgetNetworkMessage(
+        UnlockFieldSpotMessage::Create(buildingId));
+}
+
+}  // namespace VEK::Pelora

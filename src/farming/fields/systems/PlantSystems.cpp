@@ -1,0 +1,129 @@
+#include "farming/fields/systems/PlantSystems.h"
+
+#include <fmt/core.h>
+
+#include "app/api/IPoolingService.h"
+#include "app/api/ITimeService.h"
+#include "app/api/Log.h"
+#include "app/api/Toolbox.h"
+#include "content/api/FieldRecipeBalancingAsset.h"
+#include "content/api/IBalancingAssetMappingService.h"
+#include "farming/api/Timed.h"
+#include "farming/fields/FieldLookup.h"
+#include "farming/fields/MonoFarmFieldSpot.h"
+#include "farming/spots/SelectionSystems.h"
+#include "world/api/DelayedPostUpdateCommandBuffer.h"
+#include "world/api/EntityTags.h"
+#include "world/api/InstantiationUtility.h"
+#include "world/api/SceneObjectToEcsLink.h"
+
+namespace VEK::Pelora {
+
+void FarmFieldPlantUpdateSystem::OnCreate() {
+    RunAfter<FarmFieldPlantSpawnSystem>();
+}
+
+void FarmFieldPlantUpdateSystem::OnUpdate() {
+    With<FarmFieldPlant, Updated>().Each([&](Entity plant) {
+        PostUpdateCommands().Remove<Updated, Timed, TimeTriggered, Spawned, AssetLoadingPending>(plant);
+    });
+}
+
+std::optional<float> FarmFieldPlantSpawnSystem::HasRemainingTime(
+    int growStateIndex, const fieldRecipeType& recipeType, const FieldRecipeBalancingAsset& fieldRecipeBalancingAsset,
+    float timeRemaining) {
+    if (growStateIndex == 0 || timeRemaining <= 0 || growStateIndex >= fieldRecipeBalancingAsset.GetStageCount() - 1)
+        return std::nullopt;
+    const float stageLength = StageLength(recipeType, fieldRecipeBalancingAsset);
+    if (timeRemaining > static_cast<float>(recipeType.growthTime)) return stageLength;
+    while (timeRemaining > stageLength) timeRemaining -= stageLength;
+    return timeRemaining;
+}
+
+void FarmFieldPlantSpawnSystem::OnUpdate() {
+    With<>().Without<Spawned, AssetLoadingPending>().Each(
+        [&](Entity entity, const FarmFieldPlant& plant) { Spawn(entity, plant); });
+    With<>().Without<Spawned>().Each([&](Entity entity, const FarmFieldPlant& plant, AssetLoadingPending& loading) {
+        if (loading.Status != AssetLoadingPending::LoadingStatus::Pending) return;
+        loading.Status = AssetLoadingPending::LoadingStatus::Started;
+        TryLoadBalancingDataAndModel(entity, plant);
+    });
+}
+
+void FarmFieldPlantSpawnSystem::Spawn(Entity entity, const FarmFieldPlant& plant) {
+    const Entity field = FindField(World(), plant.FieldSlotId);
+    const FieldStatusType status = field ? World().Get<FarmFieldSpot>(field).Status : FieldStatusType::Blocked;
+    if (!IsPlanted(status)) return DestroyPlantEntity(entity);
+
+    const auto asset =
+        Toolbox::Get<IBalancingAssetMappingService>()->TryGetCachedAssetOfType<FieldRecipeBalancingAsset>(
+            plant.RecipeId);
+    if (!asset) return PostUpdateCommands().Add<AssetLoadingPending>(entity);
+    auto model = InstantiationUtility(entity, DelayedPostUpdateCommandBuffer::Of(World()))
+                     .GetCachedModel(asset->GetModelGuidForStage(plant.GrowStateIndex, GetVariationModelIndex(plant)));
+    if (!model.HasModel) return;
+
+    // A mark that landed next frame would undo the respawn that an update in this frame asks for.
+    model.RecycleAndUpdateModelInstance(World(), World().Get<MonoFarmFieldSpot>(field)->GetSceneObject(),
+                                        InstantiationUtility::MarkSpawned::ByCaller);
+    PostUpdateCommands().Add<Spawned>(entity);
+    if (status == FieldStatusType::Growing) StartStageTimer(entity, plant, field, *asset);
+}
+
+void FarmFieldPlantSpawnSystem::StartStageTimer(Entity entity, const FarmFieldPlant& plant, Entity field,
+                                                const FieldRecipeBalancingAsset& asset) {
+    const auto recipe = FindRecipe(plant.RecipeId);
+    if (!recipe) return;
+    const float now = Toolbox::Get<ITimeService>()->Time();
+    if (const auto left =
+            HasRemainingTime(plant.GrowStateIndex, *recipe, asset, RemainingGrowthTime(World(), field, now))) {
+        PostUpdateCommands().Add(entity, Timed{now + *left});
+    }
+}
+
+void FarmFieldPlantSpawnSystem::DestroyPlantEntity(Entity entity) {
+    if (const auto link = World().Find<SceneObjectToEcsLink>(entity)) link->TryRecycle(Toolbox::Get<IPoolingService>());
+    PostUpdateCommands().Destroy(entity);
+}
+
+Task<> FarmFieldPlantSpawnSystem::TryLoadBalancingDataAndModel(Entity entity, FarmFieldPlant plant) {
+    const auto queue = DelayedPostUpdateCommandBuffer::Of(World());
+    try {
+        const auto asset =
+            co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<FieldRecipeBalancingAsset>(
+                plant.RecipeId);
+        ModelLoadingUtility(entity, World(), queue)
+            .LoadAssetBundle(asset->GetModelGuidForStage(plant.GrowStateIndex, GetVariationModelIndex(plant)));
+    } catch (const std::exception& failure) {
+        const std::string described = fmt::format("FarmFieldPlant(field {}, recipe {}, stage {})", plant.FieldSlotId,
+                                                  plant.RecipeId, plant.GrowStateIndex);
+        Log::Error<FarmFieldPlantSpawnSystem>(
+            fmt::format("Could not load async data for {0} {1}. {2}", ToString(entity), described, failure.what()));
+        queue->AddComponentData<Disabled>(entity);
+    }
+}
+
+void FarmFieldPlantGrowthSystem::OnUpdate() {
+    // An updated plant already has the server's stage.
+    With<TimeTriggered, Spawned>().Without<Updated>().Each([&](Entity entity, FarmFieldPlant& plant) {
+        World().AtEndOfSimulation().Remove<TimeTriggered>(entity);
+        if (plant.GrowStateIndex >= plant.FinalGrowStateIndex) return;
+        ++plant.GrowStateIndex;
+        World().AtEndOfSimulation().Remove<Spawned>(entity);
+    });
+}
+
+void SelectedFarmFieldSyncHighlightSystem::OnCreate() {
+    RunBefore<SelectedInteractableSpotHighlightSystem>();
+}
+
+void SelectedFarmFieldSyncHighlightSystem::OnUpdate() {
+    With<Selected>().Without<Highlighted>().Each([&](const FarmFieldSpot& field) {
+        World().AtEndOfSimulation().Add<Selected>(FindPlantOnField(World(), field.Id));
+    });
+    With<Highlighted>().Without<Selected>().Each([&](const FarmFieldSpot& field) {
+        World().AtEndOfSimulation().Remove<Selected>(FindPlantOnField(World(), field.Id));
+    });
+}
+
+}  // namespace VEK::Pelora

@@ -1,0 +1,173 @@
+#include "FarmTest.h"
+#include "engine/assets/BundleFormat.h"
+#include "engine/ui/Button.h"
+#include "farming/api/IBuildingService.h"
+#include "farming/buildings/dialogs/BuildingViews.h"
+#include "presentation/api/IUiServiceNew.h"
+#include "world/api/IPlayerService.h"
+
+namespace VEK::Pelora {
+namespace {
+
+using Protobuf::CommandCode;
+using Protobuf::StatusCode;
+using testing::HasSubstr;
+
+class Buildings : public FarmTest {
+protected:
+    void EnterYard(const std::function<void(Player&)>& arrange = nullptr) {
+        EnterGame(arrange);
+        Toolbox::Get<IPlayerService>()->Teleport({-14, 0, 9});
+        RunFor(2);
+    }
+
+    /// Changes the amount on both sides, as gathering would.
+    void SetOwned(int itemId, int amount) {
+        Player player = StoredPlayer();
+        player.items[itemId] = amount;
+        server.SavePlayer(player);
+        WireList<Protobuf::ItemParam> items;
+        items.Add()->set_typeid_(itemId);
+        items[0].set_amount(amount);
+        Toolbox::Get<IInventoryService>()->UpdateInventory(items, server.Requests().back().sequenceNumber);
+    }
+
+    static bool CanConfirm() { return Scenes::Get().FindObject("Confirm")->GetComponent<Button>()->IsInteractable(); }
+    static int ChildCount(const std::string& name) { return Scenes::Get().FindObject(name)->ChildCount(); }
+
+    template <class TDialog>
+    Ref<TDialog> Create(const std::string& name) {
+        return Await(Toolbox::Get<IUiServiceNew>()->CreateViewAsync<TDialog>(GuidOf("farming/buildings/" + name)));
+    }
+};
+
+TEST_F(Buildings, TheFarmIsRepairedOnceItsWoodIsOwnedAndBringsItsFields) {
+    EnterYard([](Player& player) { player.items[kWood] = 4; });
+    EXPECT_TRUE(IsThere("Field1/LockedGround"));
+    OpenMenu("Buildings/Farm", "RepairButton");
+    Photograph("farm-ruined");
+    Press("RepairButton");
+    WaitForText("4/6");
+    EXPECT_FALSE(CanConfirm());
+    Press("Confirm");
+    RunFor(0.5f);
+    Photograph("unlock-dialog");
+    EXPECT_EQ(server.CountOf(CommandCode::UnlockBuilding), 0);
+
+    SetOwned(kWood, 6);
+    WaitForText("6/6");
+    EXPECT_EQ(ChildCount("Costs"), 1);
+    Press("Confirm");
+    WaitForObject("RepairedFarm");
+    WaitForObject("Field4/RawGround");
+    RunFor(0.4f);
+    Photograph("farm-repaired");
+    EXPECT_FALSE(IsThere("RuinedFarm"));
+    EXPECT_EQ(Owns(kWood), 0);
+    EXPECT_EQ(server.CountOf(CommandCode::UnlockFieldSpot), 1);
+    EXPECT_TRUE(CanWalk());
+}
+
+TEST_F(Buildings, AFarmAsksForItsFieldsOnceHoweverOftenItIsListed) {
+    EnterGame();
+    server.ForceStatus(CommandCode::UnlockFieldSpot, StatusCode::InvalidAction);
+    Protobuf::BuildingParam farm;
+    farm.set_buildingid(kFarm);
+    const BuildingUpdateInfo update{std::vector{farm}, std::vector<Protobuf::FieldSpotParam>()};
+    const auto service = Toolbox::Get<IBuildingService>();
+
+    Await(WhenAll(service->UpdateBuildingsAsync(update), service->UpdateBuildingsAsync(update)));
+    Await(service->UpdateBuildingsAsync(update));
+    EXPECT_EQ(server.CountOf(CommandCode::UnlockFieldSpot), 1);
+    EXPECT_THAT(TakeErrors(), HasSubstr("InvalidAction"));
+}
+
+TEST_F(Buildings, TheWellsFeaturesPageAndUpgrade) {
+    EnterYard([](Player& player) {
+        player.items = {{kCoin, 12}, {kStone, 4}};
+        player.buildings[kWell].featureLevels[1] = 3;
+    });
+    OpenMenu("Buildings/Well", "UpgradeButton");
+    Press("UpgradeButton");
+    WaitForText("Deeper Shaft");
+    EXPECT_FALSE(IsThere("Confirm"));
+    EXPECT_FALSE(IsThere("PreviousFeature"));
+    RunFor(0.4f);
+    Photograph("upgrade-dialog-last-level");
+
+    Press("NextFeature");
+    WaitForText("12/10");
+    EXPECT_FALSE(IsThere("NextFeature"));
+    Photograph("upgrade-dialog");
+    Press("Confirm");
+    WaitFor("the payment", [] { return Owns(kCoin) == 2; });
+    EXPECT_EQ(StoredPlayer().buildings[kWell].featureLevels[2], 2);
+
+    OpenMenu("Buildings/Well", "UpgradeButton");
+    Press("UpgradeButton");
+    Press("NextFeature");
+    WaitForText("Now: level 2");
+    EXPECT_FALSE(CanConfirm());
+    Press("UpgradeDialog/Close");
+    WaitUntilFree();
+    EXPECT_EQ(server.CountOf(CommandCode::UpgradeBuildingFeature), 1);
+}
+
+TEST_F(Buildings, AnEmptyWellSaysSoAndGivesWaterATickLater) {
+    EnterYard();
+    const auto draw = [this] {
+        OpenMenu("Buildings/Well", "DrawWaterButton");
+        Press("DrawWaterButton");
+        WaitUntilFree();
+    };
+    OpenMenu("Buildings/Well", "DrawWaterButton");
+    EXPECT_TRUE(IsShown("6/6"));
+    Photograph("well-menu");
+    Press("DrawWaterButton");
+    WaitUntilFree();
+    EXPECT_EQ(Owns(kWater), 6);
+
+    draw();
+    WaitForText("The well is empty", 1);
+    EXPECT_EQ(server.CountOf(CommandCode::GetWaterFromWell), 1);
+    RunFor(6);
+    draw();
+    EXPECT_EQ(Owns(kWater), 7);
+}
+
+TEST_F(Buildings, DialogsThatAreHurriedDoubleNothing) {
+    EnterGame();
+    const auto views = Toolbox::Get<IUiServiceNew>();
+
+    // Closed and opened again before anything has loaded.
+    auto unlock = Create<ABuildingUnlockDialog>("unlockDialog");
+    const auto first = unlock->Show(GuidOf("farming/buildings/models#farmPreview"), kFarm);
+    views->Close(unlock);
+    unlock = Create<ABuildingUnlockDialog>("unlockDialog");
+    const auto second = unlock->Show(GuidOf("farming/buildings/models#farmPreview"), kFarm);
+    TouchInventory();
+    RunFor(1);
+    EXPECT_EQ(first.Result(), 0);
+    EXPECT_FALSE(second.IsCompleted());
+    EXPECT_EQ(ChildCount("Costs"), 1);
+    EXPECT_EQ(ChildCount("Turntable/Holder"), 1);
+    Await(views->CloseAsync(unlock));
+    EXPECT_EQ(Await(second), 0);
+
+    const auto upgrade = Create<ABuildingUpgradeDialog>("upgradeDialog");
+    const auto answer = upgrade->Show(GuidOf("farming/buildings/models#wellPreview"), {{{1, 1}, {2, 2}}, kWell});
+    WaitForText("Deeper Shaft");
+    Scenes::Get().FindObject("NextFeature")->GetComponent<Button>()->Click();
+    TouchInventory();
+    Scenes::Get().FindObject("PreviousFeature")->GetComponent<Button>()->Click();
+    RunFor(1);
+    EXPECT_TRUE(IsShown("Deeper Shaft"));
+    EXPECT_EQ(CountShown("0/4"), 1);
+    EXPECT_EQ(ChildCount("Costs"), 2);
+    Await(views->CloseAsync(upgrade));
+    EXPECT_EQ(Await(answer), 0);
+    EXPECT_TRUE(CanWalk());
+}
+
+}  // namespace
+}  // namespace VEK::Pelora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Clock.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Ui.h"
+#include "farming/api/IInventoryService.h"
+#include "net/schema/SubMessages.pb.h"
+#include "support/game/GameTest.h"
+#include "world/api/InputReadingSystem.h"
+
+namespace VEK::Pelora {
+
+/// The village, played at its fields and buildings.
+class FarmTest : public Testing::GameTest {
+protected:
+    static constexpr int kCoin = 1, kWood = 2, kStone = 3, kWater = 4;
+    static constexpr int kCarrotSeeds = 5, kCarrot = 6, kPumpkinSeeds = 7;
+    static constexpr int kFarm = 1, kWell = 2;
+
+    static std::int64_t Now() { return Clock::UtcMicroseconds() / 1'000'000; }
+    static std::int64_t Owns(int itemId) { return Toolbox::Get<IInventoryService>()->GetItemAmount(itemId); }
+    static bool CanWalk() { return DefaultWorld()->System<InputReadingSystem>()->Enabled(); }
+    static bool IsThere(const std::string& name) { return static_cast<bool>(Scenes::Get().FindObject(name)); }
+    static auto CountShown(const std::string& text) { return std::ranges::count(Ui::VisibleTexts(), text); }
+
+    /// Clicks the spot, and waits until the player stands there with that button on offer.
+    void OpenMenu(const std::string& spot, const std::string& button) {
+        ClickWorld(WaitForObject(spot)->Position() + kUp * 0.5f);
+        WaitForObject(button);
+        RunFor(2);
+    }
+
+    /// Clicks the button once it has sprung up.
+    void Press(const std::string& button) {
+        WaitForObject(button);
+        RunFor(0.4f);
+        hands.Click(button);
+    }
+
+    void WaitUntilFree() {
+        WaitFor("the end of the action", CanWalk);
+        Step(3);
+    }
+
+    /// As an answer does that changes nothing.
+    static void TouchInventory() { Toolbox::Get<IInventoryService>()->UpdateInventory({}, 0); }
+};
+
+}  // namespace VEK::Pelora

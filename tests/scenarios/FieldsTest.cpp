@@ -1,0 +1,330 @@
+#include "FarmTest.h"
+#include "engine/assets/BundleFormat.h"
+#include "engine/console/Console.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "farming/api/IBuildingService.h"
+#include "farming/fields/FarmFieldCheats.h"
+#include "farming/fields/FieldRecords.h"
+#include "farming/fields/MonoFarmFieldPlate.h"
+#include "farming/seeds/SeedSelectionDialog.h"
+#include "presentation/api/IUiServiceNew.h"
+#include "world/api/ISceneSwitchService.h"
+
+namespace VEK::Pelora {
+namespace {
+
+using enum FieldStatusType;
+using Protobuf::CommandCode;
+using Protobuf::StatusCode;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class Fields : public FarmTest {
+protected:
+    /// With the farm repaired, seeds and water, and every field bare unless `arrange` says otherwise.
+    void EnterFarm(const std::function<void(Player&)>& arrange = nullptr) {
+        EnterGame([&](Player& player) {
+            player.buildings[kFarm];
+            for (int id = 1; id <= 4; ++id) player.fields[id] = {.status = Dormant};
+            player.items[kCarrotSeeds] = 3;
+            player.items[kWater] = 2;
+            if (arrange) arrange(player);
+        });
+    }
+
+    static LocalServer::Field Carrots(int secondsLeft) {
+        return {.status = Growing, .recipeId = 1, .ripeAt = Now() + secondsLeft, .dryAt = Now() + 15};
+    }
+
+    static Protobuf::FieldSpotParam Record(FieldStatusType status, int recipeId = 0, int secondsLeft = 0) {
+        Protobuf::FieldSpotParam record;
+        record.set_spotid(1);
+        record.set_status(static_cast<decltype(record.status())>(status));
+        record.set_recipeid(recipeId);
+        record.set_remaininggrowthtime(secondsLeft);
+        return record;
+    }
+
+    static Task<> Apply(const Protobuf::FieldSpotParam& record) {
+        return Toolbox::Get<IBuildingService>()->UpdateBuildingsAsync(BuildingUpdateInfo::Of(record));
+    }
+
+    /// Of a part of the first field's plate; empty while that is not shown.
+    static std::string PlateIcon(const std::string& part) {
+        const auto object = Scenes::Get().FindObject("Field1/" + part);
+        const auto sprite = object ? object->GetComponent<Image>()->Sprite() : nullptr;
+        return sprite ? sprite->Name() : "";
+    }
+
+    static std::vector<Ref<Button>> SeedRows() {
+        return Scenes::Get().FindObject("SeedChooser/Seeds")->GetComponentsInChildren<Button>();
+    }
+
+    Ref<SeedSelectionDialog> OpenChooser() {
+        const auto chooser =
+            Await(Toolbox::Get<IUiServiceNew>()->CreateViewAsync<SeedSelectionDialog>(GuidOf("farming/seeds/chooser")));
+        chooser->Show();
+        return chooser;
+    }
+};
+
+TEST_F(Fields, AreWorkedByClicksAndThenGrowWithNoTraffic) {
+    EnterFarm([](Player& player) { player.items[kPumpkinSeeds] = 1; });
+    OpenMenu("Field1", "PlowButton");
+    EXPECT_TRUE(IsThere("Field1/RawGround"));
+    Photograph("field-raw");
+    Press("PlowButton");
+    WaitForObject("RightHand/hoe");
+    WaitForObject("Field1/PlowedGround");
+    RunFor(0.2f);
+    Photograph("field-plowing");
+
+    Press("SowButton");
+    EXPECT_FALSE(IsThere("SowAgainButton"));
+    EXPECT_FALSE(IsThere("RightHand/hoe"));
+    Press("Seed");
+    WaitForText("Yields");
+    RunFor(0.4f);
+    Photograph("seed-chooser");
+    Press("SowSeed");
+    WaitForObject("WaterButton");
+    RunFor(0.6f);
+    EXPECT_TRUE(IsThere("Field1/Carrot0"));
+    EXPECT_THAT(PlateIcon("Crop"), EndsWith("carrot"));
+    EXPECT_THAT(PlateIcon("State"), EndsWith("water"));
+    Photograph("field-seeded");
+
+    Press("WaterButton");
+    WaitForObject("RightHand/wateringCan");
+    WaitForObject("Field1/WetGround");
+    WaitUntilFree();
+    EXPECT_TRUE(IsThere("Field1/Carrot1"));
+    EXPECT_EQ(Owns(kCarrotSeeds), 2);
+    EXPECT_EQ(Owns(kWater), 1);
+    Photograph("field-watered");
+
+    const auto requestsSoFar = server.Requests().size();
+    OpenMenu("Field1", "HarvestButton");
+    EXPECT_FALSE(IsThere("RewaterButton"));
+    EXPECT_EQ(PlateIcon("State"), "");
+    WaitForObject("Field1/Carrot2", 12);
+    WaitForObject("RewaterButton", 3);
+    EXPECT_TRUE(IsThere("Field1/PlowedGround"));
+    RunFor(0.5f);
+    Photograph("field-dry");
+    Press("HarvestButton");
+    WaitForText("It is still growing.");
+    WaitForObject("Field1/Carrot3", 12);
+    WaitForObject("Field1/Carrot4", 14);
+    RunFor(0.7f);
+    EXPECT_THAT(PlateIcon("State"), EndsWith("check"));
+    EXPECT_EQ(server.Requests().size(), requestsSoFar);
+    Photograph("field-ripe");
+}
+
+TEST_F(Fields, AHarvestWaitsForItsClipAndHoldsThePlayerThroughTheLevelUp) {
+    EnterFarm([](Player& player) {
+        player.fields[1] = Carrots(0);
+        player.xp = 40;
+    });
+    OpenMenu("Field1", "HarvestButton");
+    Press("HarvestButton");
+    WaitFor("the request", [this] { return server.CountOf(CommandCode::HarvestFieldSpot) == 1; });
+    RunFor(0.35f);  // a third of the clip is 0.466 s
+    EXPECT_EQ(Owns(kCarrot), 0);
+    RunFor(0.2f);
+    EXPECT_EQ(Owns(kCarrot), 3);
+    WaitForObject("Pellet");
+    RunFor(0.3f);
+    Photograph("field-harvested");
+
+    WaitFor("the level-up", [] {
+        EXPECT_FALSE(CanWalk());
+        return IsThere("LevelUpDialog/Hint");
+    });
+    Press("LevelUpDialog/Slot1");
+    hands.Click("TakeReward");
+    WaitUntilFree();
+    EXPECT_EQ(StoredPlayer().level, 2);
+    EXPECT_TRUE(IsThere("Field1/RawGround"));
+    EXPECT_FALSE(IsThere("Field1/Carrot4"));
+    EXPECT_FALSE(IsThere("Field1/Plate"));
+}
+
+TEST_F(Fields, WateringAgainAndSowingAgainTakeOneClickWhileTheyCanBePaid) {
+    EnterFarm([](Player& player) {
+        player.fields[1] = Carrots(40);
+        player.fields[1].dryAt = Now();
+        player.fields[2] = player.fields[3] = player.fields[4] = {.status = Plowed};
+        player.items = {{kCarrotSeeds, 2}, {kWater, 1}};
+    });
+    OpenMenu("Field1", "RewaterButton");
+    EXPECT_THAT(PlateIcon("State"), EndsWith("water"));
+    Press("RewaterButton");
+    WaitForObject("Field1/WetGround");
+    WaitUntilFree();
+    EXPECT_EQ(StoredPlayer().fields[1].bonus, 1);
+
+    OpenMenu("Field3", "SowButton");
+    Press("SowButton");
+    Press("Seed");
+    Press("SowSeed");
+    Press("WaterButton");
+    WaitForText("You need 1 more Water");
+
+    OpenMenu("Field4", "SowAgainButton");
+    Photograph("field-menu");
+    Press("SowAgainButton");
+    WaitForObject("Field4/Carrot0");
+    WaitUntilFree();
+    OpenMenu("Field2", "SowButton");
+    EXPECT_FALSE(IsThere("SowAgainButton"));
+    EXPECT_EQ(server.CountOf(CommandCode::WaterFieldSpot), 1);
+}
+
+TEST_F(Fields, AFullStackSaysSoAndSendsNothing) {
+    EnterFarm([](Player& player) {
+        player.fields[1] = Carrots(0);
+        player.items[kCarrot] = 99;
+    });
+    OpenMenu("Field1", "HarvestButton");
+    Press("HarvestButton");
+    WaitForText("cannot carry any more carrots");
+    EXPECT_TRUE(CanWalk());
+    EXPECT_EQ(server.CountOf(CommandCode::HarvestFieldSpot), 0);
+}
+
+TEST_F(Fields, AFailedActionAppliesNothingAndFreesThePlayer) {
+    EnterFarm([](Player& player) { player.fields[1] = Carrots(0); });
+    const auto harvest = [this] {
+        OpenMenu("Field1", "HarvestButton");
+        Press("HarvestButton");
+    };
+    const auto expectNothingApplied = [this] {
+        WaitFor("the player to be free", [this] {
+            if (IsThere("MessageButton")) Press("MessageButton");
+            return CanWalk();
+        });
+        EXPECT_EQ(Owns(kCarrot), 0);
+        EXPECT_TRUE(IsThere("Field1/Carrot4"));
+    };
+
+    server.ForceStatus(CommandCode::HarvestFieldSpot, StatusCode::StorageLimitReached);
+    harvest();
+    WaitForText("cannot carry any more carrots");
+    expectNothingApplied();
+
+    server.ForceStatus(CommandCode::HarvestFieldSpot, StatusCode::Ok);
+    harvest();
+    expectNothingApplied();
+    EXPECT_THAT(TakeErrors(), HasSubstr("lacks its FieldSpotParam"));
+
+    for (const bool dropsTheConnection : {false, true}) {
+        server.IgnoreRequest(CommandCode::HarvestFieldSpot);
+        harvest();
+        RunFor(0.3f);
+        if (dropsTheConnection) server.ResetSockets();
+        expectNothingApplied();
+        EXPECT_NE(TakeErrors(), "");
+    }
+
+    // A refused plow shows that the fields are out of date.
+    const int sceneRequests = server.CountOf(CommandCode::SceneInfo);
+    server.ForceStatus(CommandCode::PlowFieldSpot, StatusCode::InvalidAction);
+    OpenMenu("Field3", "PlowButton");
+    Press("PlowButton");
+    WaitUntilFree();
+    EXPECT_THAT(TakeErrors(), HasSubstr("InvalidAction"));
+    EXPECT_EQ(server.CountOf(CommandCode::SceneInfo), sceneRequests + 1);
+    EXPECT_TRUE(IsThere("Field3/RawGround"));
+    EXPECT_FALSE(IsThere("RightHand/hoe"));
+}
+
+TEST_F(Fields, ACropIsFoundAtItsStageAfterARestartOrAJourney) {
+    EnterFarm([](Player& player) { player.fields[1] = Carrots(40); });
+    WaitForObject("Field1/Carrot2");
+    EnterGame();
+    EXPECT_TRUE(IsThere("Field1/Carrot2"));
+
+    Await(Toolbox::Get<ISceneSwitchService>()->SwitchSceneAsync({.SceneId = 2}));
+    WaitForScene(2);
+    WaitFor("the third stage", [this] { return StoredPlayer().fields[1].ripeAt - Now() <= 12; });
+    Await(Toolbox::Get<ISceneSwitchService>()->SwitchSceneAsync({.SceneId = 1}));
+    WaitForScene(1);
+    EXPECT_TRUE(IsThere("Field1/Carrot3"));
+    WaitForObject("Field1/Carrot4", 13);
+    RunFor(0.7f);
+    EXPECT_THAT(PlateIcon("State"), EndsWith("check"));
+}
+
+TEST_F(Fields, UpdatesThatOverlapApplyInTheOrderTheyBegan) {
+    EnterFarm();
+    // The first has to load its recipe, the second has not.
+    Await(WhenAll(std::vector{Apply(Record(Seeded, 2)), Apply(Record(Plowed))}));
+    RunFor(1);
+    EXPECT_TRUE(IsThere("Field1/PlowedGround"));
+    EXPECT_TRUE(DefaultWorld()->With<FarmFieldPlant>().IsEmpty());
+    EXPECT_FALSE(IsThere("Field1/Plate")) << "its icons arrived after the field was emptied";
+
+    Await(WhenAll(std::vector{Apply(Record(Seeded, 2)), Apply(Record(Growing, 2, 55))}));
+    WaitForObject("Field1/Pumpkin1");
+    EXPECT_EQ(DefaultWorld()->With<FarmFieldPlant>().Count(), 1);
+
+    // A new plant whose model is at hand is spawned in the very frame of its update.
+    Await(Apply(Record(Dormant)));
+    RunFor(0.5f);
+    Await(Apply(Record(Growing, 2, 55)));
+    WaitForObject("Field1/Pumpkin2", 19);
+}
+
+TEST_F(Fields, TheChooserListsEachSeedOnceAndDropsAnOutdatedMenu) {
+    EnterFarm([](Player& player) { player.items[kPumpkinSeeds] = 1; });
+    const auto chooser = OpenChooser();
+    const auto choice = chooser->WaitForRecipe();
+    TouchInventory();
+    RunFor(0.5f);
+    ASSERT_EQ(SeedRows().size(), 2u);
+
+    SeedRows()[0]->Click();
+    SeedRows()[1]->Click();
+    WaitForText("to sow these");
+    RunFor(0.5f);
+    EXPECT_FALSE(IsThere("SeedMenu"));
+
+    SeedRows()[0]->Click();
+    WaitForObject("SeedMenu");
+    Press("SeedChooser/Close");
+    EXPECT_FALSE(Await(choice));
+    EXPECT_FALSE(IsThere("SeedMenu"));
+    EXPECT_TRUE(CanWalk());
+
+    Toolbox::Get<IInventoryService>()->ClearLocalInventory();
+    OpenChooser();
+    WaitForText("You have no seeds");
+    RunFor(0.4f);
+    Photograph("seed-chooser-empty");
+}
+
+TEST_F(Fields, DeveloperCommandsUnlockRipenAndLabelThem) {
+    EnterFarm([](Player& player) { player.fields[1] = player.fields[2] = Carrots(40); });
+    MakeOwned<FarmFieldCheats>(GuidOf("farming/spots/badge"));
+    Console& console = Global<Console>();
+
+    console.Execute("SetFieldTime 10 1");
+    WaitForObject("Field1/Carrot3", 1);
+    console.Execute("FinishAllFields");
+    WaitForObject("Field2/Carrot4", 1);
+    console.Execute("UnlockFieldSpot 1");
+    WaitFor("the request", [this] { return server.CountOf(CommandCode::UnlockFieldSpot) == 1; });
+
+    console.Execute("DisplayFarmSpotIds true");
+    WaitForObject("Field3/Number");
+    console.Execute("DisplayFarmSpotIds false");
+    Step();
+    EXPECT_FALSE(IsThere("Field3/Number"));
+}
+
+}  // namespace
+}  // namespace VEK::Pelora
