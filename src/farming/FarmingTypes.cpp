@@ -2,13 +2,13 @@
 
 #include "farming/buildings/BuildingTypes.h"
 #include "farming/fields/FieldTypes.h"
-#include "farming/seeds/SeedTypes.h"
-#include "farming/wells/WellTypes.h"
 #include "farming/inventory/InventoryTypes.h"
 #include "farming/merchants/MerchantTypes.h"
 #include "farming/pellets/RewardPelletService.h"
+#include "farming/seeds/SeedTypes.h"
 #include "farming/spots/SpotTypes.h"
 #include "farming/timers/TimerTypes.h"
+#include "farming/wells/WellTypes.h"
 
 namespace VEK::Pelora {
 

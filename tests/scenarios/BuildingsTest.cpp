@@ -46,7 +46,7 @@ TEST_F(Buildings, TheFarmIsRepairedOnceItsWoodIsOwnedAndBringsItsFields) {
     EXPECT_TRUE(IsThere("Field1/LockedGround"));
     OpenMenu("Buildings/Farm", "RepairButton");
     Photograph("farm-ruined");
-    Press("RepairButton");
+    Choose("RepairButton");
     WaitForText("4/6");
     EXPECT_FALSE(CanConfirm());
     Press("Confirm");
@@ -62,7 +62,7 @@ TEST_F(Buildings, TheFarmIsRepairedOnceItsWoodIsOwnedAndBringsItsFields) {
     WaitForObject("Field4/RawGround");
     RunFor(0.4f);
     Photograph("farm-repaired");
-    EXPECT_FALSE(IsThere("RuinedFarm"));
+    EXPECT_FALSE(IsThere("Buildings/RuinedFarm"));
     EXPECT_EQ(Owns(kWood), 0);
     EXPECT_EQ(server.CountOf(CommandCode::UnlockFieldSpot), 1);
     EXPECT_TRUE(CanWalk());
@@ -88,7 +88,7 @@ TEST_F(Buildings, TheWellsFeaturesPageAndUpgrade) {
         player.buildings[kWell].featureLevels[1] = 3;
     });
     OpenMenu("Buildings/Well", "UpgradeButton");
-    Press("UpgradeButton");
+    Choose("UpgradeButton");
     WaitForText("Deeper Shaft");
     EXPECT_FALSE(IsThere("Confirm"));
     EXPECT_FALSE(IsThere("PreviousFeature"));
@@ -104,7 +104,7 @@ TEST_F(Buildings, TheWellsFeaturesPageAndUpgrade) {
     EXPECT_EQ(StoredPlayer().buildings[kWell].featureLevels[2], 2);
 
     OpenMenu("Buildings/Well", "UpgradeButton");
-    Press("UpgradeButton");
+    Choose("UpgradeButton");
     Press("NextFeature");
     WaitForText("Now: level 2");
     EXPECT_FALSE(CanConfirm());
@@ -117,13 +117,13 @@ TEST_F(Buildings, AnEmptyWellSaysSoAndGivesWaterATickLater) {
     EnterYard();
     const auto draw = [this] {
         OpenMenu("Buildings/Well", "DrawWaterButton");
-        Press("DrawWaterButton");
+        Choose("DrawWaterButton");
         WaitUntilFree();
     };
     OpenMenu("Buildings/Well", "DrawWaterButton");
     EXPECT_TRUE(IsShown("6/6"));
     Photograph("well-menu");
-    Press("DrawWaterButton");
+    Choose("DrawWaterButton");
     WaitUntilFree();
     EXPECT_EQ(Owns(kWater), 6);
 

@@ -28,7 +28,7 @@ protected:
     /// Clicks the spot, and waits until the player stands there with that button on offer.
     void OpenMenu(const std::string& spot, const std::string& button) {
         ClickWorld(WaitForObject(spot)->Position() + kUp * 0.5f);
-        WaitForObject(button);
+        WaitForObject("ContextMenu/" + button);
         RunFor(2);
     }
 
@@ -38,6 +38,8 @@ protected:
         RunFor(0.4f);
         hands.Click(button);
     }
+
+    void Choose(const std::string& action) { Press("ContextMenu/" + action); }
 
     void WaitUntilFree() {
         WaitFor("the end of the action", CanWalk);

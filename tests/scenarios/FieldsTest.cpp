@@ -54,7 +54,7 @@ protected:
     /// Of a part of the first field's plate; empty while that is not shown.
     static std::string PlateIcon(const std::string& part) {
         const auto object = Scenes::Get().FindObject("Field1/" + part);
-        const auto sprite = object ? object->GetComponent<Image>()->Sprite() : nullptr;
+        const auto sprite = object ? object->GetComponent<Image>()->GetSprite() : nullptr;
         return sprite ? sprite->Name() : "";
     }
 
@@ -75,28 +75,28 @@ TEST_F(Fields, AreWorkedByClicksAndThenGrowWithNoTraffic) {
     OpenMenu("Field1", "PlowButton");
     EXPECT_TRUE(IsThere("Field1/RawGround"));
     Photograph("field-raw");
-    Press("PlowButton");
+    Choose("PlowButton");
     WaitForObject("RightHand/hoe");
     WaitForObject("Field1/PlowedGround");
     RunFor(0.2f);
     Photograph("field-plowing");
 
-    Press("SowButton");
-    EXPECT_FALSE(IsThere("SowAgainButton"));
+    Choose("SowButton");
+    EXPECT_FALSE(IsThere("ContextMenu/SowAgainButton"));
     EXPECT_FALSE(IsThere("RightHand/hoe"));
     Press("Seed");
     WaitForText("Yields");
     RunFor(0.4f);
     Photograph("seed-chooser");
     Press("SowSeed");
-    WaitForObject("WaterButton");
+    WaitForObject("ContextMenu/WaterButton");
     RunFor(0.6f);
     EXPECT_TRUE(IsThere("Field1/Carrot0"));
     EXPECT_THAT(PlateIcon("Crop"), EndsWith("carrot"));
     EXPECT_THAT(PlateIcon("State"), EndsWith("water"));
     Photograph("field-seeded");
 
-    Press("WaterButton");
+    Choose("WaterButton");
     WaitForObject("RightHand/wateringCan");
     WaitForObject("Field1/WetGround");
     WaitUntilFree();
@@ -107,14 +107,14 @@ TEST_F(Fields, AreWorkedByClicksAndThenGrowWithNoTraffic) {
 
     const auto requestsSoFar = server.Requests().size();
     OpenMenu("Field1", "HarvestButton");
-    EXPECT_FALSE(IsThere("RewaterButton"));
+    EXPECT_FALSE(IsThere("ContextMenu/RewaterButton"));
     EXPECT_EQ(PlateIcon("State"), "");
     WaitForObject("Field1/Carrot2", 12);
-    WaitForObject("RewaterButton", 3);
+    WaitForObject("ContextMenu/RewaterButton", 3);
     EXPECT_TRUE(IsThere("Field1/PlowedGround"));
     RunFor(0.5f);
     Photograph("field-dry");
-    Press("HarvestButton");
+    Choose("HarvestButton");
     WaitForText("It is still growing.");
     WaitForObject("Field1/Carrot3", 12);
     WaitForObject("Field1/Carrot4", 14);
@@ -130,7 +130,7 @@ TEST_F(Fields, AHarvestWaitsForItsClipAndHoldsThePlayerThroughTheLevelUp) {
         player.xp = 40;
     });
     OpenMenu("Field1", "HarvestButton");
-    Press("HarvestButton");
+    Choose("HarvestButton");
     WaitFor("the request", [this] { return server.CountOf(CommandCode::HarvestFieldSpot) == 1; });
     RunFor(0.35f);  // a third of the clip is 0.466 s
     EXPECT_EQ(Owns(kCarrot), 0);
@@ -162,25 +162,25 @@ TEST_F(Fields, WateringAgainAndSowingAgainTakeOneClickWhileTheyCanBePaid) {
     });
     OpenMenu("Field1", "RewaterButton");
     EXPECT_THAT(PlateIcon("State"), EndsWith("water"));
-    Press("RewaterButton");
+    Choose("RewaterButton");
     WaitForObject("Field1/WetGround");
     WaitUntilFree();
     EXPECT_EQ(StoredPlayer().fields[1].bonus, 1);
 
     OpenMenu("Field3", "SowButton");
-    Press("SowButton");
+    Choose("SowButton");
     Press("Seed");
     Press("SowSeed");
-    Press("WaterButton");
+    Choose("WaterButton");
     WaitForText("You need 1 more Water");
 
     OpenMenu("Field4", "SowAgainButton");
     Photograph("field-menu");
-    Press("SowAgainButton");
+    Choose("SowAgainButton");
     WaitForObject("Field4/Carrot0");
     WaitUntilFree();
     OpenMenu("Field2", "SowButton");
-    EXPECT_FALSE(IsThere("SowAgainButton"));
+    EXPECT_FALSE(IsThere("ContextMenu/SowAgainButton"));
     EXPECT_EQ(server.CountOf(CommandCode::WaterFieldSpot), 1);
 }
 
@@ -190,7 +190,7 @@ TEST_F(Fields, AFullStackSaysSoAndSendsNothing) {
         player.items[kCarrot] = 99;
     });
     OpenMenu("Field1", "HarvestButton");
-    Press("HarvestButton");
+    Choose("HarvestButton");
     WaitForText("cannot carry any more carrots");
     EXPECT_TRUE(CanWalk());
     EXPECT_EQ(server.CountOf(CommandCode::HarvestFieldSpot), 0);
@@ -200,7 +200,7 @@ TEST_F(Fields, AFailedActionAppliesNothingAndFreesThePlayer) {
     EnterFarm([](Player& player) { player.fields[1] = Carrots(0); });
     const auto harvest = [this] {
         OpenMenu("Field1", "HarvestButton");
-        Press("HarvestButton");
+        Choose("HarvestButton");
     };
     const auto expectNothingApplied = [this] {
         WaitFor("the player to be free", [this] {
@@ -234,7 +234,7 @@ TEST_F(Fields, AFailedActionAppliesNothingAndFreesThePlayer) {
     const int sceneRequests = server.CountOf(CommandCode::SceneInfo);
     server.ForceStatus(CommandCode::PlowFieldSpot, StatusCode::InvalidAction);
     OpenMenu("Field3", "PlowButton");
-    Press("PlowButton");
+    Choose("PlowButton");
     WaitUntilFree();
     EXPECT_THAT(TakeErrors(), HasSubstr("InvalidAction"));
     EXPECT_EQ(server.CountOf(CommandCode::SceneInfo), sceneRequests + 1);
@@ -253,7 +253,7 @@ TEST_F(Fields, ACropIsFoundAtItsStageAfterARestartOrAJourney) {
     WaitFor("the third stage", [this] { return StoredPlayer().fields[1].ripeAt - Now() <= 12; });
     Await(Toolbox::Get<ISceneSwitchService>()->SwitchSceneAsync({.SceneId = 1}));
     WaitForScene(1);
-    EXPECT_TRUE(IsThere("Field1/Carrot3"));
+    WaitForObject("Field1/Carrot3", 1);
     WaitForObject("Field1/Carrot4", 13);
     RunFor(0.7f);
     EXPECT_THAT(PlateIcon("State"), EndsWith("check"));

@@ -43,7 +43,8 @@ std::optional<float> FarmFieldPlantSpawnSystem::HasRemainingTime(
 void FarmFieldPlantSpawnSystem::OnUpdate() {
     With<>().Without<Spawned, AssetLoadingPending>().Each(
         [&](Entity entity, const FarmFieldPlant& plant) { Spawn(entity, plant); });
-    With<>().Without<Spawned>().Each([&](Entity entity, const FarmFieldPlant& plant, AssetLoadingPending& loading) {
+    // The pending mark of an updated plant is for what it was before.
+    With<>().Without<Spawned, Updated>().Each([&](Entity entity, const FarmFieldPlant& plant, AssetLoadingPending& loading) {
         if (loading.Status != AssetLoadingPending::LoadingStatus::Pending) return;
         loading.Status = AssetLoadingPending::LoadingStatus::Started;
         TryLoadBalancingDataAndModel(entity, plant);
