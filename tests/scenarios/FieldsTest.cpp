@@ -174,12 +174,12 @@ TEST_F(Fields, WateringAgainAndSowingAgainTakeOneClickWhileTheyCanBePaid) {
     Choose("WaterButton");
     WaitForText("You need 1 more Water");
 
-    OpenMenu("Field4", "SowAgainButton");
+    OpenMenu("Field2", "SowAgainButton");
     Photograph("field-menu");
     Choose("SowAgainButton");
-    WaitForObject("Field4/Carrot0");
+    WaitForObject("Field2/Carrot0");
     WaitUntilFree();
-    OpenMenu("Field2", "SowButton");
+    OpenMenu("Field4", "SowButton");
     EXPECT_FALSE(IsThere("ContextMenu/SowAgainButton"));
     EXPECT_EQ(server.CountOf(CommandCode::WaterFieldSpot), 1);
 }

@@ -44,11 +44,12 @@ void FarmFieldPlantSpawnSystem::OnUpdate() {
     With<>().Without<Spawned, AssetLoadingPending>().Each(
         [&](Entity entity, const FarmFieldPlant& plant) { Spawn(entity, plant); });
     // The pending mark of an updated plant is for what it was before.
-    With<>().Without<Spawned, Updated>().Each([&](Entity entity, const FarmFieldPlant& plant, AssetLoadingPending& loading) {
-        if (loading.Status != AssetLoadingPending::LoadingStatus::Pending) return;
-        loading.Status = AssetLoadingPending::LoadingStatus::Started;
-        TryLoadBalancingDataAndModel(entity, plant);
-    });
+    With<>().Without<Spawned, Updated>().Each(
+        [&](Entity entity, const FarmFieldPlant& plant, AssetLoadingPending& loading) {
+            if (loading.Status != AssetLoadingPending::LoadingStatus::Pending) return;
+            loading.Status = AssetLoadingPending::LoadingStatus::Started;
+            TryLoadBalancingDataAndModel(entity, plant);
+        });
 }
 
 void FarmFieldPlantSpawnSystem::Spawn(Entity entity, const FarmFieldPlant& plant) {
