@@ -3,7 +3,4 @@ namespace Bench {
 Figures MeasureLogic() {
     return {};
 }
-Figures MeasureFields() {
-    return {};
-}
 }  // namespace Bench

@@ -50,7 +50,8 @@ TEST_F(Buildings, TheFarmIsRepairedOnceItsWoodIsOwnedAndBringsItsFields) {
     WaitForText("4/6");
     EXPECT_FALSE(CanConfirm());
     Press("Confirm");
-    RunFor(0.5f);
+    WaitForText("You still need");
+    RunFor(1);
     Photograph("unlock-dialog");
     EXPECT_EQ(server.CountOf(CommandCode::UnlockBuilding), 0);
 

@@ -1,6 +1,7 @@
 #include "FarmTest.h"
 #include "engine/assets/BundleFormat.h"
 #include "engine/console/Console.h"
+#include "engine/graphs/GraphOwner.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -300,11 +301,37 @@ TEST_F(Fields, TheChooserListsEachSeedOnceAndDropsAnOutdatedMenu) {
     EXPECT_FALSE(IsThere("SeedMenu"));
     EXPECT_TRUE(CanWalk());
 
+    RunFor(3);
     Toolbox::Get<IInventoryService>()->ClearLocalInventory();
     OpenChooser();
     WaitForText("You have no seeds");
     RunFor(0.4f);
     Photograph("seed-chooser-empty");
+}
+
+TEST_F(Fields, GraphsReadTheSelectedOne) {
+    EnterFarm([](Player& player) {
+        player.fields[1] = Carrots(40);
+        player.fields[1].bonus = 2;
+    });
+    const auto succeeds = [this](const std::string& nodes) {
+        bool result = false;
+        Spawn("{BehaviourTreeOwner: [" + nodes + "]}")->GetComponent<GraphOwner>()->StartBehaviour([&](bool success) {
+            result = success;
+        });
+        return result;
+    };
+    const char* const readings[] = {
+        "{GetCurrentFarmFieldStatus: {OutFieldStatus: $a}}, {Equal: [$a, Growing]}",
+        "{GetCurrentFarmFieldBonus: {OutResourceId: $a, OutBonusAmount: $b}}, {Equal: [$a, 6]}, {Equal: [$b, 2]}",
+        "{GetCurrentFarmFieldRecipe: {OutRecipeResourceId: $a, OutRecipeResourceAmount: $b}}, {Equal: [$a, 6]}, "
+        "{Equal: [$b, 3]}",
+        "{GetCurrentFarmFieldTime: {OutFieldRemainingTime: $a, OutFieldTotalTime: $b}}, {Greater: [$a, 20]}, {Less: "
+        "[$a, 40]}, {Equal: [$b, 40]}",
+    };
+    for (const char* nodes : readings) EXPECT_FALSE(succeeds(nodes)) << nodes;
+    OpenMenu("Field1", "HarvestButton");
+    for (const char* nodes : readings) EXPECT_TRUE(succeeds(nodes)) << nodes;
 }
 
 TEST_F(Fields, DeveloperCommandsUnlockRipenAndLabelThem) {

@@ -1,12 +1,14 @@
 #include <ctime>
 
-#include "Bench.h"
+#include "bench/Figures.h"
 #include "engine/entities/EntityWorld.h"
 #include "farming/api/IBuildingService.h"
 #include "farming/api/InteractableId.h"
 #include "farming/api/Timed.h"
 #include "farming/fields/FieldRecords.h"
 #include "support/game/GameTest.h"
+
+namespace Bench {
 
 namespace {
 
@@ -17,10 +19,11 @@ constexpr int kFieldsOfTheVillage = 4;
 /// Through two changes of stage and the drying of the ground, and short of ripeness.
 constexpr int kFrames = 2100;
 
-double MicrosecondsPerFrame(Testing::GameTest& game) {
+/// Of processor time, which other work on the machine disturbs least.
+double MillisecondsPerFrame(Testing::GameTest& game) {
     const std::clock_t start = std::clock();
     game.Step(kFrames);
-    return static_cast<double>(std::clock() - start) * 1e6 / CLOCKS_PER_SEC / kFrames;
+    return static_cast<double>(std::clock() - start) * 1000 / CLOCKS_PER_SEC / kFrames;
 }
 
 void PlantFields(Testing::GameTest& game) {
@@ -44,17 +47,17 @@ void PlantFields(Testing::GameTest& game) {
     game.RunFor(1);
 }
 
-/// What growing fields, with their plants and plates, add to a frame of the village with nothing drawn.
-void HundredGrowingFields(benchmark::State& state) {
-    Bench<Testing::GameTest> game;
-    game.EnterGame();
-    const double without = MicrosecondsPerFrame(game);
-    PlantFields(game);
-
-    for ([[maybe_unused]] auto round : state) state.counters["added us a frame"] = MicrosecondsPerFrame(game) - without;
-    state.counters["growing"] = DefaultWorld()->With<FarmFieldPlant, Timed>().Count();
-    state.SetLabel("budget 200 us");
-}
-BENCHMARK(HundredGrowingFields)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 }  // namespace
+
+Figures MeasureFields() {
+    Stage<Testing::GameTest> game;
+    game.EnterGame();
+    const double without = MillisecondsPerFrame(game);
+    PlantFields(game);
+    const double with = MillisecondsPerFrame(game);
+    if (DefaultWorld()->With<FarmFieldPlant, Timed>().Count() != kFields)
+        throw std::runtime_error("not every field is growing");
+    return {{"fields_ms", with - without, 0.2, "what 100 growing fields with their plates add to a frame, not drawn"}};
+}
+
+}  // namespace Bench
