@@ -84,6 +84,7 @@ Ref<SceneObject> EngineTest::Spawn(const std::string& yaml, const Ref<SceneObjec
 void EngineTest::StepOnce(float deltaTime, Drawing drawing) {
     if (beforeFrame) beforeFrame();
     _runtime->Step(deltaTime, drawing);
+    if (afterFrame) afterFrame();
 }
 
 void EngineTest::Step(int frames, float deltaTime) {

@@ -76,6 +76,7 @@ public:
     Engine::RuntimeOptions options;
     /// Runs before each frame, for instance to poll a server.
     std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
 
 private:
     struct LogRecord;
