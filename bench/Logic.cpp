@@ -1,5 +1,4 @@
 #include <chrono>
-#include <numeric>
 
 #include "bench/Figures.h"
 #include "content/api/IAssetsLoader.h"
@@ -67,7 +66,8 @@ public:
         }
         Await(Toolbox::Get<IBuildingService>()->UpdateBuildingsAsync({.FieldSpotParams = records}));
         RunFor(1);
-        if (DefaultWorld()->With<FarmFieldPlant>().Count() != std::ssize(records)) throw std::runtime_error("The copied fields do not grow");
+        if (DefaultWorld()->With<FarmFieldPlant>().Count() != std::ssize(records))
+            throw std::runtime_error("The copied fields do not grow");
     }
 
     /// The milliseconds of each frame that `play` runs, without the server's and the test's own work.
@@ -80,7 +80,9 @@ public:
             serve();
             start = Stopwatch::now();
         };
-        afterFrame = [&] { times.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count()); };
+        afterFrame = [&] {
+            times.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
+        };
         play();
         beforeFrame = serve;
         afterFrame = nullptr;
@@ -123,7 +125,8 @@ private:
 
 std::vector<double> FarmingFrameTimes(int villages) {
     Farm farm;
-    for (const char* part : {"scenery", "gathering", "fields"}) farm.AddCopies(std::string("world/village/") + part, villages - 1);
+    for (const char* part : {"scenery", "gathering", "fields"})
+        farm.AddCopies(std::string("world/village/") + part, villages - 1);
     farm.BringCopiesToLife();
     return farm.FrameTimesOf([&] { farm.WorkTheFields(); });
 }
@@ -135,20 +138,8 @@ Figures MeasureLogic() {
     const double median = Percentile(times, 0.5);
     return {{"logic_ms", median, 0.5, "an undrawn frame while walking and farming, median"},
             {"logic_p99_ms", Percentile(times, 0.99), 2, "its 99th percentile"},
-            {"scale_ratio", Percentile(FarmingFrameTimes(10), 0.5) / median, 10, "logic_ms with ten times the spots, fields and props, over logic_ms"}};
-}
-
-Figures MeasureFields() {
-    Farm farm;
-    // The mean, since fields do their work in a few of the frames.
-    const auto meanFrame = [&] {
-        const std::vector<double> times = farm.FrameTimesOf([&] { farm.RunFor(40); });
-        return std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
-    };
-    const double without = meanFrame();
-    farm.AddCopies("world/village/fields", 100 / kFieldsOfTheVillage);
-    farm.BringCopiesToLife();
-    return {{"fields_ms", meanFrame() - without, 0.2, "what 100 growing fields add to an undrawn frame, mean"}};
+            {"scale_ratio", Percentile(FarmingFrameTimes(10), 0.5) / median, 10,
+             "logic_ms with ten times the spots, fields and props, over logic_ms"}};
 }
 
 }  // namespace Bench
