@@ -15,12 +15,15 @@ protected:
     std::set<std::string> WalkTo(Vector3 point) {
         ClickWorld(point);
         std::set<std::string> heard;
-        WaitFor("the arrival", [&] {
-            for (const auto& source : Scenes::Get().FindComponents<AudioSource>()) {
-                if (source->IsPlaying()) heard.insert(source->Clip()->Name());
-            }
-            return glm::distance(PlayerPosition(), point) < 0.5f;
-        }, 10);
+        WaitFor(
+            "the arrival",
+            [&] {
+                for (const auto& source : Scenes::Get().FindComponents<AudioSource>()) {
+                    if (source->IsPlaying()) heard.insert(source->Clip()->Name());
+                }
+                return glm::distance(PlayerPosition(), point) < 0.5f;
+            },
+            10);
         RunFor(1);
         return heard;
     }
@@ -36,10 +39,13 @@ TEST_F(WalkingTest, ATapBehindTheBellTowerShowsTheMarkerAndThePlayerRunsRoundIt)
     WaitForObject("Footprint", 0);
     Photograph("walking");
 
-    WaitFor("the arrival", [&] {
-        EXPECT_GT(glm::distance(PlayerPosition(), {10, 0, 5}), 2.2f);
-        return glm::distance(PlayerPosition(), behind) < 0.5f;
-    }, 5);
+    WaitFor(
+        "the arrival",
+        [&] {
+            EXPECT_GT(glm::distance(PlayerPosition(), {10, 0, 5}), 2.2f);
+            return glm::distance(PlayerPosition(), behind) < 0.5f;
+        },
+        5);
     RunFor(3);
     EXPECT_FALSE(Scenes::Get().FindObject("DestinationMarker"));
     EXPECT_FALSE(Scenes::Get().FindObject("Footprint"));
@@ -81,7 +87,8 @@ TEST_F(WalkingTest, TheContextMenuShowsAButtonForEachActionAndRunsTheOneClicked)
           _playerDestinationPoints: [^Stand]
           _useCustomWocMenuAnchor: true
           _customWocMenuAnchor: ^Anchor
-          _WocMenuTemplate: ")" + GuidOf("farming/spots/menu") + R"("
+          _WocMenuTemplate: ")" +
+                            GuidOf("farming/spots/menu") + R"("
         children: [{name: Anchor, position: [0, 4, 0]}, {name: Stand, position: [2.4, 0, 0]},
                    {name: Vanish, BehaviourTreeOwner: [Call: Destroy]}, )" +
                             action("drawWater", 1) + ", " + action("upgrade", 2) + "]");

@@ -37,7 +37,8 @@ std::string WasCoverDialogClickedNode::Info() const {
 
 bool WasCoverDialogClickedNode::OnCheck() {
     if (std::exchange(_didClick, false)) return true;
-    if (!std::exchange(_isWaiting, true)) InScreenCoverDialog->Show({{this, &WasCoverDialogClickedNode::OnDialogClicked}});
+    if (!std::exchange(_isWaiting, true))
+        InScreenCoverDialog->Show({{this, &WasCoverDialogClickedNode::OnDialogClicked}});
     return false;
 }
 

@@ -9,7 +9,8 @@ void ScreenCoverDialog::Describe(Type<ScreenCoverDialog>& type) {
 }
 
 void ScreenCoverDialog::Show(ScreenCoverDialogProperties screenCoverDialogProperties) {
-    if (!std::exchange(_isInitialized, true)) _fullScreenButton->clicked.Add({this, &ScreenCoverDialog::OnButtonClicked});
+    if (!std::exchange(_isInitialized, true))
+        _fullScreenButton->clicked.Add({this, &ScreenCoverDialog::OnButtonClicked});
     _onScreenTap = std::move(screenCoverDialogProperties.OnScreenTap);
     GetSceneObject()->SetActive(true);
 }

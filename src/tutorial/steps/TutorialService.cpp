@@ -52,7 +52,8 @@ Task<> TutorialService::SpawnQuestAsync(Ref<Balancing::QuestBalancingAsset> ques
     const ScopeExit done([&] {
         if (_loads.IsCurrent(load)) _isSpawning = false;
     });
-    const auto step = co_await questBalancingAsset->GetObjectWhenQuestBecomesActive(sceneId, Toolbox::Get<IAssetsLoader>());
+    const auto step =
+        co_await questBalancingAsset->GetObjectWhenQuestBecomesActive(sceneId, Toolbox::Get<IAssetsLoader>());
     if (!_loads.IsCurrent(load)) co_return;
 
     _instance = step->Instantiate(Vector3(), step->Rotation());
@@ -79,7 +80,8 @@ void MonoTutorialServiceInitializer::Describe(Type<MonoTutorialServiceInitialize
 }
 
 Task<std::string> MonoTutorialServiceInitializer::InitializeAsync() {
-    const auto quests = co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<TutorialQuestContainer>(_tutorialQuestRef);
+    const auto quests =
+        co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<TutorialQuestContainer>(_tutorialQuestRef);
     Toolbox::Get<ITutorialService>()->Initialize(quests);
     co_return "";
 }

@@ -72,6 +72,7 @@ void GameTest::EnterGame(const std::function<void(Player&)>& arrange) {
         if (arrange) arrange(player);
     });
     WaitFor("the first scene", [] { return ActiveSceneId() != 0; });
+    Toolbox::Get<ISaveService>()->SetInt(Toolbox::Get<ISaveKeyService>()->KeyForSkipTutorial(), playsTutorial ? 0 : 1);
     WaitForScene(ActiveSceneId());
 }
 

@@ -41,6 +41,8 @@ public:
     void ClickWorld(Engine::Vector3 point);
     static Engine::Vector3 PlayerPosition();
 
+    /// Unless set, `EnterGame` switches the tutorial off.
+    bool playsTutorial = false;
     Hands hands{*this};
     VEK::Pelora::LocalServer::Server server;
     /// For the next start.
