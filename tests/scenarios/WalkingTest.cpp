@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "support/game/GameTest.h"
+#include "world/body/FadingFootprints.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(WalkingTest, ATapBehindTheBellTowerShowsTheMarkerAndThePlayerRunsRoundIt)
     ClickWorld(behind);
     RunFor(0.8f);
     EXPECT_LT(glm::distance(WaitForObject("DestinationMarker", 0)->Position(), behind), 0.4f);
-    WaitForObject("Footprint", 0);
+    EXPECT_TRUE(Scenes::Get().FindComponent<TrailFadeAwayOverTime>());
     Photograph("walking");
 
     WaitFor(
@@ -48,7 +49,7 @@ TEST_F(WalkingTest, ATapBehindTheBellTowerShowsTheMarkerAndThePlayerRunsRoundIt)
         5);
     RunFor(3);
     EXPECT_FALSE(Scenes::Get().FindObject("DestinationMarker"));
-    EXPECT_FALSE(Scenes::Get().FindObject("Footprint"));
+    EXPECT_FALSE(Scenes::Get().FindComponent<TrailFadeAwayOverTime>());
 }
 
 TEST_F(WalkingTest, StepsSoundByTheGround) {
