@@ -1,0 +1,113 @@
+#include "app/api/IEventsDispatcher.h"
+#include "dialogue/api/AnyQuestUpdatedEvent.h"
+#include "dialogue/api/CompleteQuestTaskMessage.h"
+#include "engine/graphs/GraphOwner.h"
+#include "net/api/ISendNetworkMessage.h"
+#include "support/game/GameTest.h"
+#include "tutorial/api/TutorialEndEvent.h"
+#include "tutorial/steps/ITutorialService.h"
+#include "world/api/IPlayerService.h"
+#include "world/api/ISceneSwitchService.h"
+#include "world/api/InputReadingSystem.h"
+#include "world/api/SceneSwitchEvents.h"
+
+namespace {
+
+using namespace VEK::Pelora;
+
+constexpr int kVillage = 1;
+constexpr int kForest = 2;
+constexpr int kSilverBell = 12;
+
+class TutorialTest : public Testing::GameTest {
+protected:
+    void EnterAtTask(int taskId, const std::function<void(Player&)>& arrange = {}) {
+        playsTutorial = true;
+        EnterGame([&](Player& player) {
+            player.openQuests = {{taskId / 100, {taskId}}};
+            for (int quest = 1; quest < taskId / 100; ++quest) player.finishedQuests.insert(quest);
+            if (arrange) arrange(player);
+        });
+    }
+
+    void Complete(int taskId) { Await(Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(CompleteQuestTaskMessage::Create(taskId))); }
+
+    void SwitchTo(int sceneId) {
+        Await(Toolbox::Get<ISceneSwitchService>()->SwitchSceneAsync({.SceneId = sceneId}));
+        WaitForScene(sceneId);
+        RunFor(1);
+    }
+
+    /// Also those that lie inactive in a cached scene.
+    static std::vector<std::string> Steps() {
+        std::vector<std::string> steps;
+        for (const auto& root : Scenes::Get().AllRoots()) {
+            if (root->Name().ends_with("Step") && root->GetComponent<GraphOwner>()) steps.push_back(root->Name());
+        }
+        return steps;
+    }
+
+    static bool IsInputOn() { return DefaultWorld()->System<InputReadingSystem>()->Enabled(); }
+};
+
+TEST_F(TutorialTest, RestartingResumesAtTheCurrentTaskAndLeavingTheSceneRemovesTheStep) {
+    for (const auto& [task, advice] : {std::pair(201, "The roof needs"), std::pair(203, "Go and tell Rosalie")}) {
+        EnterAtTask(task);
+        WaitForText(advice);
+        SwitchTo(kForest);
+        EXPECT_TRUE(Steps().empty());
+        SwitchTo(kVillage);
+        EXPECT_TRUE(IsShown(advice));
+        EXPECT_EQ(Steps().size(), 1u);
+    }
+}
+
+TEST_F(TutorialTest, AStepThatIsStillLoadingAtASceneSwitchIsNeverPlaced) {
+    EnterAtTask(203);
+    const auto events = Toolbox::Get<IEventsDispatcher>();
+    const auto tutorial = Toolbox::Get<ITutorialService>();
+    const auto leave = [&] {
+        ASSERT_TRUE(tutorial->IsRunning() && !tutorial->ActiveTutorial());
+        events->SendEvent(MakeOwned<WillSwitchToSceneEvent>());
+    };
+    events->AddListener<AnyQuestUpdatedEvent>({tutorial, leave});
+    Complete(203);
+    RunFor(1);
+    EXPECT_FALSE(tutorial->IsRunning());
+    EXPECT_TRUE(Steps().empty());
+}
+
+TEST_F(TutorialTest, ACoverWhoseGraphWentAwayMeanwhileIsNotShown) {
+    EnterGame();
+    const std::string blocker = "BehaviourTreeOwner: [BlockScreenInputNode: {InScreenCoverDialogGuid: {asset: ScriptableViewGuid, _viewGuid: \"" + GuidOf("tutorial/cover") + "\"}}]";
+    const auto gone = Spawn(blocker);
+    gone->GetComponent<GraphOwner>()->StartBehaviour();
+    gone->SetActive(false);
+    RunFor(0.5f);
+    EXPECT_TRUE(IsInputOn());
+
+    const auto stopped = Spawn(blocker)->GetComponent<GraphOwner>();
+    stopped->StartBehaviour();
+    stopped->StopBehaviour();
+    RunFor(0.5f);
+    EXPECT_FALSE(IsInputOn());
+}
+
+TEST_F(TutorialTest, TheBellRingsWhenTheStoryEndsAndHangsThereEverAfter) {
+    EnterAtTask(702, [](Player& player) { player.items[kSilverBell] = 1; });
+    EXPECT_FALSE(Scenes::Get().FindObject("BellTower/Bell"));
+    Complete(702);
+    WaitForText("The bell rings");
+    RunFor(0.6f);
+    Photograph("ending");
+    EXPECT_FALSE(IsInputOn());
+    hands.Click(Vector2(640, 360));
+    WaitForScene(kVillage);
+
+    EnterGame();
+    RunFor(8);
+    EXPECT_TRUE(Scenes::Get().FindObject("BellTower/Bell"));
+    EXPECT_TRUE(IsInputOn());
+}
+
+}  // namespace
