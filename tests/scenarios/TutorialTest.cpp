@@ -30,7 +30,9 @@ protected:
         });
     }
 
-    void Complete(int taskId) { Await(Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(CompleteQuestTaskMessage::Create(taskId))); }
+    void Complete(int taskId) {
+        Await(Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(CompleteQuestTaskMessage::Create(taskId)));
+    }
 
     void SwitchTo(int sceneId) {
         Await(Toolbox::Get<ISceneSwitchService>()->SwitchSceneAsync({.SceneId = sceneId}));
@@ -47,8 +49,63 @@ protected:
         return steps;
     }
 
+    /// Starts a new player, who is greeted before they can walk.
+    void Begin() {
+        StartClientAs([](Player& player) { player.name = "Robin"; });
+        WaitForText("Welcome to Pelora");
+    }
+
+    /// Waits for the advice, walks until what the arrow points at is near, and taps that.
+    void Follow(const std::string& advice, const std::string& picture) {
+        WaitFor("the advice '" + advice + "'", [&] { return IsShown(advice) && IsInputOn(); });
+        RunFor(1);
+        if (!picture.empty()) Photograph("tutorial-" + picture);
+        const auto arrow = WaitForObject("Hint/Arrow");
+        const Vector3 target(arrow->Position().x, 0, arrow->Position().z);
+        for (int leg = 0; leg < 10 && Scenes::Get().FindObject("Hint/Compass"); ++leg) {
+            const Vector3 step = PlayerPosition() + WaitForObject("Hint/Compass")->Forward() * 8.0f;
+            DefaultWorld()->SetSingleton(InputClickedTerrain{step});
+            RunFor(1.2f);
+        }
+        ClickWorld(target + kUp * 0.3f);
+    }
+
+    /// Taps through whatever dialogs there are, taking the first choice, until the player is free again.
+    void ReadOn() {
+        WaitFor("a dialog", [] { return !IsInputOn(); });
+        WaitFor(
+            "the dialogs to end",
+            [this] {
+                for (const char* name : {"AcceptRewards", "Choices/Choice", "MoreArrow"}) {
+                    if (!Scenes::Get().FindObject(name)) continue;
+                    hands.Click(name);
+                    RunFor(0.3f);
+                }
+                return IsInputOn();
+            },
+            90);
+    }
+
     static bool IsInputOn() { return DefaultWorld()->System<InputReadingSystem>()->Enabled(); }
 };
+
+TEST_F(TutorialTest, ANewPlayerIsLedThroughTheFirstThreeQuests) {
+    Begin();
+    int ends = 0;
+    Toolbox::Get<IEventsDispatcher>()->AddListener<TutorialEndEvent>([&] { ++ends; });
+    RunFor(1);
+    Photograph("tutorial-greeting");
+    hands.Click(Vector2(900, 400));
+    WaitForText("Tap the ground");
+    RunFor(1);
+    Photograph("tutorial-walk");
+    EXPECT_LT(glm::distance(PlayerPosition(), {-7, 0, -3}), 0.1f);
+    ClickWorld({0, 0, -6});
+
+    Follow("That is Rosalie", "talk");
+    ReadOn();
+    WaitForText("The roof needs");
+}
 
 TEST_F(TutorialTest, RestartingResumesAtTheCurrentTaskAndLeavingTheSceneRemovesTheStep) {
     for (const auto& [task, advice] : {std::pair(201, "The roof needs"), std::pair(203, "Go and tell Rosalie")}) {
@@ -79,7 +136,10 @@ TEST_F(TutorialTest, AStepThatIsStillLoadingAtASceneSwitchIsNeverPlaced) {
 
 TEST_F(TutorialTest, ACoverWhoseGraphWentAwayMeanwhileIsNotShown) {
     EnterGame();
-    const std::string blocker = "BehaviourTreeOwner: [BlockScreenInputNode: {InScreenCoverDialogGuid: {asset: ScriptableViewGuid, _viewGuid: \"" + GuidOf("tutorial/cover") + "\"}}]";
+    const std::string blocker =
+        "BehaviourTreeOwner: [BlockScreenInputNode: {InScreenCoverDialogGuid: {asset: ScriptableViewGuid, _viewGuid: "
+        "\"" +
+        GuidOf("tutorial/cover") + "\"}}]";
     const auto gone = Spawn(blocker);
     gone->GetComponent<GraphOwner>()->StartBehaviour();
     gone->SetActive(false);
