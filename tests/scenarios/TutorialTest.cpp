@@ -1,6 +1,6 @@
 #include "app/api/IEventsDispatcher.h"
-#include "dialogue/api/AnyQuestUpdatedEvent.h"
 #include "dialogue/api/CompleteQuestTaskMessage.h"
+#include "dialogue/api/IQuestService.h"
 #include "engine/graphs/GraphOwner.h"
 #include "net/api/ISendNetworkMessage.h"
 #include "support/game/GameTest.h"
@@ -30,8 +30,12 @@ protected:
         });
     }
 
+    /// As a conversation does it.
     void Complete(int taskId) {
-        Await(Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(CompleteQuestTaskMessage::Create(taskId)));
+        const auto response = Await(
+            Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(CompleteQuestTaskMessage::Create(taskId)));
+        Toolbox::Get<IQuestService>()->UpdateQuestProgress(response.quest());
+        Toolbox::Get<IQuestService>()->UpdateQuestProgress(response.newquest());
     }
 
     void SwitchTo(int sceneId) {
@@ -63,7 +67,7 @@ protected:
         const auto arrow = WaitForObject("Hint/Arrow");
         const Vector3 target(arrow->Position().x, 0, arrow->Position().z);
         for (int leg = 0; leg < 10 && Scenes::Get().FindObject("Hint/Compass"); ++leg) {
-            const Vector3 step = PlayerPosition() + WaitForObject("Hint/Compass")->Forward() * 8.0f;
+            const Vector3 step = PlayerPosition() - WaitForObject("Hint/Compass")->Forward() * 8.0f;
             DefaultWorld()->SetSingleton(InputClickedTerrain{step});
             RunFor(1.2f);
         }
@@ -121,14 +125,11 @@ TEST_F(TutorialTest, RestartingResumesAtTheCurrentTaskAndLeavingTheSceneRemovesT
 
 TEST_F(TutorialTest, AStepThatIsStillLoadingAtASceneSwitchIsNeverPlaced) {
     EnterAtTask(203);
-    const auto events = Toolbox::Get<IEventsDispatcher>();
     const auto tutorial = Toolbox::Get<ITutorialService>();
-    const auto leave = [&] {
-        ASSERT_TRUE(tutorial->IsRunning() && !tutorial->ActiveTutorial());
-        events->SendEvent(MakeOwned<WillSwitchToSceneEvent>());
-    };
-    events->AddListener<AnyQuestUpdatedEvent>({tutorial, leave});
+    RunFor(1);
     Complete(203);
+    ASSERT_TRUE(tutorial->IsRunning() && !tutorial->ActiveTutorial());
+    Toolbox::Get<IEventsDispatcher>()->SendEvent(MakeOwned<WillSwitchToSceneEvent>());
     RunFor(1);
     EXPECT_FALSE(tutorial->IsRunning());
     EXPECT_TRUE(Steps().empty());
@@ -154,7 +155,11 @@ TEST_F(TutorialTest, ACoverWhoseGraphWentAwayMeanwhileIsNotShown) {
 }
 
 TEST_F(TutorialTest, TheBellRingsWhenTheStoryEndsAndHangsThereEverAfter) {
-    EnterAtTask(702, [](Player& player) { player.items[kSilverBell] = 1; });
+    EnterAtTask(702, [](Player& player) {
+player.items[kSilverBell] = 1;
+player.level = 4;
+player.xp = 250;
+});
     EXPECT_FALSE(Scenes::Get().FindObject("BellTower/Bell"));
     Complete(702);
     WaitForText("The bell rings");
