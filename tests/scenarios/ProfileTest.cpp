@@ -27,9 +27,9 @@ TEST_F(ProfileTest, ANewPlayerChoosesANameThatIsFree) {
     WaitForText("A fine name!");
     Photograph("name");
     hands.Click("ConfirmName");
-    WaitForScene(1);
+    WaitForText("You must be the new farmer");
     EXPECT_EQ(StoredPlayer().name, "Wrenna");
-    EXPECT_FALSE(IsShown("Welcome to Pelora"));
+    EXPECT_FALSE(IsShown("A fine name!"));
 }
 
 TEST_F(ProfileTest, TheRankingOpensOnTheOwnRowPagesAndNeverDoublesItsRows) {
