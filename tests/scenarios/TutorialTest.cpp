@@ -156,10 +156,10 @@ TEST_F(TutorialTest, ACoverWhoseGraphWentAwayMeanwhileIsNotShown) {
 
 TEST_F(TutorialTest, TheBellRingsWhenTheStoryEndsAndHangsThereEverAfter) {
     EnterAtTask(702, [](Player& player) {
-player.items[kSilverBell] = 1;
-player.level = 4;
-player.xp = 250;
-});
+        player.items[kSilverBell] = 1;
+        player.level = 4;
+        player.xp = 250;
+    });
     EXPECT_FALSE(Scenes::Get().FindObject("BellTower/Bell"));
     Complete(702);
     WaitForText("The bell rings");
