@@ -267,7 +267,6 @@ TEST_F(Fields, UpdatesThatOverlapApplyInTheOrderTheyBegan) {
     RunFor(1);
     EXPECT_TRUE(IsThere("Field1/PlowedGround"));
     EXPECT_TRUE(DefaultWorld()->With<FarmFieldPlant>().IsEmpty());
-    EXPECT_FALSE(IsThere("Field1/Plate")) << "its icons arrived after the field was emptied";
 
     Await(WhenAll(std::vector{Apply(Record(Seeded, 2)), Apply(Record(Growing, 2, 55))}));
     WaitForObject("Field1/Pumpkin1");
@@ -278,6 +277,17 @@ TEST_F(Fields, UpdatesThatOverlapApplyInTheOrderTheyBegan) {
     RunFor(0.5f);
     Await(Apply(Record(Growing, 2, 55)));
     WaitForObject("Field1/Pumpkin2", 19);
+}
+
+TEST_F(Fields, APlateHiddenWhileItsIconsLoadStaysHidden) {
+    EnterFarm();
+    const auto plate = WaitForObject("Field1")->GetComponent<MonoFarmFieldPlate>();
+    const Task<> refresh =
+        plate->SetActiveState({.Id = 1, .Status = Seeded}, {.FieldSlotId = 1, .RecipeId = 2}, false, 0);
+    ASSERT_FALSE(refresh.IsCompleted());
+    plate->Hide();
+    Await(refresh);
+    EXPECT_FALSE(IsThere("Field1/Plate"));
 }
 
 TEST_F(Fields, TheChooserListsEachSeedOnceAndDropsAnOutdatedMenu) {
