@@ -13,14 +13,16 @@ public:
         : _store(&store), _path(std::move(path)), _wanted(wanted) {}
 
     std::pair<Object*, void*> Find() override {
-        const Ref<Object> asset = _store ? _store->Find(_path.AsText()) : nullptr;
-        return asset ? Match(*asset, _wanted, _path) : std::pair<Object*, void*>();
+        if (!_found && _store) _found = _store->Find(_path.AsText());
+        return _found ? Match(*_found, _wanted, _path) : std::pair<Object*, void*>();
     }
 
 private:
     Ref<AssetStore> _store;
     Data _path;
     WantedType _wanted;
+    /// Every copy of the reference asks again, and some are copied in each frame.
+    Ref<Object> _found;
 };
 
 Owned<Object> AssetReader::ReadAsset(const PackedAsset& packed) {

@@ -77,11 +77,13 @@ void Canvas::OnDisabled() {
 
 void Canvas::Fit() {
     const Owned<SceneObject> object(GetSceneObject());
-    if (!object->GetScene() || !IsRoot()) return;
+    if (!object->GetScene()) return;
     if (_mode == CanvasSpace::World) {
-        GetRect()->Release();
+        // There can be hundreds of these, so the search for the root comes last.
+        if (GetRect()->IsDriven() && IsRoot()) GetRect()->Release();
         return;
     }
+    if (!IsRoot()) return;
 
     const Vector2 screen = Global<Screen>().Size();
     const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
