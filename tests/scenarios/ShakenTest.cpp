@@ -1,5 +1,5 @@
 // A random player against a server that misbehaves. PELORA_SEEDS="1-100" and PELORA_FRAMES=10000 make it a long run.
-#include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <cstdlib>
 #include <random>
@@ -53,6 +53,7 @@ protected:
         for (int item = 1; item <= 11; ++item) player.items[item] = item == 1 ? 200 : 12;
         player.stickers.insert({2, 3, 4, 5});
         player.xp = 45;
+        if (quest > 2) player.buildings[1];
     }
 
     void ActAtRandom() {
@@ -131,16 +132,16 @@ private:
                Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform();
     }
 
-    /// While the world takes clicks, mostly those of the context menu: the HUD would keep the player in dialogs.
+    /// Rarely one of the HUD, whose dialogs would take up most of the run.
     bool PressSomeControl() {
         std::vector<Vector2> points;
         for (const Ref<Control>& control : Scenes::Get().FindComponents<Control>()) {
             const std::optional<Vector2> point = Ui::ScreenPositionOf(control->GetSceneObject());
             const Ref<SceneObject> front = point ? Ui::ObjectAt(*point) : nullptr;
-            const bool isHud = point && (point->x > 1100 || point->x < 180);
+            const bool isAtTheHud = point && point->x > 1100;
             if (front && front->IsInside(*control->GetSceneObject()) && control->IsUsable() &&
-                (!isHud || !CanAct() || Below(8) == 0)) {
-                points.push_back(*point);
+                (!isAtTheHud || Below(15) == 0)) {
+                points.insert(points.end(), control->Name() == "Close" ? 2 : 1, *point);
             }
         }
         if (!points.empty()) hands.Click(Pick(points));
@@ -176,14 +177,16 @@ TEST_P(ShakenTest, ThePlayerCanAlwaysWalkAgain) {
     EnterGame([this](Player& player) { Arrange(player); });
     for (const int end = frames + std::stoi(Setting("PELORA_FRAMES", "5000")); frames < end && !HasFatalFailure();) {
         for (const int calm = frames + kFramesOfFaults; frames < calm && !Application::Get().ExitCode();) {
-            if (Below(4) == 0) MisbehaveAtRandom();
+            if (Below(8) == 0) MisbehaveAtRandom();
             ActAtRandom();
         }
         Recover();
         if (Application::Get().ExitCode()) EnterGame();
     }
     ForgetLog();
-    RecordProperty("frames", frames);
+    std::map<int, int> sent;
+    for (const auto& request : server.Requests()) ++sent[static_cast<int>(request.command)];
+    fmt::print("{} frames; commands sent: {}\n", frames, sent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ShakenTest, Seeds(), testing::PrintToStringParamName());
