@@ -20,7 +20,7 @@ class SceneryTest : public Testing::EngineTest, public testing::WithParamInterfa
 protected:
     void SetUp() override {
         Pack::Files art;
-        Pack::ReadFolder(Testing::BuildFolder() + "/generated", art);
+        Pack::ReadFolder(Testing::BuildFolder() + "/sample/media", art);
         const std::string model = "art/models/" + GetParam().name;
         AddContent({{model + ".glb", art.at(model + ".glb")},
                     {"navigation.yaml", "{asset: NavigationData, bake: {scene: place}}"},
