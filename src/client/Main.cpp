@@ -45,6 +45,12 @@ CLI::Validator Url(const std::string& scheme) {
             "URL"};
 }
 
+/// For an address to which the client appends a path.
+std::string WithoutFinalSlash(std::string url) {
+    if (url.ends_with('/')) url.pop_back();
+    return url;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,10 +61,14 @@ int main(int argc, char** argv) {
     CLI::App command("Pelora, a farming and adventure game.");
     command.option_defaults()->take_last();
     command.add_option("--data-dir", dataFolder, "Holds preferences, secrets and the bundle cache");
-    command.add_option("--gateway", launch.gatewayUrl, "The client gateway")->check(Url("http"));
+    command.add_option("--gateway", launch.gatewayUrl, "The client gateway")
+        ->check(Url("http"))
+        ->transform(WithoutFinalSlash);
     command.add_option("--server", launch.serverUrl, "The game server, with port and path")->check(Url("ws"));
     command.add_option("--content", launch.contentUrl, "The content server")->check(Url("http"));
-    command.add_option("--telemetry", launch.telemetryUrl, "Takes records at /tracking and /log")->check(Url("http"));
+    command.add_option("--telemetry", launch.telemetryUrl, "Takes records at /tracking and /log")
+        ->check(Url("http"))
+        ->transform(WithoutFinalSlash);
     command.add_option_function<std::string>(
         "--size", [&](const std::string& text) { ReadSize(text, runtime); }, "The window's size, such as 1280x720");
     command.add_flag("--headless", runtime.headless, "Runs with no window and no sound");

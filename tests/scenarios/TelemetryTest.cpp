@@ -22,6 +22,12 @@ protected:
         return records;
     }
 
+    std::vector<std::string> Posted(const std::string& path, const std::string& member) {
+        std::vector<std::string> values;
+        for (const Json& record : Posted(path)) values.push_back(record[member].AsText());
+        return values;
+    }
+
     /// Serves the sample's content with another tracking override, as if that had been published.
     void PublishOverride(const Data& fields) {
         const std::string name = "services/trackingOverride";
@@ -39,31 +45,52 @@ private:
     std::map<std::string, std::size_t> _requestsSeen;
 };
 
-TEST_F(Reporting, TheFunnelCountsUpFromTheStartIntoTheGame) {
+TEST_F(Reporting, TheFunnelCountsUpFromTheFirstStartIntoTheGame) {
     StartClient();
-    WaitFor("the first record", [this] { return !server.HttpRequests().empty(); });
+    WaitForText("Type your name");
     RunFor(1);
-    const Json first = Posted("/tracking").at(0);
-    EXPECT_EQ(first["gamestate_name"].AsText() + " " + first["session_type_name"].AsText(), "APPSTART FIRST_SESSION");
+    hands.Type("Robin");
+    WaitForText("A fine name!");
+    hands.Click("ConfirmName");
+    WaitFor("the first scene", [this] { return server.CountOf(LocalServer::CommandCode::SceneInfo) > 0; });
+    RunFor(20);
 
-    EnterGame();
-    RunFor(2);
+    const std::vector<Json> records = Posted("/tracking");
+    EXPECT_EQ(records.at(0)["gamestate_name"].AsText(), "APPSTART");
     std::vector<std::string> steps;
     std::map<int, int> countByEvent;
-    for (const Json& record : Posted("/tracking")) {
-        if (record["gamestate_name"].AsText() == "APPSTART") {
-            steps.clear();
-            countByEvent.clear();
-        }
+    for (const Json& record : records) {
         ++countByEvent[record["eventId"].AsInt()];
-        if (record["session_type_name"].AsText() != "REGULAR_SESSION") continue;
+        if (record["eventId"].AsInt() != 142) continue;
         steps.push_back(record["gamestate_name"].AsText());
         EXPECT_EQ(record["gamestate_count_session"].AsInt(), std::ssize(steps));
+        EXPECT_EQ(record["session_type_name"].AsText(), "FIRST_SESSION");
     }
     EXPECT_THAT(steps, Contains("GAME_JOINED"));
     EXPECT_EQ(countByEvent[133], 1);
     EXPECT_EQ(countByEvent[2], 1);
-    EXPECT_EQ(Posted("/log").back()["short_message"].AsText(), "Scene Initializer End");
+    EXPECT_THAT(Posted("/log", "short_message"), Contains("Scene Initializer End"));
+
+    StartClient();
+    RunFor(2);
+    const Json next = Posted("/tracking").at(0);
+    EXPECT_EQ(next["gamestate_name"].AsText() + " " + next["session_type_name"].AsText(), "APPSTART REGULAR_SESSION");
+}
+
+TEST_F(Reporting, PlayIsReportedAtTheSamplesPointsAndALevelToAttribution) {
+    EnterGame();
+    RunFor(45);
+    EXPECT_THAT(Posted("/tracking", "client_trigger_name"), Contains("PLAY_TIME_0_5_MINUTES"));
+    RunFor(20);
+    EXPECT_THAT(Posted("/tracking", "gamestate_name"), testing::ElementsAre("PLAY_TIME_1_MINUTES"));
+
+    StartClientAs([](Player& player) { player.xp = 60; });
+    WaitForObject("LevelUpDialog");
+    RunFor(3);
+    hands.Click("Slot1");
+    hands.Click("TakeReward");
+    RunFor(3);
+    EXPECT_THAT(LogText(), testing::HasSubstr("[Attribution] event af_level_achieved af_level=2"));
 }
 
 TEST_F(Reporting, TheGameStartsWhileTheEndpointsNeverAnswer) {
@@ -83,9 +110,8 @@ TEST_F(Reporting, APublishedOverrideRedirectsTrackingAndStopsLogShipping) {
     LogWarning("unheard");
     RunFor(2);
     EXPECT_THAT(Posted("/log"), IsEmpty());
-    const auto isJoin = [](const Json& record) { return record["gamestate_name"].AsText() == "GAME_JOINED"; };
-    EXPECT_EQ(std::ranges::count_if(Posted("/elsewhere"), isJoin), 1);
-    EXPECT_EQ(std::ranges::count_if(Posted("/tracking"), isJoin), 0);
+    EXPECT_THAT(Posted("/elsewhere", "gamestate_name"), Contains("GAME_JOINED").Times(1));
+    EXPECT_THAT(Posted("/tracking", "gamestate_name"), Contains("GAME_JOINED").Times(0));
 }
 
 }  // namespace

@@ -183,6 +183,15 @@ TEST_F(Telemetry, LogMessagesAreFilteredAndCarryTheirOrigin) {
     EXPECT_EQ(Json::Parse(posted[2])["_origin"].AsText(), "EngineHost");
 }
 
+TEST_F(Telemetry, AnEmptyDoNotTrackPatternDropsEveryMessage) {
+    AddServiceAsset("{asset: GraylogTrackingService, _endpoint: '" + server.TelemetryUrl() +
+                    "/log', _messageCountThresholdForThrottling: 10}");
+    Run("LogTrackingInitializer:");
+    LogWarning("anything");
+    Run("TrackSceneInitializerLog:");
+    EXPECT_THAT(Posted("/log", "short_message"), ElementsAre("Scene Initializer End"));
+}
+
 TEST_F(Telemetry, AStormFromManyThreadsIsThrottledUntilItIsQuiet) {
     StartLogShipping();
     {

@@ -43,8 +43,7 @@ void ClientGatewayUrlAddressBook::Describe(Type<ClientGatewayUrlAddressBook>& ty
 }
 
 std::string ClientGatewayUrlAddressBook::GetCheckUrl(int clientVersion) const {
-    std::string url = Global<LaunchOptions>().gatewayUrl;
-    if (url.ends_with('/')) url.pop_back();
+    const std::string& url = Global<LaunchOptions>().gatewayUrl;
     return fmt::format("{0}/get/gameId/{1}/platform/{2}/clientVersion/{3}", url.empty() ? _url : url, _gameId,
                        GetPlatform(), clientVersion);
 }

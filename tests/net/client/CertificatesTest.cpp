@@ -54,6 +54,12 @@ TEST_F(Certificates, AnImportReplacesTheRootsByTheCerFiles) {
     EXPECT_THROW(table->ImportAllRootCertificates(roots.Path()), std::invalid_argument);
 }
 
+TEST_F(Certificates, ListsOfUnequalLengthAreRefused) {
+    EXPECT_THAT(
+        [this] { AddServiceAsset("{asset: SSLCertificatesMappings, uris: [a, b, c], certificatesHashes: [x, y]}"); },
+        testing::ThrowsMessage<std::exception>(testing::HasSubstr("there are 3 keys and 2 values")));
+}
+
 TEST_F(Certificates, AFaultThatTheTransportFoundIsNeverOverruled) {
     EXPECT_TRUE(SSLCertificatesMappings::ValidateServerCertificate({}, {}));
     EXPECT_FALSE(SSLCertificatesMappings::ValidateServerCertificate({"UntrustedRoot"}, {"ChainErrors"}));

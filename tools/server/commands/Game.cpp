@@ -76,8 +76,8 @@ std::vector<ResponseEnvelope> Game::Handle(const RequestEnvelope& request, std::
 }
 
 std::vector<ResponseEnvelope> Game::Register(const RequestEnvelope& request, std::int64_t& playerId, Seconds now) {
-    Protobuf::Parse<Protobuf::Account::RegisterRequest>(
-        request.data());  // only checked: nothing about the device is kept
+    // Only checked: nothing about the device is kept.
+    Protobuf::Parse<Protobuf::Account::RegisterRequest>(request.data());
     const ServerRules& rules = _design.rules;
     Turn turn(_design, _accounts, {.firstDayStart = now - rules.startingDaytime}, now);
     turn.Grant(rules.startingItems);
