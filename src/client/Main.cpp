@@ -65,7 +65,9 @@ int main(int argc, char** argv) {
         ->check(Url("http"))
         ->transform(WithoutFinalSlash);
     command.add_option("--server", launch.serverUrl, "The game server, with port and path")->check(Url("ws"));
-    command.add_option("--content", launch.contentUrl, "The content server")->check(Url("http"))->transform(WithoutFinalSlash);
+    command.add_option("--content", launch.contentUrl, "The content server")
+        ->check(Url("http"))
+        ->transform(WithoutFinalSlash);
     command.add_option("--telemetry", launch.telemetryUrl, "Takes records at /tracking and /log")
         ->check(Url("http"))
         ->transform(WithoutFinalSlash);

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "dialogue/api/CompleteQuestTaskMessage.h"
+#include "dialogue/api/IQuestService.h"
 #include "engine/core/Files.h"
 #include "engine/system/Json.h"
+#include "net/api/ISendNetworkMessage.h"
 #include "support/game/GameTest.h"
 
 namespace VEK::Pelora {
@@ -91,6 +94,26 @@ TEST_F(Reporting, PlayIsReportedAtTheSamplesPointsAndALevelToAttribution) {
     hands.Click("TakeReward");
     RunFor(3);
     EXPECT_THAT(LogText(), testing::HasSubstr("[Attribution] event af_level_achieved af_level=2"));
+}
+
+TEST_F(Reporting, TheTutorialIsReportedFromItsStartToTheTimeAfterIt) {
+    constexpr int kLastTutorialQuest = 3;
+    constexpr int kItsLastTask = 306;
+    playsTutorial = true;
+    EnterGame([&](Player& player) {
+        player.finishedQuests = {1, 2};
+        player.openQuests = {{kLastTutorialQuest, {kItsLastTask}}};
+    });
+    RunFor(2);
+    EXPECT_THAT(Posted("/tracking", "gamestate_name"), Contains("TUTORIAL_START").Times(1));
+
+    const auto answer = Await(
+        Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(CompleteQuestTaskMessage::Create(kItsLastTask)));
+    Toolbox::Get<IQuestService>()->UpdateQuestProgress(answer.quest());
+    RunFor(65);
+    EXPECT_THAT(Posted("/tracking", "gamestate_name"),
+                testing::IsSupersetOf({"TUTORIAL_END", "PLAY_TIME_POST_TUT_1_MINUTES"}));
+    EXPECT_THAT(LogText(), testing::HasSubstr("[Attribution] event af_tutorial_completion"));
 }
 
 TEST_F(Reporting, TheGameStartsWhileTheEndpointsNeverAnswer) {
