@@ -91,6 +91,7 @@ private:
 
     void FillBundles() {
         std::map<std::string, std::string> bundleByAsset;
+        std::map<std::string, bool> hasVariants;
         for (const SourceAsset& asset : _library.Assets()) {
             const std::string& name = asset.packed.name;
             const std::string cleanName = CleanBundleName(asset);
@@ -98,8 +99,8 @@ private:
             Bundle& bundle = _bundles[FullBundleName(asset)];
             bundle.isShipped = rules.Find("shipped") && rules["shipped"].AsBool();
             bundle.isVariant = !asset.variant.empty();
-            if (bundle.isVariant && _bundles.contains(cleanName))
-                rules.Fail("'" + name + "' is a variant among plain assets");
+            if (hasVariants.emplace(cleanName, bundle.isVariant).first->second != bundle.isVariant)
+                rules.Fail("'" + name + "' mixes variants and plain assets in one bundle");
             bundleByAsset[name] = cleanName;
 
             if (_builtInNames.contains(name)) {

@@ -35,8 +35,11 @@ void TaskState::Complete(std::exception_ptr failure) {
 
 void TaskState::Abort() {
     if (!_coroutine) return;
-    _coroutine->_aborted = true;
-    if (_coroutine->_awaited) _coroutine->_handle.destroy();
+    Frame& frame = *_coroutine;
+    frame._aborted = true;
+    if (!frame._awaited) return;
+    frame.StopWaiting();  // first, or a local that settles the awaited task would resume or free the frame again
+    frame._handle.destroy();
 }
 
 void TaskState::Settle(Status status) {
@@ -75,7 +78,6 @@ Frame::Frame(TaskState* state, Lifetime* pinned)
 }
 
 Frame::~Frame() {
-    StopWaiting();
     (_newer ? _newer->_older : newestFrame) = _older;
     if (_older) _older->_newer = _newer;
     State()->_coroutine = nullptr;
@@ -113,7 +115,7 @@ void Frame::DestroyAll() {
     Frame* frame = newestFrame;
     while (frame) {
         if (frame->_awaited) {
-            frame->_handle.destroy();
+            frame->State()->Abort();
             frame = newestFrame;
         } else {
             frame = frame->_older;

@@ -26,9 +26,23 @@ int FloatCount(Value::Kind kind) {
 
 Value::Value(const Value&) = default;
 Value::Value(Value&&) noexcept = default;
-Value& Value::operator=(const Value&) = default;
-Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
+
+Value& Value::operator=(const Value& other) {
+    return *this = Value(other);
+}
+
+Value& Value::operator=(Value&& other) noexcept {
+    // `other` may be an item of the list that only this value keeps, so that list goes last.
+    const std::shared_ptr<void> old = _shared;
+    _kind = other._kind;
+    _bits = other._bits;
+    _enum = other._enum;
+    _sharedType = other._sharedType;
+    _shared = std::move(other._shared);
+    _reference = std::move(other._reference);
+    return *this;
+}
 
 Value ValueTraits<std::string>::Pack(const std::string& text) {
     return TextTraits::Pack(text);

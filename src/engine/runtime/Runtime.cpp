@@ -76,6 +76,7 @@ Runtime::~Runtime() {
     Shutdown();
 }
 
+// A failing facility must not end the frame: the waits that are due in its later steps would never resume.
 void Runtime::Step(std::optional<float> deltaTime, Drawing drawing) {
     Scenes& scenes = Scenes::Get();
 
@@ -86,10 +87,10 @@ void Runtime::Step(std::optional<float> deltaTime, Drawing drawing) {
     FrameWaits::BeginFrame();
 
     // Entity initialization.
-    Global<EntityRuntime>().RunInitialization();
+    Guarded([] { Global<EntityRuntime>().RunInitialization(); });
 
     // Deliveries come before delays, so that a stalled frame never times out an answer that has arrived.
-    Global<Network>().Poll();
+    Guarded([] { Global<Network>().Poll(); });
     AssetStore::Get().DeliverLoads();
     FrameWaits::ResumeDueDelays();
 
@@ -99,23 +100,23 @@ void Runtime::Step(std::optional<float> deltaTime, Drawing drawing) {
     scenes.RunFrameHooks();
 
     // Graphs, tweens and routines.
-    UpdateGraphs();
-    UpdateTweens(Clock::DeltaTime());
+    Guarded(UpdateGraphs);
+    Guarded([] { UpdateTweens(Clock::DeltaTime()); });
     FrameWaits::ResumeNextFrame();
 
     // Entity simulation.
-    Global<EntityRuntime>().RunSimulation();
+    Guarded([] { Global<EntityRuntime>().RunSimulation(); });
 
     // Animators, bodies and particles.
-    UpdateAnimators(Clock::DeltaTime());
-    Global<Physics>().Step(Clock::DeltaTime());
-    UpdateParticles();
+    Guarded([] { UpdateAnimators(Clock::DeltaTime()); });
+    Guarded([] { Global<Physics>().Step(Clock::DeltaTime()); });
+    Guarded(UpdateParticles);
 
     scenes.RunLateFrameHooks();
 
     // Carving, camera rigs and layout.
-    Global<Navigation>().UpdateCarving();
-    UpdateCameraRigs();
+    Guarded([] { Global<Navigation>().UpdateCarving(); });
+    Guarded(UpdateCameraRigs);
     Guarded(Ui::UpdateLayout);
 
     Guarded([] { Global<AudioMixer>().Update(); });

@@ -64,9 +64,13 @@ void SceneObject::DestroyNow() {
     if (_isDying) return;
     const Owned<SceneObject> pin(this);
     std::vector<Owned<Component>> components;
-    MarkDying(components);
-    for (const Owned<Component>& component : components) component->Refresh();
-    for (const Owned<Component>& component : components) component->RunDestructionHooks();
+    do {  // a hook may move a living object into the tree, which then ends with it
+        components.clear();
+        MarkDying(components);
+        std::erase_if(components, [](const Owned<Component>& component) { return !component->_isCreated; });
+        for (const Owned<Component>& component : components) component->Refresh();
+        for (const Owned<Component>& component : components) component->RunDestructionHooks();
+    } while (!components.empty());
     const Owned<SceneObject> parent(_parent);
     Unlink();
     MarkTreeDestroyed();

@@ -69,6 +69,26 @@ TEST_F(TaskTest, FreesWhatNothingCanResumeAndAllThatAwaitsIt) {
     EXPECT_EQ(*trace, "~~~");
 }
 
+Task<> AwaitOwnSource(Trace trace, bool answersOnTheWayOut) {
+    const ScopeExit note([&] { *trace += "~"; });
+    const CompletionSource<> source;
+    const ScopeExit answer([&] {
+        if (answersOnTheWayOut) source.SetResult();
+    });
+    co_await source.GetTask();
+    *trace += "resumed";
+}
+
+TEST_F(TaskTest, ATaskWhoseOwnLocalsSettleItsWaitIsFreedOnceAndNeverResumed) {
+    const auto trace = std::make_shared<std::string>();
+    for (const bool answers : {false, true}) {
+        AwaitOwnSource(trace, answers).Abort();
+        AwaitOwnSource(trace, answers);
+    }
+    Detail::Frame::DestroyAll();
+    EXPECT_EQ(*trace, "~~~~");
+}
+
 Task<> TraceFrameWaits(Trace trace) {
     co_await EndOfFrame();
     *trace += "e";
@@ -110,6 +130,14 @@ TEST_F(TaskTest, AMemberCoroutineKeepsItsObject) {
     EXPECT_FALSE(watched);
     EXPECT_THAT([&] { watched->Bump(); },
                 testing::ThrowsMessage<MissingObjectError>(HasSubstr("Counter was destroyed")));
+}
+
+TEST_F(TaskTest, AValueCanBecomeAnItemOfItsOwnList) {
+    const auto counter = MakeOwned<Counter>();
+    Value value = std::vector<Ref<Counter>>{counter};
+    const Value& item = value.As<std::shared_ptr<ValueList>>()->front();
+    value = item;
+    EXPECT_EQ(value.As<Ref<Counter>>(), counter.Get());
 }
 
 TEST_F(TaskTest, SignalsRemoveByEqualitySkipTheDestroyedAndWalkASnapshot) {

@@ -135,4 +135,14 @@ TEST_F(SceneTest, HooksMayThrowDeactivateReparentAndDestroy) {
     EXPECT_TRUE(Scenes::Get().AllRoots().empty());
 }
 
+TEST_F(SceneTest, WhatAHookMovesIntoADyingTreeGetsItsLastHooks) {
+    const Ref<SceneObject> host = Spawn("{name: Host, Probe: }");
+    const Ref<SceneObject> guest = Spawn("{name: Guest, Probe: }");
+    host->GetComponent<Probe>()->during = [&](const std::string&) { guest->SetParent(host); };
+    Take();
+    host->DestroyNow();
+    EXPECT_EQ(Take(), "Host.disabled Guest.disabled Host.destroyed Guest.destroyed ");
+    EXPECT_FALSE(guest);
+}
+
 }  // namespace
