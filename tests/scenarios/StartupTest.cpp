@@ -3,8 +3,11 @@
 #include <filesystem>
 
 #include "app/api/IErrorService.h"
+#include "app/api/ISaveService.h"
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "presentation/api/IUiServiceNew.h"
 #include "support/game/GameTest.h"
 
@@ -12,6 +15,7 @@ namespace {
 
 using namespace VEK::Pelora;
 using testing::HasSubstr;
+using testing::Not;
 using ErrorType = ErrorDialogProperties::ErrorType;
 
 struct StartupTest : Testing::GameTest {
@@ -37,8 +41,33 @@ TEST_F(StartupTest, ShowsTheSplashAndAFillingBarWhileTheStepsRun) {
     server.WithholdAnswer(Protobuf::CommandCode::Register);
     StartUntilLogin();
     RunFor(1);
-    EXPECT_TRUE(Scenes::Get().FindWithTag("LoadingBar"));
+    const float filled = UiRect::Of(WaitForObject("LoadingBar/Fill"))->AnchorMax().x;
+    EXPECT_GT(filled, 0.1f);
+    EXPECT_LT(filled, 0.9f) << "the login is still open";
     Photograph("splash");
+}
+
+TEST_F(StartupTest, TheLoginTokenIsInNoFileAndNoLogLine) {
+    EnterGame();
+    Application::Get().NotifyQuit();
+    const std::string token =
+        Toolbox::Get<ISaveService>()->GetString(Toolbox::Get<ISaveKeyService>()->KeyForLoginTokenId());
+    ASSERT_FALSE(token.empty());
+    EXPECT_THAT(LogText(), Not(HasSubstr(token)));
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder.Path())) {
+        EXPECT_EQ(ReadFile(file.path()).value_or("").find(token), std::string::npos) << file.path();
+    }
+}
+
+TEST_F(StartupTest, WithTheContentServerDownItEndsInTheFallbackDialog) {
+    launch.contentUrl = "http://127.0.0.1:1";
+    StartClient();
+    WaitForText("Failed downloading bundle");
+    RunFor(1);
+    Photograph("content-server-down");
+    Press("AcceptButton");
+    EXPECT_EQ(Application::Get().ExitCode(), 1);
+    EXPECT_THAT(TakeErrors(), HasSubstr("Failed downloading bundle Android"));
 }
 
 TEST_F(StartupTest, AFailingStepEndsTheClientOnlyAfterThePress) {

@@ -128,6 +128,13 @@ TEST_F(PackTest, WritesTheSameBundlesEachTimeWithVariantsDependenciesAndABuiltIn
     EXPECT_EQ(motto, AssetStore::Get().Open(packed.content.at("Android/start"))->Load("first"));
 }
 
+TEST_F(PackTest, ABundleHoldsEitherVariantsOrPlainAssets) {
+    Pack::Files mixed = sources;
+    mixed["words/zither.txt"] = "Read after the variants";
+    EXPECT_THAT([&] { Pack::PackContent(mixed); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("mixes variants and plain assets")));
+}
+
 TEST_F(PackTest, LeavesAFolderOfOtherThingsAlone) {
     WriteFileAtomically(folder.Path("home/letter.txt"), "Dear Rosalie");
     EXPECT_THAT([&] { Pack::WriteFolder(folder.Path("home"), Pack::PackContent(sources).content); },
