@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "app/api/Toolbox.h"
+#include "engine/console/Console.h"
+#include "engine/entities/EntityWorld.h"
 #include "engine/graphs/GraphOwner.h"
 #include "presentation/api/IUiServiceNew.h"
+#include "presentation/api/IUiTemplateLookupService.h"
 #include "support/game/GameTest.h"
+#include "world/api/EntityTags.h"
 #include "world/api/IPlayerService.h"
 #include "world/api/XpGainHelper.h"
+#include "world/levels/LevelUpDialog.h"
 
 namespace {
 
@@ -22,6 +27,12 @@ protected:
         player.xp = 140;
         server.SavePlayer(player);
         return XpGainHelper().DisplayFullXpGainAsync({1, 0, 50, 140, 140, true});
+    }
+
+    /// By its message, since a wait that never ends makes `Await` throw too.
+    template <class T>
+    void ExpectNoChoice(const Task<T>& task) {
+        EXPECT_THAT([&] { Await(task); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("without a choice")));
     }
 
     void Take(const std::string& slot) {
@@ -50,6 +61,29 @@ TEST_F(LevelUpTest, TwoLevelsBringTwoChoicesBeforeTheDisplayEnds) {
     WaitForObject("Pellet/Amount");
 }
 
+TEST_F(LevelUpTest, AfterTwoLevelsFromTheConsoleThePlayerCanWalk) {
+    launch.hasConsole = true;
+    EnterGame();
+    ASSERT_TRUE(Global<Console>().Execute("LevelUp 2"));
+    Take("Slot1");
+    Take("Slot1");
+    WaitFor("level 3", [] { return Toolbox::Get<IPlayerService>()->Level() == 3; });
+    WaitForScene(1);
+
+    const Vector3 goal{3, 0, 0};
+    ClickWorld(goal);
+    WaitFor("the arrival", [&] { return glm::distance(PlayerPosition(), goal) < 0.5f; }, 5);
+}
+
+TEST_F(LevelUpTest, RewardsCanBeChosenWithoutAPlayerCharacter) {
+    const Task<> display = EarnTwoLevels();
+    DefaultWorld()->With<Character, PlayerOwnership>().DestroyAll();
+    Take("Slot1");
+    Take("Slot1");
+    Await(display);
+    EXPECT_EQ(StoredPlayer().level, 3);
+}
+
 TEST_F(LevelUpTest, ALevelUpLeftPendingIsOfferedAtTheNextStart) {
     StartClientAs([](Player& player) {
         player.name = "Robin";
@@ -66,15 +100,44 @@ TEST_F(LevelUpTest, ADialogClosedWithoutAChoiceEndsTheDisplay) {
     const Task<> display = EarnTwoLevels();
     WaitForText("Choose your reward");
     Toolbox::Get<IUiServiceNew>()->CloseAllAsync();
-    EXPECT_THROW(Await(display), std::runtime_error);
+    ExpectNoChoice(display);
     EXPECT_EQ(server.CountOf(CommandCode::PlayerLevelUp), 0);
+}
+
+TEST_F(LevelUpTest, ASecondLevelUpDialogEndsTheDisplayOfTheFirst) {
+    const Task<> first = EarnTwoLevels();
+    WaitForText("Choose your reward");
+    const Task<> second = XpGainHelper().DisplayFullXpGainAsync({1, 0, 50, 140, 0, true});
+    ExpectNoChoice(first);
+    Take("Slot1");
+    Take("Slot1");
+    Await(second);
+    EXPECT_EQ(server.CountOf(CommandCode::PlayerLevelUp), 2);
+}
+
+TEST_F(LevelUpTest, AChoiceFailsWhenItsShowIsReplacedOrFailsBeforeTheViewIsActive) {
+    EnterGame();
+    const std::string guid = Toolbox::Get<IUiTemplateLookupService>()->LevelUpStickerSelectionDialogTemplateRef();
+    const auto open = [&] { return Await(Toolbox::Get<IUiServiceNew>()->CreateViewAsync<LevelUpDialog>(guid)); };
+
+    auto dialog = open();
+    dialog->Show({2, std::vector<LevelUpItem>(4)});
+    ExpectNoChoice(dialog->GetSelectedItemAsync());
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("than the dialog has slots"));
+    WaitForScene(1);
+
+    dialog = open();
+    dialog->Show({2, {LevelUpItem()}});
+    const auto replaced = dialog->GetSelectedItemAsync();
+    dialog->Show({2, {LevelUpItem()}});
+    ExpectNoChoice(replaced);
 }
 
 TEST_F(LevelUpTest, AConfirmationGraphThatFailsClosesTheDialog) {
     const Task<> display = EarnTwoLevels();
     Take("Slot1");
     WaitForObject("LevelUpDialog/Screen")->GetComponent<GraphOwner>()->StopBehaviour(false);
-    EXPECT_THROW(Await(display), std::runtime_error);
+    ExpectNoChoice(display);
     EXPECT_THAT(TakeErrors(), testing::HasSubstr("did not succeed"));
     EXPECT_FALSE(IsShown("Level up!"));
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/api/IApplicationLifecycleService.h"
+#include "app/api/IEventsDispatcher.h"
 #include "app/api/ISaveService.h"
 #include "content/api/QuestTaskBalancingAsset.h"
 #include "dialogue/api/IQuestService.h"
@@ -105,6 +107,18 @@ TEST_F(GameScenes, TheOpenExitLeadsToTheForestAndComingBackReloadsNothing) {
     }
 }
 
+TEST_F(GameScenes, BackInACachedSceneATapOnTheSameExitLeadsOutAgain) {
+    EnterGame();
+    Take("ExitToForest");
+    WaitForScene(kForest);
+    Take("ExitToVillage");
+    WaitForScene(kVillage);
+    RunFor(2);
+    EXPECT_NEAR(PlayerCharacter()->EulerAngles().y, 180, 1);
+    ClickWorld(WaitForObject("ExitToForest")->Position() + kUp * 5.0f);
+    WaitForScene(kForest);
+}
+
 TEST_F(GameScenes, TheStickerOpensTheLakeside) {
     EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
     SwitchTo({.SceneId = kForest, .SceneEntrySpotId = kFromLakeside});
@@ -172,6 +186,15 @@ TEST_F(GameScenes, AKilledClientComesBackWhereItWasUnlessThatIsLongAgoOrBarred) 
     Toolbox::Get<ISaveService>()->Save();
     EnterGame();
     EXPECT_THAT(TakeErrors(), HasSubstr("JsonError"));
+}
+
+TEST_F(GameScenes, TheSavedPositionReachesTheDiskWithNoLaterFlush) {
+    EnterGame();
+    Toolbox::Get<IEventsDispatcher>()->SendEvent<ApplicationDidExitForegroundEvent>();
+    const std::string written = Toolbox::Get<ISaveService>()->GetString("LAST_PLAYER_POSITION");
+    ASSERT_NE(written, "");
+    EnterGame();
+    EXPECT_EQ(Toolbox::Get<ISaveService>()->GetString("LAST_PLAYER_POSITION"), written);
 }
 
 TEST_F(GameScenes, TheVillageFollowsTheDayWhichAReconnectionSetsAnew) {

@@ -24,11 +24,12 @@ void SelectedInteractableSpotSystem::OnCreate() {
 void SelectedInteractableSpotSystem::OnUpdate() {
     const auto* player = World().Find<Translation>(With<PlayerOwnership, Character, Translation>().First());
     if (!player) return;
+    const Vector3 playerPosition = player->Value;  // a copy: actions may change entities
 
     With<>().WithAny<Selected, TriggeredWocMenu>().Each(
         [&](Entity entity, MonoInteractableSpot& spot, const Translation& place) {
             const bool isInRange =
-                !spot.NeedsToBeNearby() || SquaredLength(player->Value - place.Value) <= spot.InteractionDistanceSqrt();
+                !spot.NeedsToBeNearby() || SquaredLength(playerPosition - place.Value) <= spot.InteractionDistanceSqrt();
             if (isInRange && World().Has<Selected>(entity)) {
                 OnPlayerInRange(entity, spot);
             } else if (const auto* menu = World().Find<TriggeredWocMenu>(entity)) {

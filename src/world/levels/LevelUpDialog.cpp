@@ -24,6 +24,7 @@ void LevelUpDialog::Describe(Type<LevelUpDialog>& type) {
 }
 
 Task<> LevelUpDialog::Show(LevelUpDialogProperties properties) {
+    FailChoice();  // of a level-up that was handed this view while it was still opening
     const RunTicket show = _shows.Begin();
     const CompletionSource<LevelUpItem> choice;
     _choice = choice;

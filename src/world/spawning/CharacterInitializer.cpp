@@ -4,6 +4,7 @@
 #include "content/api/IAssetsLoader.h"
 #include "engine/core/Log.h"
 #include "engine/render/rigs/CameraRig.h"
+#include "world/api/IPlayerService.h"
 #include "world/api/ISceneService.h"
 
 namespace VEK::Pelora {
@@ -13,9 +14,9 @@ Task<std::string> CharacterInitializer::InitializeAsync() {
         const auto scenes = Toolbox::Get<ISceneService>();
         const auto [position, rotation] = scenes->GetPlayerInstantiatePositionAndRotation();
         if (_alreadyInitialized) {
-            const Ref<SceneObject> player = scenes->FindPlayerCharacterTransform();
-            player->SetPosition(position);
-            player->SetRotation(rotation);
+            scenes->FindPlayerCharacterTransform()->SetRotation(rotation);
+            // This also forgets the walk to the exit, or a tap on that exit would count as the same walk and start none.
+            Toolbox::Get<IPlayerService>()->Teleport(position);
             co_return "";
         }
         const auto source =
