@@ -5,7 +5,6 @@
 #include "engine/entities/EntityWorld.h"
 #include "engine/graphs/GraphOwner.h"
 #include "presentation/api/IUiServiceNew.h"
-#include "presentation/api/IUiTemplateLookupService.h"
 #include "support/game/GameTest.h"
 #include "world/api/EntityTags.h"
 #include "world/api/IPlayerService.h"
@@ -32,7 +31,8 @@ protected:
     /// By its message, since a wait that never ends makes `Await` throw too.
     template <class T>
     void ExpectNoChoice(const Task<T>& task) {
-        EXPECT_THAT([&] { Await(task); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("without a choice")));
+        EXPECT_THAT([&] { Await(task); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("without a choice")));
     }
 
     void Take(const std::string& slot) {
@@ -49,6 +49,7 @@ TEST_F(LevelUpTest, TwoLevelsBringTwoChoicesBeforeTheDisplayEnds) {
     RunFor(1);
     hands.Click("Slot3");
     hands.Click("Slot1");
+    RunFor(0.5f);
     Photograph("level-up");
     hands.Click("TakeReward");
     Take("Slot2");
@@ -131,6 +132,8 @@ TEST_F(LevelUpTest, AChoiceFailsWhenItsShowIsReplacedOrFailsBeforeTheViewIsActiv
     const auto replaced = dialog->GetSelectedItemAsync();
     dialog->Show({2, {LevelUpItem()}});
     ExpectNoChoice(replaced);
+    Toolbox::Get<IUiServiceNew>()->Close(dialog);
+    ExpectNoChoice(dialog->GetSelectedItemAsync());
 }
 
 TEST_F(LevelUpTest, AConfirmationGraphThatFailsClosesTheDialog) {

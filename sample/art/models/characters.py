@@ -102,10 +102,10 @@ def _button(x, y, z, colour=GOLD):
 
 def _player():
     hair, denim, shirt = rgb("#8B4F2B"), rgb("#4A7FC1"), rgb("#FFF1D6")
-    cap = lathe(
-        [(0.74, 0), (0.76, 0.14), (0.64, 0.38), (0.36, 0.52), (0, 0.56)], [CREAM] + [rgb("#E9663F")] * 3, 14, True
-    )
-    cap += ball(0.5, rgb("#D2532F"), 10).scale(1.1, 0.12, 0.9).turn(-6).at(0, 0.06, 0.66)
+    crown, brim = rgb("#E9663F"), rgb("#D2532F")
+    cap = lathe([(0.77, 0), (0.77, 0.14), (0.65, 0.38), (0.36, 0.52), (0, 0.56)], [brim] + [crown] * 3, 14, True)
+    cap += lathe([(0, 0), (0.77, 0)], brim, 14)  # the underside, which close-ups show
+    cap += ball(0.5, brim, 10).scale(1.1, 0.12, 0.9).turn(-6).at(0, 0.06, 0.66)
     cap += leaf(0.42, 0.3, LEAF).turn(-48, 90).at(0, 0.62).paired() + cylinder(0.035, 0.14, LEAF, 4).at(0, 0.54)
     locks = join(
         _lock(hair, *lock)

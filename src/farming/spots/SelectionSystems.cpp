@@ -28,8 +28,8 @@ void SelectedInteractableSpotSystem::OnUpdate() {
 
     With<>().WithAny<Selected, TriggeredWocMenu>().Each(
         [&](Entity entity, MonoInteractableSpot& spot, const Translation& place) {
-            const bool isInRange =
-                !spot.NeedsToBeNearby() || SquaredLength(playerPosition - place.Value) <= spot.InteractionDistanceSqrt();
+            const bool isInRange = !spot.NeedsToBeNearby() ||
+                                   SquaredLength(playerPosition - place.Value) <= spot.InteractionDistanceSqrt();
             if (isInRange && World().Has<Selected>(entity)) {
                 OnPlayerInRange(entity, spot);
             } else if (const auto* menu = World().Find<TriggeredWocMenu>(entity)) {

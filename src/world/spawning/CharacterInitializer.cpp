@@ -15,7 +15,8 @@ Task<std::string> CharacterInitializer::InitializeAsync() {
         const auto [position, rotation] = scenes->GetPlayerInstantiatePositionAndRotation();
         if (_alreadyInitialized) {
             scenes->FindPlayerCharacterTransform()->SetRotation(rotation);
-            // This also forgets the walk to the exit, or a tap on that exit would count as the same walk and start none.
+            // This also forgets the walk to the exit, or a tap on that exit would count as the same walk and start
+            // none.
             Toolbox::Get<IPlayerService>()->Teleport(position);
             co_return "";
         }
