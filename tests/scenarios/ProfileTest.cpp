@@ -1,3 +1,4 @@
+#include "engine/render/rigs/CameraRigBrain.h"
 #include "support/game/GameTest.h"
 #include "world/ranking/RankingEntry.h"
 

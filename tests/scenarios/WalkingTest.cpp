@@ -39,6 +39,9 @@ TEST_F(WalkingTest, ATapBehindTheBellTowerShowsTheMarkerAndThePlayerRunsRoundIt)
     EXPECT_LT(glm::distance(WaitForObject("DestinationMarker", 0)->Position(), behind), 0.4f);
     EXPECT_TRUE(Scenes::Get().FindComponent<TrailFadeAwayOverTime>());
     Photograph("walking");
+    const auto leg = WaitForObject("PlayerCharacter/LeftLeg", 0);
+    const Quaternion stride = leg->LocalRotation();
+    WaitFor("the leg's swing", [&] { return Angle(leg->LocalRotation() * kUp, stride * kUp) > 20; }, 0.5f);
 
     WaitFor(
         "the arrival",
