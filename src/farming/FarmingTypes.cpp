@@ -10,24 +10,24 @@
 #include "farming/seeds/SeedTypes.h"
 #include "farming/spots/SpotTypes.h"
 #include "farming/timers/TimerTypes.h"
-#include "farming/wells/WellTypes.h"
 #include "farming/treasures/TreasureTypes.h"
+#include "farming/wells/WellTypes.h"
 
-    namespace VEK::Pelora {
+namespace VEK::Pelora {
 
-    void RegisterFarmingTypes(TypeRegistry & types) {
-        RegisterBuildingTypes(types);
-        RegisterFieldTypes(types);
-        RegisterSeedTypes(types);
-        RegisterWellTypes(types);
-        RegisterInventoryTypes(types);
-        RegisterPelletTypes(types);
-        RegisterMerchantTypes(types);
-        RegisterSpotTypes(types);
-        RegisterTimerTypes(types);
-        RegisterGatheringTypes(types);
-        RegisterMinigameTypes(types);
-        RegisterTreasureTypes(types);
-    }
+void RegisterFarmingTypes(TypeRegistry& types) {
+    RegisterBuildingTypes(types);
+    RegisterFieldTypes(types);
+    RegisterSeedTypes(types);
+    RegisterWellTypes(types);
+    RegisterInventoryTypes(types);
+    RegisterPelletTypes(types);
+    RegisterMerchantTypes(types);
+    RegisterSpotTypes(types);
+    RegisterTimerTypes(types);
+    RegisterGatheringTypes(types);
+    RegisterMinigameTypes(types);
+    RegisterTreasureTypes(types);
+}
 
 }  // namespace VEK::Pelora

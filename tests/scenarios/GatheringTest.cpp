@@ -1,0 +1,324 @@
+#include <gmock/gmock.h>
+
+#include "app/api/IEventsDispatcher.h"
+#include "engine/entities/EntityWorld.h"
+#include "farming/api/IGatheringService.h"
+#include "farming/api/IInventoryService.h"
+#include "farming/api/ITreasureService.h"
+#include "farming/gathering/GatheringResource.h"
+#include "farming/gathering/MonoGatherSpot.h"
+#include "farming/minigame/IMinigameService.h"
+#include "farming/minigame/MinigameUi.h"
+#include "farming/pellets/RewardPellet.h"
+#include "net/schema/game/GatherGroupInfo.pb.h"
+#include "support/game/GameTest.h"
+#include "world/api/EntityTags.h"
+#include "world/api/ILoadingScreenService.h"
+#include "world/api/IPlayerService.h"
+#include "world/api/ISceneService.h"
+#include "world/api/ISceneSwitchService.h"
+#include "world/api/InputReadingSystem.h"
+
+namespace VEK::Pelora {
+namespace {
+
+using Protobuf::CommandCode;
+using Protobuf::StatusCode;
+using testing::HasSubstr;
+
+constexpr int kForest = 2;
+constexpr int kLakeside = 3;
+constexpr int kCoin = 1;
+constexpr int kWood = 2;
+constexpr int kStone = 3;
+constexpr int kHoney = 11;
+constexpr int kSilverBell = 12;
+constexpr int kLakePass = 2;
+constexpr int kBrassKey = 5;
+
+class Finds : public Testing::GameTest {
+protected:
+    void TravelTo(int sceneId) {
+        Await(Toolbox::Get<ILoadingScreenService>()->ShowAsync(""));
+        Await(Toolbox::Get<ISceneSwitchService>()->SwitchSceneAsync({sceneId}));
+        WaitForScene(sceneId);
+    }
+
+    /// From some steps away.
+    void Tap(const std::string& spotName, Vector3 from = {3, 0, -5}) {
+        const Vector3 place = WaitForObject(spotName)->Position();
+        Toolbox::Get<IPlayerService>()->Teleport(place + from);
+        RunFor(2);
+        ClickWorld(place + kUp);
+    }
+
+    void Choose(const std::string& button) {
+        WaitFor(button, [&] { return static_cast<bool>(hands.Find(button)); });
+        RunFor(0.5f);
+        hands.Click(button);
+    }
+
+    static int ModelsOn(const std::string& spotName) {
+        return Scenes::Get().FindObject(spotName)->GetComponentsInChildren<SceneObjectToEcsLink>().size();
+    }
+
+    static std::int64_t Amount(int resourceId) { return Toolbox::Get<IInventoryService>()->GetItemAmount(resourceId); }
+    static bool TakesInput() { return DefaultWorld()->System<InputReadingSystem>()->Enabled(); }
+
+    void ExpectThePlayerCanWalk() {
+        WaitFor("the world to take input", TakesInput, 10);
+        const Vector3 start = PlayerPosition();
+        ClickWorld(start + Vector3(0, 0, -3));
+        RunFor(2);
+        EXPECT_GT(Length(PlayerPosition() - start), 1);
+    }
+
+    /// A set of one group of one spot. The plan is not the server's.
+    void Plan(int spotId, int resourceId, int start, int end) {
+        auto& set = *plan.Add();
+        set.set_startingtime(start);
+        set.set_remainingtime(end);
+        auto& group = *set.add_group();
+        group.set_groupid(spotId / 100);
+        group.set_startingtime(start);
+        group.set_remainingtime(end);
+        auto& spot = *group.add_spot();
+        spot.set_spotid(spotId);
+        spot.mutable_resource()->set_typeid_(resourceId);
+        spot.mutable_resource()->set_amount(1);
+    }
+
+    void SendPlan() { Toolbox::Get<IGatheringService>()->UpdateGatherGroupsList(std::exchange(plan, {}), 0); }
+
+    WireList<Protobuf::GatherGroupsParam> plan;
+};
+
+using Gathering = Finds;
+
+TEST_F(Gathering, WoodIsChoppedAndGrowsBackWithoutTraffic) {
+    EnterGame();
+    const std::int64_t woodBefore = Amount(kWood);
+    WaitForObject("Wood101/LogPile");
+    Tap("Wood101", {6, 0, -5});
+    Step(3);
+    EXPECT_EQ((DefaultWorld()->With<GatherSpot, Highlighted>().Count()), 1);
+    EXPECT_FALSE(hands.Find("ChopButton")) << "not before the player has arrived";
+    RunFor(2.5f);
+    Photograph("gather-menu");
+    Choose("ChopButton");
+    WaitFor("a pellet", [] { return static_cast<bool>(Scenes::Get().FindComponent<RewardPellet>()); });
+    RunFor(0.2f);
+    Photograph("gather-chop");
+    ExpectThePlayerCanWalk();
+    EXPECT_EQ(server.CountOf(CommandCode::GatherResource), 1);
+    EXPECT_EQ(Amount(kWood), woodBefore + 3);
+    EXPECT_EQ(ModelsOn("Wood101"), 0);
+
+    WaitForObject("Wood101/LogPile", 65);
+    RunFor(1);
+    EXPECT_EQ(server.CountOf(CommandCode::GatherGroupInfo), 0);
+    EXPECT_EQ(WaitForObject("Wood101/LogPile")->LocalScale(), Vector3(1));
+}
+
+TEST_F(Gathering, ARefusalLeavesTheModelAndAFullStackSendsNothing) {
+    EnterGame([](Player& player) { player.items[kStone] = 99; });
+    server.ForceStatus(CommandCode::GatherResource, StatusCode::InvalidAction);
+    Tap("Wood101");
+    Choose("ChopButton");
+    ExpectThePlayerCanWalk();
+    EXPECT_THAT(TakeErrors(), HasSubstr("GatherResource"));
+    EXPECT_EQ(WaitForObject("Wood101/LogPile")->LocalScale(), Vector3(1));
+
+    Tap("Stone201");
+    Choose("MineButton");
+    WaitForText("You cannot carry any more");
+    EXPECT_EQ(server.CountOf(CommandCode::GatherResource), 1);
+}
+
+TEST_F(Gathering, PlansInQuickSuccessionLeaveOneModelOfTheLastResource) {
+    EnterGame();
+    // Honey has not been loaded yet, so several of its loads end together.
+    for (const int resourceId : {kStone, kHoney, kHoney, kHoney, kHoney, kHoney}) {
+        Plan(101, resourceId, 0, 100);
+        SendPlan();
+        Step();
+    }
+    RunFor(2);
+    EXPECT_EQ(ModelsOn("Wood101"), 1);
+    EXPECT_TRUE(Scenes::Get().FindObject("Wood101/Beehive"));
+
+    // The second plan arrives between the old model's going and the new one's load.
+    Plan(101, kWood, 0, 100);
+    SendPlan();
+    Step();
+    Plan(101, kWood, 0, 100);
+    SendPlan();
+    RunFor(2);
+    EXPECT_TRUE(Scenes::Get().FindObject("Wood101/LogPile"));
+}
+
+TEST_F(Gathering, TheServerIsAskedFromTheSecondHalfOfThePlanUntilItAnswers) {
+    EnterGame();
+    for (int set = 0; set < 4; ++set) Plan(101 + set, kWood, set * 5, set * 5 + 5);
+    SendPlan();
+    RunFor(9);
+    EXPECT_EQ(ModelsOn("Wood101"), 0);
+    EXPECT_EQ(ModelsOn("Wood102"), 1);
+    EXPECT_EQ(server.CountOf(CommandCode::GatherGroupInfo), 0);
+    RunFor(7);
+    EXPECT_EQ(server.CountOf(CommandCode::GatherGroupInfo), 1);
+
+    for (int refusal = 0; refusal < 3; ++refusal)
+        server.ForceStatus(CommandCode::GatherGroupInfo, StatusCode::InvalidAction);
+    Plan(101, kWood, 0, 1);
+    SendPlan();
+    RunFor(3);
+    EXPECT_EQ(server.CountOf(CommandCode::GatherGroupInfo), 5);
+    EXPECT_NE(TakeErrors(), "");
+    EXPECT_EQ(ModelsOn("Wood104"), 1);
+}
+
+TEST_F(Gathering, SwitchedOffTheSpotsAreEmpty) {
+    EnterGame();
+    Toolbox::Get<IGatheringService>()->SetIsActive(false);
+    RunFor(1);
+    EXPECT_FALSE(Scenes::Get().FindComponent<GatheringResource>());
+    Toolbox::Get<IGatheringService>()->SetIsActive(true);
+    WaitForObject("Wood101/LogPile", 2);
+}
+
+class Pendulum : public Finds {
+protected:
+    static Ref<MinigameUi> View() { return Scenes::Get().FindComponent<MinigameUi>(); }
+
+    void Begin() {
+        EnterGame();
+        TravelTo(kForest);
+        Tap("Honey602");
+        Choose("GatherButton");
+        WaitFor("the pendulum", [] { return View() && !View()->Paused(); });
+    }
+
+    /// Does nothing once the game is over.
+    void TapAt(float phase) {
+        WaitFor("the needle",
+                [&] { return !View() || (!View()->Paused() && std::abs(View()->Phase() - phase) < 0.02f); });
+        if (View()) hands.Click(Vector2(400, 400));
+    }
+
+    void ExpectRequests(int gathers, int clears) {
+        ExpectThePlayerCanWalk();
+        EXPECT_FALSE(View());
+        EXPECT_EQ(server.CountOf(CommandCode::GatherResource), gathers);
+        EXPECT_EQ(server.CountOf(CommandCode::ClearGatherSpot), clears);
+        EXPECT_EQ(Amount(kHoney), gathers);
+    }
+
+    void EndTheGroup() {
+        Plan(601, kHoney, 0, 100);
+        SendPlan();
+    }
+};
+
+TEST_F(Pendulum, ThreeHitsWinTheHoney) {
+    Begin();
+    TapAt(0.5f);
+    RunFor(0.9f);
+    Photograph("pendulum");
+    TapAt(0.5f);
+    TapAt(0.5f);
+    WaitForText("Sweet!");
+    RunFor(0.5f);
+    Photograph("pendulum-won");
+    ExpectRequests(1, 0);
+    EXPECT_EQ(ModelsOn("Honey602"), 0);
+}
+
+TEST_F(Pendulum, MissesLoseTheHive) {
+    Begin();
+    for (int miss = 0; miss < 3; ++miss) TapAt(0.1f);
+    WaitForText("Ouch!");
+    ExpectRequests(0, 1);
+    EXPECT_EQ(ModelsOn("Honey602"), 0);
+}
+
+TEST_F(Pendulum, AGroupThatEndsInMidMoveSendsNothing) {
+    Begin();
+    const auto view = View();
+    TapAt(0.5f);
+    EndTheGroup();
+    ExpectRequests(0, 0);
+    EXPECT_TRUE(view->Paused());
+}
+
+TEST_F(Pendulum, AGroupThatEndsDuringTheCheerAddsNoSecondEnding) {
+    Begin();
+    for (int hit = 0; hit < 3; ++hit) TapAt(0.5f);
+    EndTheGroup();
+    EXPECT_FALSE(RunUntil([&] { return IsShown("Ouch!"); }, 2));
+    ExpectRequests(0, 0);
+}
+
+TEST_F(Pendulum, AFailingEndStillGivesTheOutcome) {
+    Begin();
+    Toolbox::Get<IEventsDispatcher>()->AddListener<MinigameWinEvent>([] { throw std::runtime_error("no fanfare"); });
+    for (int hit = 0; hit < 3; ++hit) TapAt(0.5f);
+    ExpectRequests(1, 0);
+    EXPECT_THAT(TakeErrors(), HasSubstr("no fanfare"));
+}
+
+TEST_F(Pendulum, AGameThatCannotBeSetUpFailsAndFreesThePlayer) {
+    EnterGame();
+    const auto withoutAnimations = MakeOwned<MinigameProperties>();
+    EXPECT_ANY_THROW(Await(Toolbox::Get<IMinigameService>()->PlayMiniGameAsync(withoutAnimations, {})));
+    ExpectThePlayerCanWalk();
+}
+
+using Treasures = Finds;
+
+TEST_F(Treasures, TheTrunkAsksForItsKeyAndIsLootedOnce) {
+    EnterGame();
+    Tap("OldTrunk");
+    Choose("OpenButton");
+    WaitForText("First you need: Brass Key");
+    RunFor(0.5f);
+    Photograph("treasure-locked");
+    EXPECT_EQ(server.CountOf(CommandCode::LootTreasure), 0);
+
+    EnterGame([](Player& player) { player.stickers.insert(kBrassKey); });
+    const std::int64_t coinsBefore = Amount(kCoin);
+    Tap("OldTrunk");
+    Choose("OpenButton");
+    WaitFor("a pellet", [] { return static_cast<bool>(Scenes::Get().FindComponent<RewardPellet>()); });
+    RunFor(0.5f);
+    Photograph("treasure-open");
+    WaitFor("the trunk to go", [] { return ModelsOn("OldTrunk") == 0; });
+    EXPECT_EQ(Amount(kCoin), coinsBefore + 60);
+    EXPECT_EQ(server.CountOf(CommandCode::LootTreasure), 1);
+
+    EnterGame();
+    RunFor(1);
+    EXPECT_EQ(ModelsOn("OldTrunk"), 0);
+}
+
+TEST_F(Treasures, OneThatTheServerDeniesGoesAndCanComeBack) {
+    EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
+    TravelTo(kLakeside);
+    server.ForceStatus(CommandCode::LootTreasure, StatusCode::InvalidTreasureId);
+    Tap("LakeChest", {0, 0, -5});
+    Choose("OpenButton");
+    WaitFor("the chest to go", [] { return ModelsOn("LakeChest") == 0; });
+    EXPECT_NE(TakeErrors(), "");
+    ExpectThePlayerCanWalk();
+
+    Toolbox::Get<ITreasureService>()->SetAllActiveTreasures(std::vector{1});
+    WaitForObject("LakeChest/Chest", 1);
+    Tap("LakeChest", {0, 0, -5});
+    RunFor(2);
+    Photograph("treasure-chest");
+    Choose("OpenButton");
+    WaitFor("the bell", [] { return Amount(kSilverBell) == 1; });
+}
+
+}  // namespace
+}  // namespace VEK::Pelora
