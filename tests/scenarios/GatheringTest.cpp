@@ -70,7 +70,7 @@ protected:
         const Vector3 start = PlayerPosition();
         ClickWorld(start + Vector3(0, 0, -3));
         RunFor(2);
-        EXPECT_GT(Length(PlayerPosition() - start), 1);
+        EXPECT_GT(SquaredLength(PlayerPosition() - start), 1);
     }
 
     /// A set of one group of one spot. The plan is not the server's.
