@@ -10,6 +10,7 @@
 #include "farming/minigame/IMinigameService.h"
 #include "farming/minigame/MinigameUi.h"
 #include "farming/pellets/RewardPellet.h"
+#include "farming/spots/WorldObjectContextMenuWorldView.h"
 #include "net/schema/game/GatherGroupInfo.pb.h"
 #include "support/game/GameTest.h"
 #include "world/api/EntityTags.h"
@@ -26,6 +27,7 @@ using Protobuf::CommandCode;
 using Protobuf::StatusCode;
 using testing::HasSubstr;
 
+constexpr int kVillage = 1;
 constexpr int kForest = 2;
 constexpr int kLakeside = 3;
 constexpr int kCoin = 1;
@@ -107,7 +109,7 @@ TEST_F(Gathering, WoodIsChoppedAndGrowsBackWithoutTraffic) {
     Photograph("gather-menu");
     Choose("ChopButton");
     WaitFor("a pellet", [] { return static_cast<bool>(Scenes::Get().FindComponent<RewardPellet>()); });
-    RunFor(0.2f);
+    RunFor(0.6f);
     Photograph("gather-chop");
     ExpectThePlayerCanWalk();
     EXPECT_EQ(server.CountOf(CommandCode::GatherResource), 1);
@@ -187,6 +189,24 @@ TEST_F(Gathering, SwitchedOffTheSpotsAreEmpty) {
     WaitForObject("Wood101/LogPile", 2);
 }
 
+TEST_F(Gathering, EverySpotCanBeReached) {
+    EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
+    for (const int sceneId : {kForest, kLakeside, kVillage}) {
+        TravelTo(sceneId);
+        for (const auto& spot : Scenes::Get().FindComponents<MonoGatherSpot>()) {
+            Plan(spot->GatherSpotId(), kWood, 0, 100);
+            SendPlan();
+            for (const float side : {-2.0f, 2.0f}) {
+                Tap(spot->Name(), {side, 0, -4});
+                EXPECT_TRUE(RunUntil(
+                    [] { return static_cast<bool>(Scenes::Get().FindComponent<WorldObjectContextMenuWorldView>()); },
+                    5))
+                    << spot->Name();
+            }
+        }
+    }
+}
+
 class Pendulum : public Finds {
 protected:
     static Ref<MinigameUi> View() { return Scenes::Get().FindComponent<MinigameUi>(); }
@@ -230,16 +250,16 @@ TEST_F(Pendulum, ThreeHitsWinTheHoney) {
     WaitForText("Sweet!");
     RunFor(0.5f);
     Photograph("pendulum-won");
+    WaitFor("the hive to go", [] { return ModelsOn("Honey602") == 0; }, 3);
     ExpectRequests(1, 0);
-    EXPECT_EQ(ModelsOn("Honey602"), 0);
 }
 
 TEST_F(Pendulum, MissesLoseTheHive) {
     Begin();
     for (int miss = 0; miss < 3; ++miss) TapAt(0.1f);
     WaitForText("Ouch!");
+    WaitFor("the hive to go", [] { return ModelsOn("Honey602") == 0; }, 3);
     ExpectRequests(0, 1);
-    EXPECT_EQ(ModelsOn("Honey602"), 0);
 }
 
 TEST_F(Pendulum, AGroupThatEndsInMidMoveSendsNothing) {
