@@ -1,19 +1,12 @@
-#include <gmock/gmock.h>
+#include "ConversationTest.h"
 
-#include "app/api/Toolbox.h"
 #include "content/api/IAssetsLoader.h"
 #include "content/api/IBalancingService.h"
 #include "dialogue/api/AnyQuestUpdatedEvent.h"
-#include "dialogue/api/IConversationService.h"
-#include "dialogue/api/IQuestService.h"
-#include "dialogue/conversations/ConversationStatement.h"
-#include "dialogue/conversations/ConversationTree.h"
 #include "dialogue/rewards/QuestRewardList.h"
-#include "engine/assets/BundleFormat.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Ui.h"
+#include "engine/input/Screen.h"
 #include "farming/api/IInventoryService.h"
-#include "support/game/GameTest.h"
+#include "support/Environment.h"
 #include "world/api/IPlayerService.h"
 
 namespace {
@@ -22,62 +15,6 @@ using namespace VEK::Pelora;
 using LocalServer::CommandCode;
 using LocalServer::StatusCode;
 using testing::HasSubstr;
-
-constexpr int kHoney = 11;
-
-class ConversationTest : public Testing::GameTest {
-protected:
-    /// With every earlier quest done.
-    void EnterAtTask(int taskId, int honey = 0) {
-        EnterGame([=](Player& player) {
-            player.openQuests = {{taskId / 100, {taskId}}};
-            for (int quest = 1; quest < taskId / 100; ++quest) player.finishedQuests.insert(quest);
-            player.items[kHoney] = honey;
-        });
-    }
-
-    static Ref<IConversationService> Conversations() { return Toolbox::Get<IConversationService>(); }
-    static bool IsOn(const std::string& name) {
-        const auto object = Scenes::Get().FindObject(name);
-        return object && object->IsActiveInHierarchy();
-    }
-    static bool IsTaskActive(int taskId) { return Toolbox::Get<IQuestService>()->GetQuestTaskInfo(taskId).IsActive; }
-    static std::string Line() { return Scenes::Get().FindObject("Box/Line")->GetComponent<Label>()->Text(); }
-
-    void Start(const std::string& name) {
-        Await(Conversations()->StartConversationAsync(GuidOf("conversations/" + name)));
-    }
-    void Tap() { hands.Click(Vector2(400, 500)); }
-
-    /// Taps through lines until a choice, the reward dialog or the end.
-    void ReadOn() {
-        WaitFor(
-            "the end of the lines",
-            [this] {
-                if (IsOn("Choices/Choice") || IsOn("AcceptRewards") || !Conversations()->GetConversationTree())
-                    return true;
-                if (IsOn("MoreArrow")) Tap();
-                return false;
-            },
-            60);
-    }
-
-    void Choose(int position) {
-        ReadOn();
-        Step(2);
-        hands.Click(*Ui::ScreenPositionOf(WaitForObject("Choices")->Child(position)));
-        Step(5);
-    }
-
-    /// The world takes clicks again.
-    void ExpectToWalk() {
-        WaitFor("the dialog to close", [] { return !IsOn("ConversationDialog"); });
-        const Vector3 before = PlayerPosition();
-        ClickWorld(before + Vector3(0, 0, -4));
-        RunFor(1);
-        EXPECT_GT(glm::distance(before, PlayerPosition()), 1);
-    }
-};
 
 TEST_F(ConversationTest, TalkingToTheMarkedGardenerCompletesHerTaskOnce) {
     EnterAtTask(203);
@@ -210,33 +147,6 @@ TEST_F(ConversationTest, AConversationThatCannotLoadLeavesThePlayerFree) {
     WaitForText("Farewell!");
 }
 
-TEST_F(ConversationTest, OfTwoOverlappingConversationsTheOneThatEndedIsRemoved) {
-    EnterAtTask(401);
-    Start("merchant/bye");
-    const auto lower = Conversations()->GetConversationTree();
-    Start("forester/chat");
-    const auto upper = Conversations()->GetConversationTree();
-    lower->Stop(true);
-    EXPECT_EQ(Conversations()->GetConversationTree(), upper);
-    ReadOn();
-    ExpectToWalk();
-}
-
-TEST_F(ConversationTest, ALineIsTypedByWholeCharactersAndTags) {
-    EnterAtTask(401);
-    Start("merchant/chat");
-    ReadOn();
-    const auto statement = std::make_shared<ConversationStatement>();
-    statement->SetText("Öl <b>ß…");
-    Global<DialogueNotices>().subtitlesRequested.Raise({nullptr, statement});
-    std::vector<std::string> shown{Line()};
-    for (int frame = 0; frame < 60; ++frame) {
-        Step();
-        if (Line() != shown.back()) shown.push_back(Line());
-    }
-    EXPECT_THAT(shown, testing::ElementsAre("", "Ö", "Öl", "Öl ", "Öl <b>", "Öl <b>ß", "Öl <b>ß…"));
-}
-
 TEST_F(ConversationTest, ANewFillOfTheRewardListSupersedesOneThatIsStillLoading) {
     EnterAtTask(401);
     const auto dialog =
@@ -265,6 +175,44 @@ TEST_F(ConversationTest, AMarkerReplacedWhileItLoadsLeavesOnlyTheLatest) {
     RunFor(1);
     ASSERT_EQ(holder->ChildCount(), 1);
     EXPECT_THAT(holder->Child(0)->Name(), testing::ContainsRegex("[Ff]inished"));
+}
+
+TEST_F(ConversationTest, ACompletionAnsweredAfterThePlayerLeftStillGivesItsRewards) {
+    EnterAtTask(203);
+    server.WithholdAnswer(CommandCode::CompleteQuestTask);
+    Start("gardener/roof");
+    WaitFor("the request", [this] {
+        if (IsOn("MoreArrow")) Tap();
+        return server.CountOf(CommandCode::CompleteQuestTask) == 1;
+    });
+    hands.Click("LeaveConversation");
+    Start("merchant/bye");
+    server.ReleaseAnswers();
+    WaitFor("the next quest", [] { return IsTaskActive(301); });
+    EXPECT_EQ(Toolbox::Get<IInventoryService>()->GetItemAmount(5), 4);
+    ReadOn();
+    EXPECT_FALSE(IsOn("AcceptRewards"));
+    WaitForObject("Pellet/Amount");
+}
+
+TEST_F(ConversationTest, FitsInGermanOnANarrowScreen) {
+    const auto locale = Testing::WithEnvironment("LC_ALL", "de_AT.UTF-8");
+    EnterAtTask(602, 2);
+    Global<Screen>().SetSize(1024, 768);
+    Start("forester/hello");
+    ReadOn();
+    RunFor(0.5f);
+    Photograph("conversation-choice-german");
+    Choose(0);
+    Choose(0);
+    WaitForText("warme Tag im Juni!");
+    Photograph("conversation-line-german");
+    ReadOn();
+    RunFor(1);
+    Photograph("conversation-rewards-german");
+    hands.Click("AcceptRewards");
+    ReadOn();
+    EXPECT_TRUE(IsTaskActive(701));
 }
 
 }  // namespace

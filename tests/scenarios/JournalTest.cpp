@@ -10,12 +10,12 @@
 #include "dialogue/rewards/QuestRewardList.h"
 #include "engine/assets/BundleFormat.h"
 #include "engine/core/Files.h"
-#include "engine/core/ScopeExit.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
 #include "presentation/api/IUiServiceNew.h"
+#include "support/Environment.h"
 #include "support/game/GameTest.h"
 #include "world/api/ILoadingScreenService.h"
 #include "world/api/IPlayerService.h"
@@ -25,14 +25,7 @@ namespace VEK::Pelora {
 namespace {
 
 using testing::HasSubstr;
-
-/// Sets a variable of the environment for as long as it exists.
-auto WithEnvironment(const char* name, const std::string& value) {
-    const char* before = std::getenv(name);
-    std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
-    setenv(name, value.c_str(), 1);
-    return ScopeExit([name, kept] { kept ? setenv(name, kept->c_str(), 1) : unsetenv(name); });
-}
+using Testing::WithEnvironment;
 
 class Journal : public Testing::GameTest {
 protected:

@@ -21,9 +21,13 @@ public:
     void Show() { GetSceneObject()->SetActive(true); }
 
     Task<> OnClose() override {
+        closing.Raise();
         _conversationActorView->DisposeActors();
         return CompletedTask();
     }
+
+    /// Whoever closes it.
+    Signal<> closing;
 
 private:
     Ref<Pelora::ConversationUi> _conversationUiView;

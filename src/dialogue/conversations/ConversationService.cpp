@@ -50,7 +50,8 @@ Task<> ConversationService::StartConversationAsync(std::string conversationGuid,
     --_loadingCount;
     try {
         const Owned<ConversationTree> tree = preparation.Result();
-        tree ? Run(tree, callback) : callback(false);
+        if (!tree) co_return callback(false);
+        Run(tree, callback);
     } catch (...) {
         if (_conversationStack.empty() && _loadingCount == 0) CloseDialog();
         throw;
@@ -98,6 +99,8 @@ Task<> ConversationService::LoadAudioAsync() {
 Task<> ConversationService::OpenDialogAsync() {
     _conversationDialog =
         co_await Toolbox::Get<IUiServiceNew>()->CreateViewAsync<ConversationDialog>(_conversationDialogRef);
+    _conversationDialog->closing.Clear();
+    _conversationDialog->closing.Add({this, &ConversationService::OnDialogClosing});
     _conversationDialog->Show();
     ConversationUi& box = *_conversationDialog->ConversationUi();
     box.SetHolderActive(false);
@@ -108,7 +111,11 @@ Task<> ConversationService::OpenDialogAsync() {
 Task<Owned<ConversationTree>> ConversationService::PrepareAsync(std::string conversationGuid) {
     if (!_isAudioLoaded) co_await LoadAudioAsync();
     Play(_conversationStartAudio);
-    if (_conversationStack.empty()) co_await OpenDialogAsync();
+    // Overlapping starts share the opening, or each would get a dialog and only one be closed.
+    if (!_conversationDialog) {
+        if (_dialogOpening.IsCompleted()) _dialogOpening = OpenDialogAsync();
+        co_await Task<>(_dialogOpening);
+    }
 
     const RunTicket opening = _openings.Current();
     const auto asset =
@@ -163,6 +170,12 @@ Task<> ConversationService::EndAsync(Ref<ConversationTreeController> runner, boo
 void ConversationService::CloseDialog() {
     _openings.Invalidate();
     if (const auto dialog = std::exchange(_conversationDialog, nullptr)) Toolbox::Get<IUiServiceNew>()->Close(dialog);
+}
+
+void ConversationService::OnDialogClosing() {
+    Close();
+    _openings.Invalidate();
+    _conversationDialog = nullptr;
 }
 
 void ConversationService::OnDialoguePaused() {

@@ -35,6 +35,8 @@ private:
     Task<> EndAsync(Ref<ConversationTreeController> runner, bool success, Callback<void(bool)> callback);
     void CloseDialog();
 
+    /// No conversation outlives the dialog, which others can close too.
+    void OnDialogClosing();
     void OnDialoguePaused();
     void OnDialogueFinished();
     void OnSubtitlesRequest(const SubtitlesRequest& request);
@@ -53,6 +55,7 @@ private:
     std::vector<Ref<ConversationTreeController>> _conversationStack;  ///< the innermost last
     int _loadingCount = 0;
     Ref<ConversationDialog> _conversationDialog;
+    Task<> _dialogOpening;
     RunCounter _openings;  ///< moves on whenever the dialog closes
 };
 

@@ -76,16 +76,20 @@ Task<> ConversationUi::TypeAsync(Line line) {
 
 Task<> ConversationUi::PlayVoiceAsync(Line line) {
     Ref<AudioSource> source = line.speaker ? line.speaker->GetComponent<AudioSource>() : nullptr;
-    if (!source && !_localSource) _localSource = GetSceneObject()->AddComponent<AudioSource>();
-    _voiceSource = source = source ? source : _localSource;
+    if (!source) {
+        if (!_localSource) _localSource = GetSceneObject()->AddComponent<AudioSource>();
+        source = _localSource;
+    }
+    _voiceSource = source;
     source->SetClip(line.voice);
     source->Play();
     SetText(line.text);
 
     const auto time = Toolbox::Get<ITimeService>();
-    for (const float end = time->Time() + line.voice->Length(); time->Time() < end && !IsOver(line);
-         co_await NextFrame()) {
+    const float end = time->Time() + line.voice->Length();
+    while (time->Time() < end && !IsOver(line)) {
         if (_skipOnInput && TakeInput()) co_return source->Stop();
+        co_await NextFrame();
     }
 }
 

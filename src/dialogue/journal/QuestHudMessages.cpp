@@ -93,7 +93,8 @@ Task<> QuestHudMessages::DisplayMessage(Protobuf::QuestParam questParam,
         message = nullptr;
     }
     // The HUD may have closed meanwhile, and its tree would then never end.
-    message&& IsActiveAndEnabled() ? DisplayMessage(message, std::move(onComplete)) : onComplete();
+    if (!message || !IsActiveAndEnabled()) co_return onComplete();
+    DisplayMessage(message, std::move(onComplete));
 }
 
 void QuestHudMessages::DisplayMessage(Owned<QuestHudMessage> message, Callback<> onComplete) {

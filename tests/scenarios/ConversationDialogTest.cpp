@@ -1,0 +1,181 @@
+#include "ConversationTest.h"
+
+#include "content/api/IAssetsLoader.h"
+#include "dialogue/api/ConversationActor.h"
+#include "dialogue/conversations/ConversationStatement.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/CanvasGroup.h"
+#include "presentation/api/IUiServiceNew.h"
+#include "support/GraphProbes.h"
+#include "world/api/ILoadingScreenService.h"
+#include "world/api/ISceneSwitchService.h"
+
+namespace {
+
+using namespace VEK::Pelora;
+using Testing::GraphNotes;
+using testing::HasSubstr;
+
+/// What the story never does to the dialog.
+class ConversationDialogTest : public ConversationTest {
+protected:
+    template <class T>
+    Ref<T> LoadAsset(const std::string& name) {
+        return Await(Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<T>(GuidOf(name)));
+    }
+
+    /// Leaves the dialog open, with a conversation that waits for an answer.
+    void OpenAtAChoice() {
+        EnterAtTask(401);
+        Start("merchant/chat");
+        ReadOn();
+    }
+
+    /// Runs the nodes in the open dialog. The end is noted as "success" or "failure".
+    void RunNodes(const std::string& nodes) {
+        Register<Testing::Note>();
+        Spawn("DialogueTreeOwner: {graph: {asset: ConversationTree, nodes: [" + nodes + "]}}")
+            ->GetComponent<DialogueTreeOwner>()
+            ->StartDialogue(Conversations()->GetConversationTree()->Actors().front(),
+                            [](bool success) { GraphNotes::Add(success ? "success" : "failure"); });
+    }
+};
+
+TEST_F(ConversationDialogTest, OfTwoOverlappingConversationsTheOneThatEndedIsRemoved) {
+    EnterAtTask(401);
+    Start("merchant/bye");
+    const auto lower = Conversations()->GetConversationTree();
+    Start("forester/chat");
+    const auto upper = Conversations()->GetConversationTree();
+    lower->Stop(true);
+    EXPECT_EQ(Conversations()->GetConversationTree(), upper);
+    ReadOn();
+    ExpectToWalk();
+}
+
+TEST_F(ConversationDialogTest, ALineIsTypedByWholeCharactersAndTags) {
+    EnterAtTask(401);
+    Start("merchant/chat");
+    ReadOn();
+    const auto statement = std::make_shared<ConversationStatement>();
+    statement->SetText("Öl <b>ß…");
+    Global<DialogueNotices>().subtitlesRequested.Raise({nullptr, statement});
+    std::vector<std::string> shown{Line()};
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        if (Line() != shown.back()) shown.push_back(Line());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("", "Ö", "Öl", "Öl ", "Öl <b>", "Öl <b>ß", "Öl <b>ß…"));
+}
+
+TEST_F(ConversationDialogTest, TwoStartsAtOnceShareOneDialog) {
+    EnterAtTask(401);
+    const Task<> first = Conversations()->StartConversationAsync(GuidOf("conversations/merchant/bye"));
+    Start("merchant/bye");
+    Await(first);
+    hands.Click("LeaveConversation");
+    ExpectToWalk();
+}
+
+TEST_F(ConversationDialogTest, ClosingTheDialogFromOutsideEndsEveryConversation) {
+    EnterAtTask(401);
+    std::string ends;
+    const auto startNested = [&] {
+        for (const char* name : {"merchant/chat", "forester/chat"})
+            Await(Conversations()->StartConversationAsync(GuidOf(std::string("conversations/") + name),
+                                                          [&](bool success) { ends += success ? "+" : "-"; }));
+    };
+    startNested();
+    Await(Toolbox::Get<ILoadingScreenService>()->ShowAsync(""));
+    Await(Toolbox::Get<ISceneSwitchService>()->SwitchSceneAsync({.SceneId = 2}));
+    WaitForScene(2);
+    EXPECT_EQ(ends, "--");
+
+    startNested();
+    Await(Toolbox::Get<IUiServiceNew>()->CloseAllAsync());
+    EXPECT_EQ(ends, "----");
+    Start("merchant/bye");
+    WaitForText("Farewell!");
+}
+
+TEST_F(ConversationDialogTest, ATreeWithoutActorsFailsBeforeItCounts) {
+    EnterAtTask(401);
+    const auto tree = LoadAsset<ConversationTree>("conversations/merchant/bye");
+    const_cast<std::vector<DialogueTree::ActorParameter>&>(tree->ActorParameters()).clear();
+    EXPECT_THAT([this] { Start("merchant/bye"); }, testing::ThrowsMessage<std::exception>(HasSubstr("has no actors")));
+    EXPECT_FALSE(Conversations()->GetConversationTree());
+    ExpectToWalk();
+}
+
+TEST_F(ConversationDialogTest, ARewardDialogThatCannotBeFilledClosesAndTheTreeGoesOnOnce) {
+    OpenAtAChoice();
+    RunNodes("ShowQuestRewardDialogNode, Note: after");
+    RunFor(1);
+    EXPECT_THAT(TakeErrors(), HasSubstr("ShowQuestRewardDialogNode"));
+    EXPECT_EQ(GraphNotes::Take(), "after success ");
+    EXPECT_FALSE(IsOn("AcceptRewards"));
+}
+
+TEST_F(ConversationDialogTest, AChosenConversationThatCannotStartFailsTheOneThatOfferedIt) {
+    OpenAtAChoice();
+    RunNodes("QuestMultipleChoiceNode: {_choices: [Conversation: nothing]}");
+    RunFor(1);
+    Choose(WaitForObject("Choices")->ChildCount() - 1);
+    EXPECT_THAT(TakeErrors(), HasSubstr("QuestMultipleChoiceNode"));
+    EXPECT_EQ(GraphNotes::Take(), "failure ");
+}
+
+TEST_F(ConversationDialogTest, ACountdownDoesNotAnswerTheTimedChoiceThatFollowsIt) {
+    OpenAtAChoice();
+    const auto choice = [](int seconds) {
+        return "ConversationMultipleChoiceNode: {availableTime: " + std::to_string(seconds) +
+               ", availableChoices: [statement: {_text: A}, statement: {_text: B}], outputs: [[Note: a], [Note: b]]}";
+    };
+    RunNodes(choice(1) + ", " + choice(5));
+    Choose(0);
+    RunFor(3);
+    EXPECT_EQ(GraphNotes::Take(), "a ");
+    EXPECT_TRUE(IsOn("Choices/Choice"));
+    const auto fade = WaitForObject("Box/Content")->GetComponent<CanvasGroup>();
+    EXPECT_NEAR(fade->Alpha(), 0.4f, 0.05f);
+    RunFor(3);
+    EXPECT_EQ(GraphNotes::Take(), "b success ");
+    EXPECT_EQ(fade->Alpha(), 1);
+}
+
+TEST_F(ConversationDialogTest, AChoiceWithoutAKeyShowsTheFemaleOneAndAPauseHidesIt) {
+    OpenAtAChoice();
+    const auto female = std::make_shared<ConversationStatement>();
+    female->KeyFemale = LoadAsset<LocalizationKey>("texts#talk.bye");
+    const auto both = female->Copy();
+    both->Key = LoadAsset<LocalizationKey>("texts#talk.forester.hello.2");
+    Global<DialogueNotices>().choiceRequested.Raise({.options = {{female, 0}, {both, 1}}});
+    Step();
+    EXPECT_TRUE(IsShown("See you later!") && IsShown("Nice forest."));
+
+    Conversations()->GetConversationTree()->Pause();
+    EXPECT_FALSE(IsOn("Choices/Choice"));
+}
+
+TEST_F(ConversationDialogTest, AVoicedLineShowsAtOnceAndATapOrTheEndSilencesIt) {
+    OpenAtAChoice();
+    const auto statement = std::make_shared<ConversationStatement>();
+    statement->SetText("Hark!");
+    statement->VoiceClip = LoadAsset<AudioClip>("art/sounds/tune");
+    for (const bool isTapped : {true, false}) {
+        Global<DialogueNotices>().subtitlesRequested.Raise({nullptr, statement});
+        EXPECT_EQ(Line(), "Hark!");
+        const auto voice = WaitForObject("ConversationDialog/Screen")->GetComponent<AudioSource>();
+        RunFor(0.5f);
+        EXPECT_TRUE(voice->IsPlaying() && !IsOn("MoreArrow"));
+        isTapped ? hands.Click(Vector2(400, 100)) : Conversations()->Close();
+        Step(2);
+        EXPECT_FALSE(voice->IsPlaying());
+        ASSERT_EQ(IsOn("MoreArrow"), isTapped);
+        if (isTapped) hands.Click(Vector2(400, 100));
+        Step(2);
+    }
+}
+
+}  // namespace
