@@ -144,6 +144,40 @@ TEST_F(ConversationDialogTest, ACountdownDoesNotAnswerTheTimedChoiceThatFollowsI
     EXPECT_EQ(fade->Alpha(), 1);
 }
 
+TEST_F(ConversationDialogTest, QuestNodesFindWhatIsActiveAndFailForWhatIsNot) {
+    OpenAtAChoice();
+    RunNodes(R"(
+        GetActiveTaskInQuestNode: {InQuestId: 4, OutActiveTask: $task},
+        QuestTaskBalancingAssetToIdNode: {InQuestTaskBalancingAsset: $task, OutQuestTaskId: $id}, Note: $id,
+        CanCompleteQuestTask: {InQuestTask: $task},
+        QuestIdToBalancingAssetNode: {InQuestId: 6, OutQuestBalancingAsset: $quest},
+        QuestBalancingAssetToIdNode: {InQuestBalancingAsset: $quest, OutQuestId: $id}, Note: $id,
+        GetAllTasksFromQuestNode: {InQuest: $quest, OutQuestTasks: $tasks},
+        GetListItem: {list: $tasks, index: 1, result: $give},
+        CanCompleteQuestTask: {InQuestTask: $give, else: [Note: noHoney]},
+        GetActiveTaskInQuestNode: {InQuestId: 6, else: [Note: inactive]},
+        QuestTaskIdToBalancingAssetNode: {InQuestTaskId: 9901, else: [Note: unknown]})");
+    RunFor(1);
+    EXPECT_EQ(GraphNotes::Take(), "401 6 noHoney inactive unknown success ");
+}
+
+TEST_F(ConversationDialogTest, NodesMoveAnActorAwaitAConversationAndCloseTheDialog) {
+    OpenAtAChoice();
+    RunNodes(
+        "WaitActorReadyNode, MoveActorNode: {InSpot: 0}, Note: moved, Wait: 1, "
+        "StartConversationNode: {InConversationTreeGuid: '" +
+        GuidOf("conversations/forester/bye") + "', else: [Note: stopped]}, Wait: 1, ConversationCloseNode");
+    const auto merchant = Conversations()->GetConversationTree()->Actors().front()->Model();
+    EXPECT_EQ(merchant->Parent()->Name(), "LeftSpot");
+    WaitForText("Stay on");
+    EXPECT_EQ(GraphNotes::Take(), "moved ");
+    Conversations()->StopConversation();
+    Step(2);
+    EXPECT_EQ(GraphNotes::Take(), "stopped ");
+    EXPECT_EQ(merchant->Parent()->Name(), "RightSpot");
+    ExpectToWalk();
+}
+
 TEST_F(ConversationDialogTest, AChoiceWithoutAKeyShowsTheFemaleOneAndAPauseHidesIt) {
     OpenAtAChoice();
     const auto female = std::make_shared<ConversationStatement>();

@@ -3,6 +3,7 @@
 #include "content/api/IAssetsLoader.h"
 #include "content/api/IBalancingService.h"
 #include "dialogue/api/AnyQuestUpdatedEvent.h"
+#include "dialogue/markers/CharacterQuestIndicator.h"
 #include "dialogue/rewards/QuestRewardList.h"
 #include "engine/input/Screen.h"
 #include "farming/api/IInventoryService.h"
@@ -15,6 +16,14 @@ using namespace VEK::Pelora;
 using LocalServer::CommandCode;
 using LocalServer::StatusCode;
 using testing::HasSubstr;
+
+/// As if the server had made it its quest's current task.
+void Report(int taskId) {
+    Protobuf::QuestParam quest;
+    quest.set_questid(taskId / 100);
+    quest.mutable_task()->set_taskid(taskId);
+    Toolbox::Get<IQuestService>()->UpdateQuestProgress(quest);
+}
 
 TEST_F(ConversationTest, TalkingToTheMarkedGardenerCompletesHerTaskOnce) {
     EnterAtTask(203);
@@ -166,15 +175,23 @@ TEST_F(ConversationTest, AMarkerReplacedWhileItLoadsLeavesOnlyTheLatest) {
     EnterAtTask(401);
     const auto holder = WaitForObject("Gardener")->Find("QuestMarker");
     EXPECT_FALSE(holder->IsActiveSelf());
-    for (const int taskId : {501, 503}) {
-        Protobuf::QuestParam quest;
-        quest.set_questid(5);
-        quest.mutable_task()->set_taskid(taskId);
-        Toolbox::Get<IQuestService>()->UpdateQuestProgress(quest);
-    }
+    Report(501);
+    Report(503);
     RunFor(1);
     ASSERT_EQ(holder->ChildCount(), 1);
     EXPECT_THAT(holder->Child(0)->Name(), testing::ContainsRegex("[Ff]inished"));
+}
+
+TEST_F(ConversationTest, ACharacterDestroyedWhileItsMarkerLoadsGetsNone) {
+    EnterAtTask(401);
+    const auto gardener = WaitForObject("Gardener");
+    const auto holder = gardener->Find("QuestMarker");
+    Report(503);
+    gardener->GetComponentInChildren<CharacterQuestIndicator>()->DestroyNow();
+    RunFor(1);
+    Report(501);
+    RunFor(1);
+    EXPECT_EQ(holder->ChildCount(), 0);
 }
 
 TEST_F(ConversationTest, ACompletionAnsweredAfterThePlayerLeftStillGivesItsRewards) {
