@@ -35,15 +35,12 @@ void SceneInfoMessage::HandleResponse(const SceneInfoResponse& response, int /*s
 
 Task<> SceneInfoMessage::ApplyAsync(SceneInfoResponse response) {
     try {
-        if (const auto gathering = Toolbox::Get<IGatheringService>())
-            gathering->UpdateGatherGroupsList(response.dailygroups(), 0);
-        if (const auto treasures = Toolbox::Get<ITreasureService>())
-            treasures->SetAllActiveTreasures(std::vector(response.treasureid().begin(), response.treasureid().end()));
-        if (const auto buildings = Toolbox::Get<IBuildingService>()) {
-            co_await buildings->UpdateBuildingsAsync(
-                {std::vector(response.building().begin(), response.building().end()),
-                 std::vector(response.fieldspot().begin(), response.fieldspot().end())});
-        }
+        Toolbox::Get<IGatheringService>()->UpdateGatherGroupsList(response.dailygroups(), 0);
+        Toolbox::Get<ITreasureService>()->SetAllActiveTreasures(
+            std::vector(response.treasureid().begin(), response.treasureid().end()));
+        co_await Toolbox::Get<IBuildingService>()->UpdateBuildingsAsync(
+            {std::vector(response.building().begin(), response.building().end()),
+             std::vector(response.fieldspot().begin(), response.fieldspot().end())});
     } catch (...) {
         Log::Exception<SceneInfoMessage>();
     }
