@@ -53,13 +53,14 @@ TEST_F(ConversationTest, TalkingToTheMarkedGardenerCompletesHerTaskOnce) {
     EXPECT_TRUE(IsTaskActive(301));
     EXPECT_EQ(Toolbox::Get<IInventoryService>()->GetItemAmount(5), 4);
     EXPECT_EQ(WaitForObject("Rewards")->ChildCount(), 2);
-    EXPECT_FALSE(IsOn("Pellet/Amount"));
+    EXPECT_FALSE(IsOn("Pellet/Amount") || hands.Find("QuestMessage"));
 
     hands.Click("AcceptRewards");
     ReadOn();
     WaitForObject("Pellet/Amount");
     RunFor(0.8f);
     Photograph("conversation-pellets");
+    EXPECT_TRUE(hands.Find("QuestMessage"));
     ExpectToWalk();
     WaitFor("the pellets to land", [] { return !IsOn("Pellet/Amount"); });
 }

@@ -178,6 +178,18 @@ TEST_F(Journal, MessagesShowInTurnAndOneThatCannotBeBuiltHoldsNothingUp) {
     WaitForText("The Silent Bell");
 }
 
+TEST_F(Journal, GatheringShowsTheProgressThatTheServerPushes) {
+    EnterAt({201});
+    const Vector3 pile = WaitForObject("Wood101/LogPile")->Position();
+    Toolbox::Get<IPlayerService>()->Teleport(pile + Vector3(3, 0, -5));
+    RunFor(2);
+    ClickWorld(pile + kUp);
+    RunFor(3);
+    hands.Click("ChopButton");
+    WaitForText("3/6");
+    EXPECT_EQ(Toolbox::Get<IQuestService>()->GetQuestTaskInfo(201).CurrentAmount, 3);
+}
+
 TEST_F(Journal, MessagesWaitForTheEndOfAConversation) {
     EnterAt({201});
     const Ref<IUiServiceNew> views = Toolbox::Get<IUiServiceNew>();
