@@ -38,7 +38,7 @@ class Showcase : public Testing::EngineTest {
 protected:
     void SetUp() override {
         Pack::Files art;
-        Pack::ReadFolder(Testing::BuildFolder() + "/generated", art);
+        Pack::ReadFolder(Testing::BuildFolder() + "/sample/media", art);
         Pack::Files sources;
         Pack::ReadFolder(Testing::SourceFolder() + "/tests/engine/showcase/content", sources);
         for (const char* file :
