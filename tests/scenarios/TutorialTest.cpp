@@ -71,7 +71,14 @@ protected:
             DefaultWorld()->SetSingleton(InputClickedTerrain{step});
             RunFor(1.2f);
         }
-        ClickWorld(target + kUp * 0.3f);
+        ClickWorld(target + kUp);
+    }
+
+    /// Clicks a button once it has sprung up.
+    void Press(const std::string& button) {
+        WaitForObject(button);
+        RunFor(0.5f);
+        hands.Click(button);
     }
 
     /// Taps through whatever dialogs there are, taking the first choice, until the player is free again.
@@ -108,7 +115,37 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughTheFirstThreeQuests) {
 
     Follow("That is Rosalie", "talk");
     ReadOn();
-    WaitForText("The roof needs");
+
+    for (const char* picture : {"gather", ""}) {
+        Follow("The roof needs", picture);
+        WaitFor("the chopping", [] { return !IsInputOn(); });
+    }
+    Follow("That is enough wood", "repair");
+    Press("ContextMenu/RepairButton");
+    Press("UnlockDialog/Confirm");
+    Follow("Go and tell Rosalie", "report");
+    ReadOn();
+
+    Follow("Seeds are thirsty", "well");
+    Press("ContextMenu/DrawWaterButton");
+    Follow("plow it with the hoe", "plow");
+    Press("ContextMenu/PlowButton");
+    Follow("sow your carrot seeds", "sow");
+    for (const char* button : {"ContextMenu/SowButton", "Seed", "SowSeed"}) Press(button);
+    Follow("Now water the field", "water");
+    Press("ContextMenu/WaterButton");
+    RunFor(45);
+    Follow("Harvest once", "harvest");
+    Press("ContextMenu/HarvestButton");
+    WaitForObject("LevelUpDialog/Hint");
+    for (const char* button : {"LevelUpDialog/Slot1", "TakeReward"}) Press(button);
+
+    Follow("Your first harvest", "finish");
+    EXPECT_EQ(ends, 0);
+    ReadOn();
+    RunFor(1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(Steps().empty());
 }
 
 TEST_F(TutorialTest, RestartingResumesAtTheCurrentTaskAndLeavingTheSceneRemovesTheStep) {
