@@ -111,6 +111,16 @@ TEST_F(SpotTest, TheMenuMovesFromSpotToSpotAtAnyMomentOfItsOpening) {
     }
 }
 
+TEST_F(SpotTest, ACharacterFacesThePlayerWhileItsMenuIsOpen) {
+    const auto spot = AddSpot(1, {3, 0, 0}, "_interactionDistance: 5, _WocMenuTemplate: \"" + GuidOf("menu") + "\"", "CharacterTurnTo: ");
+    Select(spot);
+    RunFor(0.3f);
+    EXPECT_LT(Angle(spot->Forward(), -kRight), 0.1f);
+    Select(spot, false);
+    RunFor(0.3f);
+    EXPECT_LT(Angle(spot->Forward(), kForward), 0.1f);
+}
+
 TEST_F(SpotTest, AMenuThatFailsToLoadIsTriedAgainAtTheNextSelection) {
     const auto spot = AddMenuSpot(1, {0, 0, 3}, "nowhere");
     for (int attempt = 0; attempt < 2; ++attempt) {

@@ -71,7 +71,7 @@ protected:
             DefaultWorld()->SetSingleton(InputClickedTerrain{step});
             RunFor(1.2f);
         }
-        ClickWorld(target + kUp);
+        ClickWorld(target + kUp * std::min(arrow->Position().y, 2.0f));
     }
 
     /// Clicks a button once it has sprung up.
