@@ -112,7 +112,8 @@ TEST_F(SpotTest, TheMenuMovesFromSpotToSpotAtAnyMomentOfItsOpening) {
 }
 
 TEST_F(SpotTest, ACharacterFacesThePlayerWhileItsMenuIsOpen) {
-    const auto spot = AddSpot(1, {3, 0, 0}, "_interactionDistance: 5, _WocMenuTemplate: \"" + GuidOf("menu") + "\"", "CharacterTurnTo: ");
+    const auto spot = AddSpot(1, {3, 0, 0}, "_interactionDistance: 5, _WocMenuTemplate: \"" + GuidOf("menu") + "\"",
+                              "CharacterTurnTo: ");
     Select(spot);
     RunFor(0.3f);
     EXPECT_LT(Angle(spot->Forward(), -kRight), 0.1f);
