@@ -64,6 +64,7 @@ protected:
         WaitFor("the advice '" + advice + "'", [&] { return IsShown(advice) && IsInputOn(); });
         RunFor(1);
         if (!picture.empty()) Photograph("tutorial-" + picture);
+        if (Scenes::Get().FindObject("ContextMenu/Row")) return;  // the spot is still selected
         const auto arrow = WaitForObject("Hint/Arrow");
         const Vector3 target(arrow->Position().x, 0, arrow->Position().z);
         for (int leg = 0; leg < 10 && Scenes::Get().FindObject("Hint/Compass"); ++leg) {
