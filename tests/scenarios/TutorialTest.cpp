@@ -119,7 +119,7 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughTheFirstThreeQuests) {
 
     for (const char* picture : {"gather", ""}) {
         Follow("The roof needs", picture);
-        WaitFor("the chopping", [] { return !IsInputOn(); });
+        Press("ContextMenu/ChopButton");
     }
     Follow("That is enough wood", "repair");
     Press("ContextMenu/RepairButton");
