@@ -2,7 +2,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/console/Console.h"
 #include "engine/render/Camera.h"
+#include "engine/render/rigs/CameraRig.h"
 #include "support/game/GameTest.h"
 #include "world/body/FadingFootprints.h"
 
@@ -71,6 +73,14 @@ TEST_F(WalkingTest, TheWheelZoomsAndTheCameraSpringsBack) {
     EXPECT_LT(Camera::Main()->Position().y, height - 5);
     RunFor(5);
     EXPECT_NEAR(Camera::Main()->Position().y, height, 0.1f);
+}
+
+TEST_F(WalkingTest, TheConsoleForcesARigAndReleasesIt) {
+    EnterGame();
+    for (const auto& [asked, leading] : {std::pair("OpeningRig", "OpeningRig"), std::pair("Nothing", "PlayerRig")}) {
+        EXPECT_TRUE(Global<Console>().Execute(std::string("SetCamera ") + asked));
+        EXPECT_EQ(CameraRig::Leading()->Name(), leading);
+    }
 }
 
 TEST_F(WalkingTest, TheContextMenuShowsAButtonForEachActionAndRunsTheOneClicked) {
