@@ -2,7 +2,9 @@
 
 #include "engine/assets/BundleFormat.h"
 #include "engine/graphs/GraphOwner.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Image.h"
 #include "support/GraphProbes.h"
 #include "support/game/ServiceTest.h"
@@ -23,12 +25,14 @@ protected:
 name: Host
 position: [1, 2, 3]
 BehaviourTreeOwner:
-  variables: {{list: {{List: [a, b]}}, empty: {{List: }}, table: {{Dictionary: {{x: 1, y: [1, 2]}}}}, nothing: }}
+  variables: {{list: {{List: [a, b]}}, empty: {{List: }}, table: {{Dictionary: {{x: 1, y: [1, 2]}}}}, nothing: ,
+              thing: ^Thing, picture: ^Picture}}
   root: {}
 children:
   - {{name: Off, active: false, Blackboard: , Label: }}
   - {{name: Picture, UiRect: [10, 10], Image: , Blackboard: }}
-  - {{name: Thing, MeshRenderer: }})",
+  - {{name: Thing, MeshRenderer: , RigidBody: }}
+  - {{name: Card, SpriteRenderer: }})",
                                    root));
         object->GetComponent<GraphOwner>()->StartBehaviour(
             [](bool success) { GraphNotes::Add(success ? "=True" : "=False"); });
@@ -95,6 +99,132 @@ TEST_F(NodeLibraryTest, NodesDoWhatTheirGraphsRelyOn) {
     for (const auto& [root, frames, notes] : cases) EXPECT_EQ(Trace(root, frames), notes) << root;
 }
 
+TEST_F(NodeLibraryTest, SimpleNodesChangeWhatTheyName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"SetPositionNode: {agent: ^Thing, InPosition: 0}, Note: $thing.localPosition", "(-1, -2, -3)"},
+        {"SetTransformPosition: {InTransform: ^Thing, InPosition: 1, IsLocal: true}, Note: $thing.position",
+         "(2, 3, 4)"},
+        {"SetScaleNode: {InScale: 2}, Note: $self.localScale, ResetScaleNode, Note: $self.localScale",
+         "(2, 2, 2) (1, 1, 1)"},
+        {"SetRotationNode: {agent: ^Picture, InRotation: 30}, ResetRotationNode: {InRectTransform: ^Picture}, Equal: "
+         "[$picture.eulerAngles, [0, 0, 0]], Note: level",
+         "level"},
+        {"SetRectTransformDeltaSizeNode: {agent: ^Picture, InAxis: Vertical, InSize: 30}, Note: $picture.UiRect.size",
+         "(10, 30)"},
+        {"CosineNode: {InAngleInDegree: 180, OutCosine: $c}, SetVector3PartsNode: {InX: $c, InZ: 2, OutVector3: $v}, "
+         "Note: $v",
+         "(-1, 0, 2)"},
+        {"SetVelocityNode: {InRigidbody: ^Thing, InVelocity: [0, 4, 0]}, UseGravityNode: {agent: ^Thing}, Note: "
+         "$thing.RigidBody.velocity, Note: $thing.RigidBody.useGravity",
+         "(0, 4, 0) False"},
+        {"GetParentTask: {agent: ^Thing, OutParent: $p}, Note: $p.name", "Host"},
+        {"GetBlackboardInChildrenNode: {InSceneObject: $self, OutBackboard: $b}, Note: $b.name", "Picture"},
+        {"EnableSceneObject: {agent: ^Off, InShouldEnable: true}, GetBlackboardInChildrenNode: {InSceneObject: $self, "
+         "OutBackboard: $b}, Note: $b.name",
+         "Off"},
+        {"EnableComponentRaw: {agent: ^Picture:Image}, Note: $picture.Image.enabled, EnableComponent: "
+         "{InComponentToChange: ^Picture:Image, InShouldEnable: true}, Note: $picture.Image.enabled",
+         "False True"},
+        {"ImageFillAmount: {InImage: ^Picture, InFillMethod: Vertical, InFillAmount01: 3}, Note: "
+         "$picture.Image.fillAmount",
+         "1"},
+        {"SetSpriteOnRendererNode: {agent: ^Card, InSprite: {asset: Sprite}}, GetProperty: {agent: ^Card, property: "
+         "SpriteRenderer.sprite, result: $s}, AllOf: [$s], PauseGameNode, Note: shown",
+         "shown"},
+    };
+    for (const auto& [nodes, notes] : cases)
+        EXPECT_EQ(Trace(fmt::format("[{}]", nodes)), fmt::format("{} =True ", notes)) << nodes;
+}
+
+TEST_F(NodeLibraryTest, ANodeCanEndItsOwnGraphInTheMiddleOfALoop) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"SetFsmActivityNode: {InShouldBeActive: false}", "a =True | "},
+        {"SetFsmActivityNode: {InShouldBeActive: true}", "a =True | a "},
+        {"EnableSceneObject", "a =False | "},
+        {"[Call: Destroy, WaitForever]", "a | =False "},
+    };
+    for (const auto& [node, notes] : cases) {
+        EXPECT_EQ(Trace(fmt::format("[ForLoopCompositeNode: {{InListParameter: $list, OutCurrentListElement: $e, do: "
+                                    "[Note: $e, {}, Note: x]}}]",
+                                    node),
+                        1),
+                  notes)
+            << node;
+        if (object) object->DestroyNow();
+    }
+}
+
+TEST_F(NodeLibraryTest, ANodeCanPoolItsOwnObject) {
+    InstallContent({{"leaf.yaml", R"(
+template:
+  name: Leaf
+  BehaviourTreeOwner:
+    autoStart: true
+    root: [Note: falls, RecycleSceneObject: {InInstanceToRecycle: $self, InTemplateOfInstance: {_assetGuid: !guid leaf}}, Note: x]
+)"}});
+    for (int use = 0; use < 2; ++use) {
+        Start("[SpawnSceneObject: {InTemplateToSpawn: {_assetGuid: '" + GuidOf("leaf") +
+              "'}, InShouldReparent: true}]");
+        RunFor(1);
+        EXPECT_THAT(GraphNotes::Take(), testing::AnyOf("=True falls ", "falls =True "));
+        EXPECT_FALSE(object->Find("Leaf"));
+    }
+}
+
+TEST_F(NodeLibraryTest, ImagesAreLoadedAndClearedAndAFailedLoadChangesNothing) {
+    InstallContent({{"coin.yaml", "asset: Sprite"}});
+    const std::string guid = "'" + GuidOf("coin") + "'";
+    const std::string load = "SetSpriteByGuidNode: {agent: ^Picture, InSpriteGuid: " + guid + "}";
+    const std::pair<std::string, bool> cases[] = {
+        {load, true},
+        {"SetSpriteActionAsyncNode: {InImage: ^Picture, InSpriteGuid: {_assetGuid: " + guid + "}}", true},
+        {load + ", SetSpriteActionAsyncNode: {InImage: ^Picture}", false},
+        {load + ", SetSpriteByGuidNode: {agent: ^Picture}", false},
+        {load + ", ClearSpriteActionNode: {agent: ^Picture}", false},
+        {load + ", SetSpriteByGuidNode: {agent: ^Picture, InSpriteGuid: ''}", true},
+    };
+    for (const auto& [nodes, isShown] : cases) {
+        Start("[" + nodes + "]");
+        RunFor(0.5f);
+        EXPECT_EQ(object->GetComponentInChildren<Image>()->GetSprite() != nullptr, isShown) << nodes;
+    }
+    EXPECT_THAT(GraphNotes::Take(), testing::EndsWith("=True =False "));
+    EXPECT_THAT(TakeErrors(), HasSubstr("SetSpriteByGuidNode"));
+}
+
+TEST_F(NodeLibraryTest, RenderersFadeTheirOwnMaterialAndKeepItsColour) {
+    Trace(
+        R"([SetRendererColorNode: {agent: ^Thing, InColor: "#FF0000"}, SetRendererAlphaNode: {agent: ^Thing, InAlpha: 0.5},
+        TweenRendererAlphaNode: {agent: ^Thing, endValue: 0}])",
+        1);
+    EXPECT_EQ(object->GetComponentInChildren<Renderer>()->OwnMaterial()->BaseColor(), Color(1, 0, 0, 0.25f));
+}
+
+TEST_F(NodeLibraryTest, TrailsAreClearedAndParticlesEmitted) {
+    const auto comet = Spawn(
+        "{TrailRenderer: , ParticleSystem: , BehaviourTreeOwner: [ClearTrailRendererNode, EmitParticleBurst: "
+        "{Particles: ^self, EmissionCount: 7}]}");
+    for (const float x : {1.0f, 2.0f}) {
+        comet->SetPosition({x, 0, 0});
+        Step();
+    }
+    ASSERT_GT(comet->GetComponent<TrailRenderer>()->PointCount(), 0u);
+    const auto before = comet->GetComponent<ParticleSystem>()->ParticleCount();
+    comet->GetComponent<GraphOwner>()->StartBehaviour();
+    EXPECT_EQ(comet->GetComponent<TrailRenderer>()->PointCount(), 0u);
+    EXPECT_EQ(comet->GetComponent<ParticleSystem>()->ParticleCount(), before + 7);
+}
+
+TEST_F(NodeLibraryTest, ThePackerRefusesAWrongParameterWithItsPlace) {
+    for (const char* node :
+         {"SetScaleNode: {InSkale: 1}", "SetScaleNode: {InScale: big}", "SetScaleNode: {InScale: $self}"}) {
+        EXPECT_THAT(
+            [&] { AddContent({{"bell.yaml", fmt::format("template:\n  BehaviourTreeOwner:\n    - {}", node)}}); },
+            testing::ThrowsMessage<ContentError>(HasSubstr("bell.yaml:3")))
+            << node;
+    }
+}
+
 TEST_F(NodeLibraryTest, WhatIsMissingOrWrongIsLoggedAndFailsTheNode) {
     const std::pair<const char*, const char*> cases[] = {
         {"ForLoopCompositeNode: {InListParameter: $nothing}", "no list"},
@@ -102,6 +232,8 @@ TEST_F(NodeLibraryTest, WhatIsMissingOrWrongIsLoggedAndFailsTheNode) {
         {"UseGravityNode", "RigidBody is missing"},
         {"InvokeActionNode: {Action: $nothing}", "nothing to call"},
         {"SpawnSceneObject", "is missing"},
+        {"NpcFollowNode", "NpcController is missing"},
+        {"EnableComponent", "Component is missing"},
         {"SetObjectToBlackboardInRunGraphOnClickComponent: {InTargetSceneObject: $self}",
          "No MonoRunGraphOnClick found!"},
         {"SetMaterialsPropertyNode: {InMaterials: [], InValue: [1, 2, 3]}",

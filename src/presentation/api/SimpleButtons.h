@@ -23,8 +23,7 @@ public:
 
 private:
     void OnStarted() override;
-    /// A pooled button that was put away must not come back when its icon arrives.
-    void OnDisabled() override { _loads.Invalidate(); }
+    void OnDisabled() override;
     Task<> LoadIconAsync(std::string spriteGuid);
 
     std::string _spriteRef;

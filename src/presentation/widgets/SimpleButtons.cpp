@@ -23,6 +23,11 @@ void SimpleIconButton::OnStarted() {
     if (std::exchange(_shouldDisplayIconOnStart, false)) DisplayWithIcon(_spriteRef);
 }
 
+void SimpleIconButton::OnDisabled() {
+    // A pooled button that was put away must not come back when its icon arrives. One whose view closed still needs it.
+    if (!GetSceneObject()->IsActiveSelf()) _loads.Invalidate();
+}
+
 void SimpleIconButton::DisplayWithIcon(Ref<Sprite> sprite) {
     _loads.Invalidate();
     _iconImage->SetSprite(std::move(sprite));

@@ -132,6 +132,13 @@ TEST_F(Texts, NodesAndWidgetsFillLabels) {
         {"GetLocalizationKeyTextWithTwoPlaceholderNode: {InLocalizationKey: texts#price, InReplacement1: Hay, "
          "InReplacement2: little, OutText: $Label.text}",
          "Hay costs little"},
+        {"GetLocalizationKeyTextNode: {InLocalizationKey: texts#price, OutText: $Label.text}", "{0} costs {1:N1}"},
+        {"GetLocalizationKeyTextWithOnePlaceholderNode: {InLocalizationKey: {_key: '<{0}>'}, InReplacement: a, "
+         "OutText: $Label.text}",
+         "<a>"},
+        {"GetLocalizationKeyTextWithFourPlaceholderNode: {InLocalizationKey: {_key: '{3}{2}{1}{0}'}, InReplacement1: "
+         "a, InReplacement2: b, InReplacement3: c, InReplacement4: d, OutText: $Label.text}",
+         "dcba"},
     };
     for (const auto& [node, expected] : cases) {
         const auto object = Spawn("{Label: , BehaviourTreeOwner: {autoStart: true, root: [{" + node + "}]}}");

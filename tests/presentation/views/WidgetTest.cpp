@@ -2,14 +2,21 @@
 
 #include "ViewTest.h"
 #include "engine/graphs/GraphOwner.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextureImage.h"
 #include "presentation/api/ATableViewScrollerController.h"
 #include "presentation/api/GraphRunners.h"
 #include "presentation/api/IFloatingTextService.h"
 #include "presentation/api/IInitialLoadingBar.h"
 #include "presentation/api/ProgressBar.h"
+#include "presentation/api/SimpleButtons.h"
 #include "presentation/api/TooltipController.h"
 #include "presentation/texts/UiFloatingText.h"
+#include "presentation/widgets/Fades.h"
 #include "presentation/widgets/ProximityToPlayer.h"
 
 namespace VEK::Pelora {
@@ -142,6 +149,87 @@ MimicCameraRotation: {_transformFollower: ^self, rotationFollowType: [FollowY]})
     }
     EXPECT_EQ(heard, "in out ");
     EXPECT_LT(Angle(sign->Rotation(), FromEuler({10, 70, 0})), 0.1f);
+}
+
+TEST_F(ViewTest, ObjectsAreTurnedAndScaledWhenEnabled) {
+    const auto parent = Spawn("rotation: [0, 90, 0]");
+    const std::string local = "_hasInitialLocalRotation: true, _initialLocalRotationDegrees: [0, 10, 0]";
+    const std::pair<std::string, float> cases[] = {
+        {"StartWithTransformValues: {" + local + "}", 100},
+        {"StartWithTransformValues: {_hasInitialRotation: true, _initialRotationDegrees: [0, 20, 0], " + local + "}",
+         20},
+        {"{position: [5, 3, 5], RotateToCamera: {_transformFollower: ^self, rotationFollowType: [FollowY]}}", 135},
+    };
+    for (const auto& [yaml, yaw] : cases) {
+        const auto object = Spawn(yaml, parent);
+        object->SetActive(false);
+        object->SetActive(true);
+        EXPECT_LT(Angle(object->Rotation(), FromEuler({0, yaw, 0})), 0.1f) << yaml;
+    }
+    EXPECT_EQ(Spawn("StartWithTransformValues: {_hasInitialScale: true, _initialScale: 3}")->LocalScale(), Vector3(3));
+}
+
+TEST_F(ViewTest, AnIconButtonGetsItsIconUnlessItWasPutAwayMeanwhile) {
+    InstallContent({{"icon.yaml", "asset: Sprite"}});
+    const std::string yaml = "{Image: , SimpleIconButton: {_iconImage: ^self}}";
+    const auto view = Spawn("Canvas:");
+    const auto inClosedView = Spawn(yaml, view);
+    const auto putAway = Spawn(yaml);
+    for (const auto& button : {inClosedView, putAway})
+        button->GetComponent<SimpleIconButton>()->DisplayWithIcon(GuidOf("icon"));
+    view->SetActive(false);
+    putAway->SetActive(false);
+    RunFor(0.5f);
+    EXPECT_TRUE(inClosedView->GetComponent<Image>()->GetSprite());
+    EXPECT_FALSE(putAway->IsActiveSelf());
+}
+
+TEST_F(ViewTest, AnEmptyButtonShowsOneTemplateAtATime) {
+    InstallContent({{"hay.yaml", "template: {name: Hay}"}, {"oats.yaml", "template: {name: Oats}"}});
+    const auto button = Spawn("{active: false, SimpleEmptyButton: {_root: ^self}}");
+    const auto display = [&](const std::string& path) {
+        button->SetActive(false);
+        button->GetComponent<SimpleEmptyButton>()->DisplayWithTemplate(GuidOf(path));
+        RunFor(0.5f);
+        return button->IsActiveSelf();
+    };
+    EXPECT_TRUE(display("hay"));
+    EXPECT_FALSE(display("hay"));
+    EXPECT_TRUE(display("oats"));
+    EXPECT_TRUE(display("nothing"));
+    EXPECT_NE(TakeErrors(), "");
+    EXPECT_TRUE(Shown("Oats"));
+    EXPECT_FALSE(Shown("Hay"));
+}
+
+TEST_F(ViewTest, FadesRunTheirTime) {
+    const auto splash = Spawn("{CanvasGroup: , CanvasFadeAnimation: 2}");
+    const auto logo = Spawn(R"(
+Image:
+ImageFadeInAnimation: {_target: ^self, _shouldPlayOnStart: true, _duration: 2, _onCompletion: ^self:Restart}
+BehaviourTreeOwner: [Call: Destroy])");
+    RunFor(1);
+    EXPECT_NEAR(logo->GetComponent<Image>()->Alpha(), 0.5f, 0.02f);
+    logo->GetComponent<ImageFadeInAnimation>()->Play();
+    RunFor(0.9f);
+    EXPECT_GE(splash->GetComponent<CanvasGroup>()->Alpha(), 1);
+    RunFor(0.2f);
+    EXPECT_FALSE(splash);
+    EXPECT_TRUE(logo);
+    RunFor(1);
+    EXPECT_FALSE(logo);
+}
+
+TEST_F(ViewTest, ABackdropHoldsAStillOfTheWorldOnlyWhileEnabled) {
+    const auto backdrop = Spawn(
+        "{Canvas: , WorldCameraProvider: ^self, EmptyGraphics: , TextureImage: , ScreenshotGameWorldView: "
+        "{_screenShotTargetImage: ^self, _screenshotScale: 0.1}}");
+    const auto image = backdrop->GetComponent<TextureImage>();
+    EXPECT_EQ(backdrop->GetComponent<Canvas>()->GetCamera(), scene->camera);
+    EXPECT_TRUE(Ui::IsOverUi({5, 5}));
+    EXPECT_EQ(image->GetTexture()->Width(), 192);
+    backdrop->SetActive(false);
+    EXPECT_FALSE(image->GetTexture());
 }
 
 TEST_F(ViewTest, ARecycleGraphCancelsWhoeverWaitedBefore) {
