@@ -171,6 +171,13 @@ TEST_F(TutorialTest, AStepThatIsStillLoadingAtASceneSwitchIsNeverPlaced) {
     RunFor(1);
     EXPECT_FALSE(tutorial->IsRunning());
     EXPECT_TRUE(Steps().empty());
+
+    EnterAtTask(203);
+    RunFor(1);
+    Complete(203);
+    SwitchTo(kForest);
+    EXPECT_TRUE(Steps().empty());
+    EXPECT_TRUE(IsInputOn());
 }
 
 TEST_F(TutorialTest, ACoverWhoseGraphWentAwayMeanwhileIsNotShown) {

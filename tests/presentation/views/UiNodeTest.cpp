@@ -1,6 +1,7 @@
 #include "ViewTest.h"
 #include "engine/graphs/GraphOwner.h"
 #include "engine/ui/Canvas.h"
+#include "presentation/api/IWorldTextService.h"
 #include "presentation/hud/HudButtonDefinition.h"
 #include "presentation/views/PlainViews.h"
 #include "support/GraphProbes.h"
@@ -75,7 +76,7 @@ BehaviourTreeOwner:
 }
 
 TEST_F(UiNodeTest, GraphsOpenAndCloseWorldTexts) {
-    InstallContent({{"text.yaml", "template: {name: Sign, Label: , WorldText: ^self}"}});
+    InstallContent({{"text.yaml", "template: {Label: , WorldText: ^self}"}});
     const std::string guid = "'" + GuidOf("text") + "'";
     AddServiceAsset("{asset: WorldTextService, _worldTextInfoRef: " + guid + ", _worldTextPersistentRef: " + guid +
                     "}");
@@ -90,12 +91,13 @@ BehaviourTreeOwner:
     - CloseWorldTextNode: $text
     - Wait: 1
     - DisplayFloatingTextOnWorldNode: {InFloatingText: Shut, InLocationInWorld: $self})");
+    const auto shown = [] { return Scenes::Get().FindComponents<WorldText>(); };
     RunFor(0.5f);
-    EXPECT_EQ(Shown("Sign")->Position(), Vector3(0, 3, 0));
+    EXPECT_EQ(shown().at(0)->Position(), Vector3(0, 3, 0));
     RunFor(1);
-    EXPECT_FALSE(Shown("Sign"));
+    EXPECT_TRUE(shown().empty());
     RunFor(1);
-    EXPECT_EQ(Shown("Sign")->Position(), Vector3(5, 3, 0));
+    EXPECT_EQ(shown().at(0)->Position(), Vector3(5, 3, 0));
 }
 
 }  // namespace

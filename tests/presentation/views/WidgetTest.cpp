@@ -198,8 +198,8 @@ TEST_F(ViewTest, AnEmptyButtonShowsOneTemplateAtATime) {
     EXPECT_TRUE(display("oats"));
     EXPECT_TRUE(display("nothing"));
     EXPECT_NE(TakeErrors(), "");
-    EXPECT_TRUE(Shown("Oats"));
-    EXPECT_FALSE(Shown("Hay"));
+    EXPECT_TRUE(button->Find("Oats"));
+    EXPECT_FALSE(button->Find("Hay"));
 }
 
 TEST_F(ViewTest, FadesRunTheirTime) {
