@@ -113,7 +113,8 @@ TEST_F(Hud, TextsComeAndGoByThemselves) {
     const Ref<IFloatingTextService> floating = Toolbox::Get<IFloatingTextService>();
     floating->ShowInWorld("Your bag is full", PlayerPosition() + kUp * 3.0f);
     floating->ShowOnUi("Not enough coins", {1000, 150, 0});
-    floating->ShowInConversation("Not yet", hands.Find("JournalButton")->Position() + Vector3(-70, 130, 0), hands.Find("JournalButton"));
+    floating->ShowInConversation("Not yet", hands.Find("JournalButton")->TransformPoint({-120, 120, 0}),
+                                 hands.Find("JournalButton"));
     Toolbox::Get<IWorldTextService>()->ShowAsync(WorldTextType::Proximity,
                                                  {PlayerPosition() + Vector3(-5, 0, -4), "Near"});
     Toolbox::Get<IWorldTextService>()->ShowAsync(WorldTextType::Proximity,
