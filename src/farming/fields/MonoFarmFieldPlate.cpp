@@ -3,12 +3,11 @@
 #include "app/api/Log.h"
 #include "app/api/Toolbox.h"
 #include "content/api/IAssetsLoader.h"
-#include "content/api/IBalancingAssetMappingService.h"
-#include "content/api/ResourceBalancingAsset.h"
 #include "engine/core/Type.h"
 #include "engine/graphs/GraphOwner.h"
 #include "engine/render/Sprite.h"
 #include "farming/fields/FieldLookup.h"
+#include "farming/inventory/ResourceIcon.h"
 
 namespace VEK::Pelora {
 
@@ -66,12 +65,6 @@ void MonoFarmFieldPlate::Hide() {
 
 Task<Ref<Sprite>> MonoFarmFieldPlate::LoadResourceFromRecipeIconAsync(int recipeId) {
     return LoadResourceIconAsync(FindRecipe(recipeId)->outputResource.resourceId);
-}
-
-Task<Ref<Sprite>> MonoFarmFieldPlate::LoadResourceIconAsync(int resourceId) {
-    const auto resource =
-        co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<ResourceBalancingAsset>(resourceId);
-    co_return co_await resource->GetIconAsync(Toolbox::Get<IAssetsLoader>());
 }
 
 Task<Ref<Sprite>> MonoFarmFieldPlate::ReadStateIconAsync(FarmFieldSpot field, FarmFieldPlant plant, bool hasTime,

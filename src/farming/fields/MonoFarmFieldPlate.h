@@ -35,7 +35,6 @@ private:
     void OnStarted() override;
 
     static Task<Ref<Sprite>> LoadResourceFromRecipeIconAsync(int recipeId);
-    static Task<Ref<Sprite>> LoadResourceIconAsync(int resourceId);
     Task<Ref<Sprite>> ReadStateIconAsync(FarmFieldSpot field, FarmFieldPlant plant, bool hasTime, float now);
     Task<Ref<Sprite>> GetCompletedCheckMarkImage();
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "farming/merchants/ResourceIcon.h"
+#include "farming/inventory/ResourceIcon.h"
 
 namespace VEK::Pelora {
 

@@ -1,5 +1,5 @@
 #include "farming/merchants/MerchantItem.h"
-#include "farming/merchants/ResourceIcon.h"
+#include "farming/inventory/ResourceIcon.h"
 
 namespace VEK::Pelora {
 

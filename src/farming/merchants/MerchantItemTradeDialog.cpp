@@ -5,7 +5,7 @@
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Strings.h"
 #include "farming/api/IInventoryService.h"
-#include "farming/merchants/ResourceIcon.h"
+#include "farming/inventory/ResourceIcon.h"
 #include "presentation/api/IFloatingTextService.h"
 #include "presentation/api/ILocalizationService.h"
 #include "presentation/api/IUiServiceNew.h"

@@ -10,7 +10,7 @@
 #include "content/api/ConstantAssetMap.h"
 #include "content/api/IAssetsLoader.h"
 #include "content/api/IBalancingAssetMappingService.h"
-#include "content/api/ResourceBalancingAsset.h"
+#include "farming/inventory/ResourceIcon.h"
 
 namespace VEK::Pelora {
 namespace {
@@ -19,10 +19,7 @@ using Balancing::IBalancingAssetMappingService;
 
 Task<SinglePellet> BuildItemPelletAsync(InventoryItemDifference difference, Vector3 position,
                                         Ref<AudioAssetReference> sound) {
-    const auto resource =
-        co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<Balancing::ResourceBalancingAsset>(
-            difference.ItemId);
-    const auto icon = co_await resource->GetIconAsync(Toolbox::Get<IAssetsLoader>());
+    const auto icon = co_await LoadResourceIconAsync(difference.ItemId);
     co_return SinglePellet{
         .Sprite = icon, .Amount = difference.Difference, .SpawnPosition = position, .AudioAssetReference = sound};
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
+#include "farming/inventory/ResourceIcon.h"
 #include "presentation/api/ILocalizationService.h"
 #include "presentation/api/IUiServiceNew.h"
 
@@ -61,8 +62,7 @@ Task<> SeedSelectionContextMenu::FillAsync(Ref<fieldRecipeType> recipe, RunTicke
     _nameText->SetText(texts->Text(nameKey));
     _nameText->GetSceneObject()->SetActive(true);
 
-    const auto crop = co_await assets->GetAssetOfTypeAsync<ResourceBalancingAsset>(recipe->outputResource.resourceId);
-    const auto icon = co_await crop->GetIconAsync(loader);
+    const auto icon = co_await LoadResourceIconAsync(recipe->outputResource.resourceId);
     if (!_showings.IsCurrent(showing)) co_return;
     _iconImage->SetSprite(icon);
     _iconImage->GetSceneObject()->SetActive(true);
