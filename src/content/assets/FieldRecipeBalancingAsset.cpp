@@ -1,5 +1,7 @@
 #include "content/api/FieldRecipeBalancingAsset.h"
 
+#include <algorithm>
+
 #include "engine/animation/AnimationClip.h"
 
 namespace VEK::Pelora::Balancing {
@@ -41,7 +43,9 @@ const std::string& FieldRecipeBalancingAsset::GetModelGuidForStage(int stage, in
 bool FieldRecipeBalancingAsset::IsAssetValid(std::string& errorEncountered) {
     errorEncountered.clear();
     if (_justPlantedModelRef.empty()) errorEncountered += "Missing at least one model when planted.\n";
-    if (_plantGrowingModelRef.empty()) errorEncountered += "Missing at least one model when growing.\n";
+    const bool hasEmptyStage =
+        std::ranges::any_of(_plantGrowingModelRef, [](const auto& stage) { return stage.ModelVariants.empty(); });
+    if (_plantGrowingModelRef.empty() || hasEmptyStage) errorEncountered += "Missing at least one model when growing.\n";
     if (_plantGrownModelRef.empty()) errorEncountered += "Missing at least one model when fully grown.\n";
     return errorEncountered.empty();
 }

@@ -135,6 +135,8 @@ BehaviourTreeOwner:
 TEST_F(PresentationAssets, ThePackerRunsTheirChecks) {
     const std::pair<const char*, const char*> cases[] = {
         {"{asset: FieldRecipeBalancingAsset}", "Missing at least one model when growing."},
+        {"{asset: FieldRecipeBalancingAsset, _plantGrowingModelRef: [ModelVariants: []]}",
+         "Missing at least one model when growing."},
         {"{asset: QuestBalancingAsset, _isTutorial: true}", "Quest cannot be tutorial but not spawn an object"},
         {"{asset: QuestTaskBalancingAsset, _id: 7}", "Type of quest 7 was not recognized"},
         {"{asset: CharacterBalancingAsset, _preferredLocationPerScene: [{SceneId: 2}, {SceneId: 2}]}",
