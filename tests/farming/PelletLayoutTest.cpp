@@ -13,7 +13,7 @@ protected:
         const std::string name = "pellets" + std::to_string(++_services);
         AddContent(
             {{name + ".yaml",
-              "{asset: RewardPelletService, _minIncrementDegree: 19.9, _maxIncrementDegree: 40, _rowVelocityOffset: 3, "
+              "{asset: RewardPelletService, _minIncrementDegree: 20, _maxIncrementDegree: 40, _rowVelocityOffset: 3, "
               "_startVelocityMin: 2, _startVelocityMax: 2, _spwanCircleSizeInDegree: " +
                   std::to_string(arc) + "}"}});
         std::vector<SinglePellet> pellets(count);

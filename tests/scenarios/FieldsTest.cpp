@@ -1,4 +1,5 @@
 #include "FarmTest.h"
+#include "content/api/IBalancingAssetMappingService.h"
 #include "engine/assets/BundleFormat.h"
 #include "engine/console/Console.h"
 #include "engine/graphs/GraphOwner.h"
@@ -7,8 +8,10 @@
 #include "engine/ui/Image.h"
 #include "farming/api/IBuildingService.h"
 #include "farming/fields/FarmFieldCheats.h"
-#include "farming/fields/FieldRecords.h"
+#include "farming/fields/FarmFieldUpdateHandler.h"
+#include "farming/fields/FieldLookup.h"
 #include "farming/fields/MonoFarmFieldPlate.h"
+#include "farming/fields/systems/PlantSystems.h"
 #include "farming/seeds/SeedSelectionDialog.h"
 #include "presentation/api/IUiServiceNew.h"
 #include "world/api/ISceneSwitchService.h"
@@ -137,7 +140,8 @@ TEST_F(Fields, AHarvestWaitsForItsClipAndHoldsThePlayerThroughTheLevelUp) {
     EXPECT_EQ(Owns(kCarrot), 0);
     RunFor(0.2f);
     EXPECT_EQ(Owns(kCarrot), 3);
-    WaitForObject("Pellet");
+    WaitForText("+3", 1);
+    WaitForText("+20", 1);
     RunFor(0.3f);
     Photograph("field-harvested");
 
@@ -258,6 +262,39 @@ TEST_F(Fields, ACropIsFoundAtItsStageAfterARestartOrAJourney) {
     WaitForObject("Field1/Carrot4", 13);
     RunFor(0.7f);
     EXPECT_THAT(PlateIcon("State"), EndsWith("check"));
+}
+
+TEST_F(Fields, StagesAreCountedBackFromTheEndOfTheGrowth) {
+    EnterFarm();
+    const auto carrot =
+        Await(Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<FieldRecipeBalancingAsset>(1));
+    FindRecipe(1)->growthTime = 300;
+    const struct {
+        float secondsLeft;
+        int stage;
+        std::optional<float> toNextStage;
+    } cases[] = {{900, 1, 100}, {300, 1, 100}, {250, 1, 50}, {200, 2, 100},
+                 {150, 2, 50},  {100, 3, 100}, {1, 3, 1},    {0, 4, {}}};
+    for (const auto& [secondsLeft, stage, toNextStage] : cases) {
+        SCOPED_TRACE(secondsLeft);
+        EXPECT_EQ(FarmFieldUpdateHandler::GetPlantStatusFromTime(Record(Growing, 1), secondsLeft, carrot), stage);
+        EXPECT_EQ(FarmFieldPlantSpawnSystem::HasRemainingTime(stage, *FindRecipe(1), *carrot, secondsLeft), toNextStage);
+    }
+}
+
+TEST_F(Fields, ARefusedSeedIsStillTheOneToSowAgain) {
+    EnterFarm([](Player& player) { player.fields[1] = {.status = Plowed}; });
+    server.ForceStatus(CommandCode::SowFieldSpot, StatusCode::InvalidAction);
+    OpenMenu("Field1", "SowButton");
+    Choose("SowButton");
+    Press("Seed");
+    Press("SowSeed");
+    WaitFor("the request", [this] { return server.CountOf(CommandCode::SowFieldSpot) == 1; });
+    WaitUntilFree();
+    EXPECT_THAT(TakeErrors(), HasSubstr("InvalidAction"));
+    EXPECT_EQ(Owns(kCarrotSeeds), 3);
+    EXPECT_FALSE(IsThere("Field1/Carrot0"));
+    OpenMenu("Field1", "SowAgainButton");
 }
 
 TEST_F(Fields, UpdatesThatOverlapApplyInTheOrderTheyBegan) {
