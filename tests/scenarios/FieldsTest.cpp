@@ -278,7 +278,8 @@ TEST_F(Fields, StagesAreCountedBackFromTheEndOfTheGrowth) {
     for (const auto& [secondsLeft, stage, toNextStage] : cases) {
         SCOPED_TRACE(secondsLeft);
         EXPECT_EQ(FarmFieldUpdateHandler::GetPlantStatusFromTime(Record(Growing, 1), secondsLeft, carrot), stage);
-        EXPECT_EQ(FarmFieldPlantSpawnSystem::HasRemainingTime(stage, *FindRecipe(1), *carrot, secondsLeft), toNextStage);
+        EXPECT_EQ(FarmFieldPlantSpawnSystem::HasRemainingTime(stage, *FindRecipe(1), *carrot, secondsLeft),
+                  toNextStage);
     }
 }
 

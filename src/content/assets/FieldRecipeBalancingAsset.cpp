@@ -45,7 +45,8 @@ bool FieldRecipeBalancingAsset::IsAssetValid(std::string& errorEncountered) {
     if (_justPlantedModelRef.empty()) errorEncountered += "Missing at least one model when planted.\n";
     const bool hasEmptyStage =
         std::ranges::any_of(_plantGrowingModelRef, [](const auto& stage) { return stage.ModelVariants.empty(); });
-    if (_plantGrowingModelRef.empty() || hasEmptyStage) errorEncountered += "Missing at least one model when growing.\n";
+    if (_plantGrowingModelRef.empty() || hasEmptyStage)
+        errorEncountered += "Missing at least one model when growing.\n";
     if (_plantGrownModelRef.empty()) errorEncountered += "Missing at least one model when fully grown.\n";
     return errorEncountered.empty();
 }
