@@ -16,6 +16,11 @@ struct EnabledAnimators {
 /// What a state without a clip lasts, and the least that one with a clip does.
 constexpr float kShortestClip = 0.01f;
 
+/// An override set loses its states when the bundle of its base is closed.
+bool HasState(const Ref<AnimatorController>& controller, int state) {
+    return controller && state >= 0 && state < std::ssize(controller->AllStates());
+}
+
 }  // namespace
 
 void Animator::Describe(Type<Animator>& type) {
@@ -48,12 +53,12 @@ void Animator::Play(const std::string& stateName) {
 }
 
 AnimatorStateInfo Animator::CurrentState() const {
-    if (_state < 0 || !_controller) return {};
+    if (!HasState(_controller, _state)) return {};
     return {AnimatorHash(_controller->AllStates()[_state].name), static_cast<float>(_time / ClipLength())};
 }
 
 Ref<AnimationClip> Animator::CurrentClip() const {
-    return _state >= 0 && _controller ? _controller->ClipFor(_controller->AllStates()[_state].slot) : nullptr;
+    return HasState(_controller, _state) ? _controller->ClipFor(_controller->AllStates()[_state].slot) : nullptr;
 }
 
 void Animator::OnEnabled() {

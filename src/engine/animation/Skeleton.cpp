@@ -45,7 +45,9 @@ void Skeleton::FreezePose() {
     for (Joint& joint : _joints) joint.frozen = joint.shown;
 }
 
-void Skeleton::Show(SceneObject& root, const Ref<AnimationClip>& clip, float time, float weight) {
+void Skeleton::Show(SceneObject& root, const Ref<AnimationClip>& playing, float time, float weight) {
+    // A clip has no tracks while the bundle of its source is not open.
+    const Ref<AnimationClip> clip = playing && !playing->Tracks().empty() ? playing : nullptr;
     if (clip != _boundClip) Bind(root, clip);
     for (Joint& joint : _joints) {
         const Vector4 target = clip && joint.track >= 0 ? clip->Tracks()[joint.track].Sample(time) : joint.rest;

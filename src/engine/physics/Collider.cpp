@@ -70,11 +70,14 @@ Ref<Mesh> MeshCollider::FindMesh() const {
 }
 
 Bounds MeshCollider::WorldBounds() const {
-    return FindMesh()->LocalBounds().Transformed(GetSceneObject()->LocalToWorld());
+    const Ref<Mesh> mesh = FindMesh();
+    return (mesh ? mesh->LocalBounds() : Bounds{}).Transformed(GetSceneObject()->LocalToWorld());
 }
 
 CollisionShape MeshCollider::WorldShape() const {
-    if (!_triangles) _triangles = std::make_unique<TriangleSet>(FindMesh()->Positions(), FindMesh()->Indices());
+    // Nothing meets it while its mesh is empty, or in a bundle that is not open yet.
+    if (const Ref<Mesh> mesh = FindMesh(); !_triangles && mesh && !mesh->Indices().empty())
+        _triangles = std::make_unique<TriangleSet>(mesh->Positions(), mesh->Indices());
     const SceneObject& object = *GetSceneObject();
     return {CollisionShape::Kind::Triangles, object.Position(), object.Rotation(), object.WorldScale(),
             _triangles.get()};

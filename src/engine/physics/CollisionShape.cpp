@@ -23,6 +23,10 @@ btVector3 ToBullet(Vector3 vector) {
     return {vector.x, vector.y, vector.z};
 }
 
+bool IsEmpty(const CollisionShape& shape) {
+    return shape.kind == CollisionShape::Kind::Triangles && !shape.triangles;
+}
+
 /// Exact, where the library's cast at convex shapes iterates and may miss a wide, thin one.
 std::optional<CollisionShape::Hit> CastAtBox(const CollisionShape& box, const Ray& ray, float length) {
     const auto toLocal = [&](Vector3 point) { return ToBullet(Inverse(box.rotation) * (point - box.center)); };
@@ -106,6 +110,7 @@ private:
 };
 
 std::optional<CollisionShape::Hit> CollisionShape::Cast(const Ray& ray, float length) const {
+    if (IsEmpty(*this)) return {};
     if (kind == Kind::Box) return CastAtBox(*this, ray, length);
     PlacedShape placed(*this);
     const btTransform from(btQuaternion::getIdentity(), ToBullet(ray.origin));
@@ -119,6 +124,7 @@ std::optional<CollisionShape::Hit> CollisionShape::Cast(const Ray& ray, float le
 }
 
 bool CollisionShape::Overlaps(const CollisionShape& other) const {
+    if (IsEmpty(*this) || IsEmpty(other)) return false;
     PlacedShape first(*this);
     PlacedShape second(other);
     AnyContact contact;

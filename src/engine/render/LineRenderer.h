@@ -11,7 +11,6 @@ public:
 
     const std::vector<Vector3>& Points() const { return _points; }
     void SetPoints(std::vector<Vector3> points) { _points = std::move(points); }
-    void SetWidth(float width) { _width = width; }
 
     void Submit(DrawList& list) override;
 

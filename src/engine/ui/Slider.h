@@ -13,9 +13,7 @@ public:
     float GetValue() const { return _value; }
     /// Kept within the range, also when the range changes.
     void SetValue(float value);
-    float MinValue() const { return _min; }
     void SetMinValue(float min);
-    float MaxValue() const { return _max; }
     void SetMaxValue(float max);
 
     /// Raised inside every change, also one made by code.

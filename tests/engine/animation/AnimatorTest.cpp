@@ -96,6 +96,16 @@ TEST_F(AnimatorTest, DisablingForgetsTheStateAndTriggers) {
     EXPECT_EQ(animator->CurrentState().nameHash, AnimatorHash("Idle"));
 }
 
+TEST_F(AnimatorTest, AnOverrideSetSurvivesTheClosingOfItsBase) {
+    animator->SetController(animator->Controller()->WithOverride("Tool", nullptr));
+    Step();
+    AssetStore::Get().UnloadEverything();
+    Step();
+    EXPECT_EQ(animator->CurrentState().nameHash, 0);
+    EXPECT_FALSE(animator->CurrentClip());
+    figure->SetActive(false);
+}
+
 TEST_F(AnimatorTest, ThePackerRefusesWhatCouldNotPlay) {
     const std::pair<const char*, const char*> cases[] = {
         {"{asset: AnimatorController, states: {Idle: {transitions: [Idel]}}}", "no state 'Idel'; did you mean 'Idle'?"},

@@ -41,6 +41,13 @@ TEST_F(PhysicsTest, RaysMeetShapesWhereTheyStand) {
     }
 }
 
+TEST_F(PhysicsTest, AColliderWhoseMeshIsNotThereSpoilsNoRayAndNoTrigger) {
+    Spawn("{name: Hill, position: [0, 0.4, 0]}")->AddComponent<MeshCollider>();
+    Spawn("{name: Ground, BoxCollider: {isTrigger: true}, RigidBody: {isKinematic: true}}");
+    Step();
+    EXPECT_EQ(Raycast(Down(0, 0), 100).value().collider->Name(), "Ground");
+}
+
 TEST_F(PhysicsTest, ARayTakesTheNearestActiveColliderOfItsLayersWithinItsLength) {
     const auto roof = Spawn("{name: Roof, position: [0, 10, 0], BoxCollider: }");
     Spawn("{name: Ground, layer: Ground, BoxCollider: }");

@@ -156,6 +156,8 @@ BakedNavigation FindWalkableCells(const WalkableGeometry& geometry, BakedNavigat
     if (!(settings.cellSize > 0 && settings.cellHeight > 0 && settings.agentRadius >= 0)) {
         throw std::runtime_error("Cell sizes must be positive, and the agent's radius not negative");
     }
+    if (settings.agentRadius > BakedNavigation::kTileCells * settings.cellSize)
+        throw std::runtime_error("The agent's radius is wider than a tile; use larger cells");
     Box box;
     for (const WalkableGeometry::Shape& shape : geometry.shapes) box.Include(shape.triangles);
     if (box.min.x > box.max.x) throw std::runtime_error("There is no collider to walk on");

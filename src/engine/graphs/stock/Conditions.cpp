@@ -6,6 +6,16 @@
 
 namespace Engine::Stock {
 
+void RequireCondition(const Owned<ConditionNode>& condition) {
+    if (!condition) throw std::runtime_error("'condition' is missing");
+}
+
+void AllOf::Describe(Type<AllOf>& type) {
+    type.Field("conditions", &AllOf::_conditions).Shorthand("conditions").AfterRead([](AllOf& node) {
+        std::ranges::for_each(node._conditions, RequireCondition);
+    });
+}
+
 void AllOf::OnEnable() {
     for (const auto& condition : _conditions) condition->Enable();
 }
@@ -28,7 +38,11 @@ class AnyOf : public AllOf {
 
 class Not : public ConditionNode {
 public:
-    static void Describe(Type<Not>& type) { type.Field("condition", &Not::_condition).Shorthand("condition"); }
+    static void Describe(Type<Not>& type) {
+        type.Field("condition", &Not::_condition).Shorthand("condition").AfterRead([](Not& node) {
+            RequireCondition(node._condition);
+        });
+    }
 
 private:
     void OnEnable() override { _condition->Enable(); }

@@ -4,6 +4,9 @@
 
 namespace Engine::Stock {
 
+/// For `AfterRead`: throws when content left the condition out.
+void RequireCondition(const Owned<ConditionNode>& condition);
+
 /// True unless the value is false, zero, nothing or a destroyed object.
 class IsSet : public ConditionNode {
 public:
@@ -18,7 +21,7 @@ private:
 /// Watches all its conditions, also those that a check does not get to.
 class AllOf : public ConditionNode {
 public:
-    static void Describe(Type<AllOf>& type) { type.Field("conditions", &AllOf::_conditions).Shorthand("conditions"); }
+    static void Describe(Type<AllOf>& type);
 
 protected:
     void OnEnable() override;

@@ -2,6 +2,7 @@
 #include "engine/graphs/CompositeNode.h"
 #include "engine/graphs/ConditionNode.h"
 #include "engine/graphs/Graph.h"
+#include "engine/graphs/stock/Conditions.h"
 #include "engine/graphs/stock/StockNodes.h"
 
 namespace Engine::Stock {
@@ -43,9 +44,6 @@ private:
 };
 
 class Parallel : public CompositeNode {
-    /// Whether one child's result is that of the whole.
-    virtual bool Decides(Status status) const { return status == Status::Failure; }
-
     Status Execute() override {
         _isFinished.resize(Children().size());
         Status result = Status::Success;
@@ -54,7 +52,7 @@ class Parallel : public CompositeNode {
             const Status status = Children()[i]->Tick();
             if (status == Status::Running) {
                 result = status;
-            } else if (Decides(status)) {
+            } else if (status == Status::Failure) {
                 ResetChildren();
                 return status;
             } else {
@@ -68,14 +66,6 @@ class Parallel : public CompositeNode {
 
     std::vector<bool> _isFinished;
 };
-
-class Race : public Parallel {
-    bool Decides(Status) const override { return true; }
-};
-
-void RequireCondition(const Owned<ConditionNode>& condition) {
-    if (!condition) throw std::runtime_error("'condition' is missing");
-}
 
 class If : public TreeNode {
 public:
@@ -187,7 +177,7 @@ private:
 }  // namespace
 
 void RegisterFlowNodes(TypeRegistry& types) {
-    types.Add<Sequence, Selector, Try, Repeat, Parallel, Race, If, While, WaitUntil, Wait, WaitForever, Fail, Finish>();
+    types.Add<Sequence, Selector, Try, Repeat, Parallel, If, While, WaitUntil, Wait, WaitForever, Fail, Finish>();
 }
 
 }  // namespace Engine::Stock

@@ -77,13 +77,20 @@ private:
     Output<Ref<SceneObject>> _result;
 };
 
-/// Reaches a variable of another object: of the agent itself if that is a blackboard or an owner, else of the first of
+/// Writes a variable of another object: of the agent itself if that is a blackboard or an owner, else of the first of
 /// those on its object that has the name.
-class VariableNode : public ActionNode {
+class SetVariable : public ActionNode {
 public:
-    static void Describe(Type<VariableNode>& type) { type.Field("name", &VariableNode::_name); }
+    static void Describe(Type<SetVariable>& type) {
+        type.Field("name", &SetVariable::_name).Field("value", &SetVariable::_value);
+    }
 
-protected:
+private:
+    void OnExecute() override {
+        Find().Set(_value.Get());
+        EndAction(true);
+    }
+
     VariableAccess Find() const {
         const std::string name = _name.Get();
         std::vector<Ref<Object>> holders{AgentTarget()};
@@ -97,33 +104,7 @@ protected:
         throw std::runtime_error("'" + AgentObject()->Name() + "' has no variable '" + name + "'");
     }
 
-private:
     Parameter<std::string> _name;
-};
-
-class GetVariable : public VariableNode {
-public:
-    static void Describe(Type<GetVariable>& type) { type.Base<VariableNode>().Field("result", &GetVariable::_result); }
-
-private:
-    void OnExecute() override {
-        _result.Set(Find().Get());
-        EndAction(true);
-    }
-
-    Output<Value> _result;
-};
-
-class SetVariable : public VariableNode {
-public:
-    static void Describe(Type<SetVariable>& type) { type.Base<VariableNode>().Field("value", &SetVariable::_value); }
-
-private:
-    void OnExecute() override {
-        Find().Set(_value.Get());
-        EndAction(true);
-    }
-
     Parameter<Value> _value;
 };
 
@@ -161,7 +142,7 @@ private:
 }  // namespace
 
 void RegisterObjectNodes(TypeRegistry& types) {
-    types.Add<GetProperty, SetProperty, Call, FindChild, GetVariable, SetVariable, RunGraph>();
+    types.Add<GetProperty, SetProperty, Call, FindChild, SetVariable, RunGraph>();
 }
 
 }  // namespace Engine::Stock

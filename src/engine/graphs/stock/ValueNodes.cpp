@@ -1,4 +1,3 @@
-#include "engine/core/Random.h"
 #include "engine/graphs/ActionNode.h"
 #include "engine/graphs/stock/StockNodes.h"
 
@@ -80,25 +79,6 @@ class Divide : public Add {
     std::optional<std::uint64_t> ApplyWhole(std::uint64_t, std::uint64_t) const override { return std::nullopt; }
 };
 
-class RandomNumber : public ActionNode {
-public:
-    static void Describe(Type<RandomNumber>& type) {
-        type.Field("min", &RandomNumber::_min)
-            .Field("max", &RandomNumber::_max)
-            .Field("result", &RandomNumber::_result);
-    }
-
-private:
-    void OnExecute() override {
-        _result.Set(Random::Range(_min.Get(), _max.Get()));
-        EndAction(true);
-    }
-
-    Parameter<float> _min{0};
-    Parameter<float> _max{1};
-    Output<float> _result;
-};
-
 class JoinText : public ActionNode {
 public:
     static void Describe(Type<JoinText>& type) {
@@ -115,19 +95,6 @@ private:
 
     std::vector<Parameter<Value>> _parts;
     Output<std::string> _result;
-};
-
-class NewList : public ActionNode {
-public:
-    static void Describe(Type<NewList>& type) { type.Field("list", &NewList::_list).Shorthand("list"); }
-
-private:
-    void OnExecute() override {
-        _list.Set(std::make_shared<ValueList>());
-        EndAction(true);
-    }
-
-    Output<SharedList> _list;
 };
 
 class AddToList : public ActionNode {
@@ -173,7 +140,7 @@ private:
 }  // namespace
 
 void RegisterValueNodes(TypeRegistry& types) {
-    types.Add<Set, Add, Subtract, Multiply, Divide, RandomNumber, JoinText, NewList, AddToList, GetListItem>();
+    types.Add<Set, Add, Subtract, Multiply, Divide, JoinText, AddToList, GetListItem>();
 }
 
 }  // namespace Engine::Stock

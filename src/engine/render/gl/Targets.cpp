@@ -32,6 +32,7 @@ void Target::SetSize(int width, int height) {
         return glGetError() == GL_NO_ERROR;
     };
     _width = _height = 0;
+    glGetError();  // an earlier error says nothing about this size
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     if (!attach(GL_COLOR_ATTACHMENT0, _color, GL_RGBA8) ||
         (isScene && !attach(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24)) ||
