@@ -21,7 +21,6 @@ protected:
 
     static std::int64_t Now() { return Clock::UtcMicroseconds() / 1'000'000; }
     static std::int64_t Owns(int itemId) { return Toolbox::Get<IInventoryService>()->GetItemAmount(itemId); }
-    static bool CanWalk() { return DefaultWorld()->System<InputReadingSystem>()->Enabled(); }
     static bool IsThere(const std::string& name) { return static_cast<bool>(Scenes::Get().FindObject(name)); }
     static auto CountShown(const std::string& text) { return std::ranges::count(Ui::VisibleTexts(), text); }
 
@@ -30,13 +29,6 @@ protected:
         ClickWorld(WaitForObject(spot)->Position() + kUp * 0.5f);
         WaitForObject("ContextMenu/" + button);
         RunFor(2);
-    }
-
-    /// Clicks the button once it has sprung up.
-    void Press(const std::string& button) {
-        WaitForObject(button);
-        RunFor(0.4f);
-        hands.Click(button);
     }
 
     void Choose(const std::string& action) { Press("ContextMenu/" + action); }

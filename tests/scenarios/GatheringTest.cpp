@@ -54,21 +54,14 @@ protected:
         ClickWorld(place + kUp);
     }
 
-    void Choose(const std::string& button) {
-        WaitFor(button, [&] { return static_cast<bool>(hands.Find(button)); });
-        RunFor(0.5f);
-        hands.Click(button);
-    }
-
     static int ModelsOn(const std::string& spotName) {
         return Scenes::Get().FindObject(spotName)->GetComponentsInChildren<SceneObjectToEcsLink>().size();
     }
 
     static std::int64_t Amount(int resourceId) { return Toolbox::Get<IInventoryService>()->GetItemAmount(resourceId); }
-    static bool TakesInput() { return DefaultWorld()->System<InputReadingSystem>()->Enabled(); }
 
     void ExpectThePlayerCanWalk() {
-        WaitFor("the world to take input", TakesInput, 10);
+        WaitFor("the world to take input", CanWalk, 10);
         const Vector3 start = PlayerPosition();
         ClickWorld(start + Vector3(0, 0, -3));
         RunFor(2);
@@ -107,7 +100,7 @@ TEST_F(Gathering, WoodIsChoppedAndGrowsBackWithoutTraffic) {
     EXPECT_FALSE(hands.Find("ChopButton")) << "not before the player has arrived";
     RunFor(2.5f);
     Photograph("gather-menu");
-    Choose("ChopButton");
+    Press("ChopButton");
     WaitFor("a pellet", [] { return static_cast<bool>(Scenes::Get().FindComponent<RewardPellet>()); });
     RunFor(0.6f);
     Photograph("gather-chop");
@@ -126,13 +119,13 @@ TEST_F(Gathering, ARefusalLeavesTheModelAndAFullStackSendsNothing) {
     EnterGame([](Player& player) { player.items[kStone] = 99; });
     server.ForceStatus(CommandCode::GatherResource, StatusCode::InvalidAction);
     Tap("Wood101");
-    Choose("ChopButton");
+    Press("ChopButton");
     ExpectThePlayerCanWalk();
     EXPECT_THAT(TakeErrors(), HasSubstr("GatherResource"));
     EXPECT_EQ(WaitForObject("Wood101/LogPile")->LocalScale(), Vector3(1));
 
     Tap("Stone201");
-    Choose("MineButton");
+    Press("MineButton");
     WaitForText("You cannot carry any more");
     EXPECT_EQ(server.CountOf(CommandCode::GatherResource), 1);
 }
@@ -215,7 +208,7 @@ protected:
         EnterGame();
         TravelTo(kForest);
         Tap("Honey602");
-        Choose("GatherButton");
+        Press("GatherButton");
         WaitFor("the pendulum", [] { return View() && !View()->Paused(); });
     }
 
@@ -299,7 +292,7 @@ using Treasures = Finds;
 TEST_F(Treasures, TheTrunkAsksForItsKeyAndIsLootedOnce) {
     EnterGame();
     Tap("OldTrunk");
-    Choose("OpenButton");
+    Press("OpenButton");
     WaitForText("First you need: Brass Key");
     RunFor(0.5f);
     Photograph("treasure-locked");
@@ -308,7 +301,7 @@ TEST_F(Treasures, TheTrunkAsksForItsKeyAndIsLootedOnce) {
     EnterGame([](Player& player) { player.stickers.insert(kBrassKey); });
     const std::int64_t coinsBefore = Amount(kCoin);
     Tap("OldTrunk");
-    Choose("OpenButton");
+    Press("OpenButton");
     WaitFor("a pellet", [] { return static_cast<bool>(Scenes::Get().FindComponent<RewardPellet>()); });
     RunFor(0.5f);
     Photograph("treasure-open");
@@ -326,7 +319,7 @@ TEST_F(Treasures, OneThatTheServerDeniesGoesAndCanComeBack) {
     TravelTo(kLakeside);
     server.ForceStatus(CommandCode::LootTreasure, StatusCode::InvalidTreasureId);
     Tap("LakeChest", {0, 0, -5});
-    Choose("OpenButton");
+    Press("OpenButton");
     WaitFor("the chest to go", [] { return ModelsOn("LakeChest") == 0; });
     EXPECT_NE(TakeErrors(), "");
     ExpectThePlayerCanWalk();
@@ -336,7 +329,7 @@ TEST_F(Treasures, OneThatTheServerDeniesGoesAndCanComeBack) {
     Tap("LakeChest", {0, 0, -5});
     RunFor(2);
     Photograph("treasure-chest");
-    Choose("OpenButton");
+    Press("OpenButton");
     WaitFor("the bell", [] { return Amount(kSilverBell) == 1; });
 }
 

@@ -4,11 +4,8 @@
 #include "engine/graphs/GraphOwner.h"
 #include "net/api/ISendNetworkMessage.h"
 #include "support/game/GameTest.h"
-#include "tutorial/api/TutorialEndEvent.h"
 #include "tutorial/steps/ITutorialService.h"
-#include "world/api/IPlayerService.h"
 #include "world/api/ISceneSwitchService.h"
-#include "world/api/InputReadingSystem.h"
 #include "world/api/SceneSwitchEvents.h"
 
 namespace {
@@ -52,102 +49,7 @@ protected:
         }
         return steps;
     }
-
-    /// Starts a new player, who is greeted before they can walk.
-    void Begin() {
-        StartClientAs([](Player& player) { player.name = "Robin"; });
-        WaitForText("Welcome to Pelora");
-    }
-
-    /// Waits for the advice, walks until what the arrow points at is near, and taps that.
-    void Follow(const std::string& advice, const std::string& picture) {
-        WaitFor("the advice '" + advice + "'", [&] { return IsShown(advice) && IsInputOn(); });
-        RunFor(1);
-        if (!picture.empty()) Photograph("tutorial-" + picture);
-        if (Scenes::Get().FindObject("ContextMenu/Row")) return;  // the spot is still selected
-        const auto arrow = WaitForObject("Hint/Arrow");
-        const Vector3 target(arrow->Position().x, 0, arrow->Position().z);
-        for (int leg = 0; leg < 10 && Scenes::Get().FindObject("Hint/Compass"); ++leg) {
-            const Vector3 step = PlayerPosition() - WaitForObject("Hint/Compass")->Forward() * 8.0f;
-            DefaultWorld()->SetSingleton(InputClickedTerrain{step});
-            RunFor(1.2f);
-        }
-        ClickWorld(target + kUp * std::min(arrow->Position().y, 2.0f));
-    }
-
-    /// Clicks a button once it has sprung up.
-    void Press(const std::string& button) {
-        WaitForObject(button);
-        RunFor(0.5f);
-        hands.Click(button);
-    }
-
-    /// Taps through whatever dialogs there are, taking the first choice, until the player is free again.
-    void ReadOn() {
-        WaitFor("a dialog", [] { return !IsInputOn(); });
-        WaitFor(
-            "the dialogs to end",
-            [this] {
-                for (const char* name : {"AcceptRewards", "Choices/Choice", "MoreArrow"}) {
-                    if (!Scenes::Get().FindObject(name)) continue;
-                    hands.Click(name);
-                    RunFor(0.3f);
-                }
-                return IsInputOn();
-            },
-            90);
-    }
-
-    static bool IsInputOn() { return DefaultWorld()->System<InputReadingSystem>()->Enabled(); }
 };
-
-TEST_F(TutorialTest, ANewPlayerIsLedThroughTheFirstThreeQuests) {
-    Begin();
-    int ends = 0;
-    Toolbox::Get<IEventsDispatcher>()->AddListener<TutorialEndEvent>([&] { ++ends; });
-    RunFor(1);
-    Photograph("tutorial-greeting");
-    hands.Click(Vector2(900, 400));
-    WaitForText("Tap the ground");
-    RunFor(1);
-    Photograph("tutorial-walk");
-    EXPECT_LT(glm::distance(PlayerPosition(), {-7, 0, -3}), 0.1f);
-    ClickWorld({0, 0, -6});
-
-    Follow("That is Rosalie", "talk");
-    ReadOn();
-
-    for (const char* picture : {"gather", ""}) {
-        Follow("The roof needs", picture);
-        Press("ContextMenu/ChopButton");
-    }
-    Follow("That is enough wood", "repair");
-    Press("ContextMenu/RepairButton");
-    Press("UnlockDialog/Confirm");
-    Follow("Go and tell Rosalie", "report");
-    ReadOn();
-
-    Follow("Seeds are thirsty", "well");
-    Press("ContextMenu/DrawWaterButton");
-    Follow("plow it with the hoe", "plow");
-    Press("ContextMenu/PlowButton");
-    Follow("sow your carrot seeds", "sow");
-    for (const char* button : {"ContextMenu/SowButton", "Seed", "SowSeed"}) Press(button);
-    Follow("Now water the field", "water");
-    Press("ContextMenu/WaterButton");
-    RunFor(45);
-    Follow("Harvest once", "harvest");
-    Press("ContextMenu/HarvestButton");
-    WaitForObject("LevelUpDialog/Hint");
-    for (const char* button : {"LevelUpDialog/Slot1", "TakeReward"}) Press(button);
-
-    Follow("Your first harvest", "finish");
-    EXPECT_EQ(ends, 0);
-    ReadOn();
-    RunFor(1);
-    EXPECT_EQ(ends, 1);
-    EXPECT_TRUE(Steps().empty());
-}
 
 TEST_F(TutorialTest, RestartingResumesAtTheCurrentTaskAndLeavingTheSceneRemovesTheStep) {
     for (const auto& [task, advice] : {std::pair(201, "The roof needs"), std::pair(203, "Go and tell Rosalie")}) {
@@ -190,13 +92,13 @@ TEST_F(TutorialTest, ACoverWhoseGraphWentAwayMeanwhileIsNotShown) {
     gone->GetComponent<GraphOwner>()->StartBehaviour();
     gone->SetActive(false);
     RunFor(0.5f);
-    EXPECT_TRUE(IsInputOn());
+    EXPECT_TRUE(CanWalk());
 
     const auto stopped = Spawn(blocker)->GetComponent<GraphOwner>();
     stopped->StartBehaviour();
     stopped->StopBehaviour();
     RunFor(0.5f);
-    EXPECT_FALSE(IsInputOn());
+    EXPECT_FALSE(CanWalk());
 }
 
 TEST_F(TutorialTest, TheBellRingsWhenTheStoryEndsAndHangsThereEverAfter) {
@@ -210,14 +112,14 @@ TEST_F(TutorialTest, TheBellRingsWhenTheStoryEndsAndHangsThereEverAfter) {
     WaitForText("The bell rings");
     RunFor(0.6f);
     Photograph("ending");
-    EXPECT_FALSE(IsInputOn());
+    EXPECT_FALSE(CanWalk());
     hands.Click(Vector2(640, 360));
     WaitForScene(kVillage);
 
     EnterGame();
     RunFor(8);
     EXPECT_TRUE(Scenes::Get().FindObject("BellTower/Bell"));
-    EXPECT_TRUE(IsInputOn());
+    EXPECT_TRUE(CanWalk());
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ void GameTest::WaitForScene(int sceneId) {
     WaitFor("scene " + std::to_string(sceneId), [sceneId] {
         return ActiveSceneId() == sceneId && Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform() &&
                !Scenes::Get().FindComponent<ALoadingScreenView>() &&
-               DefaultWorld()->System<InputReadingSystem>()->Enabled() &&
+               CanWalk() &&
                !Camera::Main()->GetComponent<CameraRigBrain>()->IsBlending();
     });
 }
@@ -107,6 +107,16 @@ void GameTest::WaitForText(const std::string& text, float seconds) {
 bool GameTest::IsShown(const std::string& text) const {
     return std::ranges::any_of(Ui::VisibleTexts(),
                                [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+}
+
+void GameTest::Press(const std::string& button) {
+    WaitFor("the button " + button, [&] { return static_cast<bool>(Hands::Find(button)); });
+    RunFor(0.4f);
+    hands.Click(button);
+}
+
+bool GameTest::CanWalk() {
+    return DefaultWorld()->System<InputReadingSystem>()->Enabled();
 }
 
 void GameTest::ClickWorld(Vector3 point) {

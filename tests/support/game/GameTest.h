@@ -29,6 +29,8 @@ public:
     void WaitForScene(int sceneId);
     /// The server's state of the account.
     Player StoredPlayer();
+    /// Compares the client's items, stickers, quests, level and XP with the server's, and the fields of the active scene.
+    void ExpectMirrorEqualsServer();
 
     void WaitFor(const std::string& what, const std::function<bool()>& isThere, float seconds = 30);
     /// An active object; "A/B" is a B somewhere below an A.
@@ -37,6 +39,10 @@ public:
     /// Whether some text on the screen contains it.
     bool IsShown(const std::string& text) const;
 
+    /// Waits for a button to be on the screen, and clicks it once it has sprung up.
+    void Press(const std::string& button);
+    /// Whether the world takes taps.
+    static bool CanWalk();
     /// Clicks where the camera shows that point; throws when it is off the screen.
     void ClickWorld(Engine::Vector3 point);
     static Engine::Vector3 PlayerPosition();
