@@ -79,8 +79,7 @@ void GameTest::EnterGame(const std::function<void(Player&)>& arrange) {
 void GameTest::WaitForScene(int sceneId) {
     WaitFor("scene " + std::to_string(sceneId), [sceneId] {
         return ActiveSceneId() == sceneId && Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform() &&
-               !Scenes::Get().FindComponent<ALoadingScreenView>() &&
-               CanWalk() &&
+               !Scenes::Get().FindComponent<ALoadingScreenView>() && CanWalk() &&
                !Camera::Main()->GetComponent<CameraRigBrain>()->IsBlending();
     });
 }

@@ -29,7 +29,8 @@ public:
     void WaitForScene(int sceneId);
     /// The server's state of the account.
     Player StoredPlayer();
-    /// Compares the client's items, stickers, quests, level and XP with the server's, and the fields of the active scene.
+    /// Compares the client's items, stickers, quests, level and XP with the server's, and the fields of the active
+    /// scene.
     void ExpectMirrorEqualsServer();
 
     void WaitFor(const std::string& what, const std::function<bool()>& isThere, float seconds = 30);

@@ -21,7 +21,8 @@ void GameTest::ExpectMirrorEqualsServer() {
     std::erase_if(stored.items, [](const auto& item) { return item.second == 0; });
     EXPECT_EQ(items, stored.items);
 
-    EXPECT_THAT(Toolbox::Get<IStickerService>()->GetAllOwnedStickers(), testing::UnorderedElementsAreArray(stored.stickers));
+    EXPECT_THAT(Toolbox::Get<IStickerService>()->GetAllOwnedStickers(),
+                testing::UnorderedElementsAreArray(stored.stickers));
     EXPECT_EQ(Toolbox::Get<IPlayerService>()->Level(), stored.level);
     EXPECT_EQ(Toolbox::Get<IPlayerService>()->Xp(), stored.xp);
 

@@ -1,0 +1,282 @@
+#include "app/api/IEventsDispatcher.h"
+#include "dialogue/api/IQuestService.h"
+#include "engine/navigation/NavigationQuery.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
+#include "farming/merchants/MerchantItem.h"
+#include "farming/minigame/MinigameUi.h"
+#include "support/game/GameTest.h"
+#include "tutorial/api/TutorialEndEvent.h"
+
+namespace VEK::Pelora {
+namespace {
+
+constexpr int kVillage = 1, kForest = 2, kLakeside = 3;
+constexpr int kCarrot = 6, kPumpkinSeeds = 7;
+
+/// Plays by pointer and keys alone. It looks at the game only to know where to click.
+class Chapter : public Testing::GameTest {
+protected:
+    /// Taps the ground ahead, again and again, until the place is a few steps away.
+    void WalkTo(Vector3 place) {
+        constexpr float kNear = 8;
+        for (int leg = 0; glm::distance(PlayerPosition(), place) > kNear; ++leg) {
+            if (leg == 40) throw std::runtime_error("The player does not get there");
+            ClickWorld(NextStepTo(place));
+            RunFor(0.7f);
+        }
+        RunFor(1.2f);
+    }
+
+    /// A point of the way there on which the pointer meets nothing but the ground.
+    static Vector3 NextStepTo(Vector3 place) {
+        const std::vector<Vector3> way = NavigationQuery::CalculatePath(PlayerPosition(), place);
+        for (const float stride : {7.0f, 6.0f, 8.0f, 5.0f, 9.0f, 4.0f, 10.0f, 3.0f, 11.0f}) {
+            Vector3 point = way.at(0);
+            float left = stride;
+            for (const Vector3& corner : way) {
+                const Vector3 reached = MoveTowards(point, corner, left);
+                left -= glm::distance(std::exchange(point, reached), reached);
+            }
+            const Vector2 pixel(Camera::Main()->WorldToScreenPoint(point));
+            const bool isCovered =
+                Raycast(Camera::Main()->ScreenPointToRay(pixel), 200, LayerMask::Of(LayerNamed("Interactable")))
+                    .has_value();
+            if (!isCovered && !Ui::IsOverUi(pixel)) return point;
+        }
+        throw std::runtime_error("There is no ground to tap");
+    }
+
+    void Tap(const std::string& spot) {
+        const Vector3 place = WaitForObject(spot)->Position();
+        WalkTo(place);
+        ClickWorld(place + kUp * 1.5f);
+    }
+
+    void Do(const std::string& spot, const std::string& action) {
+        Tap(spot);
+        Press("ContextMenu/" + action);
+    }
+
+    /// Reads, takes first choices and rewards, until the player has been free for a moment.
+    void ReadOn() {
+        WaitFor("something to happen", [] { return !CanWalk(); });
+        int freeFrames = 0;
+        WaitFor(
+            "the dialogs to end",
+            [&] {
+                if (hands.Find("LevelUpDialog/Hint")) {
+                    Press("LevelUpDialog/Slot1");
+                    Press("TakeReward");
+                }
+                for (const char* button : {"AcceptRewards", "Choices/Choice", "MoreArrow"}) {
+                    if (!hands.Find(button)) continue;
+                    RunFor(0.3f);
+                    if (hands.Find(button)) hands.Click(button);
+                }
+                freeFrames = CanWalk() ? freeFrames + 1 : 0;
+                return freeFrames > 180 || IsShown("The bell rings");
+            },
+            90);
+    }
+
+    /// Waits for the tutorial's advice, and taps what its arrow points at.
+    void Follow(const std::string& advice, const std::string& picture) {
+        WaitFor("the advice '" + advice + "'", [&] { return IsShown(advice) && CanWalk(); });
+        RunFor(1);
+        Photograph("tutorial-" + picture);
+        if (hands.Find("ContextMenu/Row")) return;  // the spot is still selected
+        const Vector3 tip = WaitForObject("Hint/Arrow")->Position();
+        WalkTo({tip.x, 0, tip.z});
+        ClickWorld({tip.x, std::min(tip.y, 2.0f), tip.z});
+    }
+
+    /// Waits for the task, and shows the screen as it is then.
+    void Reach(int taskId) {
+        WaitFor("task " + std::to_string(taskId),
+                [=] { return Toolbox::Get<IQuestService>()->GetQuestTaskInfo(taskId).IsActive; });
+        RunFor(1);
+        Photograph("chapter-" + std::to_string(taskId));
+    }
+
+    void Trade(const std::string& tab, int resourceId, bool all) {
+        Press(tab);
+        RunFor(1);
+        for (const auto& ware : hands.Find("Goods/Rows")->GetComponentsInChildren<MerchantItem>()) {
+            if (ware->TradeItem()->TypeId == resourceId)
+                hands.Click(Ui::ScreenPositionOf(ware->GetSceneObject()).value());
+        }
+        RunFor(1);
+        if (all) hands.Drag(hands.PositionOf("AmountSlider"), hands.PositionOf("AmountSlider") + Vector2(400, 0));
+        Press("Deal");
+        RunFor(1);
+    }
+
+    void WinThePendulum() {
+        const auto pendulum = [] { return Scenes::Get().FindComponent<MinigameUi>(); };
+        WaitFor("the pendulum", [&] { return static_cast<bool>(pendulum()); });
+        WaitFor("the pendulum's end", [&] {
+            const auto view = pendulum();
+            if (view && !view->Paused() && std::abs(view->Phase() - 0.5f) < 0.02f) hands.Click(Vector2(400, 400));
+            return !view;
+        });
+    }
+
+    void Travel(const std::string& exit, int sceneId) {
+        Tap(exit);
+        WaitForScene(sceneId);
+        RunFor(1);
+    }
+
+    void Arrive() {
+        StartClient();
+        WaitForText("Type your name");
+        RunFor(1);
+        hands.Type("Robin");
+        WaitForText("A fine name!");
+        Press("ConfirmName");
+
+        WaitForText("You must be the new farmer");
+        RunFor(1);
+        Photograph("tutorial-greeting");
+        hands.Click(Vector2(900, 400));
+        WaitForText("Tap the ground");
+        RunFor(1);
+        Photograph("tutorial-walk");
+        EXPECT_LT(glm::distance(PlayerPosition(), {-7, 0, -3}), 0.1f) << "the cover took the tap";
+        ClickWorld({0, 0, -6});
+        Follow("That is Rosalie", "talk");
+        ReadOn();
+    }
+
+    void RepairTheFarm() {
+        for (const char* picture : {"gather", "gather-more"}) {
+            Follow("The roof needs", picture);
+            Press("ContextMenu/ChopButton");
+            ReadOn();
+        }
+        Follow("That is enough wood", "repair");
+        for (const char* button : {"ContextMenu/RepairButton", "UnlockDialog/Confirm"}) Press(button);
+        Follow("Go and tell Rosalie", "report");
+        ReadOn();
+    }
+
+    void PlantCarrots() {
+        Follow("Seeds are thirsty", "well");
+        Press("ContextMenu/DrawWaterButton");
+        Follow("plow it with the hoe", "plow");
+        Press("ContextMenu/PlowButton");
+        Follow("sow your carrot seeds", "sow");
+        for (const char* button : {"ContextMenu/SowButton", "Seed", "SowSeed"}) Press(button);
+        Follow("Now water the field", "water");
+        Press("ContextMenu/WaterButton");
+        ReadOn();
+    }
+
+    void Harvest() {
+        int tutorialEnds = 0;
+        const Owned<Object> listening = MakeOwned<Object>();
+        Toolbox::Get<IEventsDispatcher>()->AddListener<TutorialEndEvent>({listening.Get(), [&] { ++tutorialEnds; }});
+        RunFor(15);
+        Follow("Water again when", "rewater");
+        Press("ContextMenu/RewaterButton");
+        ReadOn();
+        RunFor(25);
+        Follow("Harvest once", "harvest");
+        Press("ContextMenu/HarvestButton");
+        ReadOn();
+
+        Follow("Your first harvest", "finish");
+        EXPECT_EQ(tutorialEnds, 0);
+        ReadOn();
+        EXPECT_EQ(tutorialEnds, 1);
+        EXPECT_FALSE(Scenes::Get().FindObject("FirstHarvestStep"));
+    }
+
+    void GoToMarket() {
+        Reach(401);
+        Do("Merchant", "TalkButton");
+        ReadOn();
+        Reach(402);
+        Do("Merchant", "TradeButton");
+        Trade("SellTab", kCarrot, true);
+        Trade("BuyTab", kPumpkinSeeds, false);
+        Press("LeaveShop");
+        Reach(404);
+        Do("Merchant", "TalkButton");
+        ReadOn();
+    }
+
+    void DeepenTheWell() {
+        Reach(501);
+        for (const char* rock : {"Stone202", "Stone201"}) {
+            Do(rock, "MineButton");
+            ReadOn();
+        }
+        Reach(502);
+        Do("Buildings/Well", "UpgradeButton");
+        Press("UpgradeDialog/Confirm");
+        Reach(503);
+        Tap("Gardener");
+        ReadOn();
+    }
+
+    void WinTheForesterOver() {
+        Reach(601);
+        Travel("ExitToForest", kForest);
+        Photograph("chapter-forest");
+        Tap("Forester");
+        ReadOn();
+        Reach(602);
+        for (const char* hive : {"Honey602", "Honey601"}) {
+            Do(hive, "GatherButton");
+            WinThePendulum();
+            ReadOn();
+        }
+        Photograph("chapter-honey");
+        Tap("Forester");
+        ReadOn();
+    }
+
+    void BringTheBellHome() {
+        Reach(701);
+        Travel("ExitToLakeside", kLakeside);
+        Photograph("chapter-lakeside");
+        Do("LakeChest", "OpenButton");
+        ReadOn();
+        Reach(702);
+        Travel("ExitToForest", kForest);
+        Travel("ExitToVillage", kVillage);
+        Tap("Gardener");
+        ReadOn();
+
+        WaitForText("The bell rings");
+        Photograph("chapter-end");
+        hands.Click(Vector2(640, 360));
+        WaitForScene(kVillage);
+    }
+};
+
+TEST_F(Chapter, IsPlayedFromTheNameToTheBellWithOneRestart) {
+    Arrive();
+    RepairTheFarm();
+    PlantCarrots();
+
+    StartClient();
+    WaitForScene(kVillage);
+    ExpectMirrorEqualsServer();
+
+    Harvest();
+    GoToMarket();
+    DeepenTheWell();
+    WinTheForesterOver();
+    BringTheBellHome();
+
+    ExpectMirrorEqualsServer();
+    EXPECT_EQ(StoredPlayer().finishedQuests.size(), 7u);
+    EXPECT_EQ(StoredPlayer().level, 4);
+}
+
+}  // namespace
+}  // namespace VEK::Pelora
