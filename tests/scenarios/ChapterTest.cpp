@@ -192,6 +192,7 @@ protected:
         ReadOn();
         EXPECT_EQ(tutorialEnds, 1);
         EXPECT_FALSE(Scenes::Get().FindObject("FirstHarvestStep"));
+        EXPECT_TRUE(IsShown("The red journal"));
     }
 
     void GoToMarket() {
@@ -252,6 +253,7 @@ protected:
         ReadOn();
 
         WaitForText("The bell rings");
+        RunFor(1);
         Photograph("chapter-end");
         hands.Click(Vector2(640, 360));
         WaitForScene(kVillage);
