@@ -79,7 +79,7 @@ TEST_F(TutorialTest, AStepThatIsStillLoadingAtASceneSwitchIsNeverPlaced) {
     Complete(203);
     SwitchTo(kForest);
     EXPECT_TRUE(Steps().empty());
-    EXPECT_TRUE(IsInputOn());
+    EXPECT_TRUE(CanWalk());
 }
 
 TEST_F(TutorialTest, ACoverWhoseGraphWentAwayMeanwhileIsNotShown) {
