@@ -1,9 +1,15 @@
 #include "FarmTest.h"
+#include "content/api/IBalancingService.h"
 #include "engine/assets/BundleFormat.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
 #include "farming/api/IBuildingService.h"
+#include "farming/api/IStickerService.h"
+#include "farming/buildings/BuildingActions.h"
 #include "farming/buildings/dialogs/BuildingViews.h"
 #include "presentation/api/IUiServiceNew.h"
+#include "support/ContentField.h"
+#include "support/Environment.h"
 #include "world/api/IPlayerService.h"
 
 namespace VEK::Pelora {
@@ -12,6 +18,8 @@ namespace {
 using Protobuf::CommandCode;
 using Protobuf::StatusCode;
 using testing::HasSubstr;
+
+constexpr int kBrassKey = 5;
 
 class Buildings : public FarmTest {
 protected:
@@ -30,6 +38,12 @@ protected:
         items.Add()->set_typeid_(itemId);
         items[0].set_amount(amount);
         Toolbox::Get<IInventoryService>()->UpdateInventory(items, server.Requests().back().sequenceNumber);
+    }
+
+    static void GiveSticker(int stickerId) {
+        IStickerService::Ids stickers;
+        stickers.Add(stickerId);
+        Toolbox::Get<IStickerService>()->AddOwnedStickers(stickers);
     }
 
     static bool CanConfirm() { return Scenes::Get().FindObject("Confirm")->GetComponent<Button>()->IsInteractable(); }
@@ -67,6 +81,94 @@ TEST_F(Buildings, TheFarmIsRepairedOnceItsWoodIsOwnedAndBringsItsFields) {
     EXPECT_EQ(Owns(kWood), 0);
     EXPECT_EQ(server.CountOf(CommandCode::UnlockFieldSpot), 1);
     EXPECT_TRUE(CanWalk());
+}
+
+TEST_F(Buildings, AMissingStickerIsShownUntilItIsOwned) {
+    EnterYard([](Player& player) { player.items[kWood] = 6; });
+    auto& needs = Toolbox::Get<IBalancingService>()->GetBalancingDataWithId<buildingType>(kFarm)->requirements;
+    needs.stickerId = kBrassKey;
+    needs.stickerIdSpecified = true;
+    OpenMenu("Buildings/Farm", "RepairButton");
+    Choose("RepairButton");
+    WaitForObject("MissingSticker");
+    TouchInventory();
+    TouchInventory();
+    Press("Confirm");
+    WaitForText("Brass Key");
+    RunFor(1);
+    Photograph("unlock-dialog-sticker");
+    EXPECT_EQ(ChildCount("MissingSticker/Sticker"), 1);
+    EXPECT_FALSE(CanConfirm());
+
+    GiveSticker(kBrassKey);
+    WaitFor("the button", CanConfirm, 1);
+    EXPECT_FALSE(IsThere("MissingSticker"));
+}
+
+TEST_F(Buildings, AnUpgradeThatNeedsAStickerIsHiddenWithoutIt) {
+    using enum AMonoInteractableSpotAction::ActionExecutionState;
+    EnterYard();
+    const auto upgrade = WaitForObject("Buildings/Well")->GetComponent<MonoInteractableBuildingUpgradeAction>();
+    Testing::ContentField<int>(*upgrade, "_requiredStickerId") = kBrassKey;
+    OpenMenu("Buildings/Well", "DrawWaterButton");
+    EXPECT_EQ(upgrade->GetExecutionState(), NotExecutableInvisible);
+    GiveSticker(kBrassKey);
+    EXPECT_EQ(upgrade->GetExecutionState(), Executable);
+}
+
+TEST_F(Buildings, TheTurntableFollowsADragAndThenIdles) {
+    EnterYard();
+    OpenMenu("Buildings/Farm", "RepairButton");
+    Choose("RepairButton");
+    const auto holder = WaitForObject("FarmPreview")->Parent();
+    const auto turnDuring = [&](const std::function<void()>& gesture) {
+        const float before = holder->LocalEulerAngles().y;
+        gesture();
+        return std::remainder(holder->LocalEulerAngles().y - before, 360.0f);
+    };
+    EXPECT_NEAR(turnDuring([&] { hands.Drag({200, 300}, {400, 300}); }), -100, 2);
+    EXPECT_NEAR(turnDuring([&] { hands.Drag({400, 300}, {300, 300}); }), 50, 2);
+    RunFor(2);
+    EXPECT_NEAR(turnDuring([&] { Step(60); }), 15, 0.5f);
+}
+
+TEST_F(Buildings, TheDialogsFitInGermanOnANarrowScreen) {
+    const auto locale = Testing::WithEnvironment("LC_ALL", "de_AT.UTF-8");
+    EnterYard([](Player& player) { player.buildings[kWell].featureLevels[2] = 2; });
+    Global<Screen>().SetSize(1024, 768);
+    OpenMenu("Buildings/Farm", "RepairButton");
+    Choose("RepairButton");
+    Press("Confirm");
+    WaitForText("Holz");
+    RunFor(1);
+    Photograph("unlock-dialog-german");
+    Press("UnlockDialog/Close");
+    WaitUntilFree();
+    RunFor(1);
+
+    OpenMenu("Buildings/Well", "UpgradeButton");
+    Choose("UpgradeButton");
+    Press("NextFeature");
+    Press("Confirm");
+    RunFor(1);
+    Photograph("upgrade-dialog-german");
+    EXPECT_EQ(server.CountOf(CommandCode::UnlockBuilding) + server.CountOf(CommandCode::UpgradeBuildingFeature), 0);
+}
+
+TEST_F(Buildings, AnActionChosenTwiceWhileItsDialogLoadsOpensItOnce) {
+    EnterYard();
+    for (const auto& [spot, button] :
+         {std::pair{"Buildings/Farm", "RepairButton"}, {"Buildings/Well", "UpgradeButton"}}) {
+        OpenMenu(spot, button);
+        const auto action = hands.Find(button)->GetComponentInParent<Button>();
+        action->Click();
+        action->Click();
+        RunFor(1);
+        EXPECT_EQ(Scenes::Get().FindComponents<ABuildingOfferPanel>().size(), 1u) << button;
+        Press("Frame/Close");
+        WaitUntilFree();
+        RunFor(1);
+    }
 }
 
 TEST_F(Buildings, AFarmAsksForItsFieldsOnceHoweverOftenItIsListed) {

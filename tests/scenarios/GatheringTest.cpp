@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "app/api/IEventsDispatcher.h"
+#include "content/api/IAssetsLoader.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/BundleFormat.h"
 #include "engine/entities/EntityWorld.h"
+#include "engine/input/Screen.h"
 #include "farming/api/IGatheringService.h"
 #include "farming/api/IInventoryService.h"
 #include "farming/api/ITreasureService.h"
@@ -12,6 +16,8 @@
 #include "farming/pellets/RewardPellet.h"
 #include "farming/spots/WorldObjectContextMenuWorldView.h"
 #include "net/schema/game/GatherGroupInfo.pb.h"
+#include "support/ContentField.h"
+#include "support/Environment.h"
 #include "support/game/GameTest.h"
 #include "world/api/EntityTags.h"
 #include "world/api/ILoadingScreenService.h"
@@ -152,6 +158,26 @@ TEST_F(Gathering, PlansInQuickSuccessionLeaveOneModelOfTheLastResource) {
     EXPECT_TRUE(Scenes::Get().FindObject("Wood101/LogPile"));
 }
 
+TEST_F(Gathering, AModelThatFailsToLoadIsLoggedOnceAndAnOverrideOutlastsItsResource) {
+    EnterGame();
+    Plan(101, 999, 0, 100);
+    SendPlan();
+    RunFor(2);
+    EXPECT_THAT(TakeErrors(), HasSubstr("Could not spawn resource template for id (999)"));
+    RunFor(1);
+    EXPECT_EQ(ModelsOn("Wood101"), 0);
+
+    const auto spot = WaitForObject("Wood101")->GetComponent<MonoGatherSpot>();
+    Testing::ContentField<std::string>(*spot, "_visualOverride") = GuidOf("farming/gathering/models/beehive");
+    for (const int resourceId : {kWood, kStone}) {
+        Plan(101, resourceId, 0, 100);
+        SendPlan();
+        RunFor(2);
+        EXPECT_EQ(ModelsOn("Wood101"), 1);
+        EXPECT_TRUE(Scenes::Get().FindObject("Wood101/Beehive"));
+    }
+}
+
 TEST_F(Gathering, TheServerIsAskedFromTheSecondHalfOfThePlanUntilItAnswers) {
     EnterGame();
     for (int set = 0; set < 4; ++set) Plan(101 + set, kWood, set * 5, set * 5 + 5);
@@ -247,6 +273,15 @@ TEST_F(Pendulum, ThreeHitsWinTheHoney) {
     ExpectRequests(1, 0);
 }
 
+TEST_F(Pendulum, FitsInGermanOnANarrowScreen) {
+    const auto locale = Testing::WithEnvironment("LC_ALL", "de_AT.UTF-8");
+    Begin();
+    Global<Screen>().SetSize(1024, 768);
+    RunFor(0.5f);
+    EXPECT_TRUE(IsShown("Grün"));
+    Photograph("pendulum-german");
+}
+
 TEST_F(Pendulum, MissesLoseTheHive) {
     Begin();
     for (int miss = 0; miss < 3; ++miss) TapAt(0.1f);
@@ -282,8 +317,14 @@ TEST_F(Pendulum, AFailingEndStillGivesTheOutcome) {
 
 TEST_F(Pendulum, AGameThatCannotBeSetUpFailsAndFreesThePlayer) {
     EnterGame();
-    const auto withoutAnimations = MakeOwned<MinigameProperties>();
-    EXPECT_ANY_THROW(Await(Toolbox::Get<IMinigameService>()->PlayMiniGameAsync(withoutAnimations, {})));
+    const auto animator =
+        Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform()->GetComponentInChildren<Animator>();
+    const auto usualAnimations = animator->Controller();
+    const auto game = Await(
+        Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<MinigameProperties>(GuidOf("farming/minigame/honey")));
+    game->ToolRef = GuidOf("no/such/tool");
+    EXPECT_ANY_THROW(Await(Toolbox::Get<IMinigameService>()->PlayMiniGameAsync(game, {})));
+    EXPECT_TRUE(animator->Controller() == usualAnimations);
     ExpectThePlayerCanWalk();
 }
 
@@ -312,6 +353,21 @@ TEST_F(Treasures, TheTrunkAsksForItsKeyAndIsLootedOnce) {
     EnterGame();
     RunFor(1);
     EXPECT_EQ(ModelsOn("OldTrunk"), 0);
+}
+
+TEST_F(Treasures, ARefusalAsksAgainForWhatWasOutOfDate) {
+    EnterGame([](Player& player) { player.stickers.insert(kBrassKey); });
+    for (const auto& [refusal, question] : {std::pair{StatusCode::MissingSticker, CommandCode::StickerInfo},
+                                            {StatusCode::InvalidAction, CommandCode::SceneInfo}}) {
+        const int asked = server.CountOf(question);
+        server.ForceStatus(CommandCode::LootTreasure, refusal);
+        Tap("OldTrunk");
+        Choose("OpenButton");
+        ExpectThePlayerCanWalk();
+        EXPECT_EQ(server.CountOf(question), asked + 1);
+        EXPECT_EQ(ModelsOn("OldTrunk"), 1);
+        EXPECT_THAT(TakeErrors(), HasSubstr("LootTreasure"));
+    }
 }
 
 TEST_F(Treasures, OneThatTheServerDeniesGoesAndCanComeBack) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "content/api/IBalancingAssetMappingService.h"
 #include "engine/assets/BundleFormat.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -10,6 +12,8 @@
 #include "farming/merchants/MerchantItem.h"
 #include "net/schema/game/MerchantInfo.pb.h"
 #include "presentation/api/IUiServiceNew.h"
+#include "support/ContentField.h"
+#include "support/Environment.h"
 #include "support/game/GameTest.h"
 #include "world/api/IPlayerService.h"
 
@@ -37,13 +41,22 @@ protected:
         EnterGame([&](Player& player) { player.items = items; });
     }
 
-    void BeginToOpen() {
+    void BeginToOpen(int merchantId = kMarket) {
         Await(Toolbox::Get<IUiServiceNew>()->CreateViewAsync<MerchantDialog>(GuidOf("ui/merchant/shop")))
-            ->Show(kMarket);
+            ->Show(merchantId);
     }
 
-    void Open() {
-        BeginToOpen();
+    /// The next opening finds nothing but this on sale.
+    void OfferOnly(int resourceId, int currencyId) {
+        Protobuf::Game::MerchantInfoResponse offer;
+        Protobuf::ItemTradeParam& row = *offer.add_stockitem();
+        row.set_typeid_(resourceId);
+        row.mutable_cost()->set_typeid_(currencyId);
+        server.ForceStatus(CommandCode::MerchantInfo, StatusCode::Ok, offer.SerializeAsString());
+    }
+
+    void Open(int merchantId = kMarket) {
+        BeginToOpen(merchantId);
         WaitForObject("Goods/Ware");
         RunFor(1);
     }
@@ -230,6 +243,60 @@ TEST_F(Shop, ATradeAnsweredAfterClosingStillCountsAndBuildsNoRows) {
     EXPECT_EQ(TextOf("Purse/Coins"), "2");
 }
 
+TEST_F(Shop, ATradeAnsweredAtAnotherMerchantLeavesTheirGoods) {
+    constexpr int kPedlar = 2;
+    EnterWith({{kCoin, 5}});
+    Object& assets = *Toolbox::Get<IBalancingAssetMappingService>().As<Object>();
+    using Texts = std::vector<std::string>;
+    Testing::ContentField<Texts>(assets, "_allBalancingAssetGuids").push_back(GuidOf("presentation/merchants#market"));
+    Testing::ContentField<Texts>(assets, "_matchingAssetTypes").push_back("MerchantBalancingAsset");
+    Testing::ContentField<std::vector<int>>(assets, "_matchingBalancingIds").push_back(kPedlar);
+
+    Open();
+    Choose(kStone);
+    server.WithholdAnswer(CommandCode::BuyResourceFromMerchant);
+    Click("Deal");
+    CloseAtOnce();
+    OfferOnly(kWood, kCoin);
+    Open(kPedlar);
+    server.ReleaseAnswers();
+    RunFor(1);
+    EXPECT_THAT(WareIds(), ElementsAre(kWood));
+    EXPECT_EQ(TextOf("Purse/Coins"), "2");
+}
+
+TEST_F(Shop, ARefusedTradeCanBeRepeatedAndARefusedOpeningCloses) {
+    EnterWith({{kCoin, 5}});
+    server.ForceStatus(CommandCode::MerchantInfo, StatusCode::InvalidAction);
+    BeginToOpen();
+    WaitFor("the shop to close", [] { return !Dialog(); });
+    EXPECT_THAT(TakeErrors(), HasSubstr("MerchantInfo"));
+
+    Open();
+    Choose(kStone);
+    server.ForceStatus(CommandCode::BuyResourceFromMerchant, StatusCode::InvalidAction);
+    Click("Deal");
+    EXPECT_THAT(TakeErrors(), HasSubstr("BuyResourceFromMerchant"));
+    Click("Deal");
+    EXPECT_EQ(TextOf("Purse/Coins"), "2");
+}
+
+TEST_F(Shop, FitsInGermanOnANarrowScreen) {
+    const auto locale = Testing::WithEnvironment("LC_ALL", "de_AT.UTF-8");
+    EnterWith({{kCoin, 12345}, {kPumpkinSeeds, 40}});
+    Global<Screen>().SetSize(1024, 768);
+    Open();
+    Click("SellTab");
+    EXPECT_TRUE(IsShown("Verkaufen"));
+    Photograph("shop-german");
+    Choose(kPumpkinSeeds);
+    Enter("40");
+    Photograph("shop-trade-german");
+    Enter("0");
+    Click("Deal");
+    Photograph("shop-hint-german");
+}
+
 TEST_F(Shop, APurchaseDuringAnOutageGoesThroughOnceAfterReconnecting) {
     EnterWith({{kCoin, 5}});
     Open();
@@ -252,11 +319,7 @@ TEST_F(Shop, APurchaseDuringAnOutageGoesThroughOnceAfterReconnecting) {
 
 TEST_F(Shop, ARowThatFailsIsNotLeftOnTheShelf) {
     EnterWith({{kCoin, 5}});
-    Protobuf::Game::MerchantInfoResponse offer;
-    Protobuf::ItemTradeParam& row = *offer.add_stockitem();
-    row.set_typeid_(kStone);
-    row.mutable_cost()->set_typeid_(999);
-    server.ForceStatus(CommandCode::MerchantInfo, StatusCode::Ok, offer.SerializeAsString());
+    OfferOnly(kStone, 999);
     BeginToOpen();
     WaitForObject("LeaveShop");
     RunFor(1);

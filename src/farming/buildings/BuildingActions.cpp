@@ -62,7 +62,7 @@ auto MonoInteractableBuildingUnlockAction::GetExecutionState() -> ActionExecutio
 }
 
 void MonoInteractableBuildingUnlockAction::Execute() {
-    if (IsSelectedAndLocked()) OfferUnlockAsync();
+    if (_offer.IsCompleted() && IsSelectedAndLocked()) _offer = OfferUnlockAsync();
 }
 
 Task<> MonoInteractableBuildingUnlockAction::OfferUnlockAsync() {
@@ -98,7 +98,7 @@ auto MonoInteractableBuildingUpgradeAction::GetExecutionState() -> ActionExecuti
 }
 
 void MonoInteractableBuildingUpgradeAction::Execute() {
-    if (IsSelectedAndUnlocked()) OfferUpgradeAsync();
+    if (_offer.IsCompleted() && IsSelectedAndUnlocked()) _offer = OfferUpgradeAsync();
 }
 
 Task<> MonoInteractableBuildingUpgradeAction::OfferUpgradeAsync() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Task.h"
 #include "farming/api/AMonoInteractableSpotAction.h"
 #include "farming/buildings/MonoBuildingConversion.h"
 #include "net/api/INetworkMessage.h"
@@ -26,6 +27,8 @@ protected:
     void Build(Owned<IAnyNetworkMessage> message) const;
 
     Ref<MonoBuildingConversion> _buildingConversion;
+    /// The menu stays open while a dialog loads, and a second tap must not open a second one.
+    Task<> _offer;
 };
 
 /// Offers to unlock a locked building, in a dialog.

@@ -10,6 +10,7 @@
 #include "farming/api/IRewardPelletService.h"
 #include "farming/api/InteractableCommonActions.h"
 #include "farming/gathering/GatherMessages.h"
+#include "farming/spots/ActionRequests.h"
 #include "net/api/ISendNetworkMessage.h"
 #include "net/schema/Wire.h"
 #include "presentation/api/IFloatingTextService.h"
@@ -223,10 +224,7 @@ Task<Ref<AnimationClip>> GatherAction::GetReadyToGatherAsync(Ref<TemporaryToolHo
 Task<> GatherAction::DoNetworkAndResultsAsync(float animationClipLength, Callback<> onGathered) {
     const auto message =
         GatherResourceMessage::Create(_gatherSpot->BalancingGatherGroupId(), _gatherSpot->GatherSpotId());
-    const auto request = Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(message);
-    // The reward must not fly before the tool has struck.
-    co_await WhenAll(request, Delay(TruncateToInt(animationClipLength * 1000 / 3)));
-    const auto reply = request.Result();
+    const auto reply = co_await SendDuringClipAsync(message, animationClipLength);
 
     const Vector3 position = Position();
     UpdateInventoryAndDropPellets(reply.item(), message->LastSequenceNumber(), position);

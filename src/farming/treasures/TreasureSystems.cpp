@@ -4,9 +4,9 @@
 #include "app/api/Toolbox.h"
 #include "farming/api/MonoInteractableSpot.h"
 #include "farming/api/MonoMaterialPropertiesExposer.h"
+#include "farming/spots/SpotModels.h"
 #include "farming/treasures/MonoTreasureSpot.h"
 #include "world/api/EntityTags.h"
-#include "world/api/InstantiationUtility.h"
 #include "world/api/SceneObjectToEcsLink.h"
 
 namespace VEK::Pelora {
@@ -25,21 +25,14 @@ void TreasureSpotSpawnSystem::OnUpdate() {
 void TreasureSpotSpawnSystem::ShowCachedModels() {
     With<FilledTreasureSpot, TreasureSpot>().Without<Spawned, AssetLoadingPending>().Each(
         [&](Entity entity, MonoTreasureSpot& treasure, MonoInteractableSpot& spot) {
-            auto model = InstantiationUtility(entity, DelayedPostUpdateCommandBuffer::Of(World()))
-                             .GetCachedModel(treasure.ModelGuid());
-            if (!model.HasModel) return;
-            model.RecycleAndUpdateModelInstance(World(), treasure.GetSceneObject());
-            model.UpdateInteractableDistance(spot);
+            SpawnSpotModel(World(), entity, treasure.ModelGuid(), treasure.GetSceneObject(), spot);
         });
 }
 
 void TreasureSpotSpawnSystem::LoadMissingModels() {
-    using enum AssetLoadingPending::LoadingStatus;
     With<FilledTreasureSpot, TreasureSpot>().Without<Spawned>().Each(
         [&](Entity entity, MonoTreasureSpot& treasure, AssetLoadingPending& loading) {
-            if (std::exchange(loading.Status, Started) != Pending) return;
-            ModelLoadingUtility(entity, World(), DelayedPostUpdateCommandBuffer::Of(World()))
-                .LoadAssetBundle(treasure.ModelGuid());
+            LoadSpotModel(World(), entity, treasure.ModelGuid(), loading);
         });
 }
 

@@ -64,7 +64,7 @@ void ABuildingOfferPanel::RemoveListeners() {
 
 Task<bool> ABuildingOfferPanel::DoesWantToUpgradeAsync(RunTicket offer) {
     while (IsOpen(offer) && !IsDestroyed()) co_await Delay(std::max(_delayWaitForAsyncMillis, 1));
-    co_return _doesWantToUpgrade&& _offers.IsCurrent(offer);
+    co_return _offers.IsCurrent(offer) && _doesWantToUpgrade;
 }
 
 RunTicket ABuildingOfferPanel::BeginDisplay() {
