@@ -46,6 +46,23 @@ std::string SimpleTypeName(const std::type_info& type) {
 }
 
 namespace Detail {
+namespace {
+
+class LateUpcast : public LateTarget {
+public:
+    LateUpcast(Link source, void* (*upcast)(void*)) : _source(std::move(source)), _upcast(upcast) {}
+
+    std::pair<Object*, void*> Find() override {
+        void* target = _source.Target();
+        return {target ? _source.Life()->object : nullptr, _upcast(target)};
+    }
+
+private:
+    Link _source;
+    void* (*_upcast)(void*);
+};
+
+}  // namespace
 
 void Free(Lifetime* life) {
     delete life->late;
@@ -71,6 +88,11 @@ void ThrowIfNotAnObject(const Object* object, const std::type_info& type) {
 
 Link Link::Late(LateTarget* target) {
     return {nullptr, new Lifetime{.late = target, .watchers = 0, .alive = false}};
+}
+
+Link Link::Upcast(void* (*upcast)(void*)) const {
+    void* target = Target();
+    return IsLate() ? Late(new LateUpcast(*this, upcast)) : Link(upcast(target), _life);
 }
 
 void* Link::FindLate() const {

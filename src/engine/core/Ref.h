@@ -64,6 +64,9 @@ public:
     /// Takes ownership of `target`.
     static Link Late(LateTarget* target);
 
+    /// The same object at the address that `upcast` gives, also when it is found only later.
+    Link Upcast(void* (*upcast)(void*)) const;
+
     void* Target() const { return _life && _life->alive ? _target : FindLate(); }
     bool IsLate() const { return _life && _life->late; }
     Lifetime* Life() const {
@@ -92,7 +95,7 @@ public:
     Ref(U* target) : _link(Erase(target), Detail::LifetimeOfAny(target)) {}
     template <class U>
         requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-    Ref(const Ref<U>& other) : _link(Erase(other.Get()), other.Untyped().Life()) {}
+    Ref(const Ref<U>& other) : _link(other.Untyped().Upcast(&Upcast<U>)) {}
     template <class U>
         requires std::is_convertible_v<U*, T*>
     Ref(const Owned<U>& owned) : _link(Erase(owned.Get()), owned.Life()) {}
@@ -131,6 +134,10 @@ public:
 
 private:
     static void* Erase(T* target) { return const_cast<std::remove_const_t<T>*>(target); }
+    template <class U>
+    static void* Upcast(void* target) {
+        return Erase(static_cast<U*>(target));
+    }
 
     Detail::Link _link;
 };

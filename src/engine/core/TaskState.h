@@ -87,6 +87,12 @@ public:
     std::suspend_never final_suspend() const noexcept { return {}; }
     void unhandled_exception() { Finish(std::current_exception()); }
 
+    /// The frame awaits a copy, since a task in a field or container may be replaced or erased during the wait.
+    template <class Awaited>
+    Awaited await_transform(Awaited awaited) const {
+        return awaited;
+    }
+
     void WaitFor(TaskState& state);
 
     /// Frees every suspended coroutine.

@@ -24,6 +24,26 @@ TEST_F(BundleTest, AReferenceIntoAnotherBundleIsResolvedLateAndEndsWithIt) {
     EXPECT_FALSE(sign->words);
 }
 
+struct IHeight : Interface {
+    int height = 3;
+};
+
+struct Post : DataAsset, IHeight {
+    static void Describe(Type<Post>& type) { type.Field("next", &Post::next); }
+    Ref<Post> next;
+};
+
+TEST_F(BundleTest, AReferenceConvertedBeforeItsBundleOpensFindsItsInterface) {
+    Register<Post>();
+    const auto first = AssetStore::Get()
+                           .Open({"near", {{"first", AssetKind::DataAsset, "Post", Data::Map({{"next", "second"}})}}})
+                           ->Load("first");
+    const Ref<IHeight> next = first.As<Post>()->next;
+    EXPECT_FALSE(next);
+    AssetStore::Get().Open({"far", {{"second", AssetKind::DataAsset, "Post", Data::Map()}}});
+    EXPECT_EQ(next.Get(), Load<IHeight>("second").Get());
+}
+
 TEST_F(BundleTest, ATruncatedOrGarbledFileIsAnError) {
     const std::string file = EncodeBundle(kWords);
     for (std::size_t i = 0; i < file.size(); ++i) {

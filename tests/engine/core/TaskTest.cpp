@@ -117,8 +117,19 @@ struct Counter : Object {
         co_await Delay(10);
         co_return total;
     }
+    Task<int> AwaitPendingAsync() { co_return co_await pending; }
+
     int total = 0;
+    Task<int> pending;
 };
+
+TEST_F(TaskTest, AnAwaitedFieldMayBeReplacedDuringTheWait) {
+    const auto counter = MakeOwned<Counter>();
+    counter->pending = After(10, 1);
+    const Task<int> waiter = counter->AwaitPendingAsync();
+    counter->pending = After(500, 2);
+    EXPECT_EQ(Await(waiter), 1);
+}
 
 TEST_F(TaskTest, AMemberCoroutineKeepsItsObject) {
     auto counter = MakeOwned<Counter>();
