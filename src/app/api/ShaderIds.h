@@ -8,11 +8,11 @@ namespace VEK::Pelora {
 /// The material properties that the game sets.
 namespace ShaderIds {
 
-inline constexpr int BaseColor = PropertyId("_BaseColor");
-inline constexpr int MainTex = PropertyId("_BaseMap");
-inline constexpr int SkyBlend = PropertyId("_SkyBlend");
-inline constexpr int Highlight = PropertyId("_Highlight");
-inline constexpr int Shine = PropertyId("_Shine");
+inline constexpr int BaseColor = ShaderProperty::kBaseColor;
+inline constexpr int MainTex = ShaderProperty::kBaseMap;
+inline constexpr int SkyBlend = ShaderProperty::kSkyBlend;
+inline constexpr int Highlight = ShaderProperty::kHighlight;
+inline constexpr int Shine = ShaderProperty::kShine;
 
 }  // namespace ShaderIds
 
