@@ -174,6 +174,7 @@ private:
 
 TEST_P(ShakenTest, ThePlayerCanAlwaysWalkAgain) {
     constexpr int kFramesOfFaults = 1500;
+    playsTutorial = GetParam() % 2 == 0;
     EnterGame([this](Player& player) { Arrange(player); });
     for (const int end = frames + std::stoi(Setting("PELORA_FRAMES", "5000")); frames < end && !HasFatalFailure();) {
         for (const int calm = frames + kFramesOfFaults; frames < calm && !Application::Get().ExitCode();) {
@@ -183,6 +184,9 @@ TEST_P(ShakenTest, ThePlayerCanAlwaysWalkAgain) {
         Recover();
         if (Application::Get().ExitCode()) EnterGame();
     }
+    EnterGame();
+    Recover();
+    ExpectMirrorEqualsServer();
     ForgetLog();
     std::map<int, int> sent;
     for (const auto& request : server.Requests()) ++sent[static_cast<int>(request.command)];
