@@ -362,7 +362,7 @@ TEST_F(Treasures, ARefusalAsksAgainForWhatWasOutOfDate) {
         const int asked = server.CountOf(question);
         server.ForceStatus(CommandCode::LootTreasure, refusal);
         Tap("OldTrunk");
-        Choose("OpenButton");
+        Press("OpenButton");
         ExpectThePlayerCanWalk();
         EXPECT_EQ(server.CountOf(question), asked + 1);
         EXPECT_EQ(ModelsOn("OldTrunk"), 1);

@@ -6,7 +6,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Strings.h"
-#include "engine/entities/EntityWorld.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Control.h"
@@ -15,13 +14,14 @@
 #include "support/game/GameTest.h"
 #include "world/api/IPlayerService.h"
 #include "world/api/ISceneService.h"
-#include "world/api/InputReadingSystem.h"
 
 namespace {
 
 using namespace VEK::Pelora;
 using Protobuf::CommandCode;
 using Protobuf::StatusCode;
+
+constexpr float kSecondsToArrive = 8;
 
 std::string Setting(const char* name, const char* fallback) {
     const char* value = std::getenv(name);
@@ -46,6 +46,7 @@ protected:
 
     /// Each seed starts at another point of the chapter, most of them with enough to do anything.
     void Arrange(Player& player) const {
+        player.name = "Robin";
         const int quest = 1 + GetParam() % 7;
         if (quest == 1) return;
         player.openQuests = {{quest, {.taskId = quest * 100 + 1}}};
@@ -54,6 +55,11 @@ protected:
         player.stickers.insert({2, 3, 4, 5});
         player.xp = 45;
         if (quest > 2) player.buildings[1];
+    }
+
+    void Restart() {
+        StartClient();
+        RunFor(kSecondsToArrive);
     }
 
     void ActAtRandom() {
@@ -128,8 +134,7 @@ private:
     Vector2 SomePoint() { return {Below(Global<Screen>().Width()), Below(Global<Screen>().Height())}; }
 
     static bool CanAct() {
-        return Camera::Current() && DefaultWorld()->System<InputReadingSystem>()->Enabled() &&
-               Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform();
+        return Camera::Current() && CanWalk() && Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform();
     }
 
     /// Rarely one of the HUD, whose dialogs would take up most of the run.
@@ -174,18 +179,17 @@ private:
 
 TEST_P(ShakenTest, ThePlayerCanAlwaysWalkAgain) {
     constexpr int kFramesOfFaults = 1500;
-    playsTutorial = GetParam() % 2 == 0;
-    EnterGame([this](Player& player) { Arrange(player); });
+    StartClientAs([this](Player& player) { Arrange(player); });
+    RunFor(kSecondsToArrive);
     for (const int end = frames + std::stoi(Setting("PELORA_FRAMES", "5000")); frames < end && !HasFatalFailure();) {
         for (const int calm = frames + kFramesOfFaults; frames < calm && !Application::Get().ExitCode();) {
             if (Below(8) == 0) MisbehaveAtRandom();
             ActAtRandom();
         }
         Recover();
-        if (Application::Get().ExitCode()) EnterGame();
+        if (Application::Get().ExitCode()) Restart();
     }
-    EnterGame();
-    Recover();
+    Restart();
     ExpectMirrorEqualsServer();
     ForgetLog();
     std::map<int, int> sent;
