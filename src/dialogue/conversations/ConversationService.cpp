@@ -159,6 +159,7 @@ Task<> ConversationService::EndAsync(Ref<ConversationTreeController> runner, boo
             Play(_conversationStopAudio);
             CloseDialog();
         } else {
+            if (!_conversationDialog) co_return;  // the game is quitting
             co_await SetUpActorsAsync(Owned(GetConversationTree()));
         }
         callback(success);
