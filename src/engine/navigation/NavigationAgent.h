@@ -19,7 +19,6 @@ public:
     Vector3 Velocity() const { return _velocity; }
     /// A stopped agent keeps its path.
     bool IsStopped() const { return _isStopped; }
-    void SetStopped(bool stopped) { _isStopped = stopped; }
 
 private:
     void OnFrame() override;

@@ -24,13 +24,12 @@ public:
     void Stop();
     void Clear() { _particles.clear(); }
     bool IsEmitting() const { return _isEmitting; }
-    /// Emits at once, playing or not, as far as `MaxParticles` allows.
+    /// Emits at once, playing or not, as far as `maxParticles` allows.
     void Emit(int count);
 
     /// The live particles, to read and to write. Valid until the system next emits or advances.
     std::span<Particle> Particles() { return _particles; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
-    int MaxParticles() const { return _maxParticles; }
     /// The longest that a particle lives, in seconds.
     float StartLifetime() const { return _lifetime.y; }
 

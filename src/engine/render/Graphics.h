@@ -35,7 +35,6 @@ public:
     GraphicsFacts Facts();
 
     /// The share of the screen's width and height at which models are drawn. Canvases stay sharp.
-    float RenderScale() const { return _renderScale; }
     void SetRenderScale(float scale);
 
     /// Draws the frame into the window, or off screen when headless.

@@ -19,7 +19,6 @@ public:
     void SetOffset(float offset);
     void ScrollToStart() { SetOffset(0); }
 
-    bool IsScrolling() const { return _isScrolling; }
     /// Raised when the player sets it moving and when it comes to rest.
     Signal<bool> scrollingChanged;
 
