@@ -45,6 +45,15 @@ TEST_F(SmallComponentsTest, TheTranslatorGoesRoundItsPoints) {
     }
 }
 
+TEST_F(SmallComponentsTest, ObjectsReorderOrHideThemselves) {
+    const Ref<SceneObject> scene = Spawn(R"(children: [{name: Guide, tag: EditorOnly, DeactivateOnRuntime: },
+        {name: Late, active: false, ReorderSiblingsOnActivation: {_shouldRunOnEnable: true, _siblingPosition: First}}])");
+    Step();
+    EXPECT_FALSE(scene->Child(0)->IsActiveSelf());
+    scene->Child(1)->SetActive(true);
+    EXPECT_EQ(scene->Child(0)->Name(), "Late");
+}
+
 TEST_F(SmallComponentsTest, MigrationCopiesOnlyThePropertiesThatAMaterialHas) {
     AddContent({{"paint.yaml", "asset: Material"}});
     Load<Material>("paint")->SetFloat(PropertyId("_Old"), 3);

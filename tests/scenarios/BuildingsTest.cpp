@@ -19,8 +19,6 @@ using Protobuf::CommandCode;
 using Protobuf::StatusCode;
 using testing::HasSubstr;
 
-constexpr int kBrassKey = 5;
-
 class Buildings : public FarmTest {
 protected:
     void EnterYard(const std::function<void(Player&)>& arrange = nullptr) {

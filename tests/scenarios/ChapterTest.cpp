@@ -1,3 +1,4 @@
+#include "SampleWorld.h"
 #include "app/api/IEventsDispatcher.h"
 #include "dialogue/api/IQuestService.h"
 #include "engine/navigation/NavigationQuery.h"
@@ -11,9 +12,6 @@
 
 namespace VEK::Pelora {
 namespace {
-
-constexpr int kVillage = 1, kForest = 2, kLakeside = 3;
-constexpr int kCarrot = 6, kPumpkinSeeds = 7;
 
 /// Plays by pointer and keys alone. It looks at the game only to know where to click.
 class Chapter : public Testing::GameTest {

@@ -6,7 +6,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
+#include "farming/api/AMonoInteractableSpotAction.h"
 #include "presentation/api/IUiServiceNew.h"
+#include "presentation/api/Localize.h"
 #include "support/GraphProbes.h"
 #include "world/api/ILoadingScreenService.h"
 #include "world/api/ISceneSwitchService.h"
@@ -176,6 +178,51 @@ TEST_F(ConversationDialogTest, NodesMoveAnActorAwaitAConversationAndCloseTheDial
     EXPECT_EQ(GraphNotes::Take(), "stopped ");
     EXPECT_EQ(merchant->Parent()->Name(), "RightSpot");
     ExpectToWalk();
+}
+
+TEST_F(ConversationDialogTest, NodesFindTheStageAndGiveAnActorItsModelAgain) {
+    OpenAtAChoice();
+    RunNodes(R"(
+        GetConversationSpotTransformNode: {InSpot: 0, OutTransform: $spot}, Note: $spot.name,
+        GetActorComponentActionTask: {type: ActorAnimatorController, OutComponent: $body}, GetMerchantActorNode,
+        ConversationActorDisposeNode,
+        Parallel: [[WaitActorReadyNode, Note: ready],
+                   [Wait: 0.1, Note: waiting, ConversationActorInitializeNode: {_model: $body}]])");
+    RunFor(1);
+    EXPECT_EQ(GraphNotes::Take(), "LeftSpot waiting ready success ");
+}
+
+TEST_F(ConversationDialogTest, AnActionSaysALineAndStartsAConversationThatAnAssetNames) {
+    OpenAtAChoice();
+    RunNodes(
+        "SayActionTask: {_statement: {_key: {asset: LocalizationKey, _key: talk.forester.hello.2}}}, Note: said, "
+        "StartConversationByGuidNode: {InConversationTreeGuid: {asset: ScriptableAssetGuid, _assetGuid: '" +
+        GuidOf("conversations/forester/bye") + "'}}");
+    WaitForObject("MoreArrow");
+    EXPECT_EQ(Line(), Localize::Text("talk.forester.hello.2"));
+    EXPECT_EQ(GraphNotes::Take(), "");
+    Tap();
+    WaitForText("Stay on");
+    EXPECT_EQ(GraphNotes::Take(), "said ");
+    StopRuntime();
+    EXPECT_EQ(TakeErrors(), "") << "quitting with one conversation on top of another";
+}
+
+TEST_F(ConversationDialogTest, SpotActionsRestartAMachineAfterTalkingAndPlaceATemplate) {
+    EnterAtTask(401);
+    Register<Testing::Note>();
+    const auto spot = Spawn(fmt::format(R"(
+StateMachineOwner: {{autoStart: false, states: {{Talked: [Note: talked]}}}}
+MonoInteractableSpotConversationWithCallbackAction: {{_conversation: '{}', _fsmOwner: ^self}}
+MonoInteractableSpotInstantiateAction: {{_template: '{}'}})",
+                                        GuidOf("conversations/merchant/bye"), GuidOf("ui/kit/iconButton")));
+    for (const auto& action : spot->GetComponents<AMonoInteractableSpotAction>()) action->Execute();
+    WaitForObject("MoreArrow");
+    EXPECT_EQ(spot->Children().size(), 1);
+    EXPECT_EQ(GraphNotes::Take(), "");
+    ReadOn();
+    ExpectToWalk();
+    EXPECT_EQ(GraphNotes::Take(), "talked ");
 }
 
 TEST_F(ConversationDialogTest, AChoiceWithoutAKeyShowsTheFemaleOneAndAPauseHidesIt) {

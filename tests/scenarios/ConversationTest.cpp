@@ -6,7 +6,6 @@
 #include "dialogue/markers/CharacterQuestIndicator.h"
 #include "dialogue/rewards/QuestRewardList.h"
 #include "engine/input/Screen.h"
-#include "farming/api/IInventoryService.h"
 #include "support/Environment.h"
 #include "world/api/IPlayerService.h"
 
@@ -51,7 +50,7 @@ TEST_F(ConversationTest, TalkingToTheMarkedGardenerCompletesHerTaskOnce) {
     Photograph("conversation-rewards");
     EXPECT_EQ(server.CountOf(CommandCode::CompleteQuestTask), 1);
     EXPECT_TRUE(IsTaskActive(301));
-    EXPECT_EQ(Toolbox::Get<IInventoryService>()->GetItemAmount(5), 4);
+    EXPECT_EQ(Owns(kCarrotSeeds), 4);
     EXPECT_EQ(WaitForObject("Rewards")->ChildCount(), 2);
     EXPECT_FALSE(IsOn("Pellet/Amount") || hands.Find("QuestMessage"));
 
@@ -81,7 +80,7 @@ TEST_F(ConversationTest, GivingIsDisabledAndNamesTheShortfallUntilThePlayerHasEn
     Choose(0);
     ReadOn();
     WaitFor("the rewards", [this] { return WaitForObject("Rewards")->ChildCount() == 3; });
-    EXPECT_EQ(Toolbox::Get<IInventoryService>()->GetItemAmount(kHoney), 0);
+    EXPECT_EQ(Owns(kHoney), 0);
 
     // Closing from outside takes the reward dialog along.
     Conversations()->Close();
@@ -207,7 +206,7 @@ TEST_F(ConversationTest, ACompletionAnsweredAfterThePlayerLeftStillGivesItsRewar
     Start("merchant/bye");
     server.ReleaseAnswers();
     WaitFor("the next quest", [] { return IsTaskActive(301); });
-    EXPECT_EQ(Toolbox::Get<IInventoryService>()->GetItemAmount(5), 4);
+    EXPECT_EQ(Owns(kCarrotSeeds), 4);
     ReadOn();
     EXPECT_FALSE(IsOn("AcceptRewards"));
     WaitForObject("Pellet/Amount");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "SampleWorld.h"
 #include "dialogue/api/IConversationService.h"
 #include "dialogue/api/IQuestService.h"
 #include "dialogue/conversations/ConversationTree.h"
@@ -14,8 +15,6 @@ namespace VEK::Pelora {
 
 class ConversationTest : public Testing::GameTest {
 protected:
-    static constexpr int kHoney = 11;
-
     /// With every earlier quest done.
     void EnterAtTask(int taskId, int honey = 0) {
         EnterGame([=](Player& player) {

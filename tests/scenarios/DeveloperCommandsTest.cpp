@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "SampleWorld.h"
 #include "dialogue/api/IQuestService.h"
 #include "engine/console/Console.h"
 #include "engine/core/Global.h"
-#include "farming/api/IInventoryService.h"
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/render/LineRenderer.h"
 #include "farming/api/IStickerService.h"
 #include "support/game/GameTest.h"
 #include "world/api/IPlayerService.h"
@@ -13,11 +15,6 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr int kCoin = 1;
-constexpr int kWood = 2;
-constexpr int kLakePass = 2;
-constexpr int kLakeside = 3;
-
 class DeveloperCommands : public Testing::GameTest {
 protected:
     DeveloperCommands() { launch.hasConsole = true; }
@@ -25,10 +22,6 @@ protected:
     void Run(const std::string& line) {
         ASSERT_TRUE(Global<Console>().Execute(line)) << line;
         RunFor(0.5f);
-    }
-
-    static std::int64_t AmountOf(int resourceId) {
-        return Toolbox::Get<IInventoryService>()->GetItemAmount(resourceId);
     }
 };
 
@@ -42,13 +35,13 @@ TEST_F(DeveloperCommands, ExistOnlyWithTheConsole) {
 TEST_F(DeveloperCommands, GiveAndTakeItemsAndStickers) {
     EnterGame([](Player& player) { player.items[kCoin] = 3'000'000'000; });
     Run("RemoveResourceId 1 10");
-    EXPECT_EQ(AmountOf(kCoin), 2'999'999'990) << "an amount beyond 32 bits is still an amount";
+    EXPECT_EQ(Owns(kCoin), 2'999'999'990) << "an amount beyond 32 bits is still an amount";
     Run("AddResource wood 7 false");
-    EXPECT_EQ(AmountOf(kWood), 7);
+    EXPECT_EQ(Owns(kWood), 7);
     Run("RemoveResource wood 50");
-    EXPECT_EQ(AmountOf(kWood), 0);
+    EXPECT_EQ(Owns(kWood), 0);
     Run("MakeMePoor");
-    EXPECT_EQ(AmountOf(kCoin), 0);
+    EXPECT_EQ(Owns(kCoin), 0);
 
     Run("AddAllStickers");
     EXPECT_TRUE(Toolbox::Get<IStickerService>()->HasSticker(kLakePass));
@@ -82,6 +75,31 @@ TEST_F(DeveloperCommands, LabelSpotsAndTeleportIntoALockedScene) {
 
     Run("Teleport lakeside");
     WaitForScene(kLakeside);
+}
+
+TEST_F(DeveloperCommands, PushAStuckPlayerAsideAndLetThemWalkBack) {
+    EnterGame();
+    const Vector3 stuck = PlayerPosition();
+    Run("UnStuck");
+    RunFor(2);
+    EXPECT_GT(glm::distance(PlayerPosition(), stuck), 0.5f);
+    EXPECT_FALSE(Scenes::Get().FindObject("Unstucker"));
+    ClickWorld(stuck + Vector3(0, 0, -4));
+    RunFor(3);
+    ClickWorld(stuck);
+    RunFor(3);
+    EXPECT_LT(glm::distance(PlayerPosition(), stuck), 0.5f);
+}
+
+TEST_F(DeveloperCommands, DrawThePathsOfOtherCharacters) {
+    EnterGame();
+    const auto walker = Spawn("NavigationAgent: {speed: 1}");
+    walker->SetPosition(PlayerPosition());
+    walker->GetComponent<NavigationAgent>()->SetDestination(PlayerPosition() + Vector3(0, 0, -4));
+    Run("ShowNavPaths true");
+    EXPECT_THAT(walker->GetComponent<LineRenderer>()->Points(), testing::Not(testing::IsEmpty()));
+    Run("ShowNavPaths false");
+    EXPECT_FALSE(walker->GetComponent<LineRenderer>());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "SampleWorld.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
@@ -15,12 +16,9 @@ namespace VEK::Pelora {
 /// The village, played at its fields and buildings.
 class FarmTest : public Testing::GameTest {
 protected:
-    static constexpr int kCoin = 1, kWood = 2, kStone = 3, kWater = 4;
-    static constexpr int kCarrotSeeds = 5, kCarrot = 6, kPumpkinSeeds = 7;
     static constexpr int kFarm = 1, kWell = 2;
 
     static std::int64_t Now() { return Clock::UtcMicroseconds() / 1'000'000; }
-    static std::int64_t Owns(int itemId) { return Toolbox::Get<IInventoryService>()->GetItemAmount(itemId); }
     static bool IsThere(const std::string& name) { return static_cast<bool>(Scenes::Get().FindObject(name)); }
     static auto CountShown(const std::string& text) { return std::ranges::count(Ui::VisibleTexts(), text); }
 

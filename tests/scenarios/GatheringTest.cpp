@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "SampleWorld.h"
 #include "app/api/IEventsDispatcher.h"
 #include "content/api/IAssetsLoader.h"
 #include "engine/animation/Animator.h"
@@ -7,7 +8,6 @@
 #include "engine/entities/EntityWorld.h"
 #include "engine/input/Screen.h"
 #include "farming/api/IGatheringService.h"
-#include "farming/api/IInventoryService.h"
 #include "farming/api/ITreasureService.h"
 #include "farming/gathering/GatheringResource.h"
 #include "farming/gathering/MonoGatherSpot.h"
@@ -20,10 +20,8 @@
 #include "support/Environment.h"
 #include "support/game/GameTest.h"
 #include "world/api/EntityTags.h"
-#include "world/api/ILoadingScreenService.h"
 #include "world/api/IPlayerService.h"
 #include "world/api/ISceneService.h"
-#include "world/api/ISceneSwitchService.h"
 #include "world/api/InputReadingSystem.h"
 
 namespace VEK::Pelora {
@@ -33,25 +31,8 @@ using Protobuf::CommandCode;
 using Protobuf::StatusCode;
 using testing::HasSubstr;
 
-constexpr int kVillage = 1;
-constexpr int kForest = 2;
-constexpr int kLakeside = 3;
-constexpr int kCoin = 1;
-constexpr int kWood = 2;
-constexpr int kStone = 3;
-constexpr int kHoney = 11;
-constexpr int kSilverBell = 12;
-constexpr int kLakePass = 2;
-constexpr int kBrassKey = 5;
-
 class Finds : public Testing::GameTest {
 protected:
-    void TravelTo(int sceneId) {
-        Await(Toolbox::Get<ILoadingScreenService>()->ShowAsync(""));
-        Await(Toolbox::Get<ISceneSwitchService>()->SwitchSceneAsync({sceneId}));
-        WaitForScene(sceneId);
-    }
-
     /// From some steps away.
     void Tap(const std::string& spotName, Vector3 from = {3, 0, -5}) {
         const Vector3 place = WaitForObject(spotName)->Position();
@@ -63,8 +44,6 @@ protected:
     static int ModelsOn(const std::string& spotName) {
         return Scenes::Get().FindObject(spotName)->GetComponentsInChildren<SceneObjectToEcsLink>().size();
     }
-
-    static std::int64_t Amount(int resourceId) { return Toolbox::Get<IInventoryService>()->GetItemAmount(resourceId); }
 
     void ExpectThePlayerCanWalk() {
         WaitFor("the world to take input", CanWalk, 10);
@@ -98,7 +77,7 @@ using Gathering = Finds;
 
 TEST_F(Gathering, WoodIsChoppedAndGrowsBackWithoutTraffic) {
     EnterGame();
-    const std::int64_t woodBefore = Amount(kWood);
+    const std::int64_t woodBefore = Owns(kWood);
     WaitForObject("Wood101/LogPile");
     Tap("Wood101", {6, 0, -5});
     Step(3);
@@ -112,7 +91,7 @@ TEST_F(Gathering, WoodIsChoppedAndGrowsBackWithoutTraffic) {
     Photograph("gather-chop");
     ExpectThePlayerCanWalk();
     EXPECT_EQ(server.CountOf(CommandCode::GatherResource), 1);
-    EXPECT_EQ(Amount(kWood), woodBefore + 3);
+    EXPECT_EQ(Owns(kWood), woodBefore + 3);
     EXPECT_EQ(ModelsOn("Wood101"), 0);
 
     WaitForObject("Wood101/LogPile", 65);
@@ -211,7 +190,7 @@ TEST_F(Gathering, SwitchedOffTheSpotsAreEmpty) {
 TEST_F(Gathering, EverySpotCanBeReached) {
     EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
     for (const int sceneId : {kForest, kLakeside, kVillage}) {
-        TravelTo(sceneId);
+        TravelTo(*this, {sceneId});
         for (const auto& spot : Scenes::Get().FindComponents<MonoGatherSpot>()) {
             Plan(spot->GatherSpotId(), kWood, 0, 100);
             SendPlan();
@@ -232,7 +211,7 @@ protected:
 
     void Begin() {
         EnterGame();
-        TravelTo(kForest);
+        TravelTo(*this, {kForest});
         Tap("Honey602");
         Press("GatherButton");
         WaitFor("the pendulum", [] { return View() && !View()->Paused(); });
@@ -250,7 +229,7 @@ protected:
         EXPECT_FALSE(View());
         EXPECT_EQ(server.CountOf(CommandCode::GatherResource), gathers);
         EXPECT_EQ(server.CountOf(CommandCode::ClearGatherSpot), clears);
-        EXPECT_EQ(Amount(kHoney), gathers);
+        EXPECT_EQ(Owns(kHoney), gathers);
     }
 
     void EndTheGroup() {
@@ -340,14 +319,14 @@ TEST_F(Treasures, TheTrunkAsksForItsKeyAndIsLootedOnce) {
     EXPECT_EQ(server.CountOf(CommandCode::LootTreasure), 0);
 
     EnterGame([](Player& player) { player.stickers.insert(kBrassKey); });
-    const std::int64_t coinsBefore = Amount(kCoin);
+    const std::int64_t coinsBefore = Owns(kCoin);
     Tap("OldTrunk");
     Press("OpenButton");
     WaitFor("a pellet", [] { return static_cast<bool>(Scenes::Get().FindComponent<RewardPellet>()); });
     RunFor(0.5f);
     Photograph("treasure-open");
     WaitFor("the trunk to go", [] { return ModelsOn("OldTrunk") == 0; });
-    EXPECT_EQ(Amount(kCoin), coinsBefore + 60);
+    EXPECT_EQ(Owns(kCoin), coinsBefore + 60);
     EXPECT_EQ(server.CountOf(CommandCode::LootTreasure), 1);
 
     EnterGame();
@@ -372,7 +351,7 @@ TEST_F(Treasures, ARefusalAsksAgainForWhatWasOutOfDate) {
 
 TEST_F(Treasures, OneThatTheServerDeniesGoesAndCanComeBack) {
     EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
-    TravelTo(kLakeside);
+    TravelTo(*this, {kLakeside});
     server.ForceStatus(CommandCode::LootTreasure, StatusCode::InvalidTreasureId);
     Tap("LakeChest", {0, 0, -5});
     Press("OpenButton");
@@ -386,7 +365,7 @@ TEST_F(Treasures, OneThatTheServerDeniesGoesAndCanComeBack) {
     RunFor(2);
     Photograph("treasure-chest");
     Press("OpenButton");
-    WaitFor("the bell", [] { return Amount(kSilverBell) == 1; });
+    WaitFor("the bell", [] { return Owns(kSilverBell) == 1; });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "SampleWorld.h"
 #include "content/api/IBalancingAssetMappingService.h"
 #include "engine/assets/BundleFormat.h"
 #include "engine/input/Screen.h"
@@ -28,12 +29,6 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 constexpr int kMarket = 1;
-constexpr int kCoin = 1;
-constexpr int kWood = 2;
-constexpr int kStone = 3;
-constexpr int kCarrotSeeds = 5;
-constexpr int kCarrot = 6;
-constexpr int kPumpkinSeeds = 7;
 
 class Shop : public Testing::GameTest {
 protected:

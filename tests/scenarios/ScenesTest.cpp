@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "SampleWorld.h"
 #include "app/api/IApplicationLifecycleService.h"
 #include "app/api/IEventsDispatcher.h"
 #include "app/api/ISaveService.h"
@@ -31,10 +32,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
-constexpr int kVillage = 1;
-constexpr int kForest = 2;
-constexpr int kLakeside = 3;
-constexpr int kLakePass = 2;
 constexpr int kFromLakeside = 4;
 
 class GameScenes : public Testing::GameTest {
@@ -63,12 +60,6 @@ protected:
         Toolbox::Get<IPlayerService>()->Teleport(exit->Position() + exit->Forward() * 6.0f);
         RunFor(2);
         ClickWorld(exit->Position() + kUp * 5.0f);
-    }
-
-    void SwitchTo(SceneProperties properties) {
-        Await(Toolbox::Get<ILoadingScreenService>()->ShowAsync(""));
-        Await(Toolbox::Get<ISceneSwitchService>()->SwitchSceneAsync(properties));
-        WaitForScene(properties.SceneId);
     }
 };
 
@@ -121,7 +112,7 @@ TEST_F(GameScenes, BackInACachedSceneATapOnTheSameExitLeadsOutAgain) {
 
 TEST_F(GameScenes, TheStickerOpensTheLakeside) {
     EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
-    SwitchTo({.SceneId = kForest, .SceneEntrySpotId = kFromLakeside});
+    TravelTo(*this, {.SceneId = kForest, .SceneEntrySpotId = kFromLakeside});
     Photograph("forest-open-gate");
     EXPECT_FALSE(Scenes::Get().FindObject("ExitToLakeside/Lock"));
     Take("ExitToLakeside");
@@ -138,12 +129,12 @@ TEST_F(GameScenes, TheCacheKeepsOnlyWhatItHasRoomForAndWhatMayBeKept) {
     Await(switcher->SetSceneCacheCapacity(1));
     const Entity ofTheVillage = DefaultWorld()->Create();
 
-    SwitchTo({.SceneId = kForest});
-    SwitchTo({.SceneId = kLakeside, .ShouldAvoidCaching = true});
+    TravelTo(*this, {.SceneId = kForest});
+    TravelTo(*this, {.SceneId = kLakeside, .ShouldAvoidCaching = true});
     EXPECT_THAT(LoadedGameScenes(), ElementsAre("forest", "lakeside"));
     EXPECT_FALSE(DefaultWorld()->Exists(ofTheVillage));
 
-    SwitchTo({.SceneId = kVillage});
+    TravelTo(*this, {.SceneId = kVillage});
     EXPECT_THAT(LoadedGameScenes(), ElementsAre("forest", "village"));
     EXPECT_THAT(CharactersInView(), UnorderedElementsAre("Gardener", "Merchant", "PlayerCharacter"));
 
@@ -161,7 +152,7 @@ TEST_F(GameScenes, TheCacheKeepsOnlyWhatItHasRoomForAndWhatMayBeKept) {
 
 TEST_F(GameScenes, AKilledClientComesBackWhereItWasUnlessThatIsLongAgoOrBarred) {
     const auto leaveAt = [this](int sceneId, Vector3 position) {
-        SwitchTo({.SceneId = sceneId, .CharacterPosition = {{sceneId, position, {0, 90, 0}}}});
+        TravelTo(*this, {.SceneId = sceneId, .CharacterPosition = {{sceneId, position, {0, 90, 0}}}});
         Application::Get().NotifyFocus(false);
     };
     EnterGame();
@@ -235,9 +226,9 @@ TEST_F(GameScenes, TheCurrentTaskPlacesCharactersBeforeTheirPreferencesDo) {
         {.CharacterId = 1, .ShouldHideCharacter = true},
         {.CharacterId = 1, .ScriptableNpcLocation = Load<ScriptableNpcLocation>("world/locations#byTheFarm")}};
 
-    SwitchTo({.SceneId = kForest});
+    TravelTo(*this, {.SceneId = kForest});
     EXPECT_THAT(CharactersInView(), ElementsAre("PlayerCharacter"));
-    SwitchTo({.SceneId = kVillage});
+    TravelTo(*this, {.SceneId = kVillage});
     EXPECT_THAT(CharactersInView(), UnorderedElementsAre("Forester", "PlayerCharacter"));
     EXPECT_EQ(WaitForObject("AtTheStall/Forester")->GetComponent<MonoNpcAnimationState>()->GetAnimationState(),
               waving.Get());

@@ -1,3 +1,4 @@
+#include "SampleWorld.h"
 #include "app/api/IEventsDispatcher.h"
 #include "dialogue/api/CompleteQuestTaskMessage.h"
 #include "dialogue/api/IQuestService.h"
@@ -11,10 +12,6 @@
 namespace {
 
 using namespace VEK::Pelora;
-
-constexpr int kVillage = 1;
-constexpr int kForest = 2;
-constexpr int kSilverBell = 12;
 
 class TutorialTest : public Testing::GameTest {
 protected:

@@ -88,6 +88,14 @@ TEST_F(Telemetry, AFunnelRecordIsExactlyWhatTheEndpointReads) {
             R"x("install_source_name":"GOOGLEPLAY","connection_type_name":"(Wifi|Mobile3G)"\})x")));
 }
 
+TEST_F(Telemetry, AGraphTracksAStep) {
+    StartTracking();
+    Spawn(
+        "BehaviourTreeOwner: {autoStart: true, root: [SendClientFunnelTrackingNode: "
+        "{InClientFunnelEventName: intro, InEventNamePostfix: Start}]}");
+    EXPECT_THAT(Steps(), ElementsAre("INTRO_START"));
+}
+
 TEST_F(Telemetry, ARecordNamesWhatItLacks) {
     VekTrackingEventConnection record;
     record.gameId = record.zoneId = record.networkId = record.client_timestamp = record.storeId = record.deviceId = 1;

@@ -2,6 +2,7 @@
 
 #include "app/api/IApplicationLifecycleService.h"
 #include "app/api/Initializers.h"
+#include "engine/console/Console.h"
 #include "engine/graphs/BehaviourTree.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
@@ -93,6 +94,7 @@ TEST_F(Daytime, WaterLanternsClockAndConditionsFollowTheHour) {
         MeshRenderer: {materials: [{asset: Material, shader: Water}]}
         Label:
         DaytimeDisplay: {_text: ^self}
+        DaytimeDisplayCheat: {_daytimeDisplay: ^self}
         BehaviourTreeOwner:
           autoStart: true
           root:
@@ -115,6 +117,9 @@ TEST_F(Daytime, WaterLanternsClockAndConditionsFollowTheHour) {
         EXPECT_EQ(place->GetComponent<Label>()->Text(), moment.clock);
         EXPECT_EQ(place->Name(), moment.name);
     }
+    place->GetComponent<DaytimeDisplayCheat>()->AddCheats();
+    Global<Console>().Execute("ShowDaytime false");
+    EXPECT_FALSE(place->IsActiveSelf());
 }
 
 TEST_F(Daytime, ATriggerFiresOnlyWhenItFindsTheDayAtItsHour) {

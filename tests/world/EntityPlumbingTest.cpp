@@ -90,6 +90,14 @@ TEST_F(EntityPlumbingTest, OneShotConvertersLeaveOnlyTheirRecords) {
     EXPECT_EQ(TransformPoint(world->Get<LocalToWorld>(entity).Value, {}), Vector3(4, 5, 6));
 }
 
+TEST_F(EntityPlumbingTest, ConversionsRecordTheWorldPlacementOfAChild) {
+    const auto child = Spawn("{position: [0, 0, 1], ConvertToEntity: , TranslationConversion: , RotationConversion: }",
+                             Spawn("{position: [5, 0, 0], rotation: [0, 90, 0]}"));
+    Step();
+    EXPECT_TRUE(Approximately(world->Get<Translation>(EntityOf(child)).Value, {6, 0, 0}));
+    EXPECT_LT(Angle(world->Get<Rotation>(EntityOf(child)).Value, child->Rotation()), 0.1f);
+}
+
 TEST_F(EntityPlumbingTest, AConstantRotationTurnsAboutTheWorldsAxes) {
     const auto object = Spawn("{rotation: [90, 0, 0], ConvertToEntity: , ConstantRotationConversion: }");
     RunFor(1);

@@ -54,6 +54,14 @@ TEST_F(Certificates, AnImportReplacesTheRootsByTheCerFiles) {
     EXPECT_THROW(table->ImportAllRootCertificates(roots.Path()), std::invalid_argument);
 }
 
+TEST_F(Certificates, ARootFileIsMappedUnderItsPathAndAMissingOneIsSkipped) {
+    WriteFileAtomically(folder.Path("root.cer"), kRoot);
+    table->AddCertificateFile(folder.Path("root.cer"));
+    table->AddCertificateFile(folder.Path("missing.cer"));
+    table->OnBeforeSerialize();
+    EXPECT_THAT(table->uris, ElementsAre(folder.Path("root.cer")));
+}
+
 TEST_F(Certificates, ListsOfUnequalLengthAreRefused) {
     EXPECT_THAT(
         [this] { AddServiceAsset("{asset: SSLCertificatesMappings, uris: [a, b, c], certificatesHashes: [x, y]}"); },

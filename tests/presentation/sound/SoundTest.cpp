@@ -77,6 +77,11 @@ protected:
     Ref<IAudioSystem> audio;
 };
 
+TEST_F(Sound, TheGamesOwnKindOfSoundPlaysLikeAnyOther) {
+    AddContent({{"own.yaml", "{asset: PeloraAudioAsset, clips: [{asset: AudioClip, sampleRate: 1, samples: [0]}]}"}});
+    EXPECT_TRUE(audio->Play(Load<AudioAsset>("own"))->IsPlaying());
+}
+
 TEST_F(Sound, APolicySaysWhatASecondPlayDoes) {
     EXPECT_EQ(Play("once"), "A");
     EXPECT_EQ(Play("once"), "-");

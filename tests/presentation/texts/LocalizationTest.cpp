@@ -5,6 +5,7 @@
 #include "engine/ui/UiRect.h"
 #include "presentation/api/ILocalizationService.h"
 #include "presentation/api/Localize.h"
+#include "presentation/localization/TextAuthoring.h"
 #include "presentation/localization/core/GlobalReplacements.h"
 #include "support/game/ServiceTest.h"
 
@@ -136,6 +137,9 @@ TEST_F(Texts, NodesAndWidgetsFillLabels) {
         {"GetLocalizationKeyTextWithOnePlaceholderNode: {InLocalizationKey: {_key: '<{0}>'}, InReplacement: a, "
          "OutText: $Label.text}",
          "<a>"},
+        {"GetLocalizationKeyTextWithThreePlaceholderNode: {InLocalizationKey: {_key: '{2}{1}{0}'}, InReplacement1: "
+         "a, InReplacement2: b, InReplacement3: c, OutText: $Label.text}",
+         "cba"},
         {"GetLocalizationKeyTextWithFourPlaceholderNode: {InLocalizationKey: {_key: '{3}{2}{1}{0}'}, InReplacement1: "
          "a, InReplacement2: b, InReplacement3: c, InReplacement4: d, OutText: $Label.text}",
          "dcba"},
@@ -154,6 +158,11 @@ TEST_F(Texts, NodesAndWidgetsFillLabels) {
                     sign->GetComponent<Label>()->PreferredSize("Hello NAME").x + 50);
     sign->GetComponent<Label>()->SetText(std::string(500, 'm'));
     EXPECT_EQ(sign->GetComponent<UiRect>()->Size().x, 1000);
+}
+
+TEST_F(Texts, AnAffixMakesATextId) {
+    AddContent({{"affixes.yaml", "{asset: Affixes, Name: {asset: Affix, _format: 'item.{0}.name'}}"}});
+    EXPECT_EQ(Load<Affixes>("affixes")->Name->Format(FormatArguments{7}), "item.7.name");
 }
 
 TEST_F(Texts, ThePackerRefusesATextThatIsNotInEveryLanguage) {
