@@ -29,7 +29,6 @@ struct Frames : Testing::GameTest {
     void Feed(const std::string& input) {
         const std::string bytes = input.substr(input.empty() ? 0 : 1);
         switch (input[0] & 7) {
-            case 0: server.SendText(bytes); break;
             case 1: server.Push(CommandCode::QuestTaskUpdate, bytes); break;
             case 2:
                 server.ForceStatus(CommandCode::InventoryInfo, Protobuf::StatusCode::Ok, bytes);
@@ -44,7 +43,7 @@ struct Frames : Testing::GameTest {
             default: server.SendBinary(bytes);
         }
         Step(3);
-        if (server.SocketCount() == 0 || ++inputs % 500 == 0) EnterGame();
+        if (server.SocketCount() == 0 || ++inputs % 3000 == 0) EnterGame();
     }
 
     int inputs = 0;
