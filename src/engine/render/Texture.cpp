@@ -24,6 +24,7 @@ void Texture::Describe(Type<Texture>& type) {
         .Field("height", &Texture::_height)
         .Field("wrap", &Texture::_wrap)
         .Field("hasMipmaps", &Texture::_hasMipmaps)
+        .Field("keepsPixels", &Texture::_keepsPixels)
         .Field("pixels", &Texture::_pixels)
         .AfterRead(&Texture::Validate);
 }
@@ -32,12 +33,18 @@ Texture::Texture(int width, int height, Color32 fill) {
     Reset(width, height, fill);
 }
 
+std::span<const Color32> Texture::Pixels() const {
+    RequirePixels();
+    return _pixels;
+}
+
 Color32 Texture::Pixel(int x, int y) const {
-    if (_pixels.empty()) return {0, 0, 0, 0};
+    if (Pixels().empty()) return {0, 0, 0, 0};
     return _pixels[static_cast<size_t>(std::clamp(y, 0, _height - 1)) * _width + std::clamp(x, 0, _width - 1)];
 }
 
 std::span<Color32> Texture::EditRows(int firstRow, int rowCount) {
+    RequirePixels();
     if (firstRow < 0 || rowCount < 0 || rowCount > _height - firstRow)
         throw std::out_of_range("The texture has no such rows");
     const int end = firstRow + rowCount;
@@ -75,6 +82,16 @@ void Texture::Scale(int width, int height) {
 
 Texture::RowRange Texture::TakeEditedRows() {
     return std::exchange(_editedRows, {});
+}
+
+void Texture::ReleasePixels() {
+    if (!_keepsPixels) std::vector<Color32>().swap(_pixels);
+}
+
+void Texture::RequirePixels() const {
+    if (_pixels.empty() && _width > 0 && _height > 0) {
+        throw ContentError("The picture " + Name() + " needs keepsPixels to be read or edited after it was drawn");
+    }
 }
 
 void Texture::Validate() const {

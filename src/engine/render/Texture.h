@@ -26,7 +26,8 @@ public:
     TextureWrap Wrap() const { return _wrap; }
     bool HasMipmaps() const { return _hasMipmaps; }
 
-    std::span<const Color32> Pixels() const { return _pixels; }
+    /// Reading and editing throw once the pixels have been released.
+    std::span<const Color32> Pixels() const;
     /// A position outside the picture reads the nearest edge.
     Color32 Pixel(int x, int y) const;
     /// Whole rows for writing. Only rows asked for here are sent to the device again.
@@ -43,14 +44,18 @@ public:
     };
     /// For the graphics device: the rows edited since it last asked.
     RowRange TakeEditedRows();
+    /// For the graphics device, when it has its own copy. Does nothing to a texture that keeps its pixels.
+    void ReleasePixels();
 
 private:
     void Validate() const;
+    void RequirePixels() const;
 
     int _width = 0;
     int _height = 0;
     TextureWrap _wrap = TextureWrap::Clamp;
     bool _hasMipmaps = false;
+    bool _keepsPixels = true;
     std::vector<Color32> _pixels;
     RowRange _editedRows;
 };

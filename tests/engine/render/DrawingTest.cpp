@@ -30,6 +30,7 @@ assets:
   Water: {asset: Material, shader: Water, properties: {_BaseColor: "#5BB7D4"}}
   Leaves: {asset: Material, shader: Foliage}
   Flag: {asset: Sprite, width: 1, height: 2, pixelsPerUnit: 1, pixels: ["#00FF00", "#0000FF"]}
+  Dot: {asset: Sprite, width: 1, height: 1, pixelsPerUnit: 1, keepsPixels: false, pixels: ["#00FF00"]}
   red: {template: {MeshRenderer: {mesh: a#Square, materials: [a#Red]}}}
   grey: {template: {MeshRenderer: {mesh: a#Square, materials: [a#Grey]}}}
 )";
@@ -252,6 +253,17 @@ TEST_F(Drawing3D, SpritesLinesTrailsAndParticlesShow) {
     EXPECT_EQ(At({-3, 0.8f, 0}), kRed);
     EXPECT_EQ(At({-3, -0.8f, 0}), kGreen);
     EXPECT_EQ(At({0, -3, 0}), kBlack);
+}
+
+TEST_F(Drawing3D, APictureThatGaveItsPixelsToTheDeviceStillShowsButCannotBeRead) {
+    Spawn("{SpriteRenderer: {sprite: a#Dot}}");
+    const Ref<Texture> dot = Load<Texture>("a#Dot");
+    EXPECT_EQ(dot->Pixel(0, 0), kGreen);
+    Draw();
+    EXPECT_FALSE(RedrawsDifferently());
+    EXPECT_EQ(At({0, 0, 0}), kGreen);
+    EXPECT_THROW(dot->Pixel(0, 0), ContentError);
+    EXPECT_THROW(dot->EditPixels(), ContentError);
 }
 
 TEST_F(Drawing3D, AnEntityThatReplacedItsObjectIsDrawnFromItsRecord) {

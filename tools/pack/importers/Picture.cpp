@@ -19,7 +19,7 @@ constexpr int kLargestSide = 4096;
 
 void ImportPicture(Import& import) {
     Data sprite = DecodePicture(import.bytes, import.file);
-    import.settings.RequireKeysAmong({"border", "pixelsPerUnit", "pivot", "wrap", "hasMipmaps"});
+    import.settings.RequireKeysAmong({"border", "pixelsPerUnit", "pivot", "wrap", "hasMipmaps", "keepsPixels"});
     for (const std::string& key : import.settings.Keys()) sprite.Set(key, import.settings[key]);
     import.AddAsset("", "Sprite", std::move(sprite));
 }
@@ -41,6 +41,7 @@ Data DecodePicture(std::string_view bytes, const std::string& source) {
     return Data::Map({{"width", width},
                       {"height", height},
                       {"hasMipmaps", true},
+                      {"keepsPixels", false},
                       {"pixels", Data(Data::Kind::Bytes, std::move(rows))}});
 }
 

@@ -75,6 +75,7 @@ void AssetCopies::Bind(Texture& texture) {
     if (texture.HasMipmaps()) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
+    texture.ReleasePixels();
 }
 
 void AssetCopies::DropDestroyed() {
