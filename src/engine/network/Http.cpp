@@ -1,17 +1,18 @@
 #include "engine/network/Http.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/network/HttpTransfer.h"
-#include "engine/network/Network.h"
 
 namespace Engine {
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
 
+/// Delivered like any other load, so that a chain of files takes one frame and not one each.
 Task<HttpResponse> ReadFileAsync(std::string path) {
-    co_await Global<Network>().NextPoll();
+    co_await AssetStore::Get().NextDelivery();
     if (auto bytes = ReadFile(path)) co_return HttpResponse{.status = 200, .body = std::move(*bytes)};
     co_return HttpResponse{.status = 404, .error = "Cannot read " + path};
 }

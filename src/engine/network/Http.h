@@ -24,7 +24,7 @@ inline constexpr double kHttpTimeoutSeconds = 20;
 
 bool IsFileUrl(const std::string& url);
 
-// These tasks never fail: the response tells what went wrong. They complete in a frame's network step, never inside
+// These tasks never fail: the response tells what went wrong. They complete among a frame's deliveries, never inside
 // the call. Redirects are followed, but only to http and https.
 
 /// Also reads "file://" followed by a path as it stands; a missing file has status 404.

@@ -12,6 +12,8 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t kMaxBodySize = 512 << 20;
+/// A long download must not hold up the frame.
+constexpr int kMostPasses = 4;
 
 /// The environment's exceptions to its proxy, and this machine.
 std::string HostsWithoutProxy() {
@@ -45,7 +47,11 @@ public:
 
     void Advance() {
         int count = 0;
-        curl_multi_perform(_handle, &count);
+        // One pass only starts to connect. Going on while a socket is ready saves a frame with a near server.
+        for (int pass = 0, readySockets = 1; pass < kMostPasses && readySockets > 0; ++pass) {
+            curl_multi_perform(_handle, &count);
+            curl_multi_wait(_handle, nullptr, 0, 0, &readySockets);
+        }
         while (const CURLMsg* message = curl_multi_info_read(_handle, &count)) {
             void* transfer = nullptr;
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);

@@ -8,6 +8,7 @@
 
 #include <csignal>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/network/Network.h"
@@ -129,6 +130,7 @@ void NetworkTest::TearDown() {
 bool NetworkTest::Until(const std::function<bool()>& condition) {
     for (int round = 0; round < 5000 && !condition(); ++round) {
         Global<Network>().Poll();
+        AssetStore::Get().DeliverLoads();
         peer.Poll();
         if (round > 10) usleep(1000);
     }
