@@ -6,6 +6,7 @@
 
 #include "client/Client.h"
 #include "engine/core/Strings.h"
+#include "engine/runtime/Heap.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {
@@ -54,6 +55,7 @@ std::string WithoutFinalSlash(std::string url) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Engine::PrepareHeap();
     Engine::RuntimeOptions runtime{.windowTitle = "Pelora"};
     VEK::Pelora::LaunchOptions launch;
     std::string dataFolder;
