@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "bench/Figures.h"
+#include "engine/core/Files.h"
 #include "support/game/GameTest.h"
 
 namespace Bench {
@@ -66,16 +67,18 @@ bool ServeUntil(Testing::GameTest& game, double milliseconds, const std::functio
     return true;
 }
 
-/// Starts the real client, and returns when it asks for the scene's state, a frame or two after it has tracked
-/// GAME_JOINED. That record itself arrives much later, since it waits in the queue behind all the earlier ones.
+/// Starts the real client, and returns at the line that it logs as it tracks GAME_JOINED. That record itself arrives
+/// much later, since it waits in the queue behind all the earlier ones.
 void Join(Testing::GameTest& game, std::optional<Process>& client) {
-    game.server.ForgetTraffic();
+    const std::string log = game.folder.Path("client.log");
     const VEK::Pelora::LocalServer::Server& server = game.server;
     client.emplace(std::vector<std::string>{"pelora", "--data-dir", game.options.dataFolder, "--gateway",
                                             server.Address(), "--server", server.GameUrl(), "--content",
                                             server.ContentUrl(), "--telemetry", server.TelemetryUrl()},
-                   game.folder.Path("client.log"));
-    const auto hasJoined = [&] { return server.CountOf(VEK::Pelora::Protobuf::CommandCode::SceneInfo) > 0; };
+                   log);
+    const auto hasJoined = [&] {
+        return Engine::ReadFile(log).value_or("").find("Joined the game") != std::string::npos;
+    };
     if (!ServeUntil(game, kPatienceMilliseconds, hasJoined)) throw std::runtime_error("The client did not join");
 }
 

@@ -5,6 +5,7 @@
 #include "app/api/Toolbox.h"
 #include "content/api/IBalancingAssetMappingService.h"
 #include "content/api/IBalancingService.h"
+#include "engine/core/Log.h"
 #include "farming/api/IRequirementService.h"
 #include "presentation/api/DateTimeHelper.h"
 #include "telemetry/api/ClientFunnelTracker.h"
@@ -55,6 +56,7 @@ Task<> FirstGameSceneInitializer::LoadGameSceneAfterInitializerIsDone() {
         co_await switcher->SwitchSceneAsync(properties);
         ClientFunnelTracker::TrackEnd(step);
         ClientFunnelTracker::Track("GAME_JOINED", ClientFunnelEventNamePostfix::None);
+        LogInfo("Joined the game");
     } catch (...) {
         Toolbox::Get<IErrorService>()->OnFatalError<FirstGameSceneInitializer>(std::current_exception(), this);
     }
