@@ -91,10 +91,6 @@ void EngineTest::Step(int frames, float deltaTime) {
     for (int i = 0; i < frames; ++i) StepOnce(deltaTime, Drawing::Skip);
 }
 
-void EngineTest::StepAndDraw() {
-    StepOnce(kFrameTime, Drawing::Draw);
-}
-
 void EngineTest::Photograph(const std::string& name) {
     SavePng(*Global<Graphics>().CaptureScreen(), ScreenshotPath(name));
 }

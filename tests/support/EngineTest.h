@@ -51,7 +51,6 @@ public:
 
     /// Frames that are not drawn.
     void Step(int frames = 1, float deltaTime = kFrameTime);
-    void StepAndDraw();
     /// Draws the screen as it is now into build/screenshots/<name>.png.
     void Photograph(const std::string& name);
     void RunFor(float seconds);

@@ -20,18 +20,14 @@ public:
     /// The active camera tagged "MainCamera", if any.
     static Ref<Camera> Main();
 
-    bool IsOrthographic() const { return _isOrthographic; }
     void SetOrthographic(bool isOrthographic) { _isOrthographic = isOrthographic; }
     /// Half the height that an orthographic camera sees.
-    float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size; }
     /// Vertical, in degrees.
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
     float NearPlane() const { return _nearPlane; }
-    float FarPlane() const { return _farPlane; }
     LayerMask CullingMask() const { return _cullingMask; }
-    void SetCullingMask(LayerMask mask) { _cullingMask = mask; }
     CameraBackground Background() const { return _background; }
     Color BackgroundColor() const { return _backgroundColor; }
     bool ShowsFog() const { return _showsFog; }

@@ -44,7 +44,6 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer & 31; }
 
@@ -111,11 +110,6 @@ public:
     Vector3 TransformPoint(Vector3 local) const { return Engine::TransformPoint(LocalToWorld(), local); }
     Vector3 InverseTransformPoint(Vector3 world) const {
         return Engine::TransformPoint(Inverse(LocalToWorld()), world);
-    }
-    /// Changes whenever its world placement may have, so that others can cache what follows from it.
-    std::uint32_t PlacementVersion() const {
-        if (_isWorldStale) UpdateWorld();
-        return _placementVersion;
     }
 
     // Components. `T` is a class, a base or an interface.
@@ -205,7 +199,6 @@ private:
     Quaternion _localRotation;
     Vector3 _localScale{1};
     mutable Matrix4 _localToWorld;
-    mutable std::uint32_t _placementVersion = 0;
     mutable bool _isWorldStale = true;
 };
 

@@ -44,7 +44,6 @@ void SceneObject::UpdateWorld() const {
     _localToWorld = ComposeMatrix(_localPosition, _localRotation, _localScale);
     if (_parent) _localToWorld = _parent->LocalToWorld() * _localToWorld;
     _isWorldStale = false;
-    ++_placementVersion;
 }
 
 }  // namespace Engine
