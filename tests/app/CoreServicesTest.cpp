@@ -159,6 +159,13 @@ TEST_F(CoreServicesTest, ACopyReturnsItselfAfterItsFrameUnlessItHasANewUser) {
     Step(2);
     EXPECT_TRUE(copy->IsActiveSelf());
 
+    // Switched back on by its user before the return came due.
+    copy->SetActive(false);
+    copy->SetActive(true);
+    Step(2);
+    EXPECT_TRUE(copy->IsActiveSelf());
+    EXPECT_EQ(copy->Parent(), branch);
+
     copy->SetActive(false);
     EXPECT_EQ(copy->Parent(), branch);
     Step();
