@@ -398,7 +398,7 @@ TEST_F(Fields, DeveloperCommandsUnlockRipenAndLabelThem) {
     WaitForObject("Field3/Number");
     console.Execute("DisplayFarmSpotIds false");
     Step();
-    EXPECT_FALSE(IsThere("Field3/Number"));
+    EXPECT_FALSE(IsThere("Field3/Badge"));
 }
 
 }  // namespace

@@ -42,8 +42,14 @@ Task<> FarmFieldCheats::DisplayFarmSpotIds(bool show) {
             _debugTextTemplate =
                 co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(_debugTextAssetRef);
         for (const auto& field : Scenes::Get().FindComponents<MonoFarmFieldSpot>()) {
-            const auto label = field->GetSceneObject()->GetComponentInChildren<Label>();
-            if (label && !show) label->GetSceneObject()->Destroy();
+            const Ref<SceneObject> fieldObject = field->GetSceneObject();
+            const auto label = fieldObject->GetComponentInChildren<Label>();
+            if (label && !show) {
+                // All of what was placed goes, not only its text.
+                Ref<SceneObject> shown = label->GetSceneObject();
+                while (shown->Parent() && shown->Parent() != fieldObject) shown = shown->Parent();
+                if (shown->Parent()) shown->Destroy();
+            }
             if (label || !show) continue;
             _debugTextTemplate->Instantiate(field->GetSceneObject())
                 ->GetComponentInChildren<Label>()
