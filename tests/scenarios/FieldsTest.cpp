@@ -357,6 +357,23 @@ TEST_F(Fields, TheChooserListsEachSeedOnceAndDropsAnOutdatedMenu) {
     Photograph("seed-chooser-empty");
 }
 
+TEST_F(Fields, TheRowTappedLastIsTheOneSown) {
+    EnterFarm([](Player& player) {
+        player.items[kPumpkinSeeds] = 1;
+        player.stickers.insert(3);  // the lore that pumpkins need
+    });
+    const auto chooser = OpenChooser();
+    const auto choice = chooser->WaitForRecipe();
+    RunFor(0.5f);
+    SeedRows()[0]->Click();
+    SeedRows()[1]->Click();
+    WaitForText("Pumpkin Seeds");
+    RunFor(0.5f);
+    EXPECT_FALSE(IsShown("Carrot Seeds"));
+    Press("SowSeed");
+    EXPECT_EQ(Await(choice), FindRecipe(2));
+}
+
 TEST_F(Fields, GraphsReadTheSelectedOne) {
     EnterFarm([](Player& player) {
         player.fields[1] = Carrots(40);
