@@ -4,6 +4,7 @@
 #include "engine/console/Console.h"
 #include "engine/entities/EntityWorld.h"
 #include "engine/graphs/GraphOwner.h"
+#include "farming/api/IStickerService.h"
 #include "presentation/api/IUiServiceNew.h"
 #include "support/game/GameTest.h"
 #include "world/api/EntityTags.h"
@@ -143,6 +144,18 @@ TEST_F(LevelUpTest, AConfirmationGraphThatFailsClosesTheDialog) {
     ExpectNoChoice(display);
     EXPECT_THAT(TakeErrors(), testing::HasSubstr("did not succeed"));
     EXPECT_FALSE(IsShown("Level up!"));
+}
+
+TEST_F(LevelUpTest, AChoiceAnsweredWithoutALevelAppliesNothing) {
+    const Task<> display = EarnTwoLevels();
+    const auto stickers = Toolbox::Get<IStickerService>();
+    ASSERT_FALSE(stickers->HasSticker(4));
+    server.ForceStatus(CommandCode::PlayerLevelUp, StatusCode::Ok, "\x12\x01\x04");  // sticker 4, and no level
+    Take("Slot1");
+    EXPECT_THAT([&] { Await(display); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("lacks its LevelParam")));
+    EXPECT_FALSE(stickers->HasSticker(4));
+    EXPECT_EQ(Toolbox::Get<IPlayerService>()->Level(), 1);
 }
 
 TEST_F(LevelUpTest, WithNoRewardOnOfferNoDialogOpens) {
