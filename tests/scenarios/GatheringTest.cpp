@@ -117,7 +117,7 @@ TEST_F(Gathering, ARefusalLeavesTheModelAndAFullStackSendsNothing) {
 
 TEST_F(Gathering, PlansInQuickSuccessionLeaveOneModelOfTheLastResource) {
     EnterGame();
-    // Honey has not been loaded yet, so several of its loads end together.
+    // Each plan lands before a load for the one before could start.
     for (const int resourceId : {kStone, kHoney, kHoney, kHoney, kHoney, kHoney}) {
         Plan(101, resourceId, 0, 100);
         SendPlan();
