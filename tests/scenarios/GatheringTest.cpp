@@ -278,6 +278,19 @@ TEST_F(Pendulum, AGroupThatEndsInMidMoveSendsNothing) {
     EXPECT_TRUE(view->Paused());
 }
 
+TEST_F(Pendulum, AGroupThatEndsBeforeOrDuringTheSwingSendsNothing) {
+    for (const bool hasSwung : {false, true}) {
+        EnterGame();
+        TravelTo(*this, {kForest});
+        Tap("Honey602");
+        Press("GatherButton");
+        if (hasSwung) WaitFor("the pendulum", [] { return View() && !View()->Paused(); });
+        EndTheGroup();
+        ExpectRequests(0, 0);
+        EXPECT_FALSE(IsShown("Sweet!")) << hasSwung;
+    }
+}
+
 TEST_F(Pendulum, AGroupThatEndsDuringTheCheerAddsNoSecondEnding) {
     Begin();
     for (int hit = 0; hit < 3; ++hit) TapAt(0.5f);
