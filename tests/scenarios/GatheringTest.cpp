@@ -117,7 +117,7 @@ TEST_F(Gathering, ARefusalLeavesTheModelAndAFullStackSendsNothing) {
 
 TEST_F(Gathering, PlansInQuickSuccessionLeaveOneModelOfTheLastResource) {
     EnterGame();
-    // Honey has not been loaded yet, so several of its loads end together.
+    // Each plan lands before a load for the one before could start.
     for (const int resourceId : {kStone, kHoney, kHoney, kHoney, kHoney, kHoney}) {
         Plan(101, resourceId, 0, 100);
         SendPlan();
@@ -276,6 +276,19 @@ TEST_F(Pendulum, AGroupThatEndsInMidMoveSendsNothing) {
     EndTheGroup();
     ExpectRequests(0, 0);
     EXPECT_TRUE(view->Paused());
+}
+
+TEST_F(Pendulum, AGroupThatEndsBeforeOrDuringTheSwingSendsNothing) {
+    for (const bool hasSwung : {false, true}) {
+        EnterGame();
+        TravelTo(*this, {kForest});
+        Tap("Honey602");
+        Press("GatherButton");
+        if (hasSwung) WaitFor("the pendulum", [] { return View() && !View()->Paused(); });
+        EndTheGroup();
+        ExpectRequests(0, 0);
+        EXPECT_FALSE(IsShown("Sweet!")) << hasSwung;
+    }
 }
 
 TEST_F(Pendulum, AGroupThatEndsDuringTheCheerAddsNoSecondEnding) {

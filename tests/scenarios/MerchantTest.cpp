@@ -199,7 +199,10 @@ TEST_F(Shop, AnAmountThatCannotBeTradedDisablesTheButtonWhichSaysWhy) {
 
 TEST_F(Shop, SlowAnswersAndQuickHandsLeaveOneSetOfRowsAndAFreePlayer) {
     EnterWith({{kCoin, 5}});
-    for (int opening = 0; opening < 2; ++opening) {
+    // The goods of an earlier opening must not come back while the merchant has not answered.
+    Open();
+    CloseAtOnce();
+    for (int opening = 1; opening < 3; ++opening) {
         server.WithholdAnswer(CommandCode::MerchantInfo);
         BeginToOpen();
         WaitFor("the request", [&] { return server.CountOf(CommandCode::MerchantInfo) > opening; });
