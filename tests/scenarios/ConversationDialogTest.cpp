@@ -239,6 +239,25 @@ TEST_F(ConversationDialogTest, AChoiceWithoutAKeyShowsTheFemaleOneAndAPauseHides
     EXPECT_FALSE(IsOn("Choices/Choice"));
 }
 
+TEST_F(ConversationDialogTest, AClosedLineFallsSilentAndStaysSo) {
+    EnterAtTask(401);
+    const auto isTyping = [] {
+        for (const auto& source : Scenes::Get().FindComponents<AudioSource>()) {
+            if (source->IsPlaying() && source->Clip()->Name() == "typing") return true;
+        }
+        return false;
+    };
+    Start("merchant/chat");
+    WaitFor("the typing sound", isTyping);
+    Conversations()->Close();
+    // Long enough for the rest of the line, which would start the sound again after each sentence.
+    for (int frame = 0; frame < 300; ++frame) {
+        ASSERT_FALSE(isTyping()) << frame;
+        Step();
+    }
+    EXPECT_FALSE(IsOn("MoreArrow"));
+}
+
 TEST_F(ConversationDialogTest, AVoicedLineShowsAtOnceAndATapOrTheEndSilencesIt) {
     OpenAtAChoice();
     const auto statement = std::make_shared<ConversationStatement>();
