@@ -146,6 +146,18 @@ TEST_F(ConversationDialogTest, ACountdownDoesNotAnswerTheTimedChoiceThatFollowsI
     EXPECT_EQ(fade->Alpha(), 1);
 }
 
+TEST_F(ConversationDialogTest, AChoiceLeftOutKeepsTheOutputsOfTheOthers) {
+    OpenAtAChoice();
+    RunNodes(
+        "ConversationMultipleChoiceNode: {availableChoices: [statement: {_text: Apples}, "
+        "{statement: {_text: Bananas}, condition: {Less: [2, 1]}}, statement: {_text: Cherries}], "
+        "outputs: [[Note: a], [Note: b], [Note: c]]}");
+    Step(2);
+    EXPECT_TRUE(IsShown("Apples") && !IsShown("Bananas") && IsShown("Cherries"));
+    Choose(1);
+    EXPECT_EQ(GraphNotes::Take(), "c success ");
+}
+
 TEST_F(ConversationDialogTest, QuestNodesFindWhatIsActiveAndFailForWhatIsNot) {
     OpenAtAChoice();
     RunNodes(R"(
