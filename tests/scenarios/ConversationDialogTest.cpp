@@ -146,6 +146,18 @@ TEST_F(ConversationDialogTest, ACountdownDoesNotAnswerTheTimedChoiceThatFollowsI
     EXPECT_EQ(fade->Alpha(), 1);
 }
 
+TEST_F(ConversationDialogTest, AChoiceLeftOutKeepsTheOutputsOfTheOthers) {
+    OpenAtAChoice();
+    RunNodes(
+        "ConversationMultipleChoiceNode: {availableChoices: [statement: {_text: Apples}, "
+        "{statement: {_text: Bananas}, condition: {Less: [2, 1]}}, statement: {_text: Cherries}], "
+        "outputs: [[Note: a], [Note: b], [Note: c]]}");
+    Step(2);
+    EXPECT_TRUE(IsShown("Apples") && !IsShown("Bananas") && IsShown("Cherries"));
+    Choose(1);
+    EXPECT_EQ(GraphNotes::Take(), "c success ");
+}
+
 TEST_F(ConversationDialogTest, QuestNodesFindWhatIsActiveAndFailForWhatIsNot) {
     OpenAtAChoice();
     RunNodes(R"(
@@ -237,6 +249,25 @@ TEST_F(ConversationDialogTest, AChoiceWithoutAKeyShowsTheFemaleOneAndAPauseHides
 
     Conversations()->GetConversationTree()->Pause();
     EXPECT_FALSE(IsOn("Choices/Choice"));
+}
+
+TEST_F(ConversationDialogTest, AClosedLineFallsSilentAndStaysSo) {
+    EnterAtTask(401);
+    const auto isTyping = [] {
+        for (const auto& source : Scenes::Get().FindComponents<AudioSource>()) {
+            if (source->IsPlaying() && source->Clip()->Name() == "typing") return true;
+        }
+        return false;
+    };
+    Start("merchant/chat");
+    WaitFor("the typing sound", isTyping);
+    Conversations()->Close();
+    // Long enough for the rest of the line, which would start the sound again after each sentence.
+    for (int frame = 0; frame < 300; ++frame) {
+        ASSERT_FALSE(isTyping()) << frame;
+        Step();
+    }
+    EXPECT_FALSE(IsOn("MoreArrow"));
 }
 
 TEST_F(ConversationDialogTest, AVoicedLineShowsAtOnceAndATapOrTheEndSilencesIt) {

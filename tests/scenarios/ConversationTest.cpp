@@ -51,6 +51,9 @@ TEST_F(ConversationTest, TalkingToTheMarkedGardenerCompletesHerTaskOnce) {
     EXPECT_EQ(server.CountOf(CommandCode::CompleteQuestTask), 1);
     EXPECT_TRUE(IsTaskActive(301));
     EXPECT_EQ(Owns(kCarrotSeeds), 4);
+    const auto marker = gardener->Find("QuestMarker");
+    ASSERT_EQ(marker->ChildCount(), 1);
+    EXPECT_THAT(marker->Child(0)->Name(), testing::ContainsRegex("[Pp]rogress"));
     EXPECT_EQ(WaitForObject("Rewards")->ChildCount(), 2);
     EXPECT_FALSE(IsOn("Pellet/Amount") || hands.Find("QuestMessage"));
 

@@ -66,6 +66,25 @@ TEST_F(DeveloperCommands, CompleteAQuestAndStartTheNext) {
     EXPECT_TRUE(Toolbox::Get<IQuestService>()->GetQuestTaskInfo(StoredPlayer().openQuests.at(2).taskId).IsActive);
 }
 
+TEST_F(DeveloperCommands, CompleteQuestsAndTasksByTheirNamesInAnyCase) {
+    EnterGame();
+    const auto isActive = [](int taskId) { return Toolbox::Get<IQuestService>()->GetQuestTaskInfo(taskId).IsActive; };
+    Run("CompleteQuest nobody");
+    Run("CompleteQuestTask nothing");
+    EXPECT_TRUE(isActive(101));
+    Run("CompleteQuest WELCOME");
+    EXPECT_TRUE(isActive(201));
+    Run("CompleteQuestTask gatherwood");
+    EXPECT_TRUE(isActive(202));
+    EXPECT_EQ(StoredPlayer().openQuests.at(2).taskId, 202);
+
+    constexpr int kPumpkinLore = 3;  // the reward of the quest after the next
+    Run("CompleteQuestId 2");
+    EXPECT_FALSE(Toolbox::Get<IStickerService>()->HasSticker(kPumpkinLore));
+    Run("CompleteQuest firstHarvest");
+    EXPECT_TRUE(Toolbox::Get<IStickerService>()->HasSticker(kPumpkinLore));
+}
+
 TEST_F(DeveloperCommands, LabelSpotsAndTeleportIntoALockedScene) {
     EnterGame();
     Run("DisplayInteractableSpotIds true");
