@@ -79,14 +79,22 @@ TEST_F(SceneTest, ATemplateIsDormantAndItsCopiesReferToThemselves) {
     EXPECT_EQ(Take(), "B.created B.enabled ");
 }
 
-TEST_F(SceneTest, AComponentWhoseSceneIsUnloadedWhileItAwaitsResumesWithEmptyReferences) {
-    const Ref<Scene> scene = LoadScene("level", LoadSceneMode::Additive);
-    const Task<> task = scene->Roots()[0]->GetComponent<Probe>()->WatchAsync(50);
-    LoadScene("level", LoadSceneMode::Single);
-    Step();
-    Take();
-    Await(task);
-    EXPECT_EQ(Take(), "empty left ");
+TEST_F(SceneTest, AComponentDestroyedOrUnloadedWhileItAwaitsResumesWithEmptyReferences) {
+    const std::function<void(Ref<SceneObject>)> ends[] = {
+        [](Ref<SceneObject>) { LoadScene("level", LoadSceneMode::Single); },
+        [](Ref<SceneObject> object) { object->Destroy(); },
+        [](Ref<SceneObject> object) { object->DestroyNow(); },
+    };
+    for (const auto& end : ends) {
+        const Ref<Scene> scene = LoadScene("level", LoadSceneMode::Additive);
+        const Ref<SceneObject> object = scene->Roots()[0];
+        const Task<> task = object->GetComponent<Probe>()->WatchAsync(50);
+        end(object);
+        Step();
+        Take();
+        Await(task);
+        EXPECT_EQ(Take(), "empty left ");
+    }
 }
 
 TEST_F(SceneTest, RoutinesEndWithTheirRunnerAndShutdownFreesTasksBeforeObjects) {
