@@ -61,6 +61,28 @@ TEST_F(Hud, AnXpGainSendsPelletsIntoTheBarWhichFillsToTheTotal) {
     EXPECT_EQ(pellets->ParticleCount(), 0);
 }
 
+TEST_F(Hud, TheBarKeepsToTheBoundsOfTheLevel) {
+    WaitForText("70 / 130");
+    const struct {
+        LevelDifference level;
+        float fill;
+        const char* text;
+    } cases[] = {
+        // The highest level has no end: the bar is full at what the player has.
+        {{.CurrentLevel = 9, .LevelMinXp = 900, .LevelMaxXp = -1, .LevelCurrentXp = 950, .XpGain = 20}, 1, "950 / 950"},
+        {{.CurrentLevel = 3, .LevelMinXp = 130, .LevelMaxXp = 250, .LevelCurrentXp = 190, .XpGain = 100},
+         0.5f,
+         "190 / 250"},
+        {{.CurrentLevel = 2, .LevelMinXp = 50, .LevelMaxXp = 130, .LevelCurrentXp = 150, .XpGain = 10}, 1, "130 / 130"},
+    };
+    for (const auto& [level, fill, text] : cases) {
+        Toolbox::Get<IEventsDispatcher>()->SendEvent(MakeOwned<UpdateXpEvent>(level, 0.3f, nullptr));
+        RunFor(1);
+        EXPECT_FLOAT_EQ(BarFill(), fill) << text;
+        EXPECT_TRUE(IsShown(text)) << text;
+    }
+}
+
 TEST_F(Hud, AnErrorDialogIsAboveEverythingAndBlocksTheWorld) {
     Await(Toolbox::Get<IUiServiceNew>()->CreateViewAsync<SpinnerDialog>(GuidOf("ui/dialogs/spinner")))->Show();
     RunFor(0.6f);

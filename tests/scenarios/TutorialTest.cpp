@@ -4,6 +4,7 @@
 #include "dialogue/api/IQuestService.h"
 #include "engine/graphs/GraphOwner.h"
 #include "net/api/ISendNetworkMessage.h"
+#include "support/GraphProbes.h"
 #include "support/game/GameTest.h"
 #include "tutorial/steps/ITutorialService.h"
 #include "world/api/ISceneSwitchService.h"
@@ -95,6 +96,28 @@ TEST_F(TutorialTest, ACoverWhoseGraphWentAwayMeanwhileIsNotShown) {
     stopped->StartBehaviour();
     stopped->StopBehaviour();
     RunFor(0.5f);
+    EXPECT_FALSE(CanWalk());
+}
+
+TEST_F(TutorialTest, ACoverCountsOnlyTheTapsThatComeWhileItIsAwaited) {
+    EnterGame();
+    Register<Testing::Note>();
+    Spawn(
+        "BehaviourTreeOwner: [BlockScreenInputNode: {InScreenCoverDialogGuid: {asset: ScriptableViewGuid, _viewGuid: "
+        "\"" +
+        GuidOf("tutorial/cover") +
+        "\"}, OutScreenCover: $cover}, Wait: 1, Repeat: [WaitUntil: {WasCoverDialogClickedNode: $cover}, Note: tap]]")
+        ->GetComponent<GraphOwner>()
+        ->StartBehaviour();
+    RunFor(0.5f);
+    hands.Click(Vector2(640, 360));
+    RunFor(1);
+    EXPECT_EQ(Testing::GraphNotes::Take(), "");
+    for (const char* notes : {"tap ", "tap "}) {
+        hands.Click(Vector2(640, 360));
+        RunFor(0.5f);
+        EXPECT_EQ(Testing::GraphNotes::Take(), notes);
+    }
     EXPECT_FALSE(CanWalk());
 }
 

@@ -16,6 +16,7 @@
 #include "presentation/api/SimpleButtons.h"
 #include "presentation/api/TooltipController.h"
 #include "presentation/texts/UiFloatingText.h"
+#include "presentation/tooltips/Tooltip.h"
 #include "presentation/widgets/Fades.h"
 #include "presentation/widgets/ProximityToPlayer.h"
 
@@ -50,6 +51,25 @@ TEST_F(ViewTest, ATooltipStaysOnTheScreenAndGoesAway) {
         EXPECT_FALSE(hands.Find("Tip")) << anchor;
         element->DestroyNow();
     }
+
+    // One box at a time, and only its own element puts it away.
+    const auto first = Spawn("{name: First, TooltipController: , UiRect: {size: 120, anchor: Left}}", canvas);
+    const auto second = Spawn("{name: Second, TooltipController: , UiRect: {size: 120, anchor: Right}}", canvas);
+    for (const auto& element : {first, second}) element->GetComponent<TooltipController>()->SetText("Advice");
+    hands.Click("First");
+    RunFor(0.5f);
+    hands.Click("Second");
+    RunFor(0.5f);
+    const auto tips = Scenes::Get().FindComponents<Tooltip>();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips.front()->GetSceneObject()->Parent(), second);
+    first->SetActive(false);
+    RunFor(0.5f);
+    EXPECT_TRUE(hands.Find("Tip"));
+    second->SetActive(false);
+    second->SetActive(true);
+    RunFor(0.2f);
+    EXPECT_FALSE(hands.Find("Tip"));
 }
 
 TEST_F(ViewTest, FloatingTextsWaitForTheirTemplatesAndReturnToThePool) {
