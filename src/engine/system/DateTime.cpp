@@ -57,7 +57,8 @@ std::string WritePattern(DateTime value, std::string_view pattern, const Culture
 }  // namespace
 
 TimeSpan TimeSpan::FromSeconds(double seconds) {
-    constexpr double kLongest = (kLatest - kEarliest) / kSecond + 1;
+    constexpr auto kLongestWholeSeconds = (kLatest - kEarliest) / kSecond + 1;
+    constexpr auto kLongest = static_cast<double>(kLongestWholeSeconds);
     return {std::isnan(seconds) ? 0 : std::llround(std::clamp(seconds, -kLongest, kLongest) * 1000)};
 }
 
