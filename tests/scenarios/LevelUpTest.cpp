@@ -106,6 +106,14 @@ TEST_F(LevelUpTest, ADialogClosedWithoutAChoiceEndsTheDisplay) {
     EXPECT_EQ(server.CountOf(CommandCode::PlayerLevelUp), 0);
 }
 
+TEST_F(LevelUpTest, ADialogLeftOpenAtQuitIsNoError) {
+    EarnTwoLevels();
+    WaitForText("Choose your reward");
+    StopRuntime();
+    EXPECT_EQ(TakeErrors(), "");
+    EXPECT_EQ(server.CountOf(CommandCode::PlayerLevelUp), 0);
+}
+
 TEST_F(LevelUpTest, ASecondLevelUpDialogEndsTheDisplayOfTheFirst) {
     const Task<> first = EarnTwoLevels();
     WaitForText("Choose your reward");

@@ -3,6 +3,7 @@
 #include "app/api/ISaveService.h"
 #include "app/api/PlatformServices.h"
 #include "app/api/Toolbox.h"
+#include "net/schema/Wire.h"
 #include "presentation/api/ILocaleService.h"
 #include "telemetry/api/IAppsFlyerService.h"
 #include "world/api/IPlayerService.h"
@@ -42,6 +43,9 @@ Owned<LoginMessage> LoginMessage::Create() {
 }
 
 void LoginMessage::HandleLoginResponse(const LoginResponse& response) {
+    // Stored, an empty answer would replace the account and lose it: the next start would register anew.
+    if (response.playerid() <= 0 || response.authtoken().empty())
+        throw Protobuf::InvalidMessageException("The login answer names no account");
     Toolbox::Get<IPlayerService>()->SetPlayerId(response.playerid());
     const auto save = Toolbox::Get<ISaveService>();
     save->SetString(Toolbox::Get<ISaveKeyService>()->KeyForLoginTokenId(), response.authtoken());

@@ -56,6 +56,14 @@ Task<> LevelUpDialog::OnClose() {
     return CompletedTask();
 }
 
+// Taken down unclosed, as at quit, nobody abandoned the choice: the wait ends as cancelled, which goes unlogged when
+// nobody awaits it any more.
+void LevelUpDialog::OnDestroyed() {
+    if (!std::exchange(_isWaiting, false)) return;
+    const CompletionSource<LevelUpItem> choice = _choice;
+    choice.SetCancelled();
+}
+
 void LevelUpDialog::OnCreated() {
     _button->clicked.Add({this, &LevelUpDialog::OnFinalSelectionClicked});
 }

@@ -23,13 +23,14 @@ public:
 
     /// A failure is logged and closes the dialog.
     Task<> Show(LevelUpDialogProperties properties);
-    /// The choice of the last `Show`; the dialog is closed by then. It fails when the dialog closes without one.
+    /// The choice of the last `Show`; the dialog is closed by then. It fails when the dialog closes without one, and is
+    /// cancelled when the dialog is destroyed unclosed, as at quit.
     Task<LevelUpItem> GetSelectedItemAsync() const { return _choice.GetTask(); }
     Task<> OnClose() override;
 
 private:
     void OnCreated() override;
-    void OnDestroyed() override { FailChoice(); }
+    void OnDestroyed() override;
     void OnItemSelected(LevelUpItem item);
     void OnFinalSelectionClicked();
     void OnGraphFinished(bool didSucceed);

@@ -132,6 +132,25 @@ TEST_F(Connection, ARefusedAccountIsReplacedButAnyOtherRefusalOnlyRetried) {
     EXPECT_NE(Toolbox::Get<IPlayerService>()->PlayerId(), firstId);
 }
 
+TEST_F(Connection, AnAnswerThatNamesNoAccountStoresNothing) {
+    const auto save = Toolbox::Get<ISaveService>();
+    const auto keys = Toolbox::Get<ISaveKeyService>();
+    server.ForceStatus(CommandCode::Register, StatusCode::Ok);
+    EXPECT_EQ(FailureOf(StartNetwork()), "The login answer names no account");
+    EXPECT_EQ(Token(), "");
+    LogIn();
+    const std::pair account(save->GetLong(keys->KeyForPlayerId()), Token());
+
+    // A reconnect that it answers fails, and the next one logs in with the stored account.
+    server.ForceStatus(CommandCode::Login, StatusCode::Ok, Hex("18 07"));
+    server.ResetSockets();
+    ASSERT_TRUE(RunUntil([&] { return reconnects == 1; }, 5));
+    EXPECT_THAT(TakeErrors(), HasSubstr("The login answer names no account"));
+    EXPECT_EQ(std::pair(save->GetLong(keys->KeyForPlayerId()), Token()), account);
+    EXPECT_EQ(Toolbox::Get<IPlayerService>()->PlayerId(), account.first);
+    EXPECT_EQ(FailureOf(Ask()), "");
+}
+
 class ClosedGateway : public Connection,
                       public testing::WithParamInterface<std::pair<const char*, ErrorDialogProperties::ErrorType>> {};
 
