@@ -280,6 +280,22 @@ TEST_F(Drawing3D, AnEntityThatReplacedItsObjectIsDrawnFromItsRecord) {
     EXPECT_EQ(At({1, 2, 0}), kBlack);
 }
 
+TEST_F(Drawing3D, AMipmappedPictureDrawnSmallShowsTheAverageOfItsPixels) {
+    // A checker of red and blue, 16 pixels a side, drawn about three pixels wide.
+    std::string pixels;
+    for (int i = 0; i < 16 * 16; ++i) pixels += (i / 16 + i % 16) % 2 == 0 ? "\"#FF0000\", " : "\"#0000FF\", ";
+    AddContent({{"b.yaml",
+                 "assets:\n  Checker: {asset: Sprite, width: 16, height: 16, pixelsPerUnit: 16, hasMipmaps: "
+                 "true, pixels: [" +
+                     pixels + "]}\n"}});
+    Spawn("{scale: [0.25, 0.25, 1], SpriteRenderer: {sprite: b#Checker}}");
+    Draw();
+    const Color32 seen = At({0, 0, 0});
+    EXPECT_NEAR(seen.r, 128, 2);
+    EXPECT_EQ(seen.g, 0);
+    EXPECT_NEAR(seen.b, 128, 2);
+}
+
 TEST(Texture, ScalingAveragesWhatEachPixelCovers) {
     Texture texture(4, 2, kBlack);
     std::ranges::fill(texture.EditRows(1, 1).first(2), Color32{200, 100, 0});

@@ -1,9 +1,12 @@
 #include "engine/render/gl/AssetCopies.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/render/gl/MeshVertex.h"
+#include "engine/render/gl/Mipmaps.h"
 
 namespace Engine::Gl {
 namespace {
@@ -18,23 +21,43 @@ std::vector<MeshVertex> Interleave(const MeshGeometry& geometry) {
     return vertices;
 }
 
-/// Filtering straight alpha would bleed the colour of invisible pixels into the edges.
 std::vector<Color32> MultiplyAlphaIn(std::span<const Color32> pixels) {
-    std::vector<Color32> result{pixels.begin(), pixels.end()};
-    for (Color32& pixel : result) {
-        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-            *channel = static_cast<uint8_t>((*channel * pixel.a + 127) / 255);
-        }
-    }
+    std::vector<Color32> result;
+    result.reserve(pixels.size());
+    std::ranges::transform(pixels, std::back_inserter(result), WithAlphaMultipliedIn);
     return result;
 }
 
+bool HasSmallerLevel(int width, int height) {
+    return width > 1 || height > 1;
+}
+
 void Allocate(const Texture& texture) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    int width = texture.Width();
+    int height = texture.Height();
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (!texture.HasMipmaps() || !HasSmallerLevel(width, height)) break;
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+    }
     const GLint wrap = texture.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.HasMipmaps() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+}
+
+/// Made here rather than by the device, which on a software renderer compiles shaders for it: that took a large
+/// part of the first frames.
+void UploadSmallerLevels(const Texture& texture) {
+    if (!HasSmallerLevel(texture.Width(), texture.Height())) return;
+    MipmapLevel level = HalveForMipmap(texture.Pixels(), texture.Width(), texture.Height(), true);
+    for (int number = 1;; ++number) {
+        glTexSubImage2D(GL_TEXTURE_2D, number, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.pixels.data());
+        if (!HasSmallerLevel(level.width, level.height)) return;
+        level = HalveForMipmap(level.pixels, level.width, level.height, false);
+    }
 }
 
 }  // namespace
@@ -66,6 +89,9 @@ void AssetCopies::Bind(Texture& texture) {
     if (rows.begin >= rows.end) {
         return;
     }
+    if (texture.HasMipmaps()) {
+        rows = {0, copy.height};  // every level follows from all of the largest
+    }
     const auto width = static_cast<size_t>(copy.width);
     for (int row = rows.begin; row < rows.end; row += kRowsPerUpload) {
         const int rowCount = std::min(rows.end - row, kRowsPerUpload);
@@ -73,7 +99,7 @@ void AssetCopies::Bind(Texture& texture) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, copy.width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
     if (texture.HasMipmaps()) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadSmallerLevels(texture);
     }
     texture.ReleasePixels();
 }
