@@ -41,6 +41,7 @@ Task<Ref<AudioAsset>> SoundMappingService::GetAudioAssetForIdAsync(int id) {
     try {
         const auto loader = Toolbox::Get<IAssetsLoader>();
         const auto reference = co_await loader->LoadAssetByGuidAsync<AudioAssetReference>(_references.at(*index));
+        if (!reference) co_return nullptr;
         const auto sound = co_await loader->LoadAssetByGuidAsync<AudioAsset>(reference->AssetReference());
         co_return _idToAssetCache[id] = sound;
     } catch (...) {

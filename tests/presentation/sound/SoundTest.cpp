@@ -27,6 +27,7 @@ assets:
   c: {asset: AudioClip, sampleRate: 1, samples: [0]}
   music: {asset: AudioGroup}
   mapping: {asset: SoundMappingService, bake: all}
+  stray: {asset: SoundMappingService, _references: [!guid clips#a], _audioAssetKeys: [a], _audioAssetValues: [7]}
   hit: {asset: ScriptableAnimationEvent}
   creak: {asset: PlaySoundAnimationEvent, _assetToPlayOnEvent: sounds#low}
 )";
@@ -140,6 +141,16 @@ TEST_F(Sound, IsPlayedAndStoppedByTheIdOfItsReference) {
     EXPECT_EQ(mapping->GetIdForAudioAsset(Named("high")), id);
     mapping->Stop(id);
     EXPECT_THAT(PlayingClips(), IsEmpty());
+}
+
+TEST_F(Sound, AReferenceThatFailsToLoadIsLoggedAndTriedAgainLater) {
+    const auto stray = Fetch<DataAsset>("clips#stray").As<ISoundMappingService>();
+    EXPECT_FALSE(Await(stray->GetAudioAssetForIdAsync(7)));
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("NOT found"));
+    stray->Play(7, {});
+    Step(2);
+    EXPECT_THAT(PlayingClips(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("NOT found"));
 }
 
 TEST_F(Sound, AStopDuringTheLoadIsNotLost) {
