@@ -62,22 +62,30 @@ void Texture::Reset(int width, int height, Color32 fill) {
     _editedRows = {0, height};
 }
 
-void Texture::Scale(int width, int height) {
+std::vector<Color32> ScalePixels(std::span<const Color32> pixels, int width, int height, int newWidth, int newHeight) {
     std::vector<Color32> scaled;
-    for (int y = 0; y < height; ++y) {
-        const auto [bottom, top] = Covered(y, height, _height);
-        for (int x = 0; x < width; ++x) {
-            const auto [left, right] = Covered(x, width, _width);
+    if (width <= 0 || height <= 0) return scaled;
+    scaled.reserve(static_cast<size_t>(std::max(newWidth, 0)) * static_cast<size_t>(std::max(newHeight, 0)));
+    for (int y = 0; y < newHeight; ++y) {
+        const auto [bottom, top] = Covered(y, newHeight, height);
+        for (int x = 0; x < newWidth; ++x) {
+            const auto [left, right] = Covered(x, newWidth, width);
             Vector4 sum{0};
             for (int row = bottom; row < top; ++row) {
-                for (int column = left; column < right; ++column) sum += Pixel(column, row).ToColor().ToVector();
+                for (int column = left; column < right; ++column)
+                    sum += pixels[static_cast<size_t>(row) * width + column].ToColor().ToVector();
             }
             sum /= (top - bottom) * (right - left);
             scaled.push_back(Color32::From({sum.r, sum.g, sum.b, sum.a}));
         }
     }
+    return scaled;
+}
+
+void Texture::Scale(int width, int height) {
+    std::vector<Color32> scaled = ScalePixels(Pixels(), _width, _height, width, height);
     Reset(width, height);
-    _pixels = std::move(scaled);
+    if (!scaled.empty()) _pixels = std::move(scaled);
 }
 
 Texture::RowRange Texture::TakeEditedRows() {

@@ -60,6 +60,9 @@ private:
     RowRange _editedRows;
 };
 
+/// Pixels, row by row, scaled to the new size; each new pixel is the average of those it covers.
+std::vector<Color32> ScalePixels(std::span<const Color32> pixels, int width, int height, int newWidth, int newHeight);
+
 template <>
 struct Codec<Color32> : AssignedCodec<Color32> {
     static void Read(Color32& value, const Data& data, ContentReader& reader);

@@ -22,18 +22,18 @@ struct Halving {
     std::vector<Color32> smaller;
 };
 
-TEST(Mipmaps, EachSmallerPixelSamplesTheLargerLevelAtItsCentre) {
+TEST(Mipmaps, EachSmallerPixelIsTheAverageOfThoseItCovers) {
     const std::vector<Halving> cases{
         {"four pixels become their average", 2, 2, {kRed, kBlue, kBlue, kRed}, false, 1, 1, {{128, 0, 128}}},
-        {"an odd side samples between its pixels by their distance",
+        {"an odd side leaves none of its pixels out",
          5,
          1,
          {kBlack, {100, 0, 0}, {200, 0, 0}, kBlack, {40, 0, 0}},
          false,
          2,
          1,
-         {{75, 0, 0}, {10, 0, 0}}},
-        {"the middle of three pixels is the sample", 3, 1, {kRed, kBlue, kRed}, false, 1, 1, {kBlue}},
+         {{50, 0, 0}, {80, 0, 0}}},
+        {"three pixels become one of their average", 3, 1, {kRed, kBlue, kRed}, false, 1, 1, {{170, 0, 85}}},
         {"a side of one pixel stays one", 1, 4, {kRed, kRed, kBlue, kBlue}, false, 1, 2, {kRed, kBlue}},
         {"straight alpha is multiplied in before it is filtered",
          2,

@@ -16,9 +16,9 @@ struct MipmapLevel {
     std::vector<Color32> pixels;
 };
 
-/// The next smaller level, half as wide and high and at least one pixel, made as a graphics device makes it: each
-/// pixel samples the larger level linearly at its centre, clamped to the edges. `isStraight` says that the larger
-/// level still has straight alpha, which is multiplied in as it is read.
+/// The next smaller level, half as wide and high and at least one pixel: each pixel is the average of those it covers,
+/// so that an odd side leaves none of its pixels out. `isStraight` says that the larger level still has straight
+/// alpha, which is multiplied in first.
 MipmapLevel HalveForMipmap(std::span<const Color32> pixels, int width, int height, bool isStraight);
 
 }  // namespace Engine::Gl
