@@ -411,11 +411,17 @@ TEST_F(Fields, DeveloperCommandsUnlockRipenAndLabelThem) {
     console.Execute("UnlockFieldSpot 1");
     WaitFor("the request", [this] { return server.CountOf(CommandCode::UnlockFieldSpot) == 1; });
 
+    // An open menu's labels are the field's own: they neither stand for its id label nor go with it.
+    OpenMenu("Field1", "HarvestButton");
     console.Execute("DisplayFarmSpotIds true");
     WaitForObject("Field3/Number");
+    WaitForObject("Field1/FarmSpotIdLabel");
     console.Execute("DisplayFarmSpotIds false");
     Step();
-    EXPECT_FALSE(IsThere("Field3/Badge"));
+    EXPECT_FALSE(IsThere("Field3/FarmSpotIdLabel"));
+    EXPECT_FALSE(IsThere("Field3/Number"));
+    EXPECT_FALSE(IsThere("Field1/FarmSpotIdLabel"));
+    EXPECT_TRUE(IsThere("ContextMenu/HarvestButton"));
 }
 
 }  // namespace

@@ -13,6 +13,12 @@
 #include "net/api/ISendAndForgetNetworkMessage.h"
 
 namespace VEK::Pelora {
+namespace {
+
+/// Found by name, since a field has labels of its own, such as those of its open menu.
+constexpr const char* kIdLabelName = "FarmSpotIdLabel";
+
+}  // namespace
 
 FarmFieldCheats::FarmFieldCheats(std::string debugTextAssetRef) : _debugTextAssetRef(std::move(debugTextAssetRef)) {
     Console& console = Global<Console>();
@@ -42,18 +48,12 @@ Task<> FarmFieldCheats::DisplayFarmSpotIds(bool show) {
             _debugTextTemplate =
                 co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(_debugTextAssetRef);
         for (const auto& field : Scenes::Get().FindComponents<MonoFarmFieldSpot>()) {
-            const Ref<SceneObject> fieldObject = field->GetSceneObject();
-            const auto label = fieldObject->GetComponentInChildren<Label>();
-            if (label && !show) {
-                // All of what was placed goes, not only its text.
-                Ref<SceneObject> shown = label->GetSceneObject();
-                while (shown->Parent() && shown->Parent() != fieldObject) shown = shown->Parent();
-                if (shown->Parent()) shown->Destroy();
-            }
-            if (label || !show) continue;
-            _debugTextTemplate->Instantiate(field->GetSceneObject())
-                ->GetComponentInChildren<Label>()
-                ->SetText(std::to_string(field->BalancingFieldSpotId()));
+            const Ref<SceneObject> shown = field->GetSceneObject()->Find(kIdLabelName);
+            if (shown && !show) shown->Destroy();
+            if (shown || !show) continue;
+            const Ref<SceneObject> label = _debugTextTemplate->Instantiate(field->GetSceneObject());
+            label->SetName(kIdLabelName);
+            label->GetComponentInChildren<Label>()->SetText(std::to_string(field->BalancingFieldSpotId()));
         }
     } catch (...) {
         Log::Exception<FarmFieldCheats>();
