@@ -83,6 +83,20 @@ TEST_F(Inventory, StickersFollowOnlyTheOwnPlayersList) {
     EXPECT_EQ(updates, 3);
 }
 
+TEST_F(Inventory, ReplacedStickersKeepTheListAsItCameAndAddedOnesAreOwnedOnce) {
+    const auto ids = [](std::vector<int> list) { return IStickerService::Ids(list.begin(), list.end()); };
+    stickers->SetAllOwnedStickers(ids({1}));
+    std::vector<int> differences;
+    stickers->SetAllOwnedStickers(ids({3, 1, 3}), differences);
+    EXPECT_EQ(differences, (std::vector{3, 3}));
+    EXPECT_EQ(stickers->GetAllOwnedStickers(), (std::vector{3, 1, 3}));
+
+    stickers->AddOwnedStickers(ids({2, 3, 2}));
+    EXPECT_EQ(stickers->GetAllOwnedStickers(), (std::vector{3, 1, 2}));
+    EXPECT_TRUE(stickers->HasSticker(1));
+    EXPECT_EQ(updates, 3);
+}
+
 TEST_F(Inventory, RequirementsNameAllThatIsMissingInDisplayOrder) {
     using enum RequirementResult::Status;
     AddServiceAsset("{asset: ResourceSortingService, _resourceIdsInOrder: [4, 3, 2]}");

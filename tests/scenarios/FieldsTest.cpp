@@ -14,6 +14,7 @@
 #include "farming/fields/systems/PlantSystems.h"
 #include "farming/seeds/SeedSelectionDialog.h"
 #include "presentation/api/IUiServiceNew.h"
+#include "support/ContentField.h"
 #include "world/api/ISceneSwitchService.h"
 
 namespace VEK::Pelora {
@@ -281,6 +282,49 @@ TEST_F(Fields, StagesAreCountedBackFromTheEndOfTheGrowth) {
         EXPECT_EQ(FarmFieldPlantSpawnSystem::HasRemainingTime(stage, *FindRecipe(1), *carrot, secondsLeft),
                   toNextStage);
     }
+}
+
+TEST_F(Fields, AWholeNumberOfStagesLeftIsAWholeStage) {
+    EnterFarm();
+    const auto carrot =
+        Await(Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<FieldRecipeBalancingAsset>(1));
+    const auto expect = [&](float secondsLeft, int stage, float toNextStage) {
+        SCOPED_TRACE(secondsLeft);
+        EXPECT_EQ(FarmFieldUpdateHandler::GetPlantStatusFromTime(Record(Growing, 1), secondsLeft, carrot), stage);
+        const std::optional<float> left =
+            FarmFieldPlantSpawnSystem::HasRemainingTime(stage, *FindRecipe(1), *carrot, secondsLeft);
+        ASSERT_TRUE(left);
+        EXPECT_NEAR(*left, toNextStage, 1e-3f);
+    };
+
+    // Three stages of a third of 100 s each: at, just above and just below each multiple.
+    FindRecipe(1)->growthTime = 100;
+    const float third = 100.0f / 3;
+    const struct {
+        float secondsLeft;
+        int stage;
+        float toNextStage;
+    } cases[] = {{150, 1, third},
+                 {100.01f, 1, third},
+                 {100, 1, third},
+                 {99.99f, 1, third - 0.01f},
+                 {2 * third + 0.01f, 1, 0.01f},
+                 {2 * third, 2, third},
+                 {2 * third - 0.01f, 2, third - 0.01f},
+                 {third + 0.01f, 2, 0.01f},
+                 {third, 3, third},
+                 {third - 0.01f, 3, third - 0.01f},
+                 {0.01f, 3, 0.01f}};
+    for (const auto& [secondsLeft, stage, toNextStage] : cases) expect(secondsLeft, stage, toNextStage);
+    EXPECT_EQ(FarmFieldPlantSpawnSystem::HasRemainingTime(1, *FindRecipe(1), *carrot, 100), third);
+
+    // Nine stages of 21 s: bounds summed stage by stage put 14 s, six stages, in the slot above.
+    auto& groups = Testing::ContentField<std::vector<FieldRecipeBalancingAsset::PlantModelVariations>>(
+        *carrot, "_plantGrowingModelRef");
+    groups.resize(9, groups.front());
+    FindRecipe(1)->growthTime = 21;
+    expect(14, 4, 21.0f / 9);
+    expect(14.01f, 3, 0.01f);
 }
 
 TEST_F(Fields, ARefusedSeedIsStillTheOneToSowAgain) {

@@ -279,6 +279,19 @@ TEST_F(Shop, ARefusedTradeCanBeRepeatedAndARefusedOpeningCloses) {
     EXPECT_EQ(TextOf("Purse/Coins"), "2");
 }
 
+TEST_F(Shop, TheTradeSoundIsLoadedAtTheFirstTradeAndKept) {
+    EnterWith({{kCoin, 6}});
+    Open();
+    Choose(kStone);
+    Click("Deal");
+    // A second load of it would fail now.
+    Testing::ContentField<std::string>(*Dialog(), "_tradeCompleteAudioAssetRef") = "no-such-sound";
+    Choose(kStone);
+    Click("Deal");
+    EXPECT_EQ(TextOf("Purse/Coins"), "0");
+    EXPECT_EQ(TakeErrors(), "");
+}
+
 TEST_F(Shop, FitsInGermanOnANarrowScreen) {
     const auto locale = Testing::WithEnvironment("LC_ALL", "de_AT.UTF-8");
     EnterWith({{kCoin, 12345}, {kPumpkinSeeds, 40}});

@@ -172,9 +172,11 @@ Task<> MerchantDialog::OnSellClick(Protobuf::ItemParam item) {
 }
 
 Task<> MerchantDialog::PlayTradeCompleteSoundAsync() {
-    const auto sound =
-        co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<AudioAsset>(_tradeCompleteAudioAssetRef);
-    Toolbox::Get<IAudioSystem>()->Play(sound);
+    if (!_tradeCompleteAudioAsset) {
+        _tradeCompleteAudioAsset =
+            co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<AudioAsset>(_tradeCompleteAudioAssetRef);
+    }
+    Toolbox::Get<IAudioSystem>()->Play(_tradeCompleteAudioAsset);
 }
 
 }  // namespace VEK::Pelora

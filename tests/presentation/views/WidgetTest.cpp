@@ -1,5 +1,7 @@
 #include <numeric>
 
+#include <fmt/core.h>
+
 #include "ViewTest.h"
 #include "engine/graphs/GraphOwner.h"
 #include "engine/render/Texture.h"
@@ -238,6 +240,23 @@ BehaviourTreeOwner: [Call: Destroy])");
     EXPECT_TRUE(logo);
     RunFor(1);
     EXPECT_FALSE(logo);
+}
+
+TEST_F(ViewTest, AFadeEndsOnTheFirstFrameAtWhichItsTimeHasPassed) {
+    // Frame counts at which the sum of the frame times reaches the fade's time.
+    const struct {
+        float fadeSeconds;
+        float frameSeconds;
+        int frames;
+    } cases[] = {{2, kFrameTime, 120}, {0.5f, 0.1f, 5}, {1, 0.2f, 5}, {1, 0.02f, 51}};
+    for (const auto& [fadeSeconds, frameSeconds, frames] : cases) {
+        SCOPED_TRACE(frameSeconds);
+        const auto splash = Spawn(fmt::format("{{CanvasGroup: , CanvasFadeAnimation: {}}}", fadeSeconds));
+        Step(frames - 1, frameSeconds);
+        EXPECT_TRUE(splash);
+        Step(1, frameSeconds);
+        EXPECT_FALSE(splash);
+    }
 }
 
 TEST_F(ViewTest, ABackdropHoldsAStillOfTheWorldOnlyWhileEnabled) {
