@@ -352,6 +352,50 @@ TEST_F(FieldReplies, AHarvestFillsTheInventoryBeforeItRaisesTheLevel) {
     EXPECT_EQ(xpAtItems.front(), xpBefore);
 }
 
+TEST_F(FieldReplies, AWateringPlaysItsGraphAndAHarvestEndsWithTheMenuClosed) {
+    EnterFarm([](Player& player) {
+        player.fields[1] = {.status = Seeded, .recipeId = kCarrotRecipe};
+        player.fields[2] = Carrots(0);
+        player.items = {{kWater, 2}};
+    });
+    int pellets = 0;
+    afterFrame = [&] { pellets = std::max(pellets, static_cast<int>(IsThere("Pellet"))); };
+    Do("Field1", "WaterButton");
+    WaitUntilFree();
+    RunFor(0.5f);
+    EXPECT_EQ(Owns(kWater), 1);
+    // The water paid is no reward.
+    EXPECT_EQ(pellets, 0);
+    EXPECT_GT(WateredParticles(1), 0);
+    EXPECT_FALSE(IsSelected(1));
+    EXPECT_FALSE(IsThere("ContextMenu"));
+
+    Do("Field2", "HarvestButton");
+    WaitUntilFree();
+    RunFor(0.5f);
+    EXPECT_EQ(Owns(kCarrot), 3);
+    EXPECT_EQ(pellets, 1);
+    EXPECT_FALSE(IsSelected(2));
+    EXPECT_FALSE(IsThere("ContextMenu"));
+    afterFrame = nullptr;
+}
+
+TEST_F(FieldReplies, AChooserClosedWithoutASeedLeavesTheFieldSelectedAndSendsNothing) {
+    EnterFarm([](Player& player) {
+        player.fields[1] = {.status = Plowed};
+        player.items = {{kCarrotSeeds, 1}};
+    });
+    Do("Field1", "SowButton");
+    WaitForObject("SeedChooser/Close");
+    EXPECT_TRUE(IsSelected(1));
+    Press("SeedChooser/Close");
+    RunFor(1);
+    EXPECT_TRUE(IsSelected(1));
+    EXPECT_EQ(server.CountOf(CommandCode::SowFieldSpot), 0);
+    EXPECT_EQ(LastSeed(), 0);
+    EXPECT_TRUE(CanWalk());
+}
+
 // A reply that lacks one of its records: the records before it in the order of application are applied, the missing
 // one and those after it are not, and it ends as a failed action does.
 
