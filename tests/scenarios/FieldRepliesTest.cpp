@@ -247,7 +247,7 @@ TEST_F(FieldReplies, WateringAFieldWhosePlantIsGoneSendsNothing) {
 TEST_F(FieldReplies, EachReplyIsHeldBackForAThirdOfItsClip) {
     EnterFarm([](Player& player) {
         player.fields[2] = {.status = Plowed};
-        player.fields[3] = {.status = Seeded, .recipeId = kCarrotRecipe};
+        player.fields[3] = player.fields[4] = {.status = Seeded, .recipeId = kCarrotRecipe};
         player.items = {{kWater, 3}, {kCarrotSeeds, 3}};
     });
     SetLastSeed(kCarrotRecipe);
@@ -277,6 +277,15 @@ TEST_F(FieldReplies, EachReplyIsHeldBackForAThirdOfItsClip) {
         EXPECT_TRUE(action.isApplied());
         WaitUntilFree();
     }
+
+    // A slow answer is applied as soon as it is there.
+    server.DelayAnswer(CommandCode::WaterFieldSpot, 1000);
+    Do("Field4", "WaterButton");
+    WaitFor("the request", [&] { return server.CountOf(CommandCode::WaterFieldSpot) == 2; });
+    RunFor(0.9f);
+    EXPECT_EQ(Owns(kWater), 2);
+    RunFor(0.2f);
+    EXPECT_EQ(Owns(kWater), 1);
 }
 
 TEST_F(FieldReplies, AFullStoreThatTheServerFindsIsSaidWhenTheClipHasEnded) {
@@ -461,6 +470,33 @@ TEST_F(FieldReplies, DISABLED_APaidReplyWithoutItsFieldStillTakesThePayment) {
     EXPECT_EQ(StatusOf(2), Seeded);
     EXPECT_EQ(WateredParticles(2), 0);
     EXPECT_FALSE(IsThere("RightHand/wateringCan"));
+}
+
+TEST_F(FieldReplies, DISABLED_AWholeNumberOfStagesLeftIsTheEndOfItsStage) {
+    EnterFarm([](Player&) {});
+    std::string stages;
+    for (int stage = 1; stage <= 9; ++stage) stages += "[stage], ";
+    AddContent({{"crops.yaml",
+                 "assets:\n  tall:\n    asset: FieldRecipeBalancingAsset\n    _id: 1\n"
+                 "    _justPlantedModelRef: [planted]\n"
+                 "    _plantGrowingModelRef: [" +
+                     stages +
+                     "]\n"
+                     "    _plantGrownModelRef: [grown]\n"}});
+    const auto tall = Load<FieldRecipeBalancingAsset>("crops#tall");
+    ASSERT_TRUE(tall);
+    ASSERT_EQ(tall->GetStageCount(), 11);
+    // Stages of 21 / 9 s: with 14 s left, six whole stages are left, and the plant is at the end of the fourth.
+    FindRecipe(kCarrotRecipe)->growthTime = 21;
+    const struct {
+        float secondsLeft;
+        int stage;
+    } cases[] = {{14, 4}, {14.1f, 3}, {13.9f, 4}, {7, 7}, {21, 1}, {2.3f, 9}, {2.4f, 8}};
+    for (const auto& [secondsLeft, stage] : cases) {
+        SCOPED_TRACE(secondsLeft);
+        EXPECT_EQ(FarmFieldUpdateHandler::GetPlantStatusFromTime(Record(Growing, kCarrotRecipe), secondsLeft, tall),
+                  stage);
+    }
 }
 
 /// One server record applied to a field in a world of its own, at time 500.
