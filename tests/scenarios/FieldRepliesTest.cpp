@@ -5,6 +5,9 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/entities/EntityChanges.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "farming/api/IBuildingService.h"
 #include "farming/api/InventoryUpdatedEvent.h"
 #include "farming/api/Timed.h"
@@ -403,6 +406,36 @@ TEST_F(FieldReplies, AChooserClosedWithoutASeedLeavesTheFieldSelectedAndSendsNot
     EXPECT_EQ(server.CountOf(CommandCode::SowFieldSpot), 0);
     EXPECT_EQ(LastSeed(), 0);
     EXPECT_TRUE(CanWalk());
+}
+
+TEST_F(FieldReplies, TheSowAgainButtonShowsTheLastSeedAndHowManyAreOwned) {
+    EnterFarm([](Player& player) {
+        player.fields[1] = {.status = Plowed};
+        player.items = {{kCarrotSeeds, 9}, {kPumpkinSeeds, 4}};
+        player.stickers.insert(kPumpkinLore);
+    });
+    SetLastSeed(kPumpkinRecipe);
+    OpenMenu("Field1", "SowAgainButton");
+    const auto button = WaitForObject("ContextMenu/SowAgainButton");
+    EXPECT_EQ(button->FindDescendant("Number")->GetComponent<Label>()->Text(), "×4");
+    const auto icon = button->FindDescendant("Icon")->GetComponent<Image>();
+    ASSERT_TRUE(icon->IsEnabled());
+    ASSERT_TRUE(icon->GetSprite());
+    EXPECT_THAT(icon->GetSprite()->Name(), testing::EndsWith("pumpkinSeeds"));
+}
+
+TEST_F(FieldReplies, APlantIsSelectedWithItsField) {
+    EnterFarm([](Player& player) { player.fields[1] = {.status = Seeded, .recipeId = kCarrotRecipe}; });
+    WaitForObject("Field1/Carrot0");
+    EntityWorld& world = *DefaultWorld();
+    const auto isPlantSelected = [&] { return world.Has<Selected>(FindPlantOnField(world, 1)); };
+    EXPECT_FALSE(isPlantSelected());
+    world.Add<Selected>(Field(1));
+    Step(3);
+    EXPECT_TRUE(isPlantSelected());
+    world.Remove<Selected>(Field(1));
+    Step(3);
+    EXPECT_FALSE(isPlantSelected());
 }
 
 // A reply that lacks one of its records: the records before it in the order of application are applied, the missing
