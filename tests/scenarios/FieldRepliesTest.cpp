@@ -153,6 +153,11 @@ TEST_F(FieldReplies, EachActionIsOfferedOnlyInItsOwnFieldState) {
     expect({4, I, I, I, I, I, E});
     expect({2, I, I, I, I, I, I}, false);
     expect({3, I, I, I, I, I, I}, false);
+    // Another field's selection is not theirs.
+    DefaultWorld()->Add<Selected>(Field(1));
+    expect({3, I, I, I, I, I, I}, false);
+    expect({4, I, I, I, I, I, I}, false);
+    DefaultWorld()->Remove<Selected>(Field(1));
 
     // Nothing to pay with; two crops still grow, and one of them has dried.
     EnterFarm([](Player& player) {
