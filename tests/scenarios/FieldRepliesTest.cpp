@@ -446,6 +446,19 @@ TEST_F(FieldReplies, APlantIsSelectedWithItsField) {
 // A reply that lacks one of its records: the records before it in the order of application are applied, the missing
 // one and those after it are not, and it ends as a failed action does.
 
+TEST_F(FieldReplies, APlowReplyWithoutItsFieldIsAFailedPlow) {
+    EnterFarm([](Player&) {});
+    server.ForceStatus(CommandCode::PlowFieldSpot, StatusCode::Ok);
+    Do("Field1", "PlowButton");
+    WaitUntilFree();
+    RunFor(0.5f);
+    EXPECT_THAT(TakeErrors(), HasSubstr("FieldSpotParam"));
+    EXPECT_EQ(StatusOf(1), Dormant);
+    EXPECT_FALSE(IsSelected(1));
+    EXPECT_FALSE(IsThere("ContextMenu"));
+    EXPECT_FALSE(IsThere("RightHand/hoe"));
+}
+
 TEST_F(FieldReplies, DISABLED_AHarvestReplyAppliesTheRecordsThatItHas) {
     const struct {
         bool hasField, hasLevel;
