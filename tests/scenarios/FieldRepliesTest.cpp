@@ -523,7 +523,7 @@ TEST_F(FieldReplies, DISABLED_APaidReplyWithoutItsFieldStillTakesThePayment) {
     EXPECT_FALSE(IsThere("RightHand/wateringCan"));
 }
 
-TEST_F(FieldReplies, DISABLED_AWholeNumberOfStagesLeftIsTheEndOfItsStage) {
+TEST_F(FieldReplies, AWholeNumberOfStagesLeftIsTheEndOfItsStage) {
     EnterFarm([](Player&) {});
     std::string stages;
     for (int stage = 1; stage <= 9; ++stage) stages += "[stage], ";
