@@ -214,6 +214,38 @@ TEST_F(Buildings, TheWellsFeaturesPageAndUpgrade) {
     EXPECT_EQ(server.CountOf(CommandCode::UpgradeBuildingFeature), 1);
 }
 
+TEST_F(Buildings, AnAnswerWithoutItsBuildingStillPaysAndFails) {
+    EnterYard([](Player& player) {
+        player.items = {{kWood, 6}, {kCoin, 12}, {kStone, 4}};
+        player.buildings[kWell].featureLevels[1] = 3;
+    });
+    struct Case {
+        std::string spot;
+        std::vector<std::string> choices;
+        CommandCode command;
+        int paidOrEarned;
+    };
+    const Case cases[] = {
+        {"Buildings/Farm", {"RepairButton", "Confirm"}, CommandCode::UnlockBuilding, kWood},
+        {"Buildings/Well", {"UpgradeButton", "NextFeature", "Confirm"}, CommandCode::UpgradeBuildingFeature, kCoin},
+        {"Buildings/Well", {"DrawWaterButton"}, CommandCode::GetWaterFromWell, kWater},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.choices.front());
+        const std::int64_t ownedBefore = Owns(test.paidOrEarned);
+        server.DropFromAnswer(test.command, 2);
+        OpenMenu(test.spot, test.choices.front());
+        Choose(test.choices.front());
+        for (std::size_t index = 1; index < test.choices.size(); ++index) Press(test.choices[index]);
+        WaitFor("the answer", [&] { return Owns(test.paidOrEarned) != ownedBefore; });
+        WaitUntilFree();
+        EXPECT_EQ(Owns(test.paidOrEarned), StoredPlayer().items.at(test.paidOrEarned));
+        EXPECT_THAT(TakeErrors(), HasSubstr("The server's answer lacks its BuildingParam"));
+    }
+    EXPECT_TRUE(IsThere("Buildings/RuinedFarm"));
+    EXPECT_TRUE(StoredPlayer().buildings.contains(kFarm));
+}
+
 TEST_F(Buildings, AnEmptyWellSaysSoAndGivesWaterATickLater) {
     EnterYard();
     const auto draw = [this] {

@@ -215,6 +215,22 @@ TEST_F(ConversationTest, ACompletionAnsweredAfterThePlayerLeftStillGivesItsRewar
     WaitForObject("Pellet/Amount");
 }
 
+TEST_F(ConversationTest, ACompletionAnsweredWithoutItsQuestGivesTheRestAndFails) {
+    EnterAtTask(203);
+    server.DropFromAnswer(CommandCode::CompleteQuestTask, 2);
+    Start("gardener/roof");
+    WaitFor("the next quest", [this] {
+        if (IsOn("MoreArrow")) Tap();
+        return IsTaskActive(301);
+    });
+    EXPECT_EQ(Owns(kCarrotSeeds), 4);
+    EXPECT_EQ(Toolbox::Get<IPlayerService>()->Xp(), StoredPlayer().xp);
+    EXPECT_TRUE(IsTaskActive(203)) << "the quest that the answer lacks stays as it was";
+    ReadOn();
+    EXPECT_FALSE(IsOn("AcceptRewards"));
+    EXPECT_THAT(TakeErrors(), HasSubstr("The server's answer lacks its QuestParam"));
+}
+
 TEST_F(ConversationTest, FitsInGermanOnANarrowScreen) {
     const auto locale = Testing::WithEnvironment("LC_ALL", "de_AT.UTF-8");
     EnterAtTask(602, 2);

@@ -66,6 +66,30 @@ TEST_F(DeveloperCommands, CompleteAQuestAndStartTheNext) {
     EXPECT_TRUE(Toolbox::Get<IQuestService>()->GetQuestTaskInfo(StoredPlayer().openQuests.at(2).taskId).IsActive);
 }
 
+TEST_F(DeveloperCommands, ACompletionAnsweredWithoutItsQuestAppliesTheRest) {
+    using Protobuf::CommandCode;
+    EnterGame();
+    const auto isActive = [](int taskId) { return Toolbox::Get<IQuestService>()->GetQuestTaskInfo(taskId).IsActive; };
+    const struct {
+        std::string line;
+        CommandCode command;
+        int keptTask, openedTask;
+    } cases[] = {{"CompleteQuestId 1", CommandCode::CompleteQuestCheat, 101, 201},
+                 {"CompleteQuestTask gatherwood", CommandCode::CompleteQuestTaskCheat, 201, 0}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.line);
+        server.DropFromAnswer(test.command, 2);
+        Run(test.line);
+        EXPECT_THAT(TakeErrors(), HasSubstr("The server's answer lacks its QuestParam"));
+        EXPECT_TRUE(isActive(test.keptTask));
+        if (test.openedTask != 0) EXPECT_TRUE(isActive(test.openedTask));
+        const Player stored = StoredPlayer();
+        EXPECT_EQ(Toolbox::Get<IPlayerService>()->Xp(), stored.xp);
+        for (const auto& [itemId, amount] : stored.items) EXPECT_EQ(Owns(itemId), amount) << "item " << itemId;
+    }
+    EXPECT_GT(Toolbox::Get<IPlayerService>()->Xp(), 0);
+}
+
 TEST_F(DeveloperCommands, CompleteQuestsAndTasksByTheirNamesInAnyCase) {
     EnterGame();
     const auto isActive = [](int taskId) { return Toolbox::Get<IQuestService>()->GetQuestTaskInfo(taskId).IsActive; };

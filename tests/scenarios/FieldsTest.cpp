@@ -15,6 +15,7 @@
 #include "farming/seeds/SeedSelectionDialog.h"
 #include "presentation/api/IUiServiceNew.h"
 #include "support/ContentField.h"
+#include "world/api/IPlayerService.h"
 #include "world/api/ISceneSwitchService.h"
 
 namespace VEK::Pelora {
@@ -246,6 +247,67 @@ TEST_F(Fields, AFailedActionAppliesNothingAndFreesThePlayer) {
     EXPECT_EQ(server.CountOf(CommandCode::SceneInfo), sceneRequests + 1);
     EXPECT_TRUE(IsThere("Field3/RawGround"));
     EXPECT_FALSE(IsThere("RightHand/hoe"));
+}
+
+TEST_F(Fields, AnAnswerThatLacksARecordAppliesAllTheOthersAndFails) {
+    EnterFarm([](Player& player) {
+        player.fields[1] = player.fields[2] = Carrots(0);
+        player.fields[3] = {.status = Plowed};
+        player.fields[4] = {.status = Seeded, .recipeId = 1};
+    });
+    struct Case {
+        std::vector<std::string> choices;
+        CommandCode command;
+        int leftOutField;
+        std::string record;
+        int paidOrEarned;
+        /// The first shows the field as the server left it; the second shows the state the client kept.
+        std::string shown, gone;
+    };
+    const Case cases[] = {
+        {{"HarvestButton"},
+         CommandCode::HarvestFieldSpot,
+         99,
+         "LevelParam",
+         kCarrot,
+         "Field1/RawGround",
+         "Field1/Carrot4"},
+        {{"HarvestButton"},
+         CommandCode::HarvestFieldSpot,
+         2,
+         "FieldSpotParam",
+         kCarrot,
+         "Field2/Carrot4",
+         "Field2/RawGround"},
+        {{"SowButton", "Seed", "SowSeed"},
+         CommandCode::SowFieldSpot,
+         2,
+         "FieldSpotParam",
+         kCarrotSeeds,
+         "Field3/PlowedGround",
+         "Field3/Carrot0"},
+        {{"WaterButton"}, CommandCode::WaterFieldSpot, 2, "FieldSpotParam", kWater, "Field4/Carrot0", "Field4/Carrot1"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.shown);
+        const std::int64_t ownedBefore = Owns(test.paidOrEarned), xpBefore = Toolbox::Get<IPlayerService>()->Xp();
+        server.DropFromAnswer(test.command, test.leftOutField);
+        OpenMenu(test.shown.substr(0, test.shown.find('/')), test.choices.front());
+        Choose(test.choices.front());
+        for (std::size_t index = 1; index < test.choices.size(); ++index) Press(test.choices[index]);
+        WaitFor("the answer", [&] { return Owns(test.paidOrEarned) != ownedBefore; });
+        WaitUntilFree();
+
+        const Player stored = StoredPlayer();
+        EXPECT_EQ(Owns(test.paidOrEarned), stored.items.at(test.paidOrEarned));
+        const bool hasLevel = test.record != "LevelParam";
+        EXPECT_EQ(Toolbox::Get<IPlayerService>()->Xp(), hasLevel ? stored.xp : xpBefore);
+        EXPECT_TRUE(IsThere(test.shown));
+        EXPECT_FALSE(IsThere(test.gone));
+        EXPECT_THAT(TakeErrors(), HasSubstr("The server's answer lacks its " + test.record));
+        EXPECT_FALSE(IsThere("ContextMenu"));  // a sown field is selected again only after a whole answer
+    }
+    EXPECT_GT(Toolbox::Get<IPlayerService>()->Xp(), 0);
 }
 
 TEST_F(Fields, ACropIsFoundAtItsStageAfterARestartOrAJourney) {

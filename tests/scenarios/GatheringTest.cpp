@@ -320,6 +320,29 @@ TEST_F(Pendulum, AGameThatCannotBeSetUpFailsAndFreesThePlayer) {
     ExpectThePlayerCanWalk();
 }
 
+TEST_F(Finds, AFindAnsweredWithoutTheLevelStillGivesItsItems) {
+    EnterGame([](Player& player) { player.stickers.insert(kBrassKey); });
+    const struct {
+        std::string spot, button;
+        CommandCode command;
+        int found;
+    } cases[] = {{"OldTrunk", "OpenButton", CommandCode::LootTreasure, kCoin},
+                 {"Wood101", "ChopButton", CommandCode::GatherResource, kWood}};
+    for (const auto& find : cases) {
+        SCOPED_TRACE(find.spot);
+        const std::int64_t ownedBefore = Owns(find.found);
+        server.DropFromAnswer(find.command, 99);
+        Tap(find.spot);
+        Press(find.button);
+        WaitFor("the items", [&] { return Owns(find.found) != ownedBefore; });
+        ExpectThePlayerCanWalk();
+        EXPECT_EQ(Owns(find.found), StoredPlayer().items.at(find.found));
+        EXPECT_THAT(TakeErrors(), HasSubstr("The server's answer lacks its LevelParam"));
+    }
+    EXPECT_EQ(Toolbox::Get<IPlayerService>()->Xp(), 0);
+    EXPECT_GT(StoredPlayer().xp, 0);
+}
+
 using Treasures = Finds;
 
 TEST_F(Treasures, TheTrunkAsksForItsKeyAndIsLootedOnce) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/api/IEventsDispatcher.h"
 #include "app/api/Toolbox.h"
 #include "engine/console/Console.h"
 #include "engine/entities/EntityWorld.h"
@@ -9,6 +10,7 @@
 #include "support/game/GameTest.h"
 #include "world/api/EntityTags.h"
 #include "world/api/IPlayerService.h"
+#include "world/api/PlayerLevelUpEvent.h"
 #include "world/api/XpGainHelper.h"
 #include "world/levels/LevelUpDialog.h"
 
@@ -154,16 +156,18 @@ TEST_F(LevelUpTest, AConfirmationGraphThatFailsClosesTheDialog) {
     EXPECT_FALSE(IsShown("Level up!"));
 }
 
-TEST_F(LevelUpTest, AChoiceAnsweredWithoutALevelAppliesNothing) {
+TEST_F(LevelUpTest, AChoiceAnsweredWithoutALevelAppliesTheRestAndEndsTheDisplay) {
     const Task<> display = EarnTwoLevels();
     const auto stickers = Toolbox::Get<IStickerService>();
     ASSERT_FALSE(stickers->HasSticker(4));
+    int levelUps = 0;
+    Toolbox::Get<IEventsDispatcher>()->AddListener<PlayerLevelUpEvent>([&] { ++levelUps; });
     server.ForceStatus(CommandCode::PlayerLevelUp, StatusCode::Ok, "\x12\x01\x04");  // sticker 4, and no level
     Take("Slot1");
     EXPECT_THAT([&] { Await(display); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("lacks its LevelParam")));
-    EXPECT_FALSE(stickers->HasSticker(4));
-    EXPECT_EQ(Toolbox::Get<IPlayerService>()->Level(), 1);
+    EXPECT_TRUE(stickers->HasSticker(4));
+    EXPECT_EQ(std::pair(Toolbox::Get<IPlayerService>()->Level(), levelUps), std::pair(1, 0));
 }
 
 TEST_F(LevelUpTest, WithNoRewardOnOfferNoDialogOpens) {

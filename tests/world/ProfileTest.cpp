@@ -45,7 +45,7 @@ TEST_F(Profile, APlayerWithoutANameTakesTheBranchThatAsksForOne) {
 
     server.ForceStatus(CommandCode::PlayerInfo, StatusCode::Ok, Hex("12 01 41"));
     EXPECT_THAT(Await(step->InitializeAsync()), testing::HasSubstr("lacks its LevelParam"));
-    EXPECT_EQ(player->PlayerName(), "");
+    EXPECT_EQ(std::pair(player->PlayerName(), player->Level()), std::pair(std::string("A"), 0));
 
     server.ForceStatus(CommandCode::PlayerInfo, StatusCode::Ok, Hex("12 01 41 9A 06 02 08 03"));
     EXPECT_EQ(Await(step->InitializeAsync()), "");

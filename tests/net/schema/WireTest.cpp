@@ -97,6 +97,18 @@ TEST(Wire, MalformedBytesThrow) {
 TEST(Wire, AnAbsentRecordIsNeverReadAsZeros) {
     const auto quest = Parse<QuestParam>(Hex("08 0C"));
     EXPECT_THROW(Required(quest.has_task(), quest.task()), InvalidMessageException);
+
+    AnswerRecords records;
+    EXPECT_EQ(records.Find(true, quest), &quest);
+    EXPECT_NO_THROW(records.ThrowIfAnyLacked());
+    EXPECT_EQ(records.Find(quest.has_task(), quest.task()), nullptr);
+    EXPECT_EQ(records.Find(false, LevelParam()), nullptr);
+    try {
+        records.ThrowIfAnyLacked();
+        ADD_FAILURE() << "an answer that lacks records passed";
+    } catch (const InvalidMessageException& error) {
+        EXPECT_STREQ(error.what(), "The server's answer lacks its QuestTaskParam and LevelParam");
+    }
 }
 
 TEST(Wire, JsonTextEscapesWhatALabelWouldMisread) {
