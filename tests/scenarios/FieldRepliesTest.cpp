@@ -459,7 +459,7 @@ TEST_F(FieldReplies, APlowReplyWithoutItsFieldIsAFailedPlow) {
     EXPECT_FALSE(IsThere("RightHand/hoe"));
 }
 
-TEST_F(FieldReplies, DISABLED_AHarvestReplyAppliesTheRecordsThatItHas) {
+TEST_F(FieldReplies, AHarvestReplyAppliesTheRecordsThatItHas) {
     const struct {
         bool hasField, hasLevel;
         const char* missing;
@@ -486,12 +486,13 @@ TEST_F(FieldReplies, DISABLED_AHarvestReplyAppliesTheRecordsThatItHas) {
         EXPECT_EQ(Owns(kCarrot), 3);
         EXPECT_EQ(IsThere("Field1/RawGround"), hasField);
         EXPECT_EQ(IsThere("Field1/Carrot4"), !hasField);
-        EXPECT_EQ(player->Xp(), xpBefore);
-        EXPECT_FALSE(IsShown("+20"));
+        // Every record that came is applied, so that the client keeps to what the server has done.
+        EXPECT_EQ(player->Xp(), hasLevel ? xpBefore + 20 : xpBefore);
+        EXPECT_EQ(IsShown("+20"), hasLevel);
     }
 }
 
-TEST_F(FieldReplies, DISABLED_APaidReplyWithoutItsFieldStillTakesThePayment) {
+TEST_F(FieldReplies, APaidReplyWithoutItsFieldStillTakesThePayment) {
     EnterFarm([](Player& player) {
         player.fields[1] = {.status = Plowed};
         player.fields[2] = {.status = Seeded, .recipeId = kCarrotRecipe};
