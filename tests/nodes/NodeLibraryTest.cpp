@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/BundleFormat.h"
+#include "engine/graphs/CompositeNode.h"
 #include "engine/graphs/GraphOwner.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -15,9 +16,24 @@ using namespace Engine;
 using Testing::GraphNotes;
 using testing::HasSubstr;
 
+/// Executes its one child a second time, without a reset, after the child's first end.
+class Again : public CompositeNode {
+public:
+    static void Describe(Type<Again>& type) { type.Base<CompositeNode>(); }
+
+private:
+    Status Execute() override {
+        const Status status = Children()[0]->Tick();
+        if (status == Status::Running || std::exchange(_isRepeated, true)) return status;
+        return Children()[0]->Tick();
+    }
+
+    bool _isRepeated = false;
+};
+
 class NodeLibraryTest : public Testing::ServiceTest {
 protected:
-    NodeLibraryTest() { Register<Testing::Note>(); }
+    NodeLibraryTest() { Register<Testing::Note, Again>(); }
 
     /// Starts the graph on a new object; its end is noted as "=True" or "=False".
     void Start(const std::string& root) {
@@ -97,6 +113,26 @@ TEST_F(NodeLibraryTest, NodesDoWhatTheirGraphsRelyOn) {
         {"[SetMaterialsPropertyNode: {InPropertyName: _Shine, InValue: [1, 2, 3]}]", 0, "=True "},
     };
     for (const auto& [root, frames, notes] : cases) EXPECT_EQ(Trace(root, frames), notes) << root;
+}
+
+TEST_F(NodeLibraryTest, ALoopExecutedAgainAfterAFailureResumesAsItsKindDoes) {
+    const struct {
+        const char* loop;
+        const char* children;
+        int frames;
+        const char* notes;
+    } cases[] = {
+        // A list loop goes on at the child that failed.
+        {"ForLoopCompositeNode: {InListParameter: $list, OutCurrentListElement: $e", "Note: $e, Note: B, Fail", 0,
+         "a B =False "},
+        // A dictionary loop goes back to the child that it started the element at, or last waited for.
+        {"ForEachCompositeNode: {DictParameter: $table, CurrentDictElement: $e", "Note: $e, Note: B, Fail", 0,
+         "1 B 1 B =False "},
+        {"ForEachCompositeNode: {DictParameter: $table, CurrentDictElement: $e", "Note: $e, Wait: 0, Note: B, Fail", 2,
+         "1 | B | B =False "},
+    };
+    for (const auto& [loop, children, frames, notes] : cases)
+        EXPECT_EQ(Trace(fmt::format("[Again: [{}, do: [{}]}}]]", loop, children), frames), notes) << loop << children;
 }
 
 TEST_F(NodeLibraryTest, SimpleNodesChangeWhatTheyName) {

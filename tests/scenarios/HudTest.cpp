@@ -13,6 +13,7 @@
 #include "presentation/api/IUiServiceNew.h"
 #include "presentation/api/IWorldTextService.h"
 #include "presentation/api/UpdateXpEvent.h"
+#include "support/ContentField.h"
 #include "support/game/GameTest.h"
 #include "world/api/IGameCalendarService.h"
 #include "world/api/ISceneService.h"
@@ -59,6 +60,23 @@ TEST_F(Hud, AnXpGainSendsPelletsIntoTheBarWhichFillsToTheTotal) {
     EXPECT_TRUE(IsShown("110 / 130"));
     EXPECT_FLOAT_EQ(BarFill(), 0.75f);
     EXPECT_EQ(pellets->ParticleCount(), 0);
+}
+
+TEST_F(Hud, PelletsStopWithTheirPanel) {
+    WaitForText("70 / 130");
+    const LevelDifference gain{
+        .CurrentLevel = 2, .LevelMinXp = 50, .LevelMaxXp = 130, .LevelCurrentXp = 110, .XpGain = 40};
+    Toolbox::Get<IEventsDispatcher>()->SendEvent(MakeOwned<UpdateXpEvent>(gain, 1.0f, Character()));
+    RunFor(0.3f);
+    ASSERT_TRUE(Scenes::Get().FindObject("Pellets"));
+
+    // The sample keeps its panel when closed; one that is not kept goes with its closing.
+    const Ref<IUiServiceNew> views = Toolbox::Get<IUiServiceNew>();
+    const Ref<AUiViewNew> panel = views->GetActiveView<AUiViewNew>(GuidOf("ui/hud/xpPanel"));
+    Testing::ContentField<bool>(*panel, "_shouldBeCached") = false;
+    views->Close(panel);
+    RunFor(2);
+    EXPECT_FALSE(Scenes::Get().FindObject("Pellets"));
 }
 
 TEST_F(Hud, TheBarKeepsToTheBoundsOfTheLevel) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/api/IAssetsLoader.h"
+#include "content/loader/BundledAssetsDownloader.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
@@ -186,6 +187,26 @@ TEST_F(Loader, SaysWhatIsWrongWithARequestAndGoesOn) {
     EXPECT_EQ(Await(loader->LoadAllAssetsAsync<TextAsset>("HEN")).size(), 1U);
     Await(Fetch("hay"));
     EXPECT_EQ(FailureOf(Fetch<SceneObject>("hay")), "hay is a TextAsset, not a SceneObject");
+}
+
+TEST_F(Loader, ANameThatIsMissingFailsAtOnceAndAnEmptyOneAsAnUnknownBundle) {
+    sources["records.yaml"] =
+        "{asset: AssetDatabaseReference, _serializedAssetsInformation: [{Name: pond, Guid: pond, AssetBundle: ''}]}";
+    Start("AssetDatabaseBundleName: app, AssetDatabaseReferenceName: records");
+    const auto loader = Toolbox::Get<IAssetsLoader>();
+    EXPECT_EQ(FailureOf(loader->LoadSceneByNameAsync("lake", LoadSceneMode::Additive)),
+              "Invalid empty AssetBundleName");
+    EXPECT_EQ(FailureOf(loader->LoadSceneByNameAsync("pond", LoadSceneMode::Additive)),
+              "Can't find bundle info for bundle []");
+    EXPECT_EQ(FailureOf(loader->LoadAllAssetsAsync<TextAsset>(std::nullopt)), "Invalid empty AssetBundleName");
+    EXPECT_EQ(FailureOf(loader->LoadAllAssetsAsync<TextAsset>("")), "Can't find bundle info for bundle []");
+
+    const auto downloader = MakeOwned<BundledAssetsDownloader>();
+    EXPECT_EQ(FailureOf(downloader->LoadSceneAsync(std::nullopt, "pond", LoadSceneMode::Additive, LoadMode::Async)),
+              "Invalid empty AssetBundleName");
+    EXPECT_EQ(FailureOf(downloader->LoadSceneAsync("pond", std::nullopt, LoadSceneMode::Additive, LoadMode::Async)),
+              "Invalid empty levelName");
+    EXPECT_EQ(TakeErrors(), "");
 }
 
 TEST_F(Loader, UnloadingASceneReleasesWhatNothingElseNeeds) {
