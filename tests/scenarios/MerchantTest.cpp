@@ -3,6 +3,7 @@
 #include "SampleWorld.h"
 #include "content/api/IAssetsLoader.h"
 #include "content/api/IBalancingAssetMappingService.h"
+#include "content/api/IBalancingService.h"
 #include "engine/assets/BundleFormat.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "farming/api/InventoryUpdatedEvent.h"
 #include "farming/api/MerchantEvents.h"
 #include "farming/merchants/MerchantItem.h"
+#include "farming/merchants/TradeItem.h"
 #include "net/schema/game/MerchantInfo.pb.h"
 #include "presentation/api/IAudioSystem.h"
 #include "presentation/api/IUiServiceNew.h"
@@ -331,6 +333,43 @@ TEST_F(Shop, ATradeIsInTheInventoryAndItsDialogClosedBeforeItsEventAndEachTradeS
     Click("SellTab");
     Choose(kCarrot);
     trade("inventory 5 dealing", "sold 5");
+}
+
+TEST_F(Shop, ARowTradesNoMoreThanTheMerchantAndTheStackAllow) {
+    EnterWith({{kStone, 7}, {kWood, 12}, {kCarrot, 9}});
+    for (const int id : {kStone, kWood, kCarrot, kCoin})
+        Toolbox::Get<IBalancingService>()->GetBalancingDataWithId<resourceType>(id)->stackSize = 10;
+    using enum TradeType;
+    const struct {
+        TradeType tradeType;
+        int resourceId;
+        std::int64_t merchantsLimit, amount, limit, owned;
+    } cases[] = {
+        {Buy, kStone, 5, 5, 3, 7},    {Buy, kStone, -1, -1, 3, 7},  {Buy, kStone, 0, 0, 0, 7},
+        {Buy, kWood, 5, 5, -2, 12},   {Buy, kWood, -1, -1, -2, 12}, {Sell, kCarrot, 4, 9, 4, 9},
+        {Sell, kCarrot, -1, 9, 9, 9}, {Sell, kCoin, 3, 0, 0, 0},
+    };
+    for (const auto& [tradeType, resourceId, merchantsLimit, amount, limit, owned] : cases) {
+        SCOPED_TRACE(testing::Message() << resourceId << " " << merchantsLimit);
+        Protobuf::ItemTradeParam offer;
+        offer.set_typeid_(resourceId);
+        offer.set_limit(static_cast<std::int32_t>(merchantsLimit));
+        const auto row = TradeItem::From(offer, tradeType);
+        EXPECT_EQ(std::tuple(row->TypeId, row->Amount, row->Limit, row->OwnAmount, row->OwnLimit),
+                  std::tuple(resourceId, amount, limit, owned, 10));
+        EXPECT_FALSE(row->Cost);
+    }
+}
+
+TEST_F(Shop, AReopenedShopStartsOnTheBuyTabWithTheMerchantsNewLists) {
+    EnterWith({{kCoin, 5}, {kCarrot, 2}});
+    Open();
+    Click("SellTab");
+    CloseAtOnce();
+    OfferOnly(kWood, kCoin);
+    Open();
+    EXPECT_THAT(WareIds(), ElementsAre(kWood));
+    EXPECT_EQ(server.CountOf(CommandCode::MerchantInfo), 2);
 }
 
 TEST_F(Shop, AMerchantWithoutItsLookSaysSoAndCloses) {
