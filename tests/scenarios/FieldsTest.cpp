@@ -1,4 +1,5 @@
 #include "FarmTest.h"
+#include "app/api/ITimeService.h"
 #include "content/api/IBalancingAssetMappingService.h"
 #include "engine/assets/BundleFormat.h"
 #include "engine/console/Console.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "farming/api/IBuildingService.h"
+#include "farming/api/Timed.h"
 #include "farming/fields/FarmFieldCheats.h"
 #include "farming/fields/FarmFieldUpdateHandler.h"
 #include "farming/fields/FieldLookup.h"
@@ -15,6 +17,7 @@
 #include "farming/seeds/SeedSelectionDialog.h"
 #include "presentation/api/IUiServiceNew.h"
 #include "support/ContentField.h"
+#include "world/api/EntityTags.h"
 #include "world/api/IPlayerService.h"
 #include "world/api/ISceneSwitchService.h"
 
@@ -387,6 +390,64 @@ TEST_F(Fields, AWholeNumberOfStagesLeftIsAWholeStage) {
     FindRecipe(1)->growthTime = 21;
     expect(14, 4, 21.0f / 9);
     expect(14.01f, 3, 0.01f);
+}
+
+TEST_F(Fields, AWateredPlantSpendsAWholeStageAtEveryStageAndIsGrownWhenItRipens) {
+    EnterFarm([](Player& player) { player.fields[1] = {.status = Seeded, .recipeId = 1}; });
+    WaitForObject("Field1/Carrot0");
+    FindRecipe(1)->growthTime = 100;
+    EntityWorld& world = *DefaultWorld();
+    const auto clock = [] { return Toolbox::Get<ITimeService>()->Time(); };
+
+    // A clock that stands on a whole second while the plant takes its first stage leaves it all of the growth time.
+    const float wholeSecond = std::ceil(clock()) + 1;
+    Step(1, wholeSecond - clock());
+    ASSERT_EQ(clock(), wholeSecond);
+    const Task<> watering = Apply(Record(Growing, 1, 100));
+    Step(2, 0);
+    ASSERT_TRUE(watering.IsCompleted());
+    const Entity plant = FindPlantOnField(world, 1);
+    for (int frame = 0; frame < 300 && !world.Has<Spawned>(plant); ++frame) Step(1, 0);
+    const float start = clock();
+    std::map<int, float> stageFrom;
+    float ripeAt = 0;
+    while (clock() - start < 105) {
+        Step(1, 0.1f);
+        stageFrom.try_emplace(world.Get<FarmFieldPlant>(plant).GrowStateIndex, clock() - start);
+        if (ripeAt == 0 && !world.Has<Timed>(FindField(world, 1))) ripeAt = clock() - start;
+    }
+    EXPECT_THAT(stageFrom, testing::ElementsAre(testing::Key(1), testing::Key(2), testing::Key(3), testing::Key(4)));
+    // A fired timer is taken up a frame later.
+    EXPECT_NEAR(stageFrom[2], 100.0f / 3, 0.25f);
+    EXPECT_NEAR(stageFrom[3], 200.0f / 3, 0.25f);
+    EXPECT_NEAR(ripeAt, 100, 0.15f);
+    EXPECT_NEAR(stageFrom[4], ripeAt, 0.15f);
+}
+
+TEST_F(Fields, ARecordPutsThePlantAtItsStageWithTheTimeLeftOfThatStage) {
+    EnterFarm([](Player& player) { player.fields[1] = Carrots(40); });
+    WaitForObject("Field1/Carrot2");
+    FindRecipe(1)->growthTime = 300;
+    EntityWorld& world = *DefaultWorld();
+    const struct {
+        int secondsLeft;
+        int stage;
+        std::optional<float> toNextStage;
+    } cases[] = {{150, 2, 50}, {400, 1, 100}, {300, 1, 100}, {200, 2, 100}, {101, 2, 1}, {99, 3, 99}, {0, 4, {}}};
+    for (const auto& [secondsLeft, stage, toNextStage] : cases) {
+        SCOPED_TRACE(secondsLeft);
+        const Task<> update = Apply(Record(Growing, 1, secondsLeft));
+        Step(2, 0);
+        ASSERT_TRUE(update.IsCompleted());
+        const Entity plant = FindPlantOnField(world, 1);
+        // The model of a stage not seen yet takes a few frames to load.
+        for (int frame = 0; frame < 300 && !world.Has<Spawned>(plant); ++frame) Step(1, 0);
+        EXPECT_EQ(world.Get<FarmFieldPlant>(plant).GrowStateIndex, stage);
+        const Timed* timer = world.Find<Timed>(plant);
+        ASSERT_EQ(timer != nullptr, toNextStage.has_value());
+        if (timer) EXPECT_NEAR(timer->TriggerTime - Toolbox::Get<ITimeService>()->Time(), *toNextStage, 1e-3f);
+        Step(1);
+    }
 }
 
 TEST_F(Fields, ARefusedSeedIsStillTheOneToSowAgain) {
