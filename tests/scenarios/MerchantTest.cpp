@@ -381,7 +381,7 @@ TEST_F(Shop, AMerchantWithoutItsLookSaysSoAndCloses) {
 }
 
 // The player's actor is loaded at the first opening of a shop and kept by it.
-TEST_F(Shop, DISABLED_ThePlayersActorIsLoadedOnceAndKeptForLaterOpenings) {
+TEST_F(Shop, ThePlayersActorIsLoadedOnceAndKeptForLaterOpenings) {
     EnterWith({{kCoin, 5}});
     Open();
     const Ref<MerchantDialog> shop = Dialog();

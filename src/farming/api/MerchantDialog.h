@@ -11,6 +11,7 @@ namespace Balancing {
 class ResourceBalancingAsset;
 }
 
+class ConversationActor;
 class ConversationActorView;
 class MerchantActorPanel;
 class MerchantItemTradeDialog;
@@ -59,6 +60,8 @@ private:
     TradeType _tradeType = TradeType::Buy;
     Offer _stockItems;
     Offer _acceptedItems;
+    /// Loaded at the first opening, and kept.
+    Ref<ConversationActor> _playerConversationActor;
     /// Loaded at the first completed trade, and kept.
     Ref<AudioAsset> _tradeCompleteAudioAsset;
     /// The dialog is open, and the two lists are this opening's.
