@@ -66,7 +66,7 @@ protected:
     Pack::Files sources{
         {"bundles.yaml", R"(bundles: {app: {paths: [""], shipped: true}, barn: {paths: [barn]}, hay: {paths: [hay]},
                                       oats: {paths: [oats]}, sign: {paths: [sign]}, yard: {paths: [yard]},
-                                      hen: {paths: [hen]}, egg: {paths: [egg]}})"},
+                                      hen: {paths: [hen]}, egg: {paths: [egg]}, field: {paths: [field]}})"},
         {"welcome.txt", "shipped"},
         {"hay.txt", "hay"},
         {"oats.txt", "oats"},
@@ -78,6 +78,7 @@ protected:
         {"egg/word.txt", "egg"},
         {"egg/shell.yaml", Holding("a: {TextAsset: hen/word}")},
         {"yard.yaml", "scene: [{name: Gate, Blackboard: {variables: {a: {TextAsset: hay}}}}]"},
+        {"field.yaml", "scene: [{name: Plot, Blackboard: {variables: {a: {SceneObject: barn}}}}]"},
     };
     LocalServer::Server server{
         {.dataDirectory = folder.Path("server"), .contentDirectory = WithTables(), .recordsTraffic = true}};
@@ -226,6 +227,87 @@ TEST_F(Loader, UnloadingASceneReleasesWhatNothingElseNeeds) {
 
     Await(loader->UnLoadSceneByGuidAsync(GuidOf("yard")));
     EXPECT_THAT(TakeErrors(), HasSubstr("[BundledAssetsDownloader]"));
+}
+
+// Disabled: a bundle waits today for a dependency that another load has started, and fails with it.
+TEST_F(Loader, DISABLED_ABundleDoesNotWaitForADependencyThatAnotherLoadHasStarted) {
+    Start();
+    server.OverrideHttp("/hay", std::nullopt);
+    const auto hay = Fetch("hay");
+    RunFor(1);
+    const auto barn = Fetch<SceneObject>("barn");
+    EXPECT_TRUE(RunUntil([&] { return barn.IsCompleted(); }));
+    EXPECT_TRUE(barn.Succeeded());
+    EXPECT_FALSE(hay.IsCompleted());
+    EXPECT_THAT(Requested(), UnorderedElementsAre("Android", "version.json", "hay", "oats", "barn"));
+}
+
+TEST_F(Loader, ReleasingASceneReleasesEachBundleItNeedsOnce) {
+    Start();
+    const auto loader = Toolbox::Get<IAssetsLoader>();
+    Await(loader->LoadSceneByNameAsync("field", LoadSceneMode::Additive));
+    Await(loader->LoadSceneByNameAsync("yard", LoadSceneMode::Additive));
+    EXPECT_THAT(Requested(), UnorderedElementsAre("Android", "version.json", "hay", "oats", "barn", "field", "yard"));
+    const Ref<SceneObject> barn = Await(Fetch<SceneObject>("barn"));
+    const Ref<TextAsset> hay = Await(Fetch("hay"));
+    const Ref<TextAsset> oats = Await(Fetch("oats"));
+
+    // The barn and the yard both need the hay; only the barn needs the oats.
+    Await(loader->UnLoadSceneByNameAsync("field"));
+    EXPECT_FALSE(barn);
+    EXPECT_FALSE(oats);
+    EXPECT_TRUE(hay);
+    Await(loader->UnLoadSceneByNameAsync("yard"));
+    EXPECT_FALSE(hay);
+    EXPECT_EQ(TakeErrors(), "");
+}
+
+TEST_F(Loader, OnlyTheFailuresOfAnAssetsNamesAreLogged) {
+    sources["records.yaml"] =
+        "{asset: AssetDatabaseReference, _serializedAssetsInformation: "
+        "[{Name: '', Guid: nameless, AssetBundle: hay}, {Name: pond, Guid: pond, AssetBundle: ''}, "
+        "{Name: silo, Guid: silo, AssetBundle: silo}]}";
+    Start("AssetDatabaseBundleName: app, AssetDatabaseReferenceName: records");
+    const auto loader = Toolbox::Get<IAssetsLoader>();
+    const auto cache = Toolbox::Get<IAssetsLoaderCache>();
+    const auto downloader = MakeOwned<BundledAssetsDownloader>();
+    const auto failureOf = [&](const auto& call) {
+        try {
+            call();
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+        return std::string("no failure");
+    };
+    const struct {
+        std::string failure;
+        bool isLogged;
+        std::function<std::string()> run;
+    } cases[] = {
+        {"Invalid empty AssetBundleName for straw", true,
+         [&] { return FailureOf(loader->LoadAssetByNameAsync<TextAsset>("straw")); }},
+        {"Invalid empty AssetBundleName for straw", true,
+         [&] { return failureOf([&] { cache->TryGetAssetByName<TextAsset>("straw"); }); }},
+        {"Invalid empty AssetName", true,
+         [&] {
+             return FailureOf(downloader->LoadAssetAsync("hay", "", WantedType::Of<TextAsset>(), LoadMode::Async));
+         }},
+        {"Please initialize AssetBundleManifest by calling Initialize()", true,
+         [&] {
+             return FailureOf(downloader->LoadAssetAsync("hay", "hay", WantedType::Of<TextAsset>(), LoadMode::Async));
+         }},
+        {"Asset Bundle not found for GUID:pond", false,
+         [&] { return FailureOf(loader->LoadSceneByGuidAsync("pond", LoadSceneMode::Additive)); }},
+        {"Asset Name not found for GUID:NAMELESS", false,
+         [&] { return FailureOf(loader->LoadAssetByGuidAsync<TextAsset>("NAMELESS")); }},
+        {"Can't find bundle info for bundle [silo]", false,
+         [&] { return failureOf([&] { cache->TryGetAssetByGuid<TextAsset>("silo"); }); }},
+    };
+    for (const auto& [failure, isLogged, run] : cases) {
+        EXPECT_EQ(run(), failure);
+        const std::string logged = TakeErrors();
+        EXPECT_EQ(logged.find(failure) != std::string::npos, isLogged) << failure << ": " << logged;
+    }
 }
 
 }  // namespace
