@@ -260,6 +260,64 @@ TEST_F(Loader, ReleasingASceneReleasesEachBundleItNeedsOnce) {
     Await(loader->UnLoadSceneByNameAsync("yard"));
     EXPECT_FALSE(hay);
     EXPECT_EQ(TakeErrors(), "");
+
+    // A scene whose bundle is not loaded releases nothing, not even what its bundle would need.
+    Await(Fetch<SceneObject>("barn"));
+    const Ref<TextAsset> hayAgain = Await(Fetch("hay"));
+    Await(loader->UnLoadSceneByNameAsync("yard"));
+    EXPECT_THAT(TakeErrors(), HasSubstr("[BundledAssetsDownloader]"));
+    EXPECT_TRUE(hayAgain);
+}
+
+TEST_F(Loader, AFullBundleNameStandsForItsActiveVariant) {
+    Start("VariantsConfig: {ActiveVariantsList: [large]}");
+    const auto loader = Toolbox::Get<IAssetsLoader>();
+    for (const char* name : {"sign", "sign.small", "SIGN.SMALL", "sign.large"}) {
+        const std::vector<Ref<TextAsset>> signs = Await(loader->LoadAllAssetsAsync<TextAsset>(name));
+        ASSERT_EQ(signs.size(), 1U) << name;
+        EXPECT_EQ(signs.front()->text, "EXIT") << name;
+    }
+    EXPECT_THAT(Requested(), ElementsAre("Android", "version.json", "sign.large"));
+}
+
+TEST_F(Loader, OnlyBundlesOnTheShippedListAreOpenedFromTheApp) {
+    const std::string serverFailure = "Failed downloading bundle app from " + server.ContentUrl() + "/Android/app: ";
+    const struct {
+        std::optional<std::string> list;
+        std::string failure;
+    } cases[] = {
+        {R"({"_serializedAllBundles": ["AssetDatabaseBundle", "app"], "other": 1})", ""},
+        {R"({"_serializedAllBundles": ["AssetDatabaseBundle", "APP"]})", serverFailure},
+        {std::nullopt, serverFailure},
+        {R"({"_serializedAllBundles": ["AssetDatabaseBundle", "app"])", "malformed"},
+    };
+    // The content server has every bundle; refusing this one shows where it was looked for.
+    server.OverrideHttp("/Android/app", LocalServer::HttpAnswer{.status = 404});
+    for (const auto& [list, failure] : cases) {
+        RestartWithServices();
+        Start();
+        const std::string file =
+            options.appFolder + "/Android/" + BundledAssetsDownloader::kStreamingAssetsManifestName;
+        if (list) {
+            WriteFileAtomically(file, *list);
+        } else {
+            std::filesystem::remove(file);
+        }
+        const auto welcome = Fetch("welcome");
+        EXPECT_TRUE(RunUntil([&] { return welcome.IsCompleted(); }));
+        const std::vector<std::string> requested = Requested();
+        if (failure.empty()) {
+            EXPECT_EQ(welcome.Result()->text, "shipped");
+            EXPECT_THAT(requested, ElementsAre("Android", "version.json")) << *list;
+        } else if (failure == "malformed") {
+            EXPECT_FALSE(welcome.Succeeded());
+            EXPECT_THAT(requested, ElementsAre()) << *list;
+        } else {
+            EXPECT_THAT(MessageOf(welcome.Failure()), HasSubstr(failure)) << list.value_or("no list");
+            EXPECT_THAT(requested, testing::Contains("app")) << list.value_or("no list");
+        }
+        TakeErrors();
+    }
 }
 
 TEST_F(Loader, OnlyTheFailuresOfAnAssetsNamesAreLogged) {
