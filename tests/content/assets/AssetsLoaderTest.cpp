@@ -115,6 +115,17 @@ TEST_F(Loader, DependenciesComeSideBySideAndAreWaitedFor) {
     EXPECT_THAT(Requested(), ElementsAre("hay", "barn"));
 }
 
+TEST_F(Loader, ADependencyThatFailsFirstWaitsForTheOthersAndTheFirstInOrderIsReported) {
+    Start();
+    server.OverrideHttp("/hay", std::nullopt);
+    server.OverrideHttp("/oats", LocalServer::HttpAnswer{.status = 404});
+    const auto barn = Fetch<SceneObject>("barn");
+    RunFor(1);
+    EXPECT_FALSE(barn.IsCompleted());
+    EXPECT_THAT(FailureOf(barn), HasSubstr("Failed downloading bundle hay from http://"));
+    TakeErrors();
+}
+
 TEST_F(Loader, BundlesThatNeedEachOtherBothLoad) {
     Start();
     Await(WhenAll(Fetch("hen/word"), Fetch("egg/word")));
