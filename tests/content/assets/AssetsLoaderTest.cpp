@@ -253,6 +253,19 @@ TEST_F(Loader, DISABLED_ABundleDoesNotWaitForADependencyThatAnotherLoadHasStarte
     EXPECT_THAT(Requested(), UnorderedElementsAre("Android", "version.json", "hay", "oats", "barn"));
 }
 
+TEST_F(Loader, AnImmediateSceneLoadEndsAsSoonAsItsBundleIsThere) {
+    Start();
+    const auto loader = Toolbox::Get<IAssetsLoader>();
+    Await(loader->LoadSceneByGuidAsync(GuidOf("yard"), LoadSceneMode::Additive));
+    const auto awaited = loader->LoadSceneByGuidAsync(GuidOf("yard"), LoadSceneMode::Additive, LoadMode::Async);
+    EXPECT_FALSE(awaited.IsCompleted());
+    Await(awaited);
+    const auto immediate = loader->LoadSceneByGuidAsync(GuidOf("yard"), LoadSceneMode::Additive, LoadMode::Sync);
+    EXPECT_TRUE(immediate.Succeeded());
+    const auto yards = Scenes::Get().Open();
+    EXPECT_EQ(std::ranges::count(yards, std::string("yard"), [](const Ref<Scene>& scene) { return scene->Name(); }), 3);
+}
+
 TEST_F(Loader, ReleasingASceneReleasesEachBundleItNeedsOnce) {
     Start();
     const auto loader = Toolbox::Get<IAssetsLoader>();
