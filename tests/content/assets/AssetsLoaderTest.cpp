@@ -123,7 +123,7 @@ TEST_F(Loader, ADependencyThatFailsFirstWaitsForTheOthersAndTheFirstInOrderIsRep
     RunFor(1);
     EXPECT_FALSE(barn.IsCompleted());
     EXPECT_THAT(FailureOf(barn), HasSubstr("Failed downloading bundle hay from http://"));
-    TakeErrors();
+    EXPECT_EQ(TakeErrors(), "");
 }
 
 TEST_F(Loader, BundlesThatNeedEachOtherBothLoad) {
@@ -340,7 +340,7 @@ TEST_F(Loader, OnlyBundlesOnTheShippedListAreOpenedFromTheApp) {
             EXPECT_THAT(MessageOf(welcome.Failure()), HasSubstr(failure)) << list.value_or("no list");
             EXPECT_THAT(requested, testing::Contains("app")) << list.value_or("no list");
         }
-        TakeErrors();
+        EXPECT_EQ(TakeErrors(), "") << list.value_or("no list");
     }
 }
 
