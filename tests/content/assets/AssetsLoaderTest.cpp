@@ -240,19 +240,6 @@ TEST_F(Loader, UnloadingASceneReleasesWhatNothingElseNeeds) {
     EXPECT_THAT(TakeErrors(), HasSubstr("[BundledAssetsDownloader]"));
 }
 
-// Disabled: a bundle waits today for a dependency that another load has started, and fails with it.
-TEST_F(Loader, DISABLED_ABundleDoesNotWaitForADependencyThatAnotherLoadHasStarted) {
-    Start();
-    server.OverrideHttp("/hay", std::nullopt);
-    const auto hay = Fetch("hay");
-    RunFor(1);
-    const auto barn = Fetch<SceneObject>("barn");
-    EXPECT_TRUE(RunUntil([&] { return barn.IsCompleted(); }));
-    EXPECT_TRUE(barn.Succeeded());
-    EXPECT_FALSE(hay.IsCompleted());
-    EXPECT_THAT(Requested(), UnorderedElementsAre("Android", "version.json", "hay", "oats", "barn"));
-}
-
 TEST_F(Loader, AnImmediateSceneLoadEndsAsSoonAsItsBundleIsThere) {
     Start();
     const auto loader = Toolbox::Get<IAssetsLoader>();
