@@ -333,6 +333,17 @@ TEST_F(Pendulum, MissesLoseTheHive) {
     ExpectRequests(0, 1);
 }
 
+TEST_F(Pendulum, AClearingThatTheServerRefusesIsLoggedAndLeavesTheHive) {
+    Begin();
+    server.ForceStatus(CommandCode::ClearGatherSpot, StatusCode::InvalidAction);
+    for (int miss = 0; miss < 3; ++miss) TapAt(0.1f);
+    WaitForText("Ouch!");
+    ExpectRequests(0, 1);
+    RunFor(1);
+    EXPECT_THAT(TakeErrors(), HasSubstr("ClearGatherSpot"));
+    EXPECT_EQ(ModelsOn("Honey602"), 1);
+}
+
 TEST_F(Pendulum, AGroupThatEndsInMidMoveSendsNothing) {
     Begin();
     const auto view = View();
