@@ -112,17 +112,27 @@ TEST_F(DeveloperCommands, CompleteQuestsAndTasksByTheirNamesInAnyCase) {
 }
 
 TEST_F(DeveloperCommands, ACompletionAppliesTheLevelIfThereIsOneThenTheItemsTheQuestsAndTheStickers) {
+    const struct {
+        MarketDayDone reply;
+        std::vector<std::string> steps;
+    } replies[] = {
+        {{},
+         {"items: coins xp", "quests: finished coins xp", "quests: finished opened coins xp",
+          "stickers: finished opened sticker coins xp"}},
+        {{.hasLevel = false},
+         {"items: coins", "quests: finished coins", "quests: finished opened coins",
+          "stickers: finished opened sticker coins"}},
+        // The quest goes on, and so its sticker is not granted.
+        {{.nextTaskId = 404}, {"items: coins xp", "quests: coins xp", "quests: opened coins xp"}},
+    };
     for (const std::string line : kCompletions) {
-        for (const bool hasLevel : {true, false}) {
-            SCOPED_TRACE(line + (hasLevel ? " with a level" : " without a level"));
+        for (const auto& [reply, steps] : replies) {
+            SCOPED_TRACE(line + " answered with " + steps.back());
             EnterAtTheMarketDaysEnd();
             const int levelBefore = Toolbox::Get<IPlayerService>()->Level();
             const MarketDayTrace trace;
-            CompleteTheMarketDay(line, {.hasLevel = hasLevel});
-            const std::string xp = hasLevel ? " xp" : "";
-            EXPECT_THAT(trace.steps, testing::ElementsAre("items: coins" + xp, "quests: finished coins" + xp,
-                                                          "quests: finished opened coins" + xp,
-                                                          "stickers: finished opened sticker coins" + xp));
+            CompleteTheMarketDay(line, reply);
+            EXPECT_EQ(trace.steps, steps);
             EXPECT_EQ(Toolbox::Get<IPlayerService>()->Level(), levelBefore);
         }
     }

@@ -20,11 +20,14 @@ struct MarketDayDone {
 
     bool hasQuest = true;
     bool hasLevel = true;
+    /// Not 0: the quest goes on at this task, and so the sticker is not granted.
+    int nextTaskId = 0;
 
     template <class TResponse>
     std::string Bytes() const {
         TResponse reply;
         if (hasQuest) reply.mutable_quest()->set_questid(4);
+        if (nextTaskId != 0) reply.mutable_quest()->mutable_task()->set_taskid(nextTaskId);
         auto& opened = *reply.add_newquest();
         opened.set_questid(5);
         opened.mutable_task()->set_taskid(501);
