@@ -410,7 +410,7 @@ TEST_F(Buildings, ARefusedUnlockOrUpgradeChangesNothingAndAsksForNothing) {
 // A reply that lacks its building: the items before it are applied, the building is left as it was, and the missing
 // record is logged.
 
-TEST_F(Buildings, DISABLED_AnUnlockOrUpgradeAnsweredWithoutItsBuildingStillTakesThePayment) {
+TEST_F(Buildings, AnUnlockOrUpgradeAnsweredWithoutItsBuildingStillTakesThePayment) {
     EnterYard([](Player& player) { player.items = {{kWood, 6}, {kCoin, 12}}; });
     const auto features = WellFeatures();
     const auto network = Toolbox::Get<ISendAndForgetNetworkMessage>();
@@ -436,7 +436,7 @@ TEST_F(Buildings, DISABLED_AnUnlockOrUpgradeAnsweredWithoutItsBuildingStillTakes
     EXPECT_EQ(WellFeatures(), features);
 }
 
-TEST_F(Buildings, DISABLED_WaterAnsweredWithoutItsWellStillReachesTheInventory) {
+TEST_F(Buildings, WaterAnsweredWithoutItsWellStillReachesTheInventory) {
     EnterYard();
     Protobuf::Game::GetWaterFromWellResponse reply;
     AddItem(*reply.mutable_item(), kWater, 6);

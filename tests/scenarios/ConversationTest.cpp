@@ -275,7 +275,7 @@ TEST_F(ConversationTest, ACompletionAppliesTheQuestsTheStickersTheItemsAndThenTh
     }
 }
 
-TEST_F(ConversationTest, DISABLED_ACompletionAnsweredWithoutItsQuestAppliesTheRestAndGrantsNoSticker) {
+TEST_F(ConversationTest, ACompletionAnsweredWithoutItsQuestAppliesTheRestAndGrantsNoSticker) {
     EnterAtTask(404);
     server.ForceStatus(CommandCode::CompleteQuestTask, StatusCode::Ok,
                        MarketDayDone{.hasQuest = false}.Bytes<Protobuf::Game::CompleteQuestTaskResponse>());

@@ -162,7 +162,7 @@ TEST_F(DeveloperCommands, ACompletionAppliesTheLevelIfThereIsOneThenTheItemsTheQ
     }
 }
 
-TEST_F(DeveloperCommands, DISABLED_ACompletionAnsweredWithoutItsQuestAppliesTheRestAndGrantsNoSticker) {
+TEST_F(DeveloperCommands, ACompletionAnsweredWithoutItsQuestAppliesTheRestAndGrantsNoSticker) {
     for (const std::string line : kCompletions) {
         SCOPED_TRACE(line);
         EnterAtTheMarketDaysEnd();

@@ -492,7 +492,7 @@ TEST_F(Treasures, ALootRaisesTheLevelBeforeItFillsTheInventory) {
     ExpectThePlayerCanWalk();
 }
 
-TEST_F(Treasures, DISABLED_ALootAnsweredWithoutALevelStillFillsTheInventoryAndKeepsTheTreasure) {
+TEST_F(Treasures, ALootAnsweredWithoutALevelStillFillsTheInventoryAndKeepsTheTreasure) {
     EnterGame([](Player& player) { player.stickers.insert(kBrassKey); });
     const std::int64_t coinsBefore = Owns(kCoin), xpBefore = Xp();
     Protobuf::Game::LootTreasureResponse reply;
