@@ -27,13 +27,6 @@ using Protobuf::CommandCode;
 using Protobuf::StatusCode;
 using testing::HasSubstr;
 
-template <class TList>
-void AddItem(TList& items, int typeId, std::int64_t amount) {
-    auto& item = *items.Add();
-    item.set_typeid_(typeId);
-    item.set_amount(amount);
-}
-
 class Buildings : public FarmTest {
 protected:
     void EnterYard(const std::function<void(Player&)>& arrange = nullptr) {

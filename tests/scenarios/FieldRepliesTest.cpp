@@ -34,26 +34,10 @@ using State = AMonoInteractableSpotAction::ActionExecutionState;
 
 constexpr int kCarrotRecipe = 1, kPumpkinRecipe = 2, kPumpkinLore = 3;
 
-Protobuf::FieldSpotParam Record(FieldStatusType status, int recipeId = 0, int secondsLeft = 0) {
-    Protobuf::FieldSpotParam record;
-    record.set_spotid(1);
-    record.set_status(static_cast<decltype(record.status())>(status));
-    record.set_recipeid(recipeId);
-    record.set_remaininggrowthtime(secondsLeft);
-    return record;
-}
-
 Protobuf::FieldSpotParam WithBonus(Protobuf::FieldSpotParam record, int factor, int secondsToNext) {
     record.mutable_bonus()->set_bonusfactor(factor);
     record.mutable_bonus()->set_nextbonustime(secondsToNext);
     return record;
-}
-
-template <class TList>
-void AddItem(TList& items, int typeId, std::int64_t amount) {
-    auto& item = *items.Add();
-    item.set_typeid_(typeId);
-    item.set_amount(amount);
 }
 
 class FieldReplies : public FarmTest {

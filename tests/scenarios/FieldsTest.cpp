@@ -47,15 +47,6 @@ protected:
         return {.status = Growing, .recipeId = 1, .ripeAt = Now() + secondsLeft, .dryAt = Now() + 15};
     }
 
-    static Protobuf::FieldSpotParam Record(FieldStatusType status, int recipeId = 0, int secondsLeft = 0) {
-        Protobuf::FieldSpotParam record;
-        record.set_spotid(1);
-        record.set_status(static_cast<decltype(record.status())>(status));
-        record.set_recipeid(recipeId);
-        record.set_remaininggrowthtime(secondsLeft);
-        return record;
-    }
-
     static Task<> Apply(const Protobuf::FieldSpotParam& record) {
         return Toolbox::Get<IBuildingService>()->UpdateBuildingsAsync(BuildingUpdateInfo::Of(record));
     }
