@@ -196,6 +196,35 @@ TEST_F(LevelUpTest, AChoiceAnsweredWithoutALevelAppliesTheRestAndEndsTheDisplay)
     EXPECT_EQ(std::pair(Toolbox::Get<IPlayerService>()->Level(), levelUps), std::pair(1, 0));
 }
 
+TEST_F(LevelUpTest, TheLastCardTappedGlowsGrowsIsTickedAndIsTaken) {
+    EarnTwoLevels();
+    WaitForObject("LevelUpDialog/Hint");
+    RunFor(0.2f);
+    // Slot, glowing, ticked, at the selected scale.
+    using Look = std::tuple<int, bool, bool, float>;
+    const auto looks = [] {
+        std::vector<Look> all;
+        for (int slot = 1; slot <= 3; ++slot) {
+            const std::string name = "Slot" + std::to_string(slot);
+            const Ref<SceneObject> card = Scenes::Get().FindObject(name + "/Holder/Card");
+            all.emplace_back(slot, card->Find("Glow")->IsActiveSelf(),
+                             Scenes::Get().FindObject(name + "/Tick", Search::IncludeInactive)->IsActiveSelf(),
+                             card->LocalScale().x);
+        }
+        return all;
+    };
+    // A new card is unselected: its template's glow is put out.
+    EXPECT_EQ(looks(), (std::vector<Look>{{1, false, false, 1}, {2, false, false, 1}, {3, false, false, 1}}));
+    EXPECT_FALSE(hands.Find("TakeReward"));
+
+    hands.Click("Slot1");
+    hands.Click("Slot2");
+    EXPECT_EQ(looks(), (std::vector<Look>{{1, false, false, 1}, {2, true, true, 1.08f}, {3, false, false, 1}}));
+    hands.Click("TakeReward");
+    WaitFor("the choice", [this] { return !AskedRewards().empty(); });
+    EXPECT_EQ(AskedRewards(), (std::vector<std::pair<int, int>>{{0, 1}}));
+}
+
 TEST_F(LevelUpTest, EachCardAsksOnlyForItsOwnRewardAndBringsIt) {
     const Task<> display = EarnTwoLevels();
     // Level 2 offers one sticker before its two resources; level 3's second resource is 3 of resource 7.
