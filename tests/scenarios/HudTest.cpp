@@ -201,6 +201,40 @@ TEST_F(Hud, TheBarKeepsToTheBoundsOfTheLevel) {
     }
 }
 
+TEST_F(Hud, WithoutAGainTheBarGoesOnFromWhereItStood) {
+    WaitForText("70 / 130");
+    const auto update = [this](const LevelDifference& level) {
+        Toolbox::Get<IEventsDispatcher>()->SendEvent(MakeOwned<UpdateXpEvent>(level, 0.3f, nullptr));
+        Step(2);
+    };
+    // From the 70 shown, up to 110.
+    update({.CurrentLevel = 2, .LevelMinXp = 50, .LevelMaxXp = 130, .LevelCurrentXp = 110});
+    EXPECT_GE(BarFill(), 0.25f);
+    EXPECT_LT(BarFill(), 0.5f);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(BarFill(), 0.75f);
+    // Less than the bar shows is shown at once.
+    update({.CurrentLevel = 2, .LevelMinXp = 50, .LevelMaxXp = 130, .LevelCurrentXp = 90});
+    EXPECT_FLOAT_EQ(BarFill(), 0.5f);
+    EXPECT_TRUE(IsShown("90 / 130"));
+    // A level without a span is not divided by zero.
+    update({.CurrentLevel = 3, .LevelMinXp = 130, .LevelMaxXp = 130, .LevelCurrentXp = 130});
+    EXPECT_FLOAT_EQ(BarFill(), 0);
+    EXPECT_EQ(Scenes::Get().FindObject("Marker")->LocalPosition(), Vector3());
+    EXPECT_TRUE(IsShown("130 / 130"));
+}
+
+TEST_F(Hud, TheMarkerRidesTheSpanBetweenItsAnchorsFromTheBarsOrigin) {
+    WaitForText("70 / 130");
+    const Ref<SceneObject> empty = Scenes::Get().FindObject("Empty"), full = Scenes::Get().FindObject("Full");
+    empty->SetLocalPosition({100, 0, 0});
+    const LevelDifference level{.CurrentLevel = 2, .LevelMinXp = 50, .LevelMaxXp = 130, .LevelCurrentXp = 90};
+    Toolbox::Get<IEventsDispatcher>()->SendEvent(MakeOwned<UpdateXpEvent>(level, 0.3f, nullptr));
+    RunFor(1);
+    EXPECT_EQ(Scenes::Get().FindObject("Marker")->LocalPosition(),
+              (full->LocalPosition() - empty->LocalPosition()) * 0.5f);
+}
+
 TEST_F(Hud, AnErrorDialogIsAboveEverythingAndBlocksTheWorld) {
     Await(Toolbox::Get<IUiServiceNew>()->CreateViewAsync<SpinnerDialog>(GuidOf("ui/dialogs/spinner")))->Show();
     RunFor(0.6f);
