@@ -57,6 +57,21 @@ TEST_F(Profile, APlayerWithoutANameTakesTheBranchThatAsksForOne) {
     EXPECT_FALSE(tree->Find("Usual")->IsActiveSelf());
 }
 
+TEST_F(Profile, AnEmptyPlayerInfoReplyStillAsksForANameBeforeItFailsTheStep) {
+    LogIn();
+    const auto tree = Spawn(R"(
+        PlayerInfoInitializer: {_playerCustomizeInitializer: ^Naming, _defaultInitializer: ^Usual}
+        children: [{name: Naming, active: false}, {name: Usual}])");
+    player->SetPlayerName("Old");
+    server.ForceStatus(CommandCode::PlayerInfo, StatusCode::Ok);
+    EXPECT_THAT(Await(tree->GetComponent<IAsyncInitializer>()->InitializeAsync()),
+                testing::HasSubstr("lacks its LevelParam"));
+    EXPECT_TRUE(tree->Find("Naming")->IsActiveSelf());
+    EXPECT_FALSE(tree->Find("Usual")->IsActiveSelf());
+    EXPECT_EQ(player->PlayerName(), "");
+    EXPECT_EQ(player->Level(), 0);
+}
+
 }  // namespace
 
 }  // namespace VEK::Pelora
