@@ -5,6 +5,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/graphs/Blackboard.h"
 #include "pack/Bundling.h"
 #include "pack/Folders.h"
 #include "server/Server.h"
@@ -59,6 +60,14 @@ protected:
         return folder.Path("served");
     }
 
+    /// Large enough to be kept compressed in its bundle.
+    static std::string Essay() {
+        std::string text;
+        for (int line = 0; line < 300; ++line)
+            text += "Line " + std::to_string(line * 7919 % 1000) + " of the essay.\n";
+        return text;
+    }
+
     static std::string Holding(const std::string& references) {
         return "template: {Blackboard: {variables: {" + references + "}}}";
     }
@@ -66,7 +75,8 @@ protected:
     Pack::Files sources{
         {"bundles.yaml", R"(bundles: {app: {paths: [""], shipped: true}, barn: {paths: [barn]}, hay: {paths: [hay]},
                                       oats: {paths: [oats]}, sign: {paths: [sign]}, yard: {paths: [yard]},
-                                      hen: {paths: [hen]}, egg: {paths: [egg]}, field: {paths: [field]}})"},
+                                      hen: {paths: [hen]}, egg: {paths: [egg]}, field: {paths: [field]},
+                                      crate: {paths: [crate]}, pier: {paths: [pier]}})"},
         {"welcome.txt", "shipped"},
         {"hay.txt", "hay"},
         {"oats.txt", "oats"},
@@ -79,6 +89,10 @@ protected:
         {"egg/shell.yaml", Holding("a: {TextAsset: hen/word}")},
         {"yard.yaml", "scene: [{name: Gate, Blackboard: {variables: {a: {TextAsset: hay}}}}]"},
         {"field.yaml", "scene: [{name: Plot, Blackboard: {variables: {a: {SceneObject: barn}}}}]"},
+        {"crate/note.txt", "note"},
+        {"crate/essay.txt", Essay()},
+        {"crate/box.yaml", Holding("a: {TextAsset: crate/note}, b: {TextAsset: crate/essay}")},
+        {"pier.yaml", "scene: [{name: Pier, Blackboard: {variables: {a: {SceneObject: crate/box}}}}]"},
     };
     LocalServer::Server server{
         {.dataDirectory = folder.Path("server"), .contentDirectory = WithTables(), .recordsTraffic = true}};
@@ -238,6 +252,36 @@ TEST_F(Loader, UnloadingASceneReleasesWhatNothingElseNeeds) {
 
     Await(loader->UnLoadSceneByGuidAsync(GuidOf("yard")));
     EXPECT_THAT(TakeErrors(), HasSubstr("[BundledAssetsDownloader]"));
+}
+
+TEST_F(Loader, TheAssetsOfABundleLoadInAnyOrderOnceAndAgainAfterTheirRelease) {
+    Start();
+    const auto loader = Toolbox::Get<IAssetsLoader>();
+    const auto expectWhole = [](const Ref<SceneObject>& box, const Ref<TextAsset>& note, const Ref<TextAsset>& essay) {
+        const auto blackboard = box->GetComponent<Blackboard>();
+        EXPECT_EQ(blackboard->FindVariable("a").Get().As<Ref<TextAsset>>(), note);
+        EXPECT_EQ(blackboard->FindVariable("b").Get().As<Ref<TextAsset>>(), essay);
+        EXPECT_EQ(note->text, "note");
+        EXPECT_EQ(essay->text, Essay());
+    };
+    Await(loader->LoadSceneByNameAsync("pier", LoadSceneMode::Additive));
+    const Ref<TextAsset> essay = Await(Fetch("crate/essay"));
+    const Ref<TextAsset> note = Await(Fetch("crate/note"));
+    const Ref<SceneObject> box = Await(Fetch<SceneObject>("crate/box"));
+    expectWhole(box, note, essay);
+    EXPECT_EQ(Await(Fetch("crate/essay")), essay);
+    EXPECT_EQ(Await(Fetch<SceneObject>("crate/box")), box);
+    EXPECT_THAT(Requested(), UnorderedElementsAre("Android", "version.json", "pier", "crate"));
+
+    Await(loader->UnLoadSceneByNameAsync("pier"));
+    EXPECT_FALSE(box);
+    EXPECT_FALSE(essay);
+    Await(loader->LoadSceneByNameAsync("pier", LoadSceneMode::Additive));
+    EXPECT_TRUE(Scenes::Get().FindObject("Pier"));
+    const Ref<SceneObject> boxAgain = Await(Fetch<SceneObject>("crate/box"));
+    const Ref<TextAsset> noteAgain = Await(Fetch("crate/note"));
+    expectWhole(boxAgain, noteAgain, Await(Fetch("crate/essay")));
+    EXPECT_THAT(Requested(), ElementsAre()) << "the disk cache holds both bundles";
 }
 
 TEST_F(Loader, AnImmediateSceneLoadEndsAsSoonAsItsBundleIsThere) {
