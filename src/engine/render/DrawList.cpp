@@ -26,7 +26,7 @@ void DrawList::AddMesh(const MeshDrawing& drawing) {
                       .isMirrored = glm::determinant(glm::mat3{drawing.localToWorld}) < 0};
     const bool isInView = _view.Sees(instance.bounds);
 
-    for (; instance.section < drawing.mesh.Geometry().sectionEnds.size(); ++instance.section) {
+    for (; instance.section < drawing.mesh.SectionEnds().size(); ++instance.section) {
         const Ref<Material>& material =
             drawing.materials[std::min<size_t>(instance.section, drawing.materials.size() - 1)];
         if (!material) {

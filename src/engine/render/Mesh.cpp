@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <stdexcept>
 
 #include "engine/render/Texture.h"
 
@@ -87,7 +88,16 @@ void Mesh::Complete() {
     _bounds = BoundsOf(_geometry.positions);
 }
 
+const MeshGeometry& Mesh::Geometry() const {
+    if (_isDrawingDataReleased) {
+        throw std::logic_error(
+            "The mesh's normals, colours and texture coordinates are held only by the graphics device");
+    }
+    return _geometry;
+}
+
 void Mesh::ReleaseDrawingData() {
+    _isDrawingDataReleased = true;
     std::vector<Vector3>().swap(_geometry.normals);
     std::vector<Color32>().swap(_geometry.colors);
     std::vector<Vector2>().swap(_geometry.uvs);

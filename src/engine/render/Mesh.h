@@ -33,9 +33,12 @@ public:
     Mesh() = default;
     explicit Mesh(MeshGeometry geometry);
 
-    const MeshGeometry& Geometry() const { return _geometry; }
+    /// Throws once the drawing data has gone to the graphics device, rather than hand out a mesh that reads as faceted
+    /// and white.
+    const MeshGeometry& Geometry() const;
     const std::vector<Vector3>& Positions() const { return _geometry.positions; }
     const std::vector<uint32_t>& Indices() const { return _geometry.indices; }
+    const std::vector<uint32_t>& SectionEnds() const { return _geometry.sectionEnds; }
     const Bounds& LocalBounds() const { return _bounds; }
 
     /// For the graphics device, once it has its own copy: drops the normals, colours and texture coordinates, which
@@ -48,6 +51,7 @@ private:
 
     MeshGeometry _geometry;
     Bounds _bounds;
+    bool _isDrawingDataReleased = false;
 };
 
 }  // namespace Engine

@@ -128,29 +128,18 @@ TEST_F(DrawnMeshTest, ASmallMeshLooksTheSameMergedAfterItWasDrawnInACrowd) {
     alone->DestroyNow();
 }
 
-TEST_F(DrawnMeshTest, GameCodeReadsTheVerticesOfADrawnMesh) {
+/// The rest of the geometry is refused rather than read as a faceted white mesh, which empty lists would say.
+TEST_F(DrawnMeshTest, GameCodeReadsTheVerticesOfADrawnMeshAndIsRefusedTheDrawingData) {
     Spawn("{MeshRenderer: {mesh: a#Hill, materials: [a#Grey]}}");
     const auto mesh = Load<Mesh>("a#Hill");
     const MeshGeometry before = mesh->Geometry();
     Draw();
     EXPECT_EQ(mesh->Positions(), before.positions);
     EXPECT_EQ(mesh->Indices(), before.indices);
+    EXPECT_EQ(mesh->SectionEnds(), before.sectionEnds);
     EXPECT_EQ(mesh->LocalBounds(), Mesh(before).LocalBounds());
-}
-
-/// The geometry is public, and an empty list of normals says that the mesh is faceted.
-TEST_F(DrawnMeshTest, DISABLED_GameCodeReadsTheNormalsColoursAndTextureCoordinatesOfADrawnMeshOrFailsClearly) {
-    Spawn("{MeshRenderer: {mesh: a#Hill, materials: [a#Grey]}}");
-    const auto mesh = Load<Mesh>("a#Hill");
-    const MeshGeometry before = mesh->Geometry();
-    Draw();
-    try {
-        const MeshGeometry& after = mesh->Geometry();
-        EXPECT_EQ(after.normals, before.normals);
-        EXPECT_EQ(after.colors, before.colors);
-        EXPECT_EQ(after.uvs, before.uvs);
-    } catch (const std::exception&) {
-    }
+    EXPECT_THAT([&] { (void)mesh->Geometry(); },
+                testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("held only by the graphics device")));
 }
 
 }  // namespace

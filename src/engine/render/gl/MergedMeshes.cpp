@@ -15,7 +15,7 @@ bool MergedMeshes::Suits(std::span<const DrawList::Instance> run, const Surface&
 }
 
 bool MergedMeshes::MayTake(const Mesh& mesh) {
-    return mesh.Geometry().sectionEnds.size() == 1 && mesh.Positions().size() <= kMostVerticesWorthCopying;
+    return mesh.SectionEnds().size() == 1 && mesh.Positions().size() <= kMostVerticesWorthCopying;
 }
 
 void MergedMeshes::Add(const DrawList::Instance& instance) {

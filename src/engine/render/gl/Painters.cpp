@@ -80,7 +80,7 @@ void MeshPainter::Use(const Surface& surface, Pass pass) {
 void MeshPainter::DrawRun(const DrawList::Instance& instance, size_t firstInstance, size_t instanceCount) {
     _assets.Bind(*instance.mesh);
     glFrontFace(instance.isMirrored ? GL_CCW : GL_CW);
-    const std::vector<uint32_t>& ends = instance.mesh->Geometry().sectionEnds;
+    const std::vector<uint32_t>& ends = instance.mesh->SectionEnds();
     const uint32_t firstIndex = instance.section == 0 ? 0 : ends[instance.section - 1];
     DrawBound(firstIndex, ends[instance.section] - firstIndex, firstInstance, instanceCount);
 }
