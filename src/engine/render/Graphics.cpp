@@ -58,6 +58,12 @@ void Graphics::DrawFrame() {
     Global<Window>().Present();
 }
 
+void Graphics::PrepareForScenes() {
+    if (!_device) return;
+    const Screen& screen = Global<Screen>();
+    _device->PrepareScenes({.width = screen.Width(), .height = screen.Height(), .renderScale = _renderScale});
+}
+
 Owned<Texture> Graphics::CaptureScreen() {
     DrawScreen();
     return Device().ReadPicture();

@@ -39,6 +39,9 @@ public:
 
     /// Draws the frame into the window, or off screen when headless.
     void DrawFrame();
+    /// Spares the first picture of a scene the making of what every scene needs: a loading view may call this as it
+    /// begins to fade in, when the time goes by anyway. Nothing is shown; a device that has drawn nothing waits.
+    void PrepareForScenes();
     /// Draws the frame as the window would show it, and reads it back.
     Owned<Texture> CaptureScreen();
     /// Draws what the camera sees of those layers, without overlay canvases, and reads it back.

@@ -108,12 +108,8 @@ void Device::DrawScene(const DrawList& list, const PictureSettings& settings) {
     }
 
     // Text must stay sharp, so a scene with a camera's canvas between its models is not scaled.
-    const float scale =
-        std::ranges::any_of(list.AmongModels(), &DrawList::Blended::isCameraCanvas) ? 1 : settings.renderScale;
-    const auto scaled = [scale](int pixels) {
-        return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
-    };
-    _scene.SetSize(scaled(settings.width), scaled(settings.height));
+    const bool isScaled = !std::ranges::any_of(list.AmongModels(), &DrawList::Blended::isCameraCanvas);
+    SetSceneSize(settings, isScaled ? settings.renderScale : 1);
     _scene.Bind();
 
     const bool showsSky = view.camera->Background() == CameraBackground::Sky;
@@ -139,13 +135,38 @@ void Device::DrawShadowMap(const DrawList& list, std::span<const DrawList::Insta
     _stats.shadowTriangles = _stats.triangles;
 }
 
+void Device::PrepareScenes(const PictureSettings& settings) {
+    const PictureUniforms uniforms;
+    Upload<PictureUniforms>(GL_UNIFORM_BUFFER, _uniforms, {&uniforms, 1}, GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, kPictureBinding, _uniforms.Name());
+    _picture.SetSize(settings.width, settings.height);
+    SetSceneSize(settings, settings.renderScale);
+    _scene.Bind();
+    Clear({0, 0, 0, 1});
+    // A single pixel is enough to have the driver compile what the sky and the copy out of the scene need.
+    glViewport(0, 0, 1, 1);
+    DrawSkyTriangle(Matrix4{1});
+    ResolveScene();
+}
+
+void Device::SetSceneSize(const PictureSettings& settings, float scale) {
+    const auto scaled = [scale](int pixels) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
+    };
+    _scene.SetSize(scaled(settings.width), scaled(settings.height));
+}
+
 void Device::DrawSky(const View& view) {
     // Below the horizon the sky is the fog colour, which is already there.
     const auto looksUp = [&view](Vector2 corner) { return view.RayThrough(corner).direction.y > 0; };
     if (!looksUp({-1, 1}) && !looksUp({1, 1}) && !looksUp({-1, -1}) && !looksUp({1, -1})) {
         return;
     }
-    glUniformMatrix4fv(_sky.Use(0).transform, 1, GL_FALSE, glm::value_ptr(view.clipToWorld));
+    DrawSkyTriangle(view.clipToWorld);
+}
+
+void Device::DrawSkyTriangle(const Matrix4& clipToWorld) {
+    glUniformMatrix4fv(_sky.Use(0).transform, 1, GL_FALSE, glm::value_ptr(clipToWorld));
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);

@@ -30,11 +30,15 @@ public:
     DrawStats Draw(const DrawList& list, const PictureSettings& settings);
     void CopyPictureToWindow() const { _picture.CopyToWindow(); }
     Owned<Texture> ReadPicture() const;
+    /// Makes the scene target for pictures of these settings, and draws into it once. The picture is lost.
+    void PrepareScenes(const PictureSettings& settings);
 
 private:
     void DrawScene(const DrawList& list, const PictureSettings& settings);
     void DrawShadowMap(const DrawList& list, std::span<const DrawList::Instance> casters);
+    void SetSceneSize(const PictureSettings& settings, float scale);
     void DrawSky(const View& view);
+    void DrawSkyTriangle(const Matrix4& clipToWorld);
     void DrawBlended(const DrawList& list, std::span<const DrawList::Blended> items, const Matrix4& transform,
                      MeshPainter::Pass pass);
     void ResolveScene();
