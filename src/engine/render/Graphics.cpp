@@ -18,6 +18,8 @@ namespace Engine {
 namespace {
 
 constexpr float kSmallestRenderScale = 0.1f;
+/// About a frame at the usual pace, so that a fade goes on smoothly.
+constexpr double kPreparationPerFrame = 1.0 / 60;
 /// Shader time starts over after this long, before a float grows too coarse for it.
 constexpr double kShaderTimePeriod = 3600;
 
@@ -53,15 +55,23 @@ void Graphics::SetRenderScale(float scale) {
 
 void Graphics::DrawFrame() {
     DrawScreen();
-    if (Global<Window>().IsHeadless()) return;
-    Device().CopyPictureToWindow();
-    Global<Window>().Present();
+    if (!Global<Window>().IsHeadless()) {
+        Device().CopyPictureToWindow();
+        Global<Window>().Present();
+    }
+    // After the picture is shown, which then waits for none of the steps.
+    const double start = Clock::MonotonicSeconds();
+    const Screen& screen = Global<Screen>();
+    for (double now = start; now < _endOfPreparation && now - start < kPreparationPerFrame;
+         now = Clock::MonotonicSeconds()) {
+        if (!Device().PrepareNext({.width = screen.Width(), .height = screen.Height(), .renderScale = _renderScale})) {
+            _endOfPreparation = 0;
+        }
+    }
 }
 
-void Graphics::PrepareForScenes() {
-    if (!_device) return;
-    const Screen& screen = Global<Screen>();
-    _device->PrepareScenes({.width = screen.Width(), .height = screen.Height(), .renderScale = _renderScale});
+void Graphics::PrepareForScenes(double seconds) {
+    _endOfPreparation = Clock::MonotonicSeconds() + seconds;
 }
 
 Owned<Texture> Graphics::CaptureScreen() {

@@ -3,8 +3,6 @@
 #include "app/api/Log.h"
 #include "app/api/Toolbox.h"
 #include "content/api/IAssetsLoader.h"
-#include "engine/core/Global.h"
-#include "engine/render/Graphics.h"
 #include "world/api/ISceneSwitchService.h"
 
 namespace VEK::Pelora {
@@ -24,10 +22,7 @@ Task<> FadeInAsync(Ref<ALoadingScreenView> view, int sortOrder, CancellationSour
     co_await view->PrepareStartAsync();
     if (show.IsCancellationRequested()) co_return;
     view->SetSortOrder(sortOrder);
-    Task<> fade = view->StartAsync();
-    // The fade lasts as long whatever its frames cost, so the scene that follows may prepare its drawing meanwhile.
-    Global<Graphics>().PrepareForScenes();
-    co_await fade;
+    co_await view->StartAsync();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShadowArea.h"
 #include "engine/render/Texture.h"
@@ -58,7 +60,11 @@ Matrix4 PixelsToClip(int width, int height) {
 
 }  // namespace
 
-Device::Device() : _facts(QueryFacts()), _shadowMap(_facts.isSoftware ? kSoftwareShadowMapSize : kShadowMapSize) {
+Device::Device()
+    : _facts(QueryFacts()),
+      _variantsFile(Application::Get().cacheFolder.empty() ? "" : Application::Get().cacheFolder + "/drawing.variants"),
+      _knownVariants(_variantsFile.empty() ? std::set<DrawingVariant>{} : ReadDrawingVariants(_variantsFile)),
+      _shadowMap(_facts.isSoftware ? kSoftwareShadowMapSize : kShadowMapSize) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -83,6 +89,7 @@ DrawStats Device::Draw(const DrawList& list, const PictureSettings& settings) {
         DrawBlended(list, list.Overlay(), PixelsToClip(settings.width, settings.height),
                     MeshPainter::Pass::WithoutShadows);
     }
+    RememberVariants();
     return _stats;
 }
 
@@ -123,37 +130,77 @@ void Device::DrawScene(const DrawList& list, const PictureSettings& settings) {
 }
 
 void Device::DrawShadowMap(const DrawList& list, std::span<const DrawList::Instance> casters) {
+    BeginShadowMap();
+    _meshes.Draw(casters, list.Surfaces(), MeshPainter::Pass::ShadowMap);
+    EndShadowMap();
+    _stats.shadowTriangles = _stats.triangles;
+}
+
+void Device::BeginShadowMap() {
     _shadowMap.BindForDrawing();
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     // Pushed back by the reach of the filter, a slope does not shade itself.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
-    _meshes.Draw(casters, list.Surfaces(), MeshPainter::Pass::ShadowMap);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    _shadowMap.BindForReading();
-    _stats.shadowTriangles = _stats.triangles;
 }
 
-void Device::PrepareScenes(const PictureSettings& settings) {
+void Device::EndShadowMap() {
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    _shadowMap.BindForReading();
+}
+
+bool Device::PrepareNext(const PictureSettings& settings) {
     const PictureUniforms uniforms;
     Upload<PictureUniforms>(GL_UNIFORM_BUFFER, _uniforms, {&uniforms, 1}, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, kPictureBinding, _uniforms.Name());
     _picture.SetSize(settings.width, settings.height);
-    SetSceneSize(settings, settings.renderScale);
-    _scene.Bind();
-    Clear({0, 0, 0, 1});
-    // A single pixel is enough to have the driver compile what the sky and the copy out of the scene need.
-    glViewport(0, 0, 1, 1);
-    DrawSkyTriangle(Matrix4{1});
-    ResolveScene();
+    // A single pixel is enough to have the driver compile what a picture needs.
+    if (SetSceneSize(settings, settings.renderScale)) {
+        _scene.Bind();
+        Clear({0, 0, 0, 1});
+        glViewport(0, 0, 1, 1);
+        DrawSkyTriangle(Matrix4{1});
+        ResolveScene();
+        return true;
+    }
+    const auto isPrepared = [this](const DrawingVariant& variant) { return _meshes.Variants().contains(variant); };
+    const auto next = std::ranges::find_if_not(_knownVariants, isPrepared);
+    if (next == _knownVariants.end()) return false;
+    if ((next->features & kDepthOnly) != 0) {
+        BeginShadowMap();
+        glViewport(0, 0, 1, 1);
+        _meshes.Prepare(*next);
+        EndShadowMap();
+    } else {
+        _scene.Bind();
+        glViewport(0, 0, 1, 1);
+        _meshes.Prepare(*next);
+    }
+    return true;
 }
 
-void Device::SetSceneSize(const PictureSettings& settings, float scale) {
+/// Written as they are first drawn, so that the next run can prepare them while a loading view fades in.
+void Device::RememberVariants() {
+    const size_t knownCount = _knownVariants.size();
+    _knownVariants.insert(_meshes.Variants().begin(), _meshes.Variants().end());
+    if (_knownVariants.size() == knownCount || _variantsFile.empty()) return;
+    try {
+        WriteDrawingVariants(_variantsFile, _knownVariants);
+    } catch (const std::exception& error) {
+        LogWarning(std::string("The drawing variants are not kept for the next run: ") + error.what());
+    }
+}
+
+bool Device::SetSceneSize(const PictureSettings& settings, float scale) {
     const auto scaled = [scale](int pixels) {
         return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
     };
-    _scene.SetSize(scaled(settings.width), scaled(settings.height));
+    const int width = scaled(settings.width);
+    const int height = scaled(settings.height);
+    const bool isNew = width != _scene.Width() || height != _scene.Height();
+    _scene.SetSize(width, height);
+    return isNew;
 }
 
 void Device::DrawSky(const View& view) {

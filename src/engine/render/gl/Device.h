@@ -30,13 +30,18 @@ public:
     DrawStats Draw(const DrawList& list, const PictureSettings& settings);
     void CopyPictureToWindow() const { _picture.CopyToWindow(); }
     Owned<Texture> ReadPicture() const;
-    /// Makes the scene target for pictures of these settings, and draws into it once. The picture is lost.
-    void PrepareScenes(const PictureSettings& settings);
+    /// Takes the next step towards drawing scenes in pictures of these settings, if there is one left: makes the
+    /// scene target, or has the driver compile a variant that an earlier run drew. The picture is lost.
+    bool PrepareNext(const PictureSettings& settings);
 
 private:
     void DrawScene(const DrawList& list, const PictureSettings& settings);
     void DrawShadowMap(const DrawList& list, std::span<const DrawList::Instance> casters);
-    void SetSceneSize(const PictureSettings& settings, float scale);
+    void RememberVariants();
+    /// Answers whether the target is new.
+    bool SetSceneSize(const PictureSettings& settings, float scale);
+    void BeginShadowMap();
+    void EndShadowMap();
     void DrawSky(const View& view);
     void DrawSkyTriangle(const Matrix4& clipToWorld);
     void DrawBlended(const DrawList& list, std::span<const DrawList::Blended> items, const Matrix4& transform,
@@ -44,6 +49,9 @@ private:
     void ResolveScene();
 
     GraphicsFacts _facts;
+    std::string _variantsFile;
+    /// Also those that earlier runs drew.
+    std::set<DrawingVariant> _knownVariants;
     DrawStats _stats;
     AssetCopies _assets;
     MeshPainter _meshes{_assets, _stats};
