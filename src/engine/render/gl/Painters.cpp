@@ -62,14 +62,16 @@ void MeshPainter::Draw(std::span<const DrawList::Instance> instances, std::span<
 
 void MeshPainter::Prepare(const DrawingVariant& variant) {
     Use(variant);
-    glBindVertexArray(_triangleArray.Name());
-    if (!std::exchange(_hasTriangle, true)) {
+    if (!_triangle) {
+        _triangle = std::make_unique<Triangle>();
+        glBindVertexArray(_triangle->array.Name());
         const std::array<MeshVertex, 3> corners{{{.position{0, 0, 0}}, {.position{0, 1, 0}}, {.position{1, 0, 0}}}};
         const std::array<uint32_t, 3> indices{0, 1, 2};
-        Upload<MeshVertex>(GL_ARRAY_BUFFER, _triangleVertices, corners, GL_STATIC_DRAW);
-        Upload<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _triangleIndices, indices, GL_STATIC_DRAW);
+        Upload<MeshVertex>(GL_ARRAY_BUFFER, _triangle->vertices, corners, GL_STATIC_DRAW);
+        Upload<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _triangle->indices, indices, GL_STATIC_DRAW);
         MeshVertex::SetAttributes();
     }
+    glBindVertexArray(_triangle->array.Name());
     const InstanceRows identity{1.0f};
     Upload<InstanceRows>(GL_ARRAY_BUFFER, _instanceRows, {&identity, 1}, GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <set>
 
 #include "engine/render/DrawList.h"
@@ -40,11 +41,13 @@ private:
     Buffer _instanceRows;
     MergedMeshes _merged;
     std::set<DrawingVariant> _variants;
-    /// The one that `Prepare` draws.
-    VertexArray _triangleArray;
-    Buffer _triangleVertices;
-    Buffer _triangleIndices;
-    bool _hasTriangle = false;
+    /// The one that `Prepare` draws, made when it is first needed.
+    struct Triangle {
+        VertexArray array;
+        Buffer vertices;
+        Buffer indices;
+    };
+    std::unique_ptr<Triangle> _triangle;
 };
 
 /// Draws flat batches into the bound target, joining those that follow each other and look alike.
