@@ -54,9 +54,9 @@ void Graphics::SetRenderScale(float scale) {
 }
 
 void Graphics::DrawFrame() {
-    DrawScreen();
-    if (!Global<Window>().IsHeadless()) {
-        Device().CopyPictureToWindow();
+    const bool hasWindow = !Global<Window>().IsHeadless();
+    DrawScreen(hasWindow);
+    if (hasWindow) {
         Global<Window>().Present();
     }
     // After the picture is shown, which then waits for none of the steps.
@@ -64,7 +64,10 @@ void Graphics::DrawFrame() {
     const Screen& screen = Global<Screen>();
     for (double now = start; now < _endOfPreparation && now - start < kPreparationPerFrame;
          now = Clock::MonotonicSeconds()) {
-        if (!Device().PrepareNext({.width = screen.Width(), .height = screen.Height(), .renderScale = _renderScale})) {
+        if (!Device().PrepareNext({.width = screen.Width(),
+                                   .height = screen.Height(),
+                                   .renderScale = _renderScale,
+                                   .isForWindow = hasWindow})) {
             _endOfPreparation = 0;
         }
     }
@@ -93,11 +96,12 @@ Gl::Device& Graphics::Device() {
     return *_device;
 }
 
-void Graphics::DrawScreen() {
+void Graphics::DrawScreen(bool isForWindow) {
     const Screen& screen = Global<Screen>();
     const Ref<Camera> camera = Camera::Current();
-    _lastStats = Draw(Device(), camera.Get(), camera ? camera->CullingMask() : LayerMask{},
-                      {.width = screen.Width(), .height = screen.Height(), .renderScale = _renderScale});
+    _lastStats = Draw(
+        Device(), camera.Get(), camera ? camera->CullingMask() : LayerMask{},
+        {.width = screen.Width(), .height = screen.Height(), .renderScale = _renderScale, .isForWindow = isForWindow});
 }
 
 }  // namespace Engine

@@ -52,7 +52,7 @@ public:
 
 private:
     Gl::Device& Device();
-    void DrawScreen();
+    void DrawScreen(bool isForWindow = false);
 
     std::unique_ptr<Gl::Device> _device;
     float _renderScale = 1;

@@ -81,6 +81,11 @@ DrawStats Device::Draw(const DrawList& list, const PictureSettings& settings) {
         ResolveScene();
         _picture.Bind();
         DrawBlended(list, list.InFront(), list.View().worldToClip, MeshPainter::Pass::WithoutShadows);
+    } else if (settings.isForWindow) {
+        // Spares a copy of every splash and loading frame.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, settings.width, settings.height);
+        Clear({0, 0, 0, 1});
     } else {
         _picture.Bind();
         Clear({0, 0, 0, 1});
@@ -88,6 +93,9 @@ DrawStats Device::Draw(const DrawList& list, const PictureSettings& settings) {
     if (settings.showsOverlay) {
         DrawBlended(list, list.Overlay(), PixelsToClip(settings.width, settings.height),
                     MeshPainter::Pass::WithoutShadows);
+    }
+    if (settings.isForWindow && list.View().camera) {
+        _picture.CopyToWindow();
     }
     RememberVariants();
     return _stats;
@@ -162,6 +170,8 @@ bool Device::PrepareNext(const PictureSettings& settings) {
         glViewport(0, 0, 1, 1);
         DrawSkyTriangle(Matrix4{1});
         ResolveScene();
+        // The window's next picture covers this one before it is shown.
+        if (settings.isForWindow) _picture.CopyToWindow();
         return true;
     }
     const auto isPrepared = [this](const DrawingVariant& variant) { return _meshes.Variants().contains(variant); };

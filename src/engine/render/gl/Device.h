@@ -14,6 +14,8 @@ struct PictureSettings {
     /// Of the models only.
     float renderScale = 1;
     bool showsOverlay = true;
+    /// Ends in the window, into which a picture without a camera's view is drawn straight.
+    bool isForWindow = false;
     float seconds = 0;
     Sunshine sun;
     Atmosphere atmosphere;
@@ -26,9 +28,8 @@ public:
 
     const GraphicsFacts& Facts() const { return _facts; }
 
-    /// The picture stays until the next one is drawn.
+    /// The picture stays until the next one is drawn, unless it went straight to the window.
     DrawStats Draw(const DrawList& list, const PictureSettings& settings);
-    void CopyPictureToWindow() const { _picture.CopyToWindow(); }
     Owned<Texture> ReadPicture() const;
     /// Takes the next step towards drawing scenes in pictures of these settings, if there is one left: makes the
     /// scene target, or has the driver compile a variant that an earlier run drew. The picture is lost.
