@@ -83,6 +83,66 @@ TEST_F(Inventory, StickersFollowOnlyTheOwnPlayersList) {
     EXPECT_EQ(updates, 3);
 }
 
+TEST_F(Inventory, ReplacedStickersKeepTheListAsItCameAndAddedOnesAreOwnedOnce) {
+    const auto ids = [](std::vector<int> list) { return IStickerService::Ids(list.begin(), list.end()); };
+    stickers->SetAllOwnedStickers(ids({1}));
+    std::vector<int> differences;
+    stickers->SetAllOwnedStickers(ids({3, 1, 3}), differences);
+    EXPECT_EQ(differences, (std::vector{3, 3}));
+    EXPECT_EQ(stickers->GetAllOwnedStickers(), (std::vector{3, 1, 3}));
+
+    stickers->AddOwnedStickers(ids({2, 3, 2}));
+    EXPECT_EQ(stickers->GetAllOwnedStickers(), (std::vector{3, 1, 2}));
+    EXPECT_TRUE(stickers->HasSticker(1));
+    EXPECT_EQ(updates, 3);
+}
+
+TEST_F(Inventory, EachStickerChangeIsWholeWhenItIsAnnouncedAndOnlyAddsToTheDifferences) {
+    std::vector<int> announced;
+    bool ownedWhenAnnounced = false;
+    Toolbox::Get<IEventsDispatcher>()->AddListener<StickersUpdatedEvent>([&] {
+        announced = stickers->GetAllOwnedStickers();
+        ownedWhenAnnounced = std::ranges::all_of(announced, [&](int id) { return stickers->HasSticker(id); });
+    });
+    enum Change { Replace, Add };
+    const struct {
+        Change change;
+        std::vector<int> ids;
+        std::vector<int> array;
+        std::vector<int> newOnes;
+    } steps[] = {
+        {Replace, {3, 1, 3}, {3, 1, 3}, {3, 1, 3}},
+        {Replace, {2}, {2}, {2}},
+        {Add, {2}, {2}, {}},
+        {Replace, {5, 5, 2}, {5, 5, 2}, {5, 5}},
+        // Adding makes the list of what is owned, each once, even when nothing is new.
+        {Add, {}, {5, 2}, {}},
+        {Add, {7, 5, 7}, {5, 2, 7}, {7}},
+    };
+    for (const bool withDifferences : {false, true}) {
+        stickers->SetAllOwnedStickers({});
+        for (const auto& [change, ids, array, newOnes] : steps) {
+            SCOPED_TRACE(::testing::PrintToString(ids));
+            const IStickerService::Ids list(ids.begin(), ids.end());
+            std::vector<int> differences{9};
+            const int updatesBefore = updates;
+            if (change == Replace && withDifferences) stickers->SetAllOwnedStickers(list, differences);
+            if (change == Replace && !withDifferences) stickers->SetAllOwnedStickers(list);
+            if (change == Add && withDifferences) stickers->AddOwnedStickers(list, differences);
+            if (change == Add && !withDifferences) stickers->AddOwnedStickers(list);
+            EXPECT_EQ(updates, updatesBefore + 1);
+            EXPECT_EQ(stickers->GetAllOwnedStickers(), array);
+            EXPECT_EQ(announced, array);
+            EXPECT_TRUE(ownedWhenAnnounced);
+            for (const int id : {1, 3}) EXPECT_EQ(stickers->HasSticker(id), std::ranges::count(array, id) > 0) << id;
+            if (!withDifferences) continue;
+            std::vector<int> expected{9};
+            expected.insert(expected.end(), newOnes.begin(), newOnes.end());
+            EXPECT_EQ(differences, expected);
+        }
+    }
+}
+
 TEST_F(Inventory, RequirementsNameAllThatIsMissingInDisplayOrder) {
     using enum RequirementResult::Status;
     AddServiceAsset("{asset: ResourceSortingService, _resourceIdsInOrder: [4, 3, 2]}");

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/BundleFormat.h"
+#include "engine/graphs/CompositeNode.h"
 #include "engine/graphs/GraphOwner.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -15,9 +16,38 @@ using namespace Engine;
 using Testing::GraphNotes;
 using testing::HasSubstr;
 
+/// Executes its one child a second time, without a reset, after the child's first end.
+class Again : public CompositeNode {
+public:
+    static void Describe(Type<Again>& type) { type.Base<CompositeNode>(); }
+
+private:
+    Status Execute() override {
+        const Status status = Children()[0]->Tick();
+        if (status == Status::Running || std::exchange(_isRepeated, true)) return status;
+        return Children()[0]->Tick();
+    }
+
+    bool _isRepeated = false;
+};
+
+/// Answers neither success, failure nor running, and notes each run and each reset.
+class Aside : public CompositeNode {
+public:
+    static void Describe(Type<Aside>& type) { type.Base<CompositeNode>(); }
+
+private:
+    Status Execute() override {
+        Testing::GraphNotes::Add("aside");
+        return Status::Optional;
+    }
+
+    void OnReset() override { Testing::GraphNotes::Add("reset"); }
+};
+
 class NodeLibraryTest : public Testing::ServiceTest {
 protected:
-    NodeLibraryTest() { Register<Testing::Note>(); }
+    NodeLibraryTest() { Register<Testing::Note, Again, Aside>(); }
 
     /// Starts the graph on a new object; its end is noted as "=True" or "=False".
     void Start(const std::string& root) {
@@ -26,6 +56,7 @@ name: Host
 position: [1, 2, 3]
 BehaviourTreeOwner:
   variables: {{list: {{List: [a, b]}}, empty: {{List: }}, table: {{Dictionary: {{x: 1, y: [1, 2]}}}}, nothing: ,
+              other: {{Dictionary: {{p: 7, q: 8, r: 9}}}}, none: {{Dictionary: }},
               thing: ^Thing, picture: ^Picture}}
   root: {}
 children:
@@ -97,6 +128,94 @@ TEST_F(NodeLibraryTest, NodesDoWhatTheirGraphsRelyOn) {
         {"[SetMaterialsPropertyNode: {InPropertyName: _Shine, InValue: [1, 2, 3]}]", 0, "=True "},
     };
     for (const auto& [root, frames, notes] : cases) EXPECT_EQ(Trace(root, frames), notes) << root;
+}
+
+TEST_F(NodeLibraryTest, ALoopExecutedAgainAfterAFailureResumesAsItsKindDoes) {
+    const struct {
+        const char* loop;
+        const char* children;
+        int frames;
+        const char* notes;
+    } cases[] = {
+        // A list loop goes on at the child that failed.
+        {"ForLoopCompositeNode: {InListParameter: $list, OutCurrentListElement: $e", "Note: $e, Note: B, Fail", 0,
+         "a B =False "},
+        // A dictionary loop goes back to the child that it started the element at, or last waited for.
+        {"ForEachCompositeNode: {DictParameter: $table, CurrentDictElement: $e", "Note: $e, Note: B, Fail", 0,
+         "1 B 1 B =False "},
+        {"ForEachCompositeNode: {DictParameter: $table, CurrentDictElement: $e", "Note: $e, Wait: 0, Note: B, Fail", 2,
+         "1 | B | B =False "},
+    };
+    for (const auto& [loop, children, frames, notes] : cases)
+        EXPECT_EQ(Trace(fmt::format("[Again: [{}, do: [{}]}}]]", loop, children), frames), notes) << loop << children;
+}
+
+TEST_F(NodeLibraryTest, ALoopExecutedAgainWithoutAResetGoesOnFromTheElementItEndedAt) {
+    const struct {
+        const char* loop;
+        const char* children;
+        const char* notes;
+    } cases[] = {
+        // After success both run the last element again, from its first child.
+        {"ForLoopCompositeNode: {InListParameter: $list, OutCurrentListElement: $e", "Note: $e, Note: B",
+         "a B b B b B =True "},
+        {"ForEachCompositeNode: {DictParameter: $table, CurrentDictElement: $e", "Note: $e, Note: B",
+         "1 B (1, 2) B (1, 2) B =True "},
+        // A failure on the second element keeps that element.
+        {"ForLoopCompositeNode: {InListParameter: $list, OutCurrentListElement: $e", "Note: $e, Equal: [$e, a]",
+         "a b =False "},
+        {"ForEachCompositeNode: {DictParameter: $table, CurrentDictElement: $e", "Note: $e, Equal: [$e, 1]",
+         "1 (1, 2) (1, 2) =False "},
+    };
+    for (const auto& [loop, children, notes] : cases)
+        EXPECT_EQ(Trace(fmt::format("[Again: [{}, do: [{}]}}]]", loop, children)), notes) << loop << children;
+}
+
+TEST_F(NodeLibraryTest, ALoopThatIsResetStartsAtItsFirstElementAndChild) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ForLoopCompositeNode: {InListParameter: $list, OutCurrentListElement: $e, do: [Note: $e]}",
+         "a b | a b =True "},
+        {"ForLoopCompositeNode: {InListParameter: $list, OutCurrentListElement: $e, do: [Note: $e, Equal: [$e, a]]}",
+         "a b | a b =False "},
+        {"ForEachCompositeNode: {DictParameter: $table, CurrentDictElement: $e, do: [Note: $e, Equal: [$e, 1]]}",
+         "1 (1, 2) | 1 (1, 2) =False "},
+    };
+    for (const auto& [loop, notes] : cases)
+        EXPECT_EQ(Trace(fmt::format("[Repeat: {{times: 2, do: [{}]}}]", loop), 1), notes) << loop;
+}
+
+TEST_F(NodeLibraryTest, ALoopHandlesEmptyCollectionsMissingChildrenAndOtherAnswers) {
+    const std::pair<const char*, const char*> cases[] = {
+        // An empty list writes neither output; an empty dictionary empties its output.
+        {"Set: {variable: $e, value: z}, Set: {variable: $i, value: 9}, ForLoopCompositeNode: {InListParameter: "
+         "$empty, "
+         "OutCurrentListElement: $e, OutCurrentListIndex: $i, do: [Note: x]}, Note: $e, Note: $i",
+         "z 9"},
+        {"Set: {variable: $e, value: z}, ForEachCompositeNode: {DictParameter: $none, CurrentDictElement: $e, do: "
+         "[Note: "
+         "x]}, Not: $e, Note: emptied",
+         "emptied"},
+        // Without children every element is still written.
+        {"ForLoopCompositeNode: {InListParameter: $list, OutCurrentListElement: $e, OutCurrentListIndex: $i}, Note: "
+         "$e, "
+         "Note: $i",
+         "b 1"},
+        // An answer other than success, failure or running goes on to the next child, without a reset (the one
+        // reset is the tree's own, after its run).
+        {"ForLoopCompositeNode: {InListParameter: $list, OutCurrentListElement: $e, do: [Aside, Note: $e]}",
+         "aside a aside b reset"},
+        {"ForEachCompositeNode: {DictParameter: $other, CurrentDictElement: $e, do: [Aside, Note: $e]}",
+         "aside 7 aside 8 aside 9 reset"},
+    };
+    for (const auto& [nodes, notes] : cases)
+        EXPECT_EQ(Trace(fmt::format("[{}]", nodes)), fmt::format("{} =True ", notes)) << nodes;
+}
+
+TEST_F(NodeLibraryTest, ADictionaryChangedWhileItsLoopWaitsIsWalkedOnByPosition) {
+    EXPECT_EQ(Trace("[ForEachCompositeNode: {DictParameter: $table, CurrentDictElement: $e, do: [Note: $e, Set: "
+                    "{variable: $table, value: $other}, Wait: 0]}]",
+                    3),
+              "1 | 8 | 9 | =True ");
 }
 
 TEST_F(NodeLibraryTest, SimpleNodesChangeWhatTheyName) {
@@ -228,6 +347,7 @@ TEST_F(NodeLibraryTest, ThePackerRefusesAWrongParameterWithItsPlace) {
 TEST_F(NodeLibraryTest, WhatIsMissingOrWrongIsLoggedAndFailsTheNode) {
     const std::pair<const char*, const char*> cases[] = {
         {"ForLoopCompositeNode: {InListParameter: $nothing}", "no list"},
+        {"ForEachCompositeNode: {DictParameter: $nothing}", "no dictionary"},
         {"SetVelocityNode: {InRigidbody: $nothing}", "RigidBody is missing"},
         {"UseGravityNode", "RigidBody is missing"},
         {"InvokeActionNode: {Action: $nothing}", "nothing to call"},

@@ -1,12 +1,20 @@
 #include "FarmTest.h"
+#include "content/api/IAssetsLoader.h"
 #include "content/api/IBalancingService.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/assets/BundleFormat.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
 #include "farming/api/IBuildingService.h"
 #include "farming/api/IStickerService.h"
 #include "farming/buildings/BuildingActions.h"
+#include "farming/buildings/BuildingMessages.h"
+#include "farming/buildings/MonoBuildingConversion.h"
 #include "farming/buildings/dialogs/BuildingViews.h"
+#include "farming/pellets/RewardPellet.h"
+#include "farming/wells/MonoInteractableCollectWaterAction.h"
+#include "net/api/ISendAndForgetNetworkMessage.h"
+#include "net/schema/game/GetWaterFromWell.pb.h"
 #include "presentation/api/IUiServiceNew.h"
 #include "support/ContentField.h"
 #include "support/Environment.h"
@@ -46,6 +54,29 @@ protected:
 
     static bool CanConfirm() { return Scenes::Get().FindObject("Confirm")->GetComponent<Button>()->IsInteractable(); }
     static int ChildCount(const std::string& name) { return Scenes::Get().FindObject(name)->ChildCount(); }
+
+    static std::vector<std::pair<int, int>> WellFeatures() {
+        std::vector<std::pair<int, int>> levels;
+        const auto well = Scenes::Get().FindObject("Buildings/Well")->GetComponent<MonoBuildingConversion>();
+        for (const BuildingFeature& feature : well->AllFeatures())
+            levels.emplace_back(feature.BalancingId, feature.Level);
+        return levels;
+    }
+
+    static std::size_t FlyingPellets() { return Scenes::Get().FindComponents<RewardPellet>().size(); }
+
+    /// A third of the well's drawing clip, in whole milliseconds.
+    float ThirdOfTheDrawingClip() {
+        const auto action = WaitForObject("Buildings/Well")->GetComponent<MonoInteractableCollectWaterAction>();
+        const auto clip = Await(Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<AnimationClip>(
+            Testing::ContentField<std::string>(*action, "_collectAnimation")));
+        return std::trunc(clip->Length() * 1000 / 3) / 1000;
+    }
+
+    void DrawWater() {
+        OpenMenu("Buildings/Well", "DrawWaterButton");
+        Choose("DrawWaterButton");
+    }
 
     template <class TDialog>
     Ref<TDialog> Create(const std::string& name) {
@@ -214,6 +245,38 @@ TEST_F(Buildings, TheWellsFeaturesPageAndUpgrade) {
     EXPECT_EQ(server.CountOf(CommandCode::UpgradeBuildingFeature), 1);
 }
 
+TEST_F(Buildings, AnAnswerWithoutItsBuildingStillPaysAndFails) {
+    EnterYard([](Player& player) {
+        player.items = {{kWood, 6}, {kCoin, 12}, {kStone, 4}};
+        player.buildings[kWell].featureLevels[1] = 3;
+    });
+    struct Case {
+        std::string spot;
+        std::vector<std::string> choices;
+        CommandCode command;
+        int paidOrEarned;
+    };
+    const Case cases[] = {
+        {"Buildings/Farm", {"RepairButton", "Confirm"}, CommandCode::UnlockBuilding, kWood},
+        {"Buildings/Well", {"UpgradeButton", "NextFeature", "Confirm"}, CommandCode::UpgradeBuildingFeature, kCoin},
+        {"Buildings/Well", {"DrawWaterButton"}, CommandCode::GetWaterFromWell, kWater},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.choices.front());
+        const std::int64_t ownedBefore = Owns(test.paidOrEarned);
+        server.DropFromAnswer(test.command, 2);
+        OpenMenu(test.spot, test.choices.front());
+        Choose(test.choices.front());
+        for (std::size_t index = 1; index < test.choices.size(); ++index) Press(test.choices[index]);
+        WaitFor("the answer", [&] { return Owns(test.paidOrEarned) != ownedBefore; });
+        WaitUntilFree();
+        EXPECT_EQ(Owns(test.paidOrEarned), StoredPlayer().items.at(test.paidOrEarned));
+        EXPECT_THAT(TakeErrors(), HasSubstr("The server's answer lacks its BuildingParam"));
+    }
+    EXPECT_TRUE(IsThere("Buildings/RuinedFarm"));
+    EXPECT_TRUE(StoredPlayer().buildings.contains(kFarm));
+}
+
 TEST_F(Buildings, AnEmptyWellSaysSoAndGivesWaterATickLater) {
     EnterYard();
     const auto draw = [this] {
@@ -268,6 +331,116 @@ TEST_F(Buildings, DialogsThatAreHurriedDoubleNothing) {
     Await(views->CloseAsync(upgrade));
     EXPECT_EQ(Await(answer), 0);
     EXPECT_TRUE(CanWalk());
+}
+
+TEST_F(Buildings, DrawnWaterArrivesAThirdIntoTheClipOnlyItsGainsFlyAndTheWellTakesTheServersState) {
+    EnterYard([](Player& player) { player.items = {{kCoin, 5}}; });
+    Protobuf::Game::GetWaterFromWellResponse reply;
+    reply.mutable_building()->set_buildingid(kWell);
+    auto& well = *reply.mutable_building()->mutable_well();
+    well.set_storedwater(1);
+    well.set_maxstoredwater(6);
+    well.set_waterpertick(1);
+    well.set_tickduration(600);
+    well.set_ticktime(600);
+    AddItem(*reply.mutable_item(), kWater, 6);
+    AddItem(*reply.mutable_item(), kCoin, 3);
+    server.ForceStatus(CommandCode::GetWaterFromWell, StatusCode::Ok, reply.SerializeAsString());
+    const float third = ThirdOfTheDrawingClip();
+    ASSERT_GT(third, 0.25f);
+
+    DrawWater();
+    WaitFor("the request", [this] { return server.CountOf(CommandCode::GetWaterFromWell) == 1; });
+    RunFor(third - 0.1f);
+    EXPECT_EQ(Owns(kWater), 0);
+    RunFor(0.2f);
+    EXPECT_EQ(Owns(kWater), 6);
+    EXPECT_EQ(Owns(kCoin), 3);
+    WaitFor("a pellet", [] { return FlyingPellets() > 0; }, 1);
+    EXPECT_EQ(FlyingPellets(), 1u) << "the coins that went fly nowhere";
+    WaitUntilFree();
+
+    OpenMenu("Buildings/Well", "DrawWaterButton");
+    EXPECT_TRUE(IsShown("1/6"));
+}
+
+TEST_F(Buildings, ARefusedDrawOfWaterChangesNothingAndFreesThePlayer) {
+    EnterYard();
+    server.ForceStatus(CommandCode::GetWaterFromWell, StatusCode::InvalidAction);
+    DrawWater();
+    WaitUntilFree();
+    EXPECT_THAT(TakeErrors(), HasSubstr("InvalidAction"));
+    EXPECT_EQ(Owns(kWater), 0);
+    EXPECT_EQ(FlyingPellets(), 0u);
+    OpenMenu("Buildings/Well", "DrawWaterButton");
+    EXPECT_TRUE(IsShown("6/6"));
+}
+
+TEST_F(Buildings, ARefusedUnlockOrUpgradeChangesNothingAndAsksForNothing) {
+    EnterYard([](Player& player) { player.items = {{kWood, 6}, {kCoin, 12}}; });
+    const auto features = WellFeatures();
+    const auto network = Toolbox::Get<ISendAndForgetNetworkMessage>();
+    for (const bool isUnlock : {true, false}) {
+        SCOPED_TRACE(isUnlock ? "unlock" : "upgrade");
+        const std::size_t before = server.Requests().size();
+        if (isUnlock) {
+            server.ForceStatus(CommandCode::UnlockBuilding, StatusCode::InvalidAction);
+            network->SendAndForgetNetworkMessage(UnlockBuildingMessage::Create(kFarm));
+        } else {
+            server.ForceStatus(CommandCode::UpgradeBuildingFeature, StatusCode::InvalidAction);
+            network->SendAndForgetNetworkMessage(UpgradeBuildingFeatureMessage::Create(2));
+        }
+        RunFor(1);
+        EXPECT_THAT(TakeErrors(), HasSubstr("InvalidAction"));
+        EXPECT_EQ(server.Requests().size(), before + 1);
+    }
+    EXPECT_EQ(Owns(kWood), 6);
+    EXPECT_EQ(Owns(kCoin), 12);
+    EXPECT_TRUE(IsThere("Buildings/RuinedFarm"));
+    EXPECT_EQ(WellFeatures(), features);
+}
+
+// A reply that lacks its building: the items before it are applied, the building is left as it was, and the missing
+// record is logged.
+
+TEST_F(Buildings, AnUnlockOrUpgradeAnsweredWithoutItsBuildingStillTakesThePayment) {
+    EnterYard([](Player& player) { player.items = {{kWood, 6}, {kCoin, 12}}; });
+    const auto features = WellFeatures();
+    const auto network = Toolbox::Get<ISendAndForgetNetworkMessage>();
+
+    Protobuf::Game::UnlockBuildingResponse unlocked;
+    AddItem(*unlocked.mutable_item(), kWood, 0);
+    server.ForceStatus(CommandCode::UnlockBuilding, StatusCode::Ok, unlocked.SerializeAsString());
+    network->SendAndForgetNetworkMessage(UnlockBuildingMessage::Create(kFarm));
+    RunFor(1);
+    EXPECT_THAT(TakeErrors(), testing::ContainsRegex("[Bb]uilding"));
+    EXPECT_EQ(Owns(kWood), 0);
+    EXPECT_TRUE(IsThere("Buildings/RuinedFarm"));
+    EXPECT_FALSE(IsThere("RepairedFarm"));
+    EXPECT_EQ(server.CountOf(CommandCode::UnlockFieldSpot), 0);
+
+    Protobuf::Game::UpgradeBuildingFeatureResponse upgraded;
+    AddItem(*upgraded.mutable_item(), kCoin, 2);
+    server.ForceStatus(CommandCode::UpgradeBuildingFeature, StatusCode::Ok, upgraded.SerializeAsString());
+    network->SendAndForgetNetworkMessage(UpgradeBuildingFeatureMessage::Create(2));
+    RunFor(1);
+    EXPECT_THAT(TakeErrors(), testing::ContainsRegex("[Bb]uilding"));
+    EXPECT_EQ(Owns(kCoin), 2);
+    EXPECT_EQ(WellFeatures(), features);
+}
+
+TEST_F(Buildings, WaterAnsweredWithoutItsWellStillReachesTheInventory) {
+    EnterYard();
+    Protobuf::Game::GetWaterFromWellResponse reply;
+    AddItem(*reply.mutable_item(), kWater, 6);
+    server.ForceStatus(CommandCode::GetWaterFromWell, StatusCode::Ok, reply.SerializeAsString());
+    DrawWater();
+    WaitFor("a pellet", [] { return FlyingPellets() > 0; });
+    WaitUntilFree();
+    EXPECT_THAT(TakeErrors(), testing::ContainsRegex("[Bb]uilding"));
+    EXPECT_EQ(Owns(kWater), 6);
+    OpenMenu("Buildings/Well", "DrawWaterButton");
+    EXPECT_TRUE(IsShown("6/6")) << "the well keeps its last state";
 }
 
 }  // namespace

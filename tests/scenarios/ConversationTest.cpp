@@ -1,4 +1,5 @@
 #include "ConversationTest.h"
+#include "QuestReplies.h"
 
 #include "content/api/IAssetsLoader.h"
 #include "content/api/IBalancingService.h"
@@ -6,6 +7,7 @@
 #include "dialogue/markers/CharacterQuestIndicator.h"
 #include "dialogue/rewards/QuestRewardList.h"
 #include "engine/input/Screen.h"
+#include "net/schema/game/CompleteQuestTask.pb.h"
 #include "support/Environment.h"
 #include "world/api/IPlayerService.h"
 
@@ -215,6 +217,22 @@ TEST_F(ConversationTest, ACompletionAnsweredAfterThePlayerLeftStillGivesItsRewar
     WaitForObject("Pellet/Amount");
 }
 
+TEST_F(ConversationTest, ACompletionAnsweredWithoutItsQuestGivesTheRestAndFails) {
+    EnterAtTask(203);
+    server.DropFromAnswer(CommandCode::CompleteQuestTask, 2);
+    Start("gardener/roof");
+    WaitFor("the next quest", [this] {
+        if (IsOn("MoreArrow")) Tap();
+        return IsTaskActive(301);
+    });
+    EXPECT_EQ(Owns(kCarrotSeeds), 4);
+    EXPECT_EQ(Toolbox::Get<IPlayerService>()->Xp(), StoredPlayer().xp);
+    EXPECT_TRUE(IsTaskActive(203)) << "the quest that the answer lacks stays as it was";
+    ReadOn();
+    EXPECT_FALSE(IsOn("AcceptRewards"));
+    EXPECT_THAT(TakeErrors(), HasSubstr("The server's answer lacks its QuestParam"));
+}
+
 TEST_F(ConversationTest, FitsInGermanOnANarrowScreen) {
     const auto locale = Testing::WithEnvironment("LC_ALL", "de_AT.UTF-8");
     EnterAtTask(602, 2);
@@ -233,6 +251,41 @@ TEST_F(ConversationTest, FitsInGermanOnANarrowScreen) {
     hands.Click("AcceptRewards");
     ReadOn();
     EXPECT_TRUE(IsTaskActive(701));
+}
+
+TEST_F(ConversationTest, ACompletionAppliesTheQuestsTheStickersTheItemsAndThenTheLevelIfThereIsOne) {
+    for (const bool hasLevel : {true, false}) {
+        SCOPED_TRACE(hasLevel ? "with a level" : "without a level");
+        EnterAtTask(404);
+        const int levelBefore = Toolbox::Get<IPlayerService>()->Level();
+        server.ForceStatus(CommandCode::CompleteQuestTask, StatusCode::Ok,
+                           MarketDayDone{.hasLevel = hasLevel}.Bytes<Protobuf::Game::CompleteQuestTaskResponse>());
+        const MarketDayTrace trace;
+        Start("merchant/gossip");
+        ReadOn();
+        EXPECT_THAT(trace.steps,
+                    testing::ElementsAre("quests: finished", "quests: finished opened",
+                                         "stickers: finished opened sticker", "items: finished opened sticker coins"));
+        EXPECT_EQ(trace.Applied(), hasLevel ? "finished opened sticker coins xp" : "finished opened sticker coins");
+        EXPECT_EQ(Toolbox::Get<IPlayerService>()->Level(), levelBefore);
+        EXPECT_TRUE(IsOn("AcceptRewards"));
+        hands.Click("AcceptRewards");
+        ReadOn();
+        ExpectToWalk();
+    }
+}
+
+TEST_F(ConversationTest, ACompletionAnsweredWithoutItsQuestAppliesTheRestAndGrantsNoSticker) {
+    EnterAtTask(404);
+    server.ForceStatus(CommandCode::CompleteQuestTask, StatusCode::Ok,
+                       MarketDayDone{.hasQuest = false}.Bytes<Protobuf::Game::CompleteQuestTaskResponse>());
+    const MarketDayTrace trace;
+    Start("merchant/gossip");
+    ReadOn();
+    EXPECT_THAT(TakeErrors(), NamesTheQuestRecord());
+    EXPECT_EQ(trace.Applied(), "opened coins xp");
+    EXPECT_FALSE(IsOn("AcceptRewards"));
+    ExpectToWalk();
 }
 
 }  // namespace

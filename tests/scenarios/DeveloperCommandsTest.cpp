@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "QuestReplies.h"
 #include "SampleWorld.h"
 #include "dialogue/api/IQuestService.h"
 #include "engine/console/Console.h"
@@ -7,12 +8,16 @@
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/render/LineRenderer.h"
 #include "farming/api/IStickerService.h"
+#include "net/schema/cheat/CompleteQuestCheat.pb.h"
+#include "net/schema/cheat/CompleteQuestTaskCheat.pb.h"
 #include "support/game/GameTest.h"
 #include "world/api/IPlayerService.h"
 
 namespace VEK::Pelora {
 namespace {
 
+using LocalServer::CommandCode;
+using LocalServer::StatusCode;
 using testing::HasSubstr;
 
 class DeveloperCommands : public Testing::GameTest {
@@ -23,6 +28,27 @@ protected:
         ASSERT_TRUE(Global<Console>().Execute(line)) << line;
         RunFor(0.5f);
     }
+
+    void EnterAtTheMarketDaysEnd() {
+        EnterGame([](Player& player) {
+            player.openQuests = {{4, {404}}};
+            player.finishedQuests = {1, 2, 3};
+        });
+    }
+
+    /// Forces the market day's answer on the developer command that `line` sends.
+    void CompleteTheMarketDay(const std::string& line, const MarketDayDone& reply) {
+        if (line.starts_with("CompleteQuestTask ")) {
+            server.ForceStatus(CommandCode::CompleteQuestTaskCheat, StatusCode::Ok,
+                               reply.Bytes<Protobuf::Game::CompleteQuestTaskCheatResponse>());
+        } else {
+            server.ForceStatus(CommandCode::CompleteQuestCheat, StatusCode::Ok,
+                               reply.Bytes<Protobuf::Game::CompleteQuestCheatResponse>());
+        }
+        Run(line);
+    }
+
+    static constexpr const char* kCompletions[] = {"CompleteQuestId 4", "CompleteQuestTask sealTheDeal"};
 };
 
 TEST_F(DeveloperCommands, ExistOnlyWithTheConsole) {
@@ -66,6 +92,30 @@ TEST_F(DeveloperCommands, CompleteAQuestAndStartTheNext) {
     EXPECT_TRUE(Toolbox::Get<IQuestService>()->GetQuestTaskInfo(StoredPlayer().openQuests.at(2).taskId).IsActive);
 }
 
+TEST_F(DeveloperCommands, ACompletionAnsweredWithoutItsQuestAppliesTheRest) {
+    using Protobuf::CommandCode;
+    EnterGame();
+    const auto isActive = [](int taskId) { return Toolbox::Get<IQuestService>()->GetQuestTaskInfo(taskId).IsActive; };
+    const struct {
+        std::string line;
+        CommandCode command;
+        int keptTask, openedTask;
+    } cases[] = {{"CompleteQuestId 1", CommandCode::CompleteQuestCheat, 101, 201},
+                 {"CompleteQuestTask gatherwood", CommandCode::CompleteQuestTaskCheat, 201, 0}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.line);
+        server.DropFromAnswer(test.command, 2);
+        Run(test.line);
+        EXPECT_THAT(TakeErrors(), HasSubstr("The server's answer lacks its QuestParam"));
+        EXPECT_TRUE(isActive(test.keptTask));
+        if (test.openedTask != 0) EXPECT_TRUE(isActive(test.openedTask));
+        const Player stored = StoredPlayer();
+        EXPECT_EQ(Toolbox::Get<IPlayerService>()->Xp(), stored.xp);
+        for (const auto& [itemId, amount] : stored.items) EXPECT_EQ(Owns(itemId), amount) << "item " << itemId;
+    }
+    EXPECT_GT(Toolbox::Get<IPlayerService>()->Xp(), 0);
+}
+
 TEST_F(DeveloperCommands, CompleteQuestsAndTasksByTheirNamesInAnyCase) {
     EnterGame();
     const auto isActive = [](int taskId) { return Toolbox::Get<IQuestService>()->GetQuestTaskInfo(taskId).IsActive; };
@@ -83,6 +133,44 @@ TEST_F(DeveloperCommands, CompleteQuestsAndTasksByTheirNamesInAnyCase) {
     EXPECT_FALSE(Toolbox::Get<IStickerService>()->HasSticker(kPumpkinLore));
     Run("CompleteQuest firstHarvest");
     EXPECT_TRUE(Toolbox::Get<IStickerService>()->HasSticker(kPumpkinLore));
+}
+
+TEST_F(DeveloperCommands, ACompletionAppliesTheLevelIfThereIsOneThenTheItemsTheQuestsAndTheStickers) {
+    const struct {
+        MarketDayDone reply;
+        std::vector<std::string> steps;
+    } replies[] = {
+        {{},
+         {"items: coins xp", "quests: finished coins xp", "quests: finished opened coins xp",
+          "stickers: finished opened sticker coins xp"}},
+        {{.hasLevel = false},
+         {"items: coins", "quests: finished coins", "quests: finished opened coins",
+          "stickers: finished opened sticker coins"}},
+        // The quest goes on, and so its sticker is not granted.
+        {{.nextTaskId = 404}, {"items: coins xp", "quests: coins xp", "quests: opened coins xp"}},
+    };
+    for (const std::string line : kCompletions) {
+        for (const auto& [reply, steps] : replies) {
+            SCOPED_TRACE(line + " answered with " + steps.back());
+            EnterAtTheMarketDaysEnd();
+            const int levelBefore = Toolbox::Get<IPlayerService>()->Level();
+            const MarketDayTrace trace;
+            CompleteTheMarketDay(line, reply);
+            EXPECT_EQ(trace.steps, steps);
+            EXPECT_EQ(Toolbox::Get<IPlayerService>()->Level(), levelBefore);
+        }
+    }
+}
+
+TEST_F(DeveloperCommands, ACompletionAnsweredWithoutItsQuestAppliesTheRestAndGrantsNoSticker) {
+    for (const std::string line : kCompletions) {
+        SCOPED_TRACE(line);
+        EnterAtTheMarketDaysEnd();
+        const MarketDayTrace trace;
+        CompleteTheMarketDay(line, {.hasQuest = false});
+        EXPECT_THAT(TakeErrors(), NamesTheQuestRecord());
+        EXPECT_EQ(trace.Applied(), "opened coins xp");
+    }
 }
 
 TEST_F(DeveloperCommands, LabelSpotsAndTeleportIntoALockedScene) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "farming/api/IInventoryService.h"
+#include "net/schema/MessageEnums.pb.h"
 #include "net/schema/SubMessages.pb.h"
 #include "support/game/GameTest.h"
 #include "world/api/InputReadingSystem.h"
@@ -34,6 +35,23 @@ protected:
     void WaitUntilFree() {
         WaitFor("the end of the action", CanWalk);
         Step(3);
+    }
+
+    /// The server's record of field 1.
+    static Protobuf::FieldSpotParam Record(Protobuf::FieldStatusType status, int recipeId = 0, int secondsLeft = 0) {
+        Protobuf::FieldSpotParam record;
+        record.set_spotid(1);
+        record.set_status(static_cast<decltype(record.status())>(status));
+        record.set_recipeid(recipeId);
+        record.set_remaininggrowthtime(secondsLeft);
+        return record;
+    }
+
+    template <class TList>
+    static void AddItem(TList& items, int typeId, std::int64_t amount) {
+        auto& item = *items.Add();
+        item.set_typeid_(typeId);
+        item.set_amount(amount);
     }
 
     /// As an answer does that changes nothing.

@@ -1,4 +1,5 @@
 #include "FarmTest.h"
+#include "app/api/ITimeService.h"
 #include "content/api/IBalancingAssetMappingService.h"
 #include "engine/assets/BundleFormat.h"
 #include "engine/console/Console.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "farming/api/IBuildingService.h"
+#include "farming/api/Timed.h"
 #include "farming/fields/FarmFieldCheats.h"
 #include "farming/fields/FarmFieldUpdateHandler.h"
 #include "farming/fields/FieldLookup.h"
@@ -14,6 +16,9 @@
 #include "farming/fields/systems/PlantSystems.h"
 #include "farming/seeds/SeedSelectionDialog.h"
 #include "presentation/api/IUiServiceNew.h"
+#include "support/ContentField.h"
+#include "world/api/EntityTags.h"
+#include "world/api/IPlayerService.h"
 #include "world/api/ISceneSwitchService.h"
 
 namespace VEK::Pelora {
@@ -40,15 +45,6 @@ protected:
 
     static LocalServer::Field Carrots(int secondsLeft) {
         return {.status = Growing, .recipeId = 1, .ripeAt = Now() + secondsLeft, .dryAt = Now() + 15};
-    }
-
-    static Protobuf::FieldSpotParam Record(FieldStatusType status, int recipeId = 0, int secondsLeft = 0) {
-        Protobuf::FieldSpotParam record;
-        record.set_spotid(1);
-        record.set_status(static_cast<decltype(record.status())>(status));
-        record.set_recipeid(recipeId);
-        record.set_remaininggrowthtime(secondsLeft);
-        return record;
     }
 
     static Task<> Apply(const Protobuf::FieldSpotParam& record) {
@@ -247,6 +243,67 @@ TEST_F(Fields, AFailedActionAppliesNothingAndFreesThePlayer) {
     EXPECT_FALSE(IsThere("RightHand/hoe"));
 }
 
+TEST_F(Fields, AnAnswerThatLacksARecordAppliesAllTheOthersAndFails) {
+    EnterFarm([](Player& player) {
+        player.fields[1] = player.fields[2] = Carrots(0);
+        player.fields[3] = {.status = Plowed};
+        player.fields[4] = {.status = Seeded, .recipeId = 1};
+    });
+    struct Case {
+        std::vector<std::string> choices;
+        CommandCode command;
+        int leftOutField;
+        std::string record;
+        int paidOrEarned;
+        /// The first shows the field as the server left it; the second shows the state the client kept.
+        std::string shown, gone;
+    };
+    const Case cases[] = {
+        {{"HarvestButton"},
+         CommandCode::HarvestFieldSpot,
+         99,
+         "LevelParam",
+         kCarrot,
+         "Field1/RawGround",
+         "Field1/Carrot4"},
+        {{"HarvestButton"},
+         CommandCode::HarvestFieldSpot,
+         2,
+         "FieldSpotParam",
+         kCarrot,
+         "Field2/Carrot4",
+         "Field2/RawGround"},
+        {{"SowButton", "Seed", "SowSeed"},
+         CommandCode::SowFieldSpot,
+         2,
+         "FieldSpotParam",
+         kCarrotSeeds,
+         "Field3/PlowedGround",
+         "Field3/Carrot0"},
+        {{"WaterButton"}, CommandCode::WaterFieldSpot, 2, "FieldSpotParam", kWater, "Field4/Carrot0", "Field4/Carrot1"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.shown);
+        const std::int64_t ownedBefore = Owns(test.paidOrEarned), xpBefore = Toolbox::Get<IPlayerService>()->Xp();
+        server.DropFromAnswer(test.command, test.leftOutField);
+        OpenMenu(test.shown.substr(0, test.shown.find('/')), test.choices.front());
+        Choose(test.choices.front());
+        for (std::size_t index = 1; index < test.choices.size(); ++index) Press(test.choices[index]);
+        WaitFor("the answer", [&] { return Owns(test.paidOrEarned) != ownedBefore; });
+        WaitUntilFree();
+
+        const Player stored = StoredPlayer();
+        EXPECT_EQ(Owns(test.paidOrEarned), stored.items.at(test.paidOrEarned));
+        const bool hasLevel = test.record != "LevelParam";
+        EXPECT_EQ(Toolbox::Get<IPlayerService>()->Xp(), hasLevel ? stored.xp : xpBefore);
+        EXPECT_TRUE(IsThere(test.shown));
+        EXPECT_FALSE(IsThere(test.gone));
+        EXPECT_THAT(TakeErrors(), HasSubstr("The server's answer lacks its " + test.record));
+        EXPECT_FALSE(IsThere("ContextMenu"));  // a sown field is selected again only after a whole answer
+    }
+    EXPECT_GT(Toolbox::Get<IPlayerService>()->Xp(), 0);
+}
+
 TEST_F(Fields, ACropIsFoundAtItsStageAfterARestartOrAJourney) {
     EnterFarm([](Player& player) { player.fields[1] = Carrots(40); });
     WaitForObject("Field1/Carrot2");
@@ -280,6 +337,107 @@ TEST_F(Fields, StagesAreCountedBackFromTheEndOfTheGrowth) {
         EXPECT_EQ(FarmFieldUpdateHandler::GetPlantStatusFromTime(Record(Growing, 1), secondsLeft, carrot), stage);
         EXPECT_EQ(FarmFieldPlantSpawnSystem::HasRemainingTime(stage, *FindRecipe(1), *carrot, secondsLeft),
                   toNextStage);
+    }
+}
+
+TEST_F(Fields, AWholeNumberOfStagesLeftIsAWholeStage) {
+    EnterFarm();
+    const auto carrot =
+        Await(Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<FieldRecipeBalancingAsset>(1));
+    const auto expect = [&](float secondsLeft, int stage, float toNextStage) {
+        SCOPED_TRACE(secondsLeft);
+        EXPECT_EQ(FarmFieldUpdateHandler::GetPlantStatusFromTime(Record(Growing, 1), secondsLeft, carrot), stage);
+        const std::optional<float> left =
+            FarmFieldPlantSpawnSystem::HasRemainingTime(stage, *FindRecipe(1), *carrot, secondsLeft);
+        ASSERT_TRUE(left);
+        EXPECT_NEAR(*left, toNextStage, 1e-3f);
+    };
+
+    // Three stages of a third of 100 s each: at, just above and just below each multiple.
+    FindRecipe(1)->growthTime = 100;
+    const float third = 100.0f / 3;
+    const struct {
+        float secondsLeft;
+        int stage;
+        float toNextStage;
+    } cases[] = {{150, 1, third},
+                 {100.01f, 1, third},
+                 {100, 1, third},
+                 {99.99f, 1, third - 0.01f},
+                 {2 * third + 0.01f, 1, 0.01f},
+                 {2 * third, 2, third},
+                 {2 * third - 0.01f, 2, third - 0.01f},
+                 {third + 0.01f, 2, 0.01f},
+                 {third, 3, third},
+                 {third - 0.01f, 3, third - 0.01f},
+                 {0.01f, 3, 0.01f}};
+    for (const auto& [secondsLeft, stage, toNextStage] : cases) expect(secondsLeft, stage, toNextStage);
+    EXPECT_EQ(FarmFieldPlantSpawnSystem::HasRemainingTime(1, *FindRecipe(1), *carrot, 100), third);
+
+    // Nine stages of 21 s: bounds summed stage by stage put 14 s, six stages, in the slot above.
+    auto& groups = Testing::ContentField<std::vector<FieldRecipeBalancingAsset::PlantModelVariations>>(
+        *carrot, "_plantGrowingModelRef");
+    groups.resize(9, groups.front());
+    FindRecipe(1)->growthTime = 21;
+    expect(14, 4, 21.0f / 9);
+    expect(14.01f, 3, 0.01f);
+}
+
+TEST_F(Fields, AWateredPlantSpendsAWholeStageAtEveryStageAndIsGrownWhenItRipens) {
+    EnterFarm([](Player& player) { player.fields[1] = {.status = Seeded, .recipeId = 1}; });
+    WaitForObject("Field1/Carrot0");
+    FindRecipe(1)->growthTime = 100;
+    EntityWorld& world = *DefaultWorld();
+    const auto clock = [] { return Toolbox::Get<ITimeService>()->Time(); };
+
+    // A clock that stands on a whole second while the plant takes its first stage leaves it all of the growth time.
+    const float wholeSecond = std::ceil(clock()) + 1;
+    Step(1, wholeSecond - clock());
+    ASSERT_EQ(clock(), wholeSecond);
+    const Task<> watering = Apply(Record(Growing, 1, 100));
+    Step(2, 0);
+    ASSERT_TRUE(watering.IsCompleted());
+    const Entity plant = FindPlantOnField(world, 1);
+    for (int frame = 0; frame < 300 && !world.Has<Spawned>(plant); ++frame) Step(1, 0);
+    const float start = clock();
+    std::map<int, float> stageFrom;
+    float ripeAt = 0;
+    while (clock() - start < 105) {
+        Step(1, 0.1f);
+        stageFrom.try_emplace(world.Get<FarmFieldPlant>(plant).GrowStateIndex, clock() - start);
+        if (ripeAt == 0 && !world.Has<Timed>(FindField(world, 1))) ripeAt = clock() - start;
+    }
+    EXPECT_THAT(stageFrom, testing::ElementsAre(testing::Key(1), testing::Key(2), testing::Key(3), testing::Key(4)));
+    // A fired timer is taken up a frame later.
+    EXPECT_NEAR(stageFrom[2], 100.0f / 3, 0.25f);
+    EXPECT_NEAR(stageFrom[3], 200.0f / 3, 0.25f);
+    EXPECT_NEAR(ripeAt, 100, 0.15f);
+    EXPECT_NEAR(stageFrom[4], ripeAt, 0.15f);
+}
+
+TEST_F(Fields, ARecordPutsThePlantAtItsStageWithTheTimeLeftOfThatStage) {
+    EnterFarm([](Player& player) { player.fields[1] = Carrots(40); });
+    WaitForObject("Field1/Carrot2");
+    FindRecipe(1)->growthTime = 300;
+    EntityWorld& world = *DefaultWorld();
+    const struct {
+        int secondsLeft;
+        int stage;
+        std::optional<float> toNextStage;
+    } cases[] = {{150, 2, 50}, {400, 1, 100}, {300, 1, 100}, {200, 2, 100}, {101, 2, 1}, {99, 3, 99}, {0, 4, {}}};
+    for (const auto& [secondsLeft, stage, toNextStage] : cases) {
+        SCOPED_TRACE(secondsLeft);
+        const Task<> update = Apply(Record(Growing, 1, secondsLeft));
+        Step(2, 0);
+        ASSERT_TRUE(update.IsCompleted());
+        const Entity plant = FindPlantOnField(world, 1);
+        // The model of a stage not seen yet takes a few frames to load.
+        for (int frame = 0; frame < 300 && !world.Has<Spawned>(plant); ++frame) Step(1, 0);
+        EXPECT_EQ(world.Get<FarmFieldPlant>(plant).GrowStateIndex, stage);
+        const Timed* timer = world.Find<Timed>(plant);
+        ASSERT_EQ(timer != nullptr, toNextStage.has_value());
+        if (timer) EXPECT_NEAR(timer->TriggerTime - Toolbox::Get<ITimeService>()->Time(), *toNextStage, 1e-3f);
+        Step(1);
     }
 }
 

@@ -3,12 +3,14 @@
 #include "SampleWorld.h"
 #include "app/api/IEventsDispatcher.h"
 #include "content/api/IAssetsLoader.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/BundleFormat.h"
 #include "engine/entities/EntityWorld.h"
 #include "engine/input/Screen.h"
 #include "farming/api/IGatheringService.h"
 #include "farming/api/ITreasureService.h"
+#include "farming/api/InventoryUpdatedEvent.h"
 #include "farming/gathering/GatheringResource.h"
 #include "farming/gathering/MonoGatherSpot.h"
 #include "farming/minigame/IMinigameService.h"
@@ -16,6 +18,8 @@
 #include "farming/pellets/RewardPellet.h"
 #include "farming/spots/WorldObjectContextMenuWorldView.h"
 #include "net/schema/game/GatherGroupInfo.pb.h"
+#include "net/schema/game/GatherResource.pb.h"
+#include "net/schema/game/LootTreasure.pb.h"
 #include "support/ContentField.h"
 #include "support/Environment.h"
 #include "support/game/GameTest.h"
@@ -68,9 +72,29 @@ protected:
         spot.mutable_resource()->set_amount(1);
     }
 
+    /// The experience points that the player had whenever the client's items changed.
+    void WatchTheXpAtEachItemChange() {
+        Toolbox::Get<IEventsDispatcher>()->AddListener<InventoryUpdatedEvent>(
+            {_listening.Get(), [this] { xpAtItems.emplace_back(Owns(kCoin), Owns(kWood), Xp()); }});
+    }
+
+    static std::int64_t Xp() { return Toolbox::Get<IPlayerService>()->Xp(); }
+
+    template <class TReply>
+    static void AddItem(TReply& reply, int typeId, std::int64_t amount) {
+        auto& item = *reply.add_item();
+        item.set_typeid_(typeId);
+        item.set_amount(amount);
+    }
+
     void SendPlan() { Toolbox::Get<IGatheringService>()->UpdateGatherGroupsList(std::exchange(plan, {}), 0); }
 
     WireList<Protobuf::GatherGroupsParam> plan;
+    /// Coins, wood and XP.
+    std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>> xpAtItems;
+
+private:
+    const Owned<Object> _listening = MakeOwned<Object>();
 };
 
 using Gathering = Finds;
@@ -205,6 +229,46 @@ TEST_F(Gathering, EverySpotCanBeReached) {
     }
 }
 
+TEST_F(Gathering, AGatherIsAppliedAThirdIntoItsClipAndFillsTheInventoryBeforeItRaisesTheLevel) {
+    EnterGame();
+    const std::int64_t woodBefore = Owns(kWood), xpBefore = Xp();
+    const auto spot = WaitForObject("Wood101")->GetComponent<MonoGatherSpot>();
+    const auto clip =
+        Await(Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<AnimationClip>(spot->GatherAnimationClipRef()));
+    const float third = std::trunc(clip->Length() * 1000 / 3) / 1000;
+    ASSERT_GT(third, 0.25f);
+    WatchTheXpAtEachItemChange();
+
+    Tap("Wood101");
+    Press("ChopButton");
+    WaitFor("the request", [this] { return server.CountOf(CommandCode::GatherResource) == 1; });
+    RunFor(third - 0.1f);
+    EXPECT_EQ(Owns(kWood), woodBefore);
+    RunFor(0.2f);
+    EXPECT_EQ(Owns(kWood), woodBefore + 3);
+    ExpectThePlayerCanWalk();
+    EXPECT_EQ(Xp(), xpBefore + 2);
+    ASSERT_EQ(xpAtItems.size(), 1u);
+    EXPECT_EQ(std::get<2>(xpAtItems[0]), xpBefore);
+}
+
+TEST_F(Gathering, AGatherAnsweredWithoutALevelStillFillsTheInventory) {
+    EnterGame();
+    const std::int64_t woodBefore = Owns(kWood), xpBefore = Xp();
+    const int levelBefore = Toolbox::Get<IPlayerService>()->Level();
+    Protobuf::Game::GatherResourceResponse reply;
+    AddItem(reply, kWood, woodBefore + 3);
+    server.ForceStatus(CommandCode::GatherResource, StatusCode::Ok, reply.SerializeAsString());
+    Tap("Wood101");
+    Press("ChopButton");
+    WaitFor("a pellet", [] { return static_cast<bool>(Scenes::Get().FindComponent<RewardPellet>()); });
+    ExpectThePlayerCanWalk();
+    EXPECT_THAT(TakeErrors(), testing::ContainsRegex("[Ll]evel"));
+    EXPECT_EQ(Owns(kWood), woodBefore + 3);
+    EXPECT_EQ(Xp(), xpBefore);
+    EXPECT_EQ(Toolbox::Get<IPlayerService>()->Level(), levelBefore);
+}
+
 class Pendulum : public Finds {
 protected:
     static Ref<MinigameUi> View() { return Scenes::Get().FindComponent<MinigameUi>(); }
@@ -269,6 +333,17 @@ TEST_F(Pendulum, MissesLoseTheHive) {
     ExpectRequests(0, 1);
 }
 
+TEST_F(Pendulum, AClearingThatTheServerRefusesIsLoggedAndLeavesTheHive) {
+    Begin();
+    server.ForceStatus(CommandCode::ClearGatherSpot, StatusCode::InvalidAction);
+    for (int miss = 0; miss < 3; ++miss) TapAt(0.1f);
+    WaitForText("Ouch!");
+    ExpectRequests(0, 1);
+    RunFor(1);
+    EXPECT_THAT(TakeErrors(), HasSubstr("ClearGatherSpot"));
+    EXPECT_EQ(ModelsOn("Honey602"), 1);
+}
+
 TEST_F(Pendulum, AGroupThatEndsInMidMoveSendsNothing) {
     Begin();
     const auto view = View();
@@ -318,6 +393,29 @@ TEST_F(Pendulum, AGameThatCannotBeSetUpFailsAndFreesThePlayer) {
     EXPECT_ANY_THROW(Await(Toolbox::Get<IMinigameService>()->PlayMiniGameAsync(game, {})));
     EXPECT_TRUE(animator->Controller() == usualAnimations);
     ExpectThePlayerCanWalk();
+}
+
+TEST_F(Finds, AFindAnsweredWithoutTheLevelStillGivesItsItems) {
+    EnterGame([](Player& player) { player.stickers.insert(kBrassKey); });
+    const struct {
+        std::string spot, button;
+        CommandCode command;
+        int found;
+    } cases[] = {{"OldTrunk", "OpenButton", CommandCode::LootTreasure, kCoin},
+                 {"Wood101", "ChopButton", CommandCode::GatherResource, kWood}};
+    for (const auto& find : cases) {
+        SCOPED_TRACE(find.spot);
+        const std::int64_t ownedBefore = Owns(find.found);
+        server.DropFromAnswer(find.command, 99);
+        Tap(find.spot);
+        Press(find.button);
+        WaitFor("the items", [&] { return Owns(find.found) != ownedBefore; });
+        ExpectThePlayerCanWalk();
+        EXPECT_EQ(Owns(find.found), StoredPlayer().items.at(find.found));
+        EXPECT_THAT(TakeErrors(), HasSubstr("The server's answer lacks its LevelParam"));
+    }
+    EXPECT_EQ(Toolbox::Get<IPlayerService>()->Xp(), 0);
+    EXPECT_GT(StoredPlayer().xp, 0);
 }
 
 using Treasures = Finds;
@@ -379,6 +477,34 @@ TEST_F(Treasures, OneThatTheServerDeniesGoesAndCanComeBack) {
     Photograph("treasure-chest");
     Press("OpenButton");
     WaitFor("the bell", [] { return Owns(kSilverBell) == 1; });
+}
+
+TEST_F(Treasures, ALootRaisesTheLevelBeforeItFillsTheInventory) {
+    EnterGame([](Player& player) { player.stickers.insert(kBrassKey); });
+    const std::int64_t coinsBefore = Owns(kCoin), xpBefore = Xp();
+    WatchTheXpAtEachItemChange();
+    Tap("OldTrunk");
+    Press("OpenButton");
+    WaitFor("the trunk to go", [] { return ModelsOn("OldTrunk") == 0; });
+    ASSERT_EQ(xpAtItems.size(), 1u);
+    EXPECT_EQ(std::get<0>(xpAtItems[0]), coinsBefore + 60);
+    EXPECT_EQ(std::get<2>(xpAtItems[0]), xpBefore + 25);
+    ExpectThePlayerCanWalk();
+}
+
+TEST_F(Treasures, ALootAnsweredWithoutALevelStillFillsTheInventoryAndKeepsTheTreasure) {
+    EnterGame([](Player& player) { player.stickers.insert(kBrassKey); });
+    const std::int64_t coinsBefore = Owns(kCoin), xpBefore = Xp();
+    Protobuf::Game::LootTreasureResponse reply;
+    AddItem(reply, kCoin, coinsBefore + 60);
+    server.ForceStatus(CommandCode::LootTreasure, StatusCode::Ok, reply.SerializeAsString());
+    Tap("OldTrunk");
+    Press("OpenButton");
+    ExpectThePlayerCanWalk();
+    EXPECT_THAT(TakeErrors(), testing::ContainsRegex("[Ll]evel"));
+    EXPECT_EQ(Owns(kCoin), coinsBefore + 60);
+    EXPECT_EQ(Xp(), xpBefore);
+    EXPECT_EQ(ModelsOn("OldTrunk"), 1) << "a loot that failed removes nothing";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/api/SpinnerDialog.h"
 #include "app/api/ValueAssets.h"
 #include "dialogue/api/IConversationService.h"
+#include "engine/animation/AnimationCurve.h"
 #include "engine/assets/BundleFormat.h"
 #include "engine/graphs/GraphOwner.h"
 #include "engine/input/Screen.h"
@@ -13,6 +14,7 @@
 #include "presentation/api/IUiServiceNew.h"
 #include "presentation/api/IWorldTextService.h"
 #include "presentation/api/UpdateXpEvent.h"
+#include "support/ContentField.h"
 #include "support/game/GameTest.h"
 #include "world/api/IGameCalendarService.h"
 #include "world/api/ISceneService.h"
@@ -31,6 +33,34 @@ protected:
 
     static Ref<SceneObject> Character() { return Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform(); }
     float BarFill() const { return hands.Find("XpFill")->GetComponent<Image>()->FillAmount(); }
+
+    static Ref<AUiViewNew> XpPanel() {
+        return Toolbox::Get<IUiServiceNew>()->GetActiveView<AUiViewNew>(GuidOf("ui/hud/xpPanel"));
+    }
+    static Ref<ParticleSystem> Particles(const std::string& name) {
+        return Scenes::Get().FindObject(name)->GetComponent<ParticleSystem>();
+    }
+
+    /// At most `most` pellets, a straight line up to the gain `full`.
+    static void CountPelletsLinearly(float most, float full) {
+        Testing::ContentField<Vector2>(*XpPanel(), "_pelletInputToOutputCurveMapping") = {most, full};
+        Testing::ContentField<AnimationCurve>(*XpPanel(), "_pelletOutputAmount") = {{{0, 0, 1, 1}, {1, 1, 1, 1}}};
+    }
+
+    /// The seconds, after the event, at which each particle of the system appeared.
+    std::vector<float> AppearancesAfter(const LevelDifference& level, float seconds, const std::string& system,
+                                        float watchSeconds) {
+        const Ref<ParticleSystem> particles = Particles(system);
+        Toolbox::Get<IEventsDispatcher>()->SendEvent(MakeOwned<UpdateXpEvent>(level, seconds, Character()));
+        std::vector<float> times;
+        int count = particles->ParticleCount();
+        for (float time = 0; time < watchSeconds; time += kFrameTime) {
+            Step();
+            for (int i = count; i < particles->ParticleCount(); ++i) times.push_back(time);
+            count = particles->ParticleCount();
+        }
+        return times;
+    }
 
     Task<bool> AskToReconnect(std::string message) {
         const Task<bool> answer = Toolbox::Get<IErrorService>()->OnRecoverableErrorAsync<Hud>(
@@ -61,6 +91,94 @@ TEST_F(Hud, AnXpGainSendsPelletsIntoTheBarWhichFillsToTheTotal) {
     EXPECT_EQ(pellets->ParticleCount(), 0);
 }
 
+TEST_F(Hud, PelletsStopWithTheirPanel) {
+    WaitForText("70 / 130");
+    const LevelDifference gain{
+        .CurrentLevel = 2, .LevelMinXp = 50, .LevelMaxXp = 130, .LevelCurrentXp = 110, .XpGain = 40};
+    Toolbox::Get<IEventsDispatcher>()->SendEvent(MakeOwned<UpdateXpEvent>(gain, 1.0f, Character()));
+    RunFor(0.3f);
+    ASSERT_TRUE(Scenes::Get().FindObject("Pellets"));
+
+    // The sample keeps its panel when closed; one that is not kept goes with its closing.
+    const Ref<IUiServiceNew> views = Toolbox::Get<IUiServiceNew>();
+    const Ref<AUiViewNew> panel = views->GetActiveView<AUiViewNew>(GuidOf("ui/hud/xpPanel"));
+    Testing::ContentField<bool>(*panel, "_shouldBeCached") = false;
+    views->Close(panel);
+    RunFor(2);
+    EXPECT_FALSE(Scenes::Get().FindObject("Pellets"));
+}
+
+TEST_F(Hud, PelletsAreCountedFromWhatTheBarGainsWithinTheLevel) {
+    WaitForText("70 / 130");
+    CountPelletsLinearly(8, 100);
+    const struct {
+        LevelDifference level;
+        std::size_t pellets;
+    } cases[] = {
+        {{.CurrentLevel = 5, .LevelMinXp = 0, .LevelMaxXp = 1000, .LevelCurrentXp = 530, .XpGain = 30}, 3},
+        {{.CurrentLevel = 5, .LevelMinXp = 0, .LevelMaxXp = 1000, .LevelCurrentXp = 501, .XpGain = 1}, 1},
+        // From the gain at which the curve reaches its end, the count stays at its most.
+        {{.CurrentLevel = 5, .LevelMinXp = 0, .LevelMaxXp = 1000, .LevelCurrentXp = 900, .XpGain = 250}, 8},
+        // A gain from below the level's start counts from the start, one beyond its end up to the end.
+        {{.CurrentLevel = 5, .LevelMinXp = 500, .LevelMaxXp = 1000, .LevelCurrentXp = 530, .XpGain = 100}, 3},
+        {{.CurrentLevel = 5, .LevelMinXp = 0, .LevelMaxXp = 500, .LevelCurrentXp = 900, .XpGain = 430}, 3},
+    };
+    for (const auto& [level, pellets] : cases) {
+        EXPECT_EQ(AppearancesAfter(level, 0.5f, "Pellets", 2).size(), pellets)
+            << level.LevelCurrentXp << " after " << level.XpGain;
+    }
+}
+
+TEST_F(Hud, PelletsLeaveEvenlyAndEachFlashesTheBarOnArrival) {
+    WaitForText("70 / 130");
+    CountPelletsLinearly(8, 100);
+    const LevelDifference level{
+        .CurrentLevel = 5, .LevelMinXp = 0, .LevelMaxXp = 1000, .LevelCurrentXp = 545, .XpGain = 45};
+    const float flight = Particles("Pellets")->StartLifetime();
+    const Ref<ParticleSystem> flashes = Particles("Flash");
+    Toolbox::Get<IEventsDispatcher>()->SendEvent(MakeOwned<UpdateXpEvent>(level, 2.0f, Character()));
+    std::vector<float> pellets, arrivals;
+    int pelletCount = 0, flashCount = 0;
+    for (float time = 0; time < 4; time += kFrameTime) {
+        Step();
+        for (int i = pelletCount; i < Particles("Pellets")->ParticleCount(); ++i) pellets.push_back(time);
+        for (int i = flashCount; i < flashes->ParticleCount(); ++i) arrivals.push_back(time);
+        pelletCount = Particles("Pellets")->ParticleCount();
+        flashCount = flashes->ParticleCount();
+    }
+    // Four pellets over two seconds, and a flash one flight after each.
+    ASSERT_EQ(pellets.size(), 4u);
+    ASSERT_EQ(arrivals.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(pellets[i] - pellets[0], 0.5f * static_cast<float>(i), 0.04f) << i;
+        EXPECT_NEAR(arrivals[i] - pellets[i], flight, 0.04f) << i;
+    }
+}
+
+TEST_F(Hud, InAHurryAllPelletsLeaveInOneFrame) {
+    WaitForText("70 / 130");
+    CountPelletsLinearly(40, 100);
+    const LevelDifference level{
+        .CurrentLevel = 5, .LevelMinXp = 0, .LevelMaxXp = 1000, .LevelCurrentXp = 543, .XpGain = 43};
+    const std::vector<float> pellets = AppearancesAfter(level, 0.01f, "Pellets", 1);
+    ASSERT_EQ(pellets.size(), 18u);
+    EXPECT_EQ(pellets.front(), pellets.back());
+}
+
+TEST_F(Hud, PelletsFlyFromTheWorldOriginAndStayWithAKeptPanel) {
+    WaitForText("70 / 130");
+    const Ref<SceneObject> pellets = Scenes::Get().FindObject("Pellets");
+    EXPECT_FALSE(pellets->Parent());
+    EXPECT_EQ(pellets->Position(), Vector3());
+    const LevelDifference gain{
+        .CurrentLevel = 2, .LevelMinXp = 50, .LevelMaxXp = 130, .LevelCurrentXp = 110, .XpGain = 40};
+    Toolbox::Get<IEventsDispatcher>()->SendEvent(MakeOwned<UpdateXpEvent>(gain, 1.0f, Character()));
+    RunFor(0.3f);
+    Toolbox::Get<IUiServiceNew>()->Close(XpPanel());
+    RunFor(2);
+    EXPECT_EQ(Scenes::Get().FindObject("Pellets"), pellets);
+}
+
 TEST_F(Hud, TheBarKeepsToTheBoundsOfTheLevel) {
     WaitForText("70 / 130");
     const struct {
@@ -81,6 +199,40 @@ TEST_F(Hud, TheBarKeepsToTheBoundsOfTheLevel) {
         EXPECT_FLOAT_EQ(BarFill(), fill) << text;
         EXPECT_TRUE(IsShown(text)) << text;
     }
+}
+
+TEST_F(Hud, WithoutAGainTheBarGoesOnFromWhereItStood) {
+    WaitForText("70 / 130");
+    const auto update = [this](const LevelDifference& level) {
+        Toolbox::Get<IEventsDispatcher>()->SendEvent(MakeOwned<UpdateXpEvent>(level, 0.3f, nullptr));
+        Step(2);
+    };
+    // From the 70 shown, up to 110.
+    update({.CurrentLevel = 2, .LevelMinXp = 50, .LevelMaxXp = 130, .LevelCurrentXp = 110});
+    EXPECT_GE(BarFill(), 0.25f);
+    EXPECT_LT(BarFill(), 0.5f);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(BarFill(), 0.75f);
+    // Less than the bar shows is shown at once.
+    update({.CurrentLevel = 2, .LevelMinXp = 50, .LevelMaxXp = 130, .LevelCurrentXp = 90});
+    EXPECT_FLOAT_EQ(BarFill(), 0.5f);
+    EXPECT_TRUE(IsShown("90 / 130"));
+    // A level without a span is not divided by zero.
+    update({.CurrentLevel = 3, .LevelMinXp = 130, .LevelMaxXp = 130, .LevelCurrentXp = 130});
+    EXPECT_FLOAT_EQ(BarFill(), 0);
+    EXPECT_EQ(Scenes::Get().FindObject("Marker")->LocalPosition(), Vector3());
+    EXPECT_TRUE(IsShown("130 / 130"));
+}
+
+TEST_F(Hud, TheMarkerRidesTheSpanBetweenItsAnchorsFromTheBarsOrigin) {
+    WaitForText("70 / 130");
+    const Ref<SceneObject> empty = Scenes::Get().FindObject("Empty"), full = Scenes::Get().FindObject("Full");
+    empty->SetLocalPosition({100, 0, 0});
+    const LevelDifference level{.CurrentLevel = 2, .LevelMinXp = 50, .LevelMaxXp = 130, .LevelCurrentXp = 90};
+    Toolbox::Get<IEventsDispatcher>()->SendEvent(MakeOwned<UpdateXpEvent>(level, 0.3f, nullptr));
+    RunFor(1);
+    EXPECT_EQ(Scenes::Get().FindObject("Marker")->LocalPosition(),
+              (full->LocalPosition() - empty->LocalPosition()) * 0.5f);
 }
 
 TEST_F(Hud, AnErrorDialogIsAboveEverythingAndBlocksTheWorld) {

@@ -1,14 +1,20 @@
 #include <gmock/gmock.h>
 
+#include "app/api/IEventsDispatcher.h"
 #include "app/api/Toolbox.h"
 #include "engine/console/Console.h"
 #include "engine/entities/EntityWorld.h"
 #include "engine/graphs/GraphOwner.h"
+#include "engine/ui/Label.h"
+#include "farming/api/IInventoryService.h"
 #include "farming/api/IStickerService.h"
+#include "net/schema/Hex.h"
+#include "net/schema/game/PlayerLevelUp.pb.h"
 #include "presentation/api/IUiServiceNew.h"
 #include "support/game/GameTest.h"
 #include "world/api/EntityTags.h"
 #include "world/api/IPlayerService.h"
+#include "world/api/PlayerLevelUpEvent.h"
 #include "world/api/XpGainHelper.h"
 #include "world/levels/LevelUpDialog.h"
 
@@ -35,6 +41,28 @@ protected:
         EXPECT_THAT([&] { Await(task); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("without a choice")));
     }
+
+    /// The reward asked for by each level-up request so far: sticker and resource.
+    std::vector<std::pair<int, int>> AskedRewards() const {
+        std::vector<std::pair<int, int>> asked;
+        for (const auto& request : server.Requests()) {
+            if (request.command != CommandCode::PlayerLevelUp) continue;
+            Protobuf::Game::PlayerLevelUpRequest message;
+            message.ParseFromString(request.data);
+            asked.emplace_back(message.stickerid(), message.resourceid());
+        }
+        return asked;
+    }
+
+    /// Notes the amount that each pellet shows from now on.
+    void WatchPellets() {
+        afterFrame = [this] {
+            if (const Ref<SceneObject> amount = Scenes::Get().FindObject("Pellet/Amount"))
+                pelletAmounts.insert(amount->GetComponent<Label>()->Text());
+        };
+    }
+
+    std::set<std::string> pelletAmounts;
 
     void Take(const std::string& slot) {
         WaitForObject("LevelUpDialog/Hint");
@@ -154,16 +182,91 @@ TEST_F(LevelUpTest, AConfirmationGraphThatFailsClosesTheDialog) {
     EXPECT_FALSE(IsShown("Level up!"));
 }
 
-TEST_F(LevelUpTest, AChoiceAnsweredWithoutALevelAppliesNothing) {
+TEST_F(LevelUpTest, AChoiceAnsweredWithoutALevelAppliesTheRestAndEndsTheDisplay) {
     const Task<> display = EarnTwoLevels();
     const auto stickers = Toolbox::Get<IStickerService>();
     ASSERT_FALSE(stickers->HasSticker(4));
+    int levelUps = 0;
+    Toolbox::Get<IEventsDispatcher>()->AddListener<PlayerLevelUpEvent>([&] { ++levelUps; });
     server.ForceStatus(CommandCode::PlayerLevelUp, StatusCode::Ok, "\x12\x01\x04");  // sticker 4, and no level
     Take("Slot1");
     EXPECT_THAT([&] { Await(display); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("lacks its LevelParam")));
-    EXPECT_FALSE(stickers->HasSticker(4));
+    EXPECT_TRUE(stickers->HasSticker(4));
+    EXPECT_EQ(std::pair(Toolbox::Get<IPlayerService>()->Level(), levelUps), std::pair(1, 0));
+}
+
+TEST_F(LevelUpTest, TheLastCardTappedGlowsGrowsIsTickedAndIsTaken) {
+    EarnTwoLevels();
+    WaitForObject("LevelUpDialog/Hint");
+    RunFor(0.2f);
+    // Slot, glowing, ticked, at the selected scale.
+    using Look = std::tuple<int, bool, bool, float>;
+    const auto looks = [] {
+        std::vector<Look> all;
+        for (int slot = 1; slot <= 3; ++slot) {
+            const std::string name = "Slot" + std::to_string(slot);
+            const Ref<SceneObject> card = Scenes::Get().FindObject(name + "/Holder/Card");
+            all.emplace_back(slot, card->Find("Glow")->IsActiveSelf(),
+                             Scenes::Get().FindObject(name + "/Tick", Search::IncludeInactive)->IsActiveSelf(),
+                             card->LocalScale().x);
+        }
+        return all;
+    };
+    // A new card is unselected: its template's glow is put out.
+    EXPECT_EQ(looks(), (std::vector<Look>{{1, false, false, 1}, {2, false, false, 1}, {3, false, false, 1}}));
+    EXPECT_FALSE(hands.Find("TakeReward"));
+
+    hands.Click("Slot1");
+    hands.Click("Slot2");
+    EXPECT_EQ(looks(), (std::vector<Look>{{1, false, false, 1}, {2, true, true, 1.08f}, {3, false, false, 1}}));
+    hands.Click("TakeReward");
+    WaitFor("the choice", [this] { return !AskedRewards().empty(); });
+    EXPECT_EQ(AskedRewards(), (std::vector<std::pair<int, int>>{{0, 1}}));
+}
+
+TEST_F(LevelUpTest, EachCardAsksOnlyForItsOwnRewardAndBringsIt) {
+    const Task<> display = EarnTwoLevels();
+    // Level 2 offers one sticker before its two resources; level 3's second resource is 3 of resource 7.
+    Take("Slot1");
+    Take("Slot3");
+    Await(display);
+    EXPECT_EQ(AskedRewards(), (std::vector<std::pair<int, int>>{{4, 0}, {0, 7}}));
+    EXPECT_TRUE(Toolbox::Get<IStickerService>()->HasSticker(4));
+    EXPECT_EQ(Toolbox::Get<IInventoryService>()->GetItemAmount(7), StoredPlayer().items[7]);
+    EXPECT_GE(StoredPlayer().items[7], 3);
+}
+
+TEST_F(LevelUpTest, AResourceAnsweredWithoutALevelStillReachesTheInventoryAndFlies) {
+    const Task<> display = EarnTwoLevels();
+    const auto inventory = Toolbox::Get<IInventoryService>();
+    const std::int64_t before = inventory->GetItemAmount(1);
+    server.DropFromAnswer(CommandCode::PlayerLevelUp, 99);
+    Take("Slot2");
+    WatchPellets();
+    EXPECT_THAT([&] { Await(display); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("lacks its LevelParam")));
+    EXPECT_EQ(inventory->GetItemAmount(1), before + 15);
+    RunFor(0.5f);
+    EXPECT_THAT(pelletAmounts, testing::Contains("+15"));
     EXPECT_EQ(Toolbox::Get<IPlayerService>()->Level(), 1);
+}
+
+TEST_F(LevelUpTest, AnItemThatTheRewardLowersIsAppliedWithoutAPellet) {
+    EnterGame([](Player& player) { player.items[1] = 20; });
+    Player player = StoredPlayer();
+    player.xp = 60;
+    server.SavePlayer(player);
+    const Task<> display = XpGainHelper().DisplayFullXpGainAsync({1, 0, 50, 60, 0, true});
+    // Two of resource 1, and level 2 with 140 XP.
+    server.ForceStatus(CommandCode::PlayerLevelUp, StatusCode::Ok, Hex("1A 04 08 01 10 02 9A 06 05 08 02 10 8C 01"));
+    WatchPellets();
+    Take("Slot2");
+    Await(display);
+    RunFor(1);
+    EXPECT_EQ(Toolbox::Get<IInventoryService>()->GetItemAmount(1), 2);
+    EXPECT_TRUE(pelletAmounts.empty());
+    EXPECT_EQ(Toolbox::Get<IPlayerService>()->Level(), 2);
 }
 
 TEST_F(LevelUpTest, WithNoRewardOnOfferNoDialogOpens) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "SampleWorld.h"
+#include "content/api/IAssetsLoader.h"
 #include "content/api/IBalancingAssetMappingService.h"
+#include "content/api/IBalancingService.h"
 #include "engine/assets/BundleFormat.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
@@ -9,9 +11,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Ui.h"
+#include "farming/api/IInventoryService.h"
 #include "farming/api/InventoryUpdatedEvent.h"
+#include "farming/api/MerchantEvents.h"
 #include "farming/merchants/MerchantItem.h"
+#include "farming/merchants/TradeItem.h"
 #include "net/schema/game/MerchantInfo.pb.h"
+#include "presentation/api/IAudioSystem.h"
 #include "presentation/api/IUiServiceNew.h"
 #include "support/ContentField.h"
 #include "support/Environment.h"
@@ -277,6 +283,114 @@ TEST_F(Shop, ARefusedTradeCanBeRepeatedAndARefusedOpeningCloses) {
     EXPECT_THAT(TakeErrors(), HasSubstr("BuyResourceFromMerchant"));
     Click("Deal");
     EXPECT_EQ(TextOf("Purse/Coins"), "2");
+}
+
+TEST_F(Shop, TheTradeSoundIsLoadedAtTheFirstTradeAndKept) {
+    EnterWith({{kCoin, 6}});
+    Open();
+    Choose(kStone);
+    Click("Deal");
+    // A second load of it would fail now.
+    Testing::ContentField<std::string>(*Dialog(), "_tradeCompleteAudioAssetRef") = "no-such-sound";
+    Choose(kStone);
+    Click("Deal");
+    EXPECT_EQ(TextOf("Purse/Coins"), "0");
+    EXPECT_EQ(TakeErrors(), "");
+}
+
+TEST_F(Shop, ATradeIsInTheInventoryAndItsDialogClosedBeforeItsEventAndEachTradeSounds) {
+    EnterWith({{kCoin, 6}, {kCarrot, 2}});
+    const auto events = Toolbox::Get<IEventsDispatcher>();
+    std::vector<std::string> heard;
+    const auto hear = [&](const std::string& what) {
+        return [&heard, what] {
+            heard.push_back(what + " " + std::to_string(Toolbox::Get<IInventoryService>()->GetItemAmount(kCoin)) +
+                            (Testing::Hands::Find("Deal") ? " dealing" : ""));
+        };
+    };
+    events->AddListener<InventoryUpdatedEvent>(hear("inventory"));
+    events->AddListener<MerchantItemClickEvent>(hear("click"));
+    events->AddListener<MerchantItemBuyEvent>(hear("bought"));
+    events->AddListener<MerchantItemSellEvent>(hear("sold"));
+    const auto coins =
+        Await(Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<AudioAsset>(GuidOf("sounds/definitions#coins")));
+    const auto audio = Toolbox::Get<IAudioSystem>();
+    // What is heard, and the coins owned then, while the trade dialog is still there or not.
+    const auto trade = [&](const std::string& firstHeard, const std::string& thenHeard) {
+        heard.clear();
+        hands.Click("Deal");
+        WaitFor("the trade sound", [&] { return audio->GetPlayingInstance(coins) != nullptr; });
+        EXPECT_THAT(heard, ElementsAre(firstHeard, thenHeard));
+        WaitFor("the trade sound to end", [&] { return audio->GetPlayingInstance(coins) == nullptr; });
+    };
+
+    Open();
+    Choose(kStone);
+    EXPECT_THAT(heard, ElementsAre("click 6"));
+    trade("inventory 3 dealing", "bought 3");
+    Choose(kStone);
+    trade("inventory 0 dealing", "bought 0");
+    Click("SellTab");
+    Choose(kCarrot);
+    trade("inventory 5 dealing", "sold 5");
+}
+
+TEST_F(Shop, ARowTradesNoMoreThanTheMerchantAndTheStackAllow) {
+    EnterWith({{kStone, 7}, {kWood, 12}, {kCarrot, 9}});
+    for (const int id : {kStone, kWood, kCarrot, kCoin})
+        Toolbox::Get<IBalancingService>()->GetBalancingDataWithId<resourceType>(id)->stackSize = 10;
+    using enum TradeType;
+    const struct {
+        TradeType tradeType;
+        int resourceId;
+        std::int64_t merchantsLimit, amount, limit, owned;
+    } cases[] = {
+        {Buy, kStone, 5, 5, 3, 7},    {Buy, kStone, -1, -1, 3, 7},  {Buy, kStone, 0, 0, 0, 7},
+        {Buy, kWood, 5, 5, -2, 12},   {Buy, kWood, -1, -1, -2, 12}, {Sell, kCarrot, 4, 9, 4, 9},
+        {Sell, kCarrot, -1, 9, 9, 9}, {Sell, kCoin, 3, 0, 0, 0},
+    };
+    for (const auto& [tradeType, resourceId, merchantsLimit, amount, limit, owned] : cases) {
+        SCOPED_TRACE(testing::Message() << resourceId << " " << merchantsLimit);
+        Protobuf::ItemTradeParam offer;
+        offer.set_typeid_(resourceId);
+        offer.set_limit(static_cast<std::int32_t>(merchantsLimit));
+        const auto row = TradeItem::From(offer, tradeType);
+        EXPECT_EQ(std::tuple(row->TypeId, row->Amount, row->Limit, row->OwnAmount, row->OwnLimit),
+                  std::tuple(resourceId, amount, limit, owned, 10));
+        EXPECT_FALSE(row->Cost);
+    }
+}
+
+TEST_F(Shop, AReopenedShopStartsOnTheBuyTabWithTheMerchantsNewLists) {
+    EnterWith({{kCoin, 5}, {kCarrot, 2}});
+    Open();
+    Click("SellTab");
+    CloseAtOnce();
+    OfferOnly(kWood, kCoin);
+    Open();
+    EXPECT_THAT(WareIds(), ElementsAre(kWood));
+    EXPECT_EQ(server.CountOf(CommandCode::MerchantInfo), 2);
+}
+
+TEST_F(Shop, AMerchantWithoutItsLookSaysSoAndCloses) {
+    EnterWith({{kCoin, 5}});
+    BeginToOpen(99);
+    WaitFor("the shop to close", [] { return !Dialog(); });
+    EXPECT_THAT(TakeErrors(), HasSubstr("Expected asset MerchantBalancingAsset for id 99 not found"));
+    EXPECT_EQ(server.CountOf(CommandCode::MerchantInfo), 0);
+}
+
+// The player's actor is loaded at the first opening of a shop and kept by it.
+TEST_F(Shop, ThePlayersActorIsLoadedOnceAndKeptForLaterOpenings) {
+    EnterWith({{kCoin, 5}});
+    Open();
+    const Ref<MerchantDialog> shop = Dialog();
+    CloseAtOnce();
+    // A second load of it would fail now.
+    Testing::ContentField<std::string>(*shop, "_playerConversationActorGuid") = "no-such-actor";
+    Open();
+    EXPECT_EQ(Dialog(), shop);
+    EXPECT_EQ(TakeErrors(), "");
 }
 
 TEST_F(Shop, FitsInGermanOnANarrowScreen) {

@@ -45,7 +45,7 @@ TEST_F(Profile, APlayerWithoutANameTakesTheBranchThatAsksForOne) {
 
     server.ForceStatus(CommandCode::PlayerInfo, StatusCode::Ok, Hex("12 01 41"));
     EXPECT_THAT(Await(step->InitializeAsync()), testing::HasSubstr("lacks its LevelParam"));
-    EXPECT_EQ(player->PlayerName(), "");
+    EXPECT_EQ(std::pair(player->PlayerName(), player->Level()), std::pair(std::string("A"), 0));
 
     server.ForceStatus(CommandCode::PlayerInfo, StatusCode::Ok, Hex("12 01 41 9A 06 02 08 03"));
     EXPECT_EQ(Await(step->InitializeAsync()), "");
@@ -55,6 +55,21 @@ TEST_F(Profile, APlayerWithoutANameTakesTheBranchThatAsksForOne) {
     EXPECT_EQ(Await(step->InitializeAsync()), "");
     EXPECT_TRUE(tree->Find("Naming")->IsActiveSelf());
     EXPECT_FALSE(tree->Find("Usual")->IsActiveSelf());
+}
+
+TEST_F(Profile, AnEmptyPlayerInfoReplyStillAsksForANameBeforeItFailsTheStep) {
+    LogIn();
+    const auto tree = Spawn(R"(
+        PlayerInfoInitializer: {_playerCustomizeInitializer: ^Naming, _defaultInitializer: ^Usual}
+        children: [{name: Naming, active: false}, {name: Usual}])");
+    player->SetPlayerName("Old");
+    server.ForceStatus(CommandCode::PlayerInfo, StatusCode::Ok);
+    EXPECT_THAT(Await(tree->GetComponent<IAsyncInitializer>()->InitializeAsync()),
+                testing::HasSubstr("lacks its LevelParam"));
+    EXPECT_TRUE(tree->Find("Naming")->IsActiveSelf());
+    EXPECT_FALSE(tree->Find("Usual")->IsActiveSelf());
+    EXPECT_EQ(player->PlayerName(), "");
+    EXPECT_EQ(player->Level(), 0);
 }
 
 }  // namespace

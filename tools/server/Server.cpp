@@ -5,6 +5,7 @@
 #include "server/transport/WebSite.h"
 
 #include <fmt/core.h>
+#include <google/protobuf/unknown_field_set.h>
 
 #include <chrono>
 #include <filesystem>
@@ -20,6 +21,7 @@ struct Interference {
     std::string forcedData;
     std::int64_t delay = 0;
     bool isIgnored = false;
+    int droppedField = 0;
 };
 
 struct HeldAnswer {
@@ -79,6 +81,9 @@ struct Server::State final : Listener::Handler {
         } else if (!interference.isIgnored) {
             envelopes = game.Handle(request, socket->playerId, Milliseconds() / 1000 + skippedTime);
         }
+        if (interference.droppedField != 0) {
+            DropField(envelopes, request.sequencenumber(), interference.droppedField);
+        }
         if (options.recordsTraffic) {
             requests.push_back({command, request.sequencenumber(), request.data(),
                                 static_cast<StatusCode>(envelopes.empty() ? 0 : envelopes.front().statuscode())});
@@ -94,6 +99,17 @@ struct Server::State final : Listener::Handler {
     Interference TakeInterference(CommandCode command) {
         const auto [first, end] = interferences.equal_range(command);
         return first == end ? Interference{} : interferences.extract(first).mapped();
+    }
+
+    /// From the answer among the envelopes; pushes keep theirs.
+    static void DropField(std::vector<ResponseEnvelope>& envelopes, int sequenceNumber, int fieldNumber) {
+        for (ResponseEnvelope& envelope : envelopes) {
+            google::protobuf::UnknownFieldSet fields;
+            if (envelope.sequencenumber() == sequenceNumber && fields.ParseFromString(envelope.data())) {
+                fields.DeleteByNumber(fieldNumber);
+                fields.SerializeToString(envelope.mutable_data());
+            }
+        }
     }
 
     static void Send(GameSocket& socket, const std::vector<ResponseEnvelope>& envelopes) {
@@ -191,6 +207,10 @@ void Server::ClearHttpOverrides() {
 
 void Server::ForceStatus(CommandCode command, StatusCode status, std::string data) {
     _state->interferences.emplace(command, Interference{.forcedStatus = status, .forcedData = std::move(data)});
+}
+
+void Server::DropFromAnswer(CommandCode command, int fieldNumber) {
+    _state->interferences.emplace(command, Interference{.droppedField = fieldNumber});
 }
 
 void Server::ClearInterferences() {

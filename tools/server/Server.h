@@ -62,10 +62,12 @@ public:
     void OverrideHttp(std::string text, std::optional<HttpAnswer> answer);
     void ClearHttpOverrides();
 
-    // Each of these four applies to one coming request of the command, in the order of the calls.
+    // Each of these five applies to one coming request of the command, in the order of the calls.
 
     /// Answers with this status and payload, and does not run the command.
     void ForceStatus(CommandCode command, StatusCode status, std::string data = {});
+    /// Runs the command and leaves the field of this number out of its answer, as a server that omits a record.
+    void DropFromAnswer(CommandCode command, int fieldNumber);
     /// Runs the command and sends its answer and push later. Other answers overtake it.
     void DelayAnswer(CommandCode command, int milliseconds);
     /// Runs the command and keeps its answer and push until ReleaseAnswers.

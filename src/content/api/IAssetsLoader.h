@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/api/Pelora.h"
 #include "engine/core/ContentReader.h"
 #include "engine/core/Task.h"
@@ -54,8 +56,10 @@ public:
     Task<Ref<T>> LoadAssetByNameAsync(std::string assetName, LoadMode mode = LoadMode::Async) {
         return LoadedAs<T>(LoadObjectByNameAsync(std::move(assetName), WantedType::Of<T>(), mode));
     }
+    /// No bundle name fails at once; an empty one fails as a bundle that the content does not have.
     template <class T>
-    Task<std::vector<Ref<T>>> LoadAllAssetsAsync(std::string assetBundleName, LoadMode mode = LoadMode::Async) {
+    Task<std::vector<Ref<T>>> LoadAllAssetsAsync(std::optional<std::string> assetBundleName,
+                                                 LoadMode mode = LoadMode::Async) {
         return LoadedAs<T>(LoadAllObjectsAsync(std::move(assetBundleName), WantedType::Of<T>(), mode));
     }
 
@@ -66,8 +70,8 @@ public:
     // The untyped forms.
     virtual Task<Ref<Object>> LoadObjectByGuidAsync(std::string guid, WantedType wanted, LoadMode mode) = 0;
     virtual Task<Ref<Object>> LoadObjectByNameAsync(std::string assetName, WantedType wanted, LoadMode mode) = 0;
-    virtual Task<std::vector<Ref<Object>>> LoadAllObjectsAsync(std::string assetBundleName, WantedType wanted,
-                                                               LoadMode mode) = 0;
+    virtual Task<std::vector<Ref<Object>>> LoadAllObjectsAsync(std::optional<std::string> assetBundleName,
+                                                               WantedType wanted, LoadMode mode) = 0;
 };
 
 /// For code that cannot wait: an asset only if an earlier load has brought it in, and empty otherwise. Once the loader

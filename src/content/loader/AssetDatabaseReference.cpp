@@ -12,9 +12,9 @@ void AssetDatabaseReference::Describe(Type<AssetDatabaseReference>& type) {
     type.Field("_serializedAssetsInformation", &AssetDatabaseReference::_serializedAssetsInformation);
 }
 
-std::string AssetDatabaseReference::GetAssetBundleName(const std::string& assetName) {
+std::optional<std::string> AssetDatabaseReference::GetAssetBundleName(const std::string& assetName) {
     const AssetInformation* record = GetAssetInformationByName(assetName);
-    return record ? record->AssetBundle : "";
+    return record ? std::optional(record->AssetBundle) : std::nullopt;
 }
 
 std::string AssetDatabaseReference::GetAssetName(const std::string& guid) {

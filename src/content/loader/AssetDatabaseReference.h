@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "app/api/AssetCallbacks.h"
 #include "engine/core/Strings.h"
@@ -17,10 +18,11 @@ struct AssetInformation {
     std::string AssetBundle;
 };
 
-/// Says where each asset is. Names and GUIDs ignore letter case, and what is unknown gives "" or null.
+/// Says where each asset is. Names and GUIDs ignore letter case, and what is unknown gives none, "" or null.
 class IProvideBundleName : public Interface {
 public:
-    virtual std::string GetAssetBundleName(const std::string& assetName) = 0;
+    /// None for an unknown name, unlike a record that names no bundle.
+    virtual std::optional<std::string> GetAssetBundleName(const std::string& assetName) = 0;
     virtual std::string GetAssetName(const std::string& guid) = 0;
     virtual const AssetInformation* GetAssetInformation(const std::string& guid) = 0;
 };
@@ -31,7 +33,7 @@ public:
     static void Describe(Type<AssetDatabaseReference>& type);
 
     PrepareAssetResult OnPrepareAsset() override { return PrepareAssetResult::AssetWasAlreadyPrepared; }
-    std::string GetAssetBundleName(const std::string& assetName) override;
+    std::optional<std::string> GetAssetBundleName(const std::string& assetName) override;
     std::string GetAssetName(const std::string& guid) override;
     const AssetInformation* GetAssetInformation(const std::string& guid) override;
     const AssetInformation* GetAssetInformationByName(const std::string& assetName);

@@ -56,8 +56,9 @@ Task<> AssetsLoader::ChooseVariantsAsync() {
         _bundledAssetsLoader->SetActiveVariants(_config->VariantsConfig->GetActiveVariantArray());
     const std::string name = _config->VariantsAssetName;
     if (name.empty()) co_return;
-    const auto variants = co_await LoadedAs<AssetBundlesVariants>(_bundledAssetsLoader->LoadAssetAsync(
-        GetAssetBundleNameByAssetName(name), name, WantedType::Of<AssetBundlesVariants>(), LoadMode::Sync));
+    const auto variants = co_await LoadedAs<AssetBundlesVariants>(
+        _bundledAssetsLoader->LoadAssetAsync(GetAssetBundleNameByAssetName(name).value_or(""), name,
+                                             WantedType::Of<AssetBundlesVariants>(), LoadMode::Sync));
     _bundledAssetsLoader->SetActiveVariants(variants->GetActiveVariantArray());
 }
 
@@ -74,8 +75,8 @@ std::string AssetsLoader::GetAssetName(const std::string& guid) const {
     return name;
 }
 
-std::string AssetsLoader::GetAssetBundleNameByAssetName(const std::string& assetName) const {
-    return _assetDatabaseReference ? _assetDatabaseReference->GetAssetBundleName(assetName) : "";
+std::optional<std::string> AssetsLoader::GetAssetBundleNameByAssetName(const std::string& assetName) const {
+    return _assetDatabaseReference ? _assetDatabaseReference->GetAssetBundleName(assetName) : std::nullopt;
 }
 
 Task<> AssetsLoader::LoadSceneByGuidAsync(std::string guid, LoadSceneMode loadSceneMode, LoadMode mode) {
@@ -98,12 +99,12 @@ Task<Ref<Object>> AssetsLoader::LoadObjectByGuidAsync(std::string guid, WantedTy
 
 Task<Ref<Object>> AssetsLoader::LoadObjectByNameAsync(std::string assetName, WantedType wanted, LoadMode mode) {
     co_await InitializeAsync();
-    co_return co_await _bundledAssetsLoader->LoadAssetAsync(GetAssetBundleNameByAssetName(assetName), assetName, wanted,
-                                                            mode);
+    co_return co_await _bundledAssetsLoader->LoadAssetAsync(GetAssetBundleNameByAssetName(assetName).value_or(""),
+                                                            assetName, wanted, mode);
 }
 
-Task<std::vector<Ref<Object>>> AssetsLoader::LoadAllObjectsAsync(std::string assetBundleName, WantedType wanted,
-                                                                 LoadMode mode) {
+Task<std::vector<Ref<Object>>> AssetsLoader::LoadAllObjectsAsync(std::optional<std::string> assetBundleName,
+                                                                 WantedType wanted, LoadMode mode) {
     co_await InitializeAsync();
     co_return co_await _bundledAssetsLoader->LoadAllAssetsAsync(assetBundleName, wanted, mode);
 }
@@ -116,7 +117,7 @@ Task<> AssetsLoader::UnLoadSceneByGuidAsync(std::string guid) {
 
 Task<> AssetsLoader::UnLoadSceneByNameAsync(std::string sceneName) {
     co_await InitializeAsync();
-    co_await _bundledAssetsLoader->UnloadSceneAsync(GetAssetBundleNameByAssetName(sceneName), sceneName);
+    co_await _bundledAssetsLoader->UnloadSceneAsync(GetAssetBundleNameByAssetName(sceneName).value_or(""), sceneName);
 }
 
 Ref<Object> AssetsLoader::FindObjectByGuid(const std::string& assetGuid, WantedType wanted) {
@@ -127,7 +128,8 @@ Ref<Object> AssetsLoader::FindObjectByGuid(const std::string& assetGuid, WantedT
 
 Ref<Object> AssetsLoader::FindObjectByName(const std::string& assetName, WantedType wanted) {
     if (!_isInitialized) return nullptr;
-    return _bundledAssetsLoaderCache->TryGetAsset(GetAssetBundleNameByAssetName(assetName), assetName, wanted);
+    return _bundledAssetsLoaderCache->TryGetAsset(GetAssetBundleNameByAssetName(assetName).value_or(""), assetName,
+                                                  wanted);
 }
 
 }  // namespace VEK::Pelora

@@ -27,7 +27,7 @@ public:
     Task<> LoadSceneByNameAsync(std::string sceneName, LoadSceneMode loadSceneMode, LoadMode mode) override;
     Task<Ref<Object>> LoadObjectByGuidAsync(std::string guid, WantedType wanted, LoadMode mode) override;
     Task<Ref<Object>> LoadObjectByNameAsync(std::string assetName, WantedType wanted, LoadMode mode) override;
-    Task<std::vector<Ref<Object>>> LoadAllObjectsAsync(std::string assetBundleName, WantedType wanted,
+    Task<std::vector<Ref<Object>>> LoadAllObjectsAsync(std::optional<std::string> assetBundleName, WantedType wanted,
                                                        LoadMode mode) override;
     Task<> UnLoadSceneByGuidAsync(std::string guid) override;
     Task<> UnLoadSceneByNameAsync(std::string sceneName) override;
@@ -43,7 +43,8 @@ private:
 
     std::string GetAssetBundleNameByGuid(const std::string& guid) const;
     std::string GetAssetName(const std::string& guid) const;
-    std::string GetAssetBundleNameByAssetName(const std::string& assetName) const;
+    /// None without a database or a record of that name. Only scene loads tell none from an empty name.
+    std::optional<std::string> GetAssetBundleNameByAssetName(const std::string& assetName) const;
 
     Ref<AssetBundlesConfig> _config;
     std::string _bundlesVersion;

@@ -87,22 +87,23 @@ Task<Ref<Object>> BundledAssetsDownloader::LoadAssetAsync(std::string assetBundl
     co_return _loadedObjects[fullName][assetName] = asset;
 }
 
-Task<std::vector<Ref<Object>>> BundledAssetsDownloader::LoadAllAssetsAsync(std::string assetBundleName,
+Task<std::vector<Ref<Object>>> BundledAssetsDownloader::LoadAllAssetsAsync(std::optional<std::string> assetBundleName,
                                                                            WantedType wanted, LoadMode mode) {
-    if (assetBundleName.empty()) throw AssetBundleException("Invalid empty AssetBundleName");
-    const LoadedAssetBundle bundle = co_await LoadAssetBundleAsync(RemapVariantName(assetBundleName));
+    if (!assetBundleName) throw AssetBundleException("Invalid empty AssetBundleName");
+    const LoadedAssetBundle bundle = co_await LoadAssetBundleAsync(RemapVariantName(*assetBundleName));
     co_return co_await AssetBundlesUtils::LoadAllAssetsFromAssetBundleAsync(bundle, wanted, mode);
 }
 
-Task<> BundledAssetsDownloader::LoadSceneAsync(std::string assetBundleName, std::string levelName,
-                                               LoadSceneMode loadSceneMode, LoadMode mode) {
-    if (assetBundleName.empty()) throw AssetBundleException("Invalid empty AssetBundleName");
-    if (levelName.empty()) throw AssetBundleException("Invalid empty levelName");
-    co_await LoadAssetBundleAsync(RemapVariantName(assetBundleName));
+Task<> BundledAssetsDownloader::LoadSceneAsync(std::optional<std::string> assetBundleName,
+                                               std::optional<std::string> levelName, LoadSceneMode loadSceneMode,
+                                               LoadMode mode) {
+    if (!assetBundleName) throw AssetBundleException("Invalid empty AssetBundleName");
+    if (!levelName) throw AssetBundleException("Invalid empty levelName");
+    co_await LoadAssetBundleAsync(RemapVariantName(*assetBundleName));
     if (mode == LoadMode::Async) {
-        co_await Engine::LoadSceneAsync(levelName, loadSceneMode);
+        co_await Engine::LoadSceneAsync(*levelName, loadSceneMode);
     } else {
-        LoadScene(levelName, loadSceneMode);
+        LoadScene(*levelName, loadSceneMode);
     }
 }
 

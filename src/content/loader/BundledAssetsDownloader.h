@@ -17,11 +17,11 @@ public:
 
     void SetSourceAssetBundleURL(const std::string& absolutePath) override;
     Task<> InitializeAsync(std::string manifestAssetBundleName) override;
-    Task<> LoadSceneAsync(std::string assetBundleName, std::string levelName, LoadSceneMode loadSceneMode,
-                          LoadMode mode) override;
+    Task<> LoadSceneAsync(std::optional<std::string> assetBundleName, std::optional<std::string> levelName,
+                          LoadSceneMode loadSceneMode, LoadMode mode) override;
     Task<Ref<Object>> LoadAssetAsync(std::string assetBundleName, std::string assetName, WantedType wanted,
                                      LoadMode mode) override;
-    Task<std::vector<Ref<Object>>> LoadAllAssetsAsync(std::string assetBundleName, WantedType wanted,
+    Task<std::vector<Ref<Object>>> LoadAllAssetsAsync(std::optional<std::string> assetBundleName, WantedType wanted,
                                                       LoadMode mode) override;
     Task<> UnloadSceneAsync(std::string assetBundleName, std::string sceneName) override;
     void SetSimulateDelayMilliseconds(Callback<int()> delay) override { _simulateDelayMilliseconds = std::move(delay); }

@@ -14,19 +14,20 @@ public:
     Signal<std::string> OnBundleFinishedWaitingForDependencies;
 };
 
-/// Loads by bundle name, which may be clean or full. A bundle is loaded once, after its dependencies.
+/// Loads by bundle name, which may be clean or full. A bundle is loaded once, after its dependencies. Where a name may
+/// be none, none fails at once, while an empty name fails as a bundle that the manifest does not know.
 class IBundledAssetsLoader : public IAssetBundleLoaderProfiler {
 public:
     /// The folder that holds the platform folders.
     virtual void SetSourceAssetBundleURL(const std::string& absolutePath) = 0;
     virtual Task<> InitializeAsync(std::string manifestAssetBundleName) = 0;
 
-    virtual Task<> LoadSceneAsync(std::string assetBundleName, std::string levelName, LoadSceneMode loadSceneMode,
-                                  LoadMode mode) = 0;
+    virtual Task<> LoadSceneAsync(std::optional<std::string> assetBundleName, std::optional<std::string> levelName,
+                                  LoadSceneMode loadSceneMode, LoadMode mode) = 0;
     virtual Task<Ref<Object>> LoadAssetAsync(std::string assetBundleName, std::string assetName, WantedType wanted,
                                              LoadMode mode) = 0;
-    virtual Task<std::vector<Ref<Object>>> LoadAllAssetsAsync(std::string assetBundleName, WantedType wanted,
-                                                              LoadMode mode) = 0;
+    virtual Task<std::vector<Ref<Object>>> LoadAllAssetsAsync(std::optional<std::string> assetBundleName,
+                                                              WantedType wanted, LoadMode mode) = 0;
     virtual Task<> UnloadSceneAsync(std::string assetBundleName, std::string sceneName) = 0;
 
     virtual void SetSimulateDelayMilliseconds(Callback<int()> delay) = 0;

@@ -41,7 +41,7 @@ private:
     Task<Ref<Object>> LoadObjectByNameAsync(std::string assetName, WantedType wanted, LoadMode mode) override {
         return _loader->LoadObjectByNameAsync(std::move(assetName), wanted, mode);
     }
-    Task<std::vector<Ref<Object>>> LoadAllObjectsAsync(std::string assetBundleName, WantedType wanted,
+    Task<std::vector<Ref<Object>>> LoadAllObjectsAsync(std::optional<std::string> assetBundleName, WantedType wanted,
                                                        LoadMode mode) override {
         return _loader->LoadAllObjectsAsync(std::move(assetBundleName), wanted, mode);
     }

@@ -43,9 +43,11 @@ private:
         const auto response = co_await Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(request);
         const bool holdsBack = Toolbox::Get<IUiServiceNew>()->IsConversationEnvironmentInUse();
 
-        quests->UpdateQuestProgress(Required(response.has_quest(), response.quest()));
+        Protobuf::AnswerRecords records;
+        const auto* quest = records.Find(response.has_quest(), response.quest());
+        if (quest) quests->UpdateQuestProgress(*quest);
         quests->UpdateQuestProgress(response.newquest());
-        if (!response.quest().has_task()) {
+        if (quest && !quest->has_task()) {
             Toolbox::Get<IStickerService>()->AddOwnedStickers(response.newstickerid());
             OutQuestCompleted.Set(
                 Toolbox::Get<Balancing::IBalancingService>()->GetBalancingDataWithId<questType>(info.QuestId));
@@ -57,6 +59,7 @@ private:
         Present(gains, holdsBack);
         if (response.has_playerlevel())
             co_await PresentAsync(Toolbox::Get<IPlayerService>()->HandleLevel(response.playerlevel()), holdsBack);
+        records.ThrowIfAnyLacked();
         co_return true;
     }
 

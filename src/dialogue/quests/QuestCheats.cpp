@@ -21,14 +21,16 @@ using namespace Protobuf::Game;
 /// Applies a forced completion at once, whether or not a conversation is on screen.
 template <class TResponse>
 void HandleSystemChanges(const TResponse& response, int sequenceNumber) {
-    const Protobuf::QuestParam& quest = Protobuf::Required(response.has_quest(), response.quest());
+    Protobuf::AnswerRecords records;
     if (response.has_playerlevel()) {
         XpGainHelper().DisplayAndForgetFullXpGain(Toolbox::Get<IPlayerService>()->HandleLevel(response.playerlevel()));
     }
     ApplyItemsAtPlayer(response.item(), sequenceNumber, InventoryItemDifferenceSettings::IgnoreNegatives);
-    Toolbox::Get<IQuestService>()->UpdateQuestProgress(quest);
+    const auto* quest = records.Find(response.has_quest(), response.quest());
+    if (quest) Toolbox::Get<IQuestService>()->UpdateQuestProgress(*quest);
     Toolbox::Get<IQuestService>()->UpdateQuestProgress(response.newquest());
-    if (!quest.has_task()) Toolbox::Get<IStickerService>()->AddOwnedStickers(response.newstickerid());
+    if (quest && !quest->has_task()) Toolbox::Get<IStickerService>()->AddOwnedStickers(response.newstickerid());
+    records.ThrowIfAnyLacked();
 }
 
 class CompleteQuestCheatMessage final

@@ -80,13 +80,15 @@ struct Decoder {
         Fail();
     }
 
-    std::string Text() {
+    std::string_view TextView() {
         const std::size_t size = Count(rest.size());
         if (size > rest.size()) Fail();
-        std::string text(rest.substr(0, size));
+        const std::string_view text = rest.substr(0, size);
         rest.remove_prefix(size);
         return text;
     }
+
+    std::string Text() { return std::string(TextView()); }
 
     Data Tree(int depth) {
         if (depth > kDeepestNesting) Fail();
@@ -103,21 +105,40 @@ struct Decoder {
         }
         return data;
     }
+
+    /// Steps over a tree, with the checks of `Tree` that need no memory.
+    void Skip(int depth) {
+        if (depth > kDeepestNesting) Fail();
+        const auto kind = static_cast<Data::Kind>(Count(static_cast<std::size_t>(Data::Kind::Map)));
+        if (kind != Data::Kind::List && kind != Data::Kind::Map) {
+            TextView();
+            return;
+        }
+        for (std::size_t left = Count(rest.size()); left > 0; --left) {
+            if (kind == Data::Kind::Map) TextView();
+            Skip(depth + 1);
+        }
+    }
 };
 
 }  // namespace
 
 void PackedAsset::Expand() {
-    if (compressedData.empty()) return;
-    // The values that stand for "unknown" and "error" are too large as well.
-    const auto size = ZSTD_getFrameContentSize(compressedData.data(), compressedData.size());
-    if (size > kLargestTree) Decoder::Fail();
-    const auto bytes = std::make_unique_for_overwrite<char[]>(size);
-    if (ZSTD_decompress(bytes.get(), size, compressedData.data(), compressedData.size()) != size) Decoder::Fail();
-    Decoder tree{{bytes.get(), size}};
+    if (packedData.empty()) return;
+    std::unique_ptr<char[]> expanded;
+    std::string_view bytes = packedData;
+    if (isCompressed) {
+        // The values that stand for "unknown" and "error" are too large as well.
+        const auto size = ZSTD_getFrameContentSize(packedData.data(), packedData.size());
+        if (size > kLargestTree) Decoder::Fail();
+        expanded = std::make_unique_for_overwrite<char[]>(size);
+        if (ZSTD_decompress(expanded.get(), size, packedData.data(), packedData.size()) != size) Decoder::Fail();
+        bytes = {expanded.get(), size};
+    }
+    Decoder tree{bytes};
     data = tree.Tree(0);
     if (!tree.rest.empty()) Decoder::Fail();
-    std::string().swap(compressedData);
+    std::string().swap(packedData);
 }
 
 std::string EncodeBundle(const PackedBundle& bundle) {
@@ -152,10 +173,15 @@ PackedBundle DecodeBundleLazily(std::string_view file) {
     for (std::size_t left = body.Count(body.rest.size()); left > 0; --left) {
         PackedAsset asset{body.Text(), static_cast<AssetKind>(body.Count(static_cast<std::size_t>(AssetKind::Alias))),
                           body.Text()};
-        if (body.Count(1) != 0) {
-            asset.compressedData = body.Text();
+        asset.isCompressed = body.Count(1) != 0;
+        if (asset.isCompressed) {
+            asset.packedData = body.Text();
+        } else if (asset.kind == AssetKind::Alias) {
+            asset.data = body.Tree(0);  // the bundle follows it without loading it
         } else {
-            asset.data = body.Tree(0);
+            const std::string_view tree = body.rest;
+            body.Skip(0);
+            asset.packedData = tree.substr(0, tree.size() - body.rest.size());
         }
         bundle.assets.push_back(std::move(asset));
     }

@@ -18,8 +18,10 @@ struct PackedAsset {
     std::string type;
     /// Its fields, its root object, the list of its root objects, or the name in the built-in store that it stands for.
     Data data;
-    /// Holds the place of `data` in an asset that is not expanded yet.
-    std::string compressedData;
+    /// Holds the place of `data` in an asset that is not expanded yet: its encoded tree, which is far smaller.
+    std::string packedData;
+    /// Whether `packedData` is compressed, as it is for a large asset.
+    bool isCompressed = false;
 
     /// Fills `data` if it is still compressed. Throws `ContentError` when it is damaged.
     void Expand();
@@ -34,7 +36,8 @@ struct PackedBundle {
 std::string EncodeBundle(const PackedBundle& bundle);
 /// Throws `ContentError` for anything but a whole, unchanged bundle file.
 PackedBundle DecodeBundle(std::string_view file);
-/// The same, but large assets stay compressed, which spares the time and memory of those that are never loaded.
+/// The same, but the assets other than aliases stay encoded, and large ones compressed, which spares the time and
+/// memory of those that are never loaded.
 PackedBundle DecodeBundleLazily(std::string_view file);
 
 /// Puts the header, with a digest of `body`, in front of it.

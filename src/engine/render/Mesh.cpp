@@ -87,4 +87,10 @@ void Mesh::Complete() {
     _bounds = BoundsOf(_geometry.positions);
 }
 
+void Mesh::ReleaseDrawingData() {
+    std::vector<Vector3>().swap(_geometry.normals);
+    std::vector<Color32>().swap(_geometry.colors);
+    std::vector<Vector2>().swap(_geometry.uvs);
+}
+
 }  // namespace Engine

@@ -38,6 +38,10 @@ public:
     const std::vector<uint32_t>& Indices() const { return _geometry.indices; }
     const Bounds& LocalBounds() const { return _bounds; }
 
+    /// For the graphics device, once it has its own copy: drops the normals, colours and texture coordinates, which
+    /// only drawing reads. Positions and indices stay for colliders.
+    void ReleaseDrawingData();
+
 private:
     /// Throws unless the lists fit each other, and works out what follows from them.
     void Complete();

@@ -1,6 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/render/Texture.h"
@@ -9,8 +10,11 @@
 namespace Engine {
 namespace {
 
-/// A window of the usual size seldom fills the first page, which takes a quarter of the memory.
-constexpr int kFirstPageSize = 1024;
+/// A window of the usual size fills a few shelves of the first page, so that starts short; each page after it is twice
+/// as tall until it is square, and a full square page is followed by a large one. Power-of-two sides keep the texture
+/// coordinates of a glyph exact on a page of any height.
+constexpr int kFirstPageWidth = 1024;
+constexpr int kFirstPageHeight = 128;
 constexpr int kLaterPageSize = 2048;
 constexpr int kWhiteSize = 4;
 /// Clear texels around each glyph, which its quad includes so that filtering fades its edge.
@@ -21,7 +25,7 @@ constexpr Color32 kClear{255, 255, 255, 0};
 }  // namespace
 
 GlyphAtlas::GlyphAtlas() {
-    StartPage();
+    StartPage(0);
 }
 
 GlyphAtlas::~GlyphAtlas() = default;
@@ -40,9 +44,17 @@ AtlasGlyph GlyphAtlas::Find(const Typeface& typeface, uint32_t glyph, int pixelS
     return _glyphs[key] = stored;
 }
 
-void GlyphAtlas::StartPage() {
-    _pageSize = _page ? kLaterPageSize : kFirstPageSize;
-    _page = MakeOwned<Texture>(_pageSize, _pageSize, kClear);
+void GlyphAtlas::StartPage(int glyphHeight) {
+    if (!_page) {
+        _pageWidth = kFirstPageWidth;
+        _pageHeight = kFirstPageHeight;
+    } else if (_pageHeight == _pageWidth) {
+        _pageWidth = _pageHeight = kLaterPageSize;
+    } else {
+        _pageHeight = std::min(
+            _pageWidth, std::max(_pageHeight * 2, static_cast<int>(std::bit_ceil(static_cast<unsigned>(glyphHeight)))));
+    }
+    _page = MakeOwned<Texture>(_pageWidth, _pageHeight, kClear);
     _glyphs.clear();
     for (int row = 0; row < kWhiteSize; ++row) std::ranges::fill(_page->EditRows(row, 1).first(kWhiteSize), Color32{});
     _shelfX = kWhiteSize + kBorder;
@@ -53,13 +65,13 @@ void GlyphAtlas::StartPage() {
 AtlasGlyph GlyphAtlas::Store(const GlyphBitmap& bitmap) {
     const int width = bitmap.columns + 2 * kBorder;
     const int height = bitmap.rows + 2 * kBorder;
-    if (bitmap.coverage.empty() || std::max(width, height) > kFirstPageSize - kWhiteSize - kBorder) return {};
+    if (bitmap.coverage.empty() || std::max(width, height) > kFirstPageWidth - kWhiteSize - kBorder) return {};
 
-    if (_shelfX + width > _pageSize) {
+    if (_shelfX + width > _pageWidth) {
         _shelfX = 0;
         _shelfY += std::exchange(_shelfHeight, 0);
     }
-    if (_shelfY + height > _pageSize) StartPage();
+    if (_shelfY + height > _pageHeight) StartPage(height);
 
     auto coverage = bitmap.coverage.begin();
     for (int row = bitmap.rows - 1; row >= 0; --row) {
@@ -69,12 +81,12 @@ AtlasGlyph GlyphAtlas::Store(const GlyphBitmap& bitmap) {
 
     const Vector2 size(width, height);
     const Vector2 corner(bitmap.left - kBorder, bitmap.top - bitmap.rows - kBorder);
-    const auto pageSize = static_cast<float>(_pageSize);
+    const Vector2 pageSize(_pageWidth, _pageHeight);
     const Vector2 uv = Vector2(_shelfX, _shelfY) / pageSize;
     _shelfX += width;
     _shelfHeight = std::max(_shelfHeight, height);
     return {.box = {corner.x / Typeface::kOversampling, corner.y, size.x / Typeface::kOversampling, size.y},
-            .uv = {uv.x, uv.y, size.x / pageSize, size.y / pageSize}};
+            .uv = {uv.x, uv.y, size.x / pageSize.x, size.y / pageSize.y}};
 }
 
 }  // namespace Engine

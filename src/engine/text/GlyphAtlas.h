@@ -35,11 +35,13 @@ public:
     static Vector2 WhiteUv();
 
 private:
-    void StartPage();
+    /// Replaces the page with a larger one, which has room for a glyph of that height.
+    void StartPage(int glyphHeight);
     AtlasGlyph Store(const GlyphBitmap& bitmap);
 
     Owned<Texture> _page;
-    int _pageSize = 0;
+    int _pageWidth = 0;
+    int _pageHeight = 0;
     std::unordered_map<uint64_t, AtlasGlyph> _glyphs;
     int _shelfX = 0;
     int _shelfY = 0;

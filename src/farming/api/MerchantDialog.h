@@ -3,6 +3,7 @@
 #include "engine/core/RunTicket.h"
 #include "net/schema/SubMessages.pb.h"
 #include "presentation/api/AUiViewNew.h"
+#include "presentation/api/AudioAsset.h"
 
 namespace VEK::Pelora {
 
@@ -10,6 +11,7 @@ namespace Balancing {
 class ResourceBalancingAsset;
 }
 
+class ConversationActor;
 class ConversationActorView;
 class MerchantActorPanel;
 class MerchantItemTradeDialog;
@@ -58,6 +60,10 @@ private:
     TradeType _tradeType = TradeType::Buy;
     Offer _stockItems;
     Offer _acceptedItems;
+    /// Loaded at the first opening, and kept.
+    Ref<ConversationActor> _playerConversationActor;
+    /// Loaded at the first completed trade, and kept.
+    Ref<AudioAsset> _tradeCompleteAudioAsset;
     /// The dialog is open, and the two lists are this opening's.
     bool _hasOffers = false;
     /// The view id of the trade dialog that was opened last; 0 for none.

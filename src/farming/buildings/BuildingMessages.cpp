@@ -10,9 +10,11 @@ namespace {
 
 template <class TResponse>
 void ApplyPaidBuilding(const TResponse& response, int sequenceNumber) {
-    auto update = BuildingUpdateInfo::Of(Required(response.has_building(), response.building()));
+    Protobuf::AnswerRecords records;
     Toolbox::Get<IInventoryService>()->UpdateInventory(response.item(), sequenceNumber);
-    Toolbox::Get<IBuildingService>()->UpdateBuildingsInBackground(std::move(update));
+    if (const auto* building = records.Find(response.has_building(), response.building()))
+        Toolbox::Get<IBuildingService>()->UpdateBuildingsInBackground(BuildingUpdateInfo::Of(*building));
+    records.ThrowIfAnyLacked();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "farming/fields/FarmFieldUpdateHandler.h"
 
+#include <algorithm>
+
 #include "content/api/FieldRecipeBalancingAsset.h"
 #include "engine/entities/EntityWorld.h"
 #include "farming/api/Timed.h"
@@ -37,14 +39,7 @@ int FarmFieldUpdateHandler::GetPlantStatusFromTime(const Protobuf::FieldSpotPara
     if (!recipe) return 0;
     if (remainingTime <= 0) return asset->GetStageCount() - 1;
 
-    // Stages are counted back from the end of the growth.
-    const float stageLength = StageLength(*recipe, *asset);
-    float bound = stageLength;
-    for (int stage = asset->GetStageCount() - 2; stage > 1; --stage) {
-        if (remainingTime <= bound) return stage;
-        bound += stageLength;
-    }
-    return 1;
+    return std::max(asset->GetStageCount() - 1 - SlotOfRemainingTime(*recipe, *asset, remainingTime).SlotsLeft, 1);
 }
 
 void FarmFieldUpdateHandler::UpdateFieldTime(Entity entity, int remainingGrowthTime, EntityCommands& commandBuffer,

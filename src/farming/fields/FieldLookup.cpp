@@ -1,5 +1,7 @@
 #include "farming/fields/FieldLookup.h"
 
+#include <algorithm>
+
 #include "app/api/ISaveService.h"
 #include "app/api/Toolbox.h"
 #include "content/api/FieldRecipeBalancingAsset.h"
@@ -43,8 +45,18 @@ float RemainingGrowthTime(const EntityWorld& world, Entity field, float now) {
     return timer ? timer->TriggerTime - now : 0;
 }
 
-float StageLength(const fieldRecipeType& recipe, const FieldRecipeBalancingAsset& asset) {
-    return static_cast<float>(recipe.growthTime) / static_cast<float>(asset.GetStageCount() - 2);
+StageSlot SlotOfRemainingTime(const fieldRecipeType& recipe, const FieldRecipeBalancingAsset& asset,
+                              float remainingTime) {
+    // Scaled by the number of stages, the slot bounds are whole multiples of the growth time, which a float holds
+    // exactly; bounds summed from L stage by stage drift off them, and a time at a bound then loses a whole stage.
+    const int stages = std::max(asset.GetStageCount() - 2, 1);
+    const auto growthTime = static_cast<float>(recipe.growthTime);
+    const float scaled = std::min(remainingTime * static_cast<float>(stages), growthTime * static_cast<float>(stages));
+    int slotsLeft = 1;
+    while (slotsLeft < stages && scaled > growthTime * static_cast<float>(slotsLeft)) ++slotsLeft;
+    // Exact, since the scaled time is at most twice the slot's lower bound.
+    const float inSlot = scaled - growthTime * static_cast<float>(slotsLeft - 1);
+    return {slotsLeft, inSlot / static_cast<float>(stages)};
 }
 
 }  // namespace VEK::Pelora

@@ -227,13 +227,14 @@ Task<> GatherAction::DoNetworkAndResultsAsync(float animationClipLength, Callbac
     const auto reply = co_await SendDuringClipAsync(message, animationClipLength);
 
     const Vector3 position = Position();
+    Protobuf::AnswerRecords records;
     UpdateInventoryAndDropPellets(reply.item(), message->LastSequenceNumber(), position);
     onGathered();
     if (const auto& sound = _gatherSpot->GatheringFinishedSound())
         Toolbox::Get<ISoundMappingService>()->Play(sound->Id(), position);
-    const LevelDifference difference =
-        Toolbox::Get<IPlayerService>()->HandleLevel(Protobuf::Required(reply.has_playerlevel(), reply.playerlevel()));
-    co_await XpGainHelper{position}.DisplayFullXpGainAsync(difference);
+    if (const auto* level = records.Find(reply.has_playerlevel(), reply.playerlevel()))
+        co_await XpGainHelper{position}.DisplayFullXpGainAsync(Toolbox::Get<IPlayerService>()->HandleLevel(*level));
+    records.ThrowIfAnyLacked();
 }
 
 void GatherAction::UpdateInventoryAndDropPellets(const WireList<Protobuf::ItemParam>& items, int version,

@@ -11,7 +11,11 @@ bool StickerService::HasSticker(int stickerId) const {
 
 void StickerService::SetAllOwnedStickers(const Ids& ownedStickerIds) {
     _ownedStickers.clear();
-    AddOwnedStickers(ownedStickerIds);
+    for (const int id : ownedStickerIds) {
+        if (!HasSticker(id)) _ownedStickers.push_back(id);
+    }
+    _stickerArrayCache.assign(ownedStickerIds.begin(), ownedStickerIds.end());
+    Toolbox::Get<IEventsDispatcher>()->SendEvent<StickersUpdatedEvent>();
 }
 
 void StickerService::AddOwnedStickers(const Ids& newStickerIds) {
@@ -32,6 +36,7 @@ void StickerService::AddOwnedStickers(const Ids& newStickerIds, std::vector<int>
         _ownedStickers.push_back(id);
         stickerDifferences.push_back(id);
     }
+    _stickerArrayCache = _ownedStickers;
     Toolbox::Get<IEventsDispatcher>()->SendEvent<StickersUpdatedEvent>();
 }
 

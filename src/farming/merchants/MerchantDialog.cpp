@@ -53,14 +53,17 @@ Task<> MerchantDialog::Show(int merchantId) {
 Task<> MerchantDialog::FillAsync(RunTicket opening) {
     const int merchantId = _merchantId;
     const auto loader = Toolbox::Get<IAssetsLoader>();
-    const auto player = co_await loader->LoadAssetByGuidAsync<SceneObject>(_playerConversationActorGuid);
+    if (!_playerConversationActor) {
+        const auto player = co_await loader->LoadAssetByGuidAsync<SceneObject>(_playerConversationActorGuid);
+        _playerConversationActor = player->GetComponent<ConversationActor>();
+    }
     const auto merchant =
         co_await Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<MerchantBalancingAsset>(merchantId);
     if (!merchant)
         throw MissingObjectError(fmt::format("Could not find {0} with id {1}", "MerchantBalancingAsset", merchantId));
     const Ref<ConversationActor> merchantActor = co_await merchant->GetConversationActorAsync(loader);
     if (!_openings.IsCurrent(opening)) co_return;
-    _conversationActorView->InitializeActorsInBackground({player->GetComponent<ConversationActor>(), merchantActor});
+    _conversationActorView->InitializeActorsInBackground({_playerConversationActor, merchantActor});
 
     const auto info =
         co_await Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(MerchantInfoMessage::Create(merchantId));
@@ -172,9 +175,11 @@ Task<> MerchantDialog::OnSellClick(Protobuf::ItemParam item) {
 }
 
 Task<> MerchantDialog::PlayTradeCompleteSoundAsync() {
-    const auto sound =
-        co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<AudioAsset>(_tradeCompleteAudioAssetRef);
-    Toolbox::Get<IAudioSystem>()->Play(sound);
+    if (!_tradeCompleteAudioAsset) {
+        _tradeCompleteAudioAsset =
+            co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<AudioAsset>(_tradeCompleteAudioAssetRef);
+    }
+    Toolbox::Get<IAudioSystem>()->Play(_tradeCompleteAudioAsset);
 }
 
 }  // namespace VEK::Pelora

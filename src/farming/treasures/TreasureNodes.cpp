@@ -46,11 +46,13 @@ void LootTreasureMessageNode::Describe(Type<LootTreasureMessageNode>& type) {
 Task<bool> LootTreasureMessageNode::OnExecuteAsync() {
     const auto request = LootTreasureMessage::Create(InTreasureId.Get());
     const auto reply = co_await Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(request);
-    OutLevelDifference.Set(
-        Toolbox::Get<IPlayerService>()->HandleLevel(Protobuf::Required(reply.has_playerlevel(), reply.playerlevel())));
+    Protobuf::AnswerRecords records;
+    if (const auto* level = records.Find(reply.has_playerlevel(), reply.playerlevel()))
+        OutLevelDifference.Set(Toolbox::Get<IPlayerService>()->HandleLevel(*level));
     std::vector<InventoryItemDifference> differences;
     Toolbox::Get<IInventoryService>()->UpdateInventory(reply.item(), request->LastSequenceNumber(), differences,
                                                        InventoryItemDifferenceSettings::IgnoreNegatives);
+    records.ThrowIfAnyLacked();  // a failed node's outputs keep their values
     OutItemDifferences.Set(std::move(differences));
     co_return true;
 }

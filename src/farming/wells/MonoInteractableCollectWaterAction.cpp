@@ -78,9 +78,11 @@ Task<> MonoInteractableCollectWaterAction::RunNetworkAndPelletsAsync(int buildin
     const Vector3 position = Position();
     const auto message = GetWaterFromWellMessage::Create(buildingId);
     const auto response = co_await SendDuringClipAsync(message, animationLength);
-    const auto update = BuildingUpdateInfo::Of(Required(response.has_building(), response.building()));
+    Protobuf::AnswerRecords records;
     CollectItems(response.item(), message->LastSequenceNumber(), position);
-    co_await Toolbox::Get<IBuildingService>()->UpdateBuildingsAsync(update);
+    if (const auto* well = records.Find(response.has_building(), response.building()))
+        co_await Toolbox::Get<IBuildingService>()->UpdateBuildingsAsync(BuildingUpdateInfo::Of(*well));
+    records.ThrowIfAnyLacked();
 }
 
 }  // namespace VEK::Pelora

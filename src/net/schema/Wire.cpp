@@ -65,4 +65,18 @@ std::size_t GetHashCode(const google::protobuf::Message& message) {
     return std::hash<std::string>{}(message.SerializeAsString());
 }
 
+InvalidMessageException LackedRecordsError(const std::vector<std::string>& recordNames) {
+    std::string names;
+    for (std::size_t index = 0; index < recordNames.size(); ++index) {
+        names += (index == 0 ? "" : index + 1 == recordNames.size() ? " and " : ", ") + recordNames[index];
+    }
+    return InvalidMessageException("The server's answer lacks its " + names);
+}
+
+void AnswerRecords::ThrowIfAnyLacked() const {
+    if (!_lacked.empty()) {
+        throw LackedRecordsError(_lacked);
+    }
+}
+
 }  // namespace VEK::Pelora::Protobuf

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace google::protobuf {
 class Message;
@@ -36,14 +37,43 @@ std::string ToString(const google::protobuf::Message& message);
 bool Equals(const google::protobuf::Message& left, const google::protobuf::Message& right);
 std::size_t GetHashCode(const google::protobuf::Message& message);
 
-/// An absent record reads as zeros, which must never be applied. This throws InvalidMessageException instead:
-/// `Required(response.has_today(), response.today())`.
+/// The error of an answer that lacks a record: "The server's answer lacks its FieldSpotParam".
+InvalidMessageException LackedRecordsError(const std::vector<std::string>& recordNames);
+
+/// An absent record reads as zeros, which must never be applied. This throws InvalidMessageException instead, for a
+/// record without which nothing of the answer applies: `Required(response.has_today(), response.today())`.
 template <class TRecord>
 const TRecord& Required(bool isPresent, const TRecord& record) {
     if (!isPresent) {
-        throw InvalidMessageException("The server's answer lacks its " + TRecord::descriptor()->name());
+        throw LackedRecordsError({TRecord::descriptor()->name()});
     }
     return record;
 }
+
+/// Hands out the records of an answer of several, so that every step whose record is present applies, in order,
+/// before the answer fails for those it lacks, as a failure at any other step would fail it:
+///
+///     AnswerRecords records;
+///     if (const auto* spot = records.Find(response.has_fieldspot(), response.fieldspot())) Apply(*spot);
+///     ...
+///     records.ThrowIfAnyLacked();
+class AnswerRecords {
+public:
+    /// The record; null when it is absent, which the step then skips.
+    template <class TRecord>
+    const TRecord* Find(bool isPresent, const TRecord& record) {
+        if (isPresent) {
+            return &record;
+        }
+        _lacked.push_back(TRecord::descriptor()->name());
+        return nullptr;
+    }
+
+    /// Throws InvalidMessageException naming what Find did not find.
+    void ThrowIfAnyLacked() const;
+
+private:
+    std::vector<std::string> _lacked;
+};
 
 }  // namespace VEK::Pelora::Protobuf

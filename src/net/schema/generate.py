@@ -41,10 +41,28 @@ def joined_source(protos):
     return lines
 
 
+# The schema is shared with the server, which gives these files the common records' import although they use none.
+IMPORTS_KEPT_UNUSED = {
+    ("game/ChangePlayerName.proto", "SubMessages.proto"),
+    ("game/CheckPlayerName.proto", "SubMessages.proto"),
+}
+
+
+def is_kept_unused_import(line):
+    warning = re.fullmatch(r"(\S+):\d+:\d+: warning: Import (\S+) is unused\.", line)
+    return bool(warning) and warning.groups() in IMPORTS_KEPT_UNUSED
+
+
+def run_protoc(protoc, output, protos):
+    result = subprocess.run([protoc, "--proto_path=.", f"--cpp_out={output}", *protos], stderr=subprocess.PIPE, text=True)
+    sys.stderr.writelines(line for line in result.stderr.splitlines(True) if not is_kept_unused_import(line.rstrip()))
+    result.check_returncode()
+
+
 def main(protoc, output, *protos):
     output = Path(output)
     output.mkdir(parents=True, exist_ok=True)
-    subprocess.run([protoc, "--proto_path=.", f"--cpp_out={output}", *protos], check=True)
+    run_protoc(protoc, output, protos)
 
     folders = defaultdict(list)
     for proto in map(Path, protos):

@@ -8,12 +8,23 @@ namespace {
 /// while a child is running.
 class ALoopNode : public CompositeNode {
 protected:
+    /// Where a loop executed again after a failure, without a reset, starts: at the child that failed, or at the child
+    /// it started from.
+    enum class AfterFailure { ResumeAtFailedChild, ResumeAtStartChild };
+
+    explicit ALoopNode(AfterFailure afterFailure) : _afterFailure(afterFailure) {}
+
     /// Success means that the loop goes on with the next element.
     Status RunChildren() {
-        for (; _child < Children().size(); ++_child) {
-            const Status status = Children()[_child]->Tick();
-            if (status == Status::Failure || status == Status::Running) return status;
-            if (status == Status::Success) Children()[_child]->Reset();
+        for (std::size_t child = _child; child < Children().size(); ++child) {
+            if (_afterFailure == AfterFailure::ResumeAtFailedChild) _child = child;
+            const Status status = Children()[child]->Tick();
+            if (status == Status::Failure) return status;
+            if (status == Status::Running) {
+                _child = child;
+                return status;
+            }
+            if (status == Status::Success) Children()[child]->Reset();
         }
         _child = 0;
         return Status::Success;
@@ -24,12 +35,15 @@ protected:
 private:
     void OnReset() override { _element = _child = 0; }
 
+    AfterFailure _afterFailure;
     std::size_t _child = 0;
 };
 
 /// The outputs keep the last element.
 class ForLoopCompositeNode : public ALoopNode {
 public:
+    ForLoopCompositeNode() : ALoopNode(AfterFailure::ResumeAtFailedChild) {}
+
     static void Describe(Type<ForLoopCompositeNode>& type) {
         type.Base<CompositeNode>()
             .Field("InListParameter", &ForLoopCompositeNode::InListParameter)
@@ -59,6 +73,8 @@ private:
 /// Walks the values of a dictionary, and empties its output after the last.
 class ForEachCompositeNode : public ALoopNode {
 public:
+    ForEachCompositeNode() : ALoopNode(AfterFailure::ResumeAtStartChild) {}
+
     static void Describe(Type<ForEachCompositeNode>& type) {
         type.Base<CompositeNode>()
             .Field("DictParameter", &ForEachCompositeNode::DictParameter)

@@ -48,6 +48,11 @@ void HudXpPanel::OnCreated() {
     pellets->SetRotation({});
 }
 
+void HudXpPanel::OnDestroyed() {
+    // Out of the panel's tree since it woke, so it would outlive the panel.
+    if (_xpParticleSystem) _xpParticleSystem->GetSceneObject()->Destroy();
+}
+
 void HudXpPanel::SetXpValue(std::int64_t newXpValue, std::int64_t xpGainValue, std::int64_t minXpValue,
                             std::int64_t maxXpValue) {
     _minAmount = minXpValue;
@@ -135,7 +140,7 @@ Task<> HudXpPanel::BeginPelletAnimation(float totalSeconds, float particleLifeti
     const int lifetime = TruncateToInt(particleLifetime * 1000);
 
     _followBezierCurve->SetEnabled(true);
-    while (count > 0 && _lastParticlePlayId.IsCurrent(play) && _xpParticleSystem) {
+    while (count > 0 && _lastParticlePlayId.IsCurrent(play) && !IsDestroyed() && _xpParticleSystem) {
         _xpParticleSystem->Emit(1);
         if (--count == 0) break;
         EmitXpBarInMillis(lifetime);

@@ -43,6 +43,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnDestroyed() override;
 
     void ShowAmount(std::int64_t amount);
     void UpdateFillBar(float percentage);

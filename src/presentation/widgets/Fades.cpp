@@ -33,7 +33,8 @@ void CanvasFadeAnimation::Describe(Type<CanvasFadeAnimation>& type) {
 }
 
 void CanvasFadeAnimation::OnFrame() {
-    _timeRemaining -= Clock::DeltaTime();
+    _timePassed += Clock::DeltaTime();
+    _timeRemaining = static_cast<float>(_fadeDuration - _timePassed);
     if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>())
         group->SetAlpha(_timeRemaining > 0 ? _fadeDuration / _timeRemaining : 0);
     if (_timeRemaining <= 0) GetSceneObject()->Destroy();

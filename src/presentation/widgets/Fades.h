@@ -37,12 +37,18 @@ public:
     static void Describe(Type<CanvasFadeAnimation>& type);
 
 private:
-    void OnStarted() override { _timeRemaining = _fadeDuration; }
+    void OnStarted() override {
+        _timeRemaining = _fadeDuration;
+        _timePassed = 0;
+    }
     void OnFrame() override;
 
     float _fadeDuration = 2;
 
     float _timeRemaining = 0;
+    /// The frame times summed without rounding, as the clock sums them: taking each from the remaining time would
+    /// round at every frame and end the fade a frame late.
+    double _timePassed = 0;
 };
 
 }  // namespace VEK::Pelora

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "net/schema/Wire.h"
 #include "net/schema/game/PlayerLevelChoices.pb.h"
 #include "net/schema/game/PlayerLevelUp.pb.h"
 #include "world/api/PlayerLevelUpEvent.h"
@@ -27,9 +26,10 @@ public:
     }
 
 private:
+    /// Without its level the answer's other records are still applied by its sender, which then fails.
     void HandleResponse(const ResponseType& response, int) override {
-        const auto& level = Required(response.has_playerlevel(), response.playerlevel());
-        Toolbox::Get<IEventsDispatcher>()->SendEvent(MakeOwned<PlayerLevelUpEvent>(level.level()));
+        if (response.has_playerlevel())
+            Toolbox::Get<IEventsDispatcher>()->SendEvent(MakeOwned<PlayerLevelUpEvent>(response.playerlevel().level()));
     }
 };
 

@@ -53,12 +53,15 @@ Task<LevelUpItem> ChooseAsync(LevelUpDialogProperties properties) {
 Task<LevelDifference> TakeRewardAsync(XpGainHelper helper, LevelUpItem chosen) {
     const auto message = PlayerLevelUpMessage::Create(chosen.StickerId, chosen.ResourceId);
     const auto response = co_await Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(message);
+    Protobuf::AnswerRecords records;
     Toolbox::Get<IStickerService>()->AddOwnedStickers(response.newstickerid());
     std::vector<InventoryItemDifference> gains;
     Toolbox::Get<IInventoryService>()->UpdateInventory(response.item(), message->LastSequenceNumber(), gains,
                                                        InventoryItemDifferenceSettings::IgnoreNegatives);
     Toolbox::Get<IRewardPelletService>()->SpawnItemDifferences(gains, SpawnPositionOf(helper));
-    co_return Toolbox::Get<IPlayerService>()->HandleLevel(response.playerlevel());
+    const auto* level = records.Find(response.has_playerlevel(), response.playerlevel());
+    records.ThrowIfAnyLacked();
+    co_return Toolbox::Get<IPlayerService>()->HandleLevel(*level);
 }
 
 /// One pass. It answers the new difference when it has taken a level.

@@ -29,19 +29,22 @@ Task<std::string> PlayerInfoInitializer::InitializeAsync() {
     try {
         const auto info =
             co_await Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(PlayerInfoMessage::Create());
-        const Protobuf::LevelParam& level = Protobuf::Required(info.has_playerlevel(), info.playerlevel());
+        Protobuf::AnswerRecords records;
         if (info.name().empty()) {
             if (_playerCustomizeInitializer) _playerCustomizeInitializer->SetActive(true);
             if (_defaultInitializer) _defaultInitializer->SetActive(false);
         }
         const auto player = Toolbox::Get<IPlayerService>();
         player->SetPlayerName(info.name());
-        const LevelDifference difference = player->HandleLevel(level);
-        if (difference.IsLevelUpPending) {
-            const auto displayer =
-                co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(_delayedLevelUpObject);
-            displayer->Instantiate()->GetComponent<IDeferredLevelUpDisplayer>()->SetLevelDifference(difference);
+        if (const auto* level = records.Find(info.has_playerlevel(), info.playerlevel())) {
+            const LevelDifference difference = player->HandleLevel(*level);
+            if (difference.IsLevelUpPending) {
+                const auto displayer =
+                    co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(_delayedLevelUpObject);
+                displayer->Instantiate()->GetComponent<IDeferredLevelUpDisplayer>()->SetLevelDifference(difference);
+            }
         }
+        records.ThrowIfAnyLacked();
         co_return "";
     } catch (...) {
         co_return MessageOf(std::current_exception());

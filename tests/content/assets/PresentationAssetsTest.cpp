@@ -132,6 +132,23 @@ BehaviourTreeOwner:
     EXPECT_THAT(TakeErrors(), HasSubstr("for id 9 not found"));
 }
 
+TEST_F(PresentationAssets, ATemplateThatCannotLoadKeepsTheOneBeforeAndLogsNothing) {
+    const auto object = Spawn(R"(
+BehaviourTreeOwner:
+  autoStart: true
+  root:
+    - LoadSceneObjectByGuidNode: {InGuidToLoad: ")" +
+                              GuidOf("log") + R"(", OutSceneObject: $loaded}
+    - Selector:
+        - LoadSceneObjectByGuidNode: {InGuidToLoad: unknown, OutSceneObject: $loaded}
+        - LoadSceneObjectByGuidNode: {InGuidToLoad: "", OutSceneObject: $loaded}
+        - Set: {variable: $self.name, value: $loaded.name}
+)");
+    RunFor(1);
+    EXPECT_EQ(object->Name(), "Log");
+    EXPECT_EQ(TakeErrors(), "");
+}
+
 TEST_F(PresentationAssets, ThePackerRunsTheirChecks) {
     const std::pair<const char*, const char*> cases[] = {
         {"{asset: FieldRecipeBalancingAsset}", "Missing at least one model when growing."},

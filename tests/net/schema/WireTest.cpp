@@ -1,5 +1,6 @@
 #include "net/schema/Wire.h"
 
+#include <google/protobuf/descriptor.pb.h>
 #include <gtest/gtest.h>
 
 #include "net/schema/CommandCode.h"
@@ -10,10 +11,14 @@
 #include "net/schema/account/Login.pb.h"
 #include "net/schema/account/Register.pb.h"
 #include "net/schema/cheat/AddResourcesCheat.pb.h"
+#include "net/schema/game/BuyResourceFromMerchant.pb.h"
+#include "net/schema/game/ChangePlayerName.pb.h"
+#include "net/schema/game/CheckPlayerName.pb.h"
 #include "net/schema/game/CompleteQuestTask.pb.h"
 #include "net/schema/game/GatherResource.pb.h"
 #include "net/schema/game/PlayerXpGainRanking.pb.h"
 #include "net/schema/game/SceneInfo.pb.h"
+#include "net/schema/game/SellResourceToMerchant.pb.h"
 #include "net/schema/game/StickerInfo.pb.h"
 
 namespace VEK::Pelora::Protobuf {
@@ -65,6 +70,58 @@ TEST(Wire, GameMessagesKeepTheirBytes) {
         R"({ "playerId": "1", "resource": [ { "typeId": 2, "amount": "1000000" } ], "ignoreBagLimits": true })");
 }
 
+/// A schema file as one line: its path, syntax, imports, and its messages in order with their fields.
+std::string Outline(const google::protobuf::FileDescriptor& file) {
+    using google::protobuf::FieldDescriptor;
+    google::protobuf::FileDescriptorProto written;
+    file.CopyTo(&written);
+    std::string outline = file.name() + " " + written.syntax();
+    for (int i = 0; i < file.dependency_count(); ++i) outline += " import " + file.dependency(i)->name();
+    for (int i = 0; i < file.message_type_count(); ++i) {
+        const google::protobuf::Descriptor& message = *file.message_type(i);
+        outline += " | " + message.name() + ":";
+        for (int j = 0; j < message.field_count(); ++j) {
+            const FieldDescriptor& field = *message.field(j);
+            outline += " " + std::to_string(field.number()) + (field.is_repeated() ? " repeated " : " ") +
+                       (field.message_type() ? field.message_type()->name() : field.type_name()) + " " + field.name() +
+                       ";";
+        }
+    }
+    return outline;
+}
+
+TEST(Wire, TradeAndNameFilesDeclareTheSharedMessages) {
+    const std::pair<const google::protobuf::FileDescriptor*, std::string> files[] = {
+        {Game::SellResourceToMerchantRequest::descriptor()->file(),
+         "game/SellResourceToMerchant.proto proto3 import SubMessages.proto"
+         " | SellResourceToMerchantRequest: 1 int32 merchantId; 2 repeated ItemParam resource;"
+         " | SellResourceToMerchantResponse: 1 int32 merchantId; 2 repeated ItemTradeParam acceptedItem;"
+         " 3 repeated ItemParam item;"},
+        {Game::BuyResourceFromMerchantRequest::descriptor()->file(),
+         "game/BuyResourceFromMerchant.proto proto3 import SubMessages.proto"
+         " | BuyResourceFromMerchantRequest: 1 int32 merchantId; 2 repeated ItemParam resource;"
+         " | BuyResourceFromMerchantResponse: 1 int32 merchantId; 2 repeated ItemTradeParam stockItem;"
+         " 3 repeated ItemParam item;"},
+        {Game::ChangePlayerNameRequest::descriptor()->file(),
+         "game/ChangePlayerName.proto proto3 import SubMessages.proto"
+         " | ChangePlayerNameRequest: 1 int64 playerId; 2 string name;"
+         " | ChangePlayerNameResponse: 1 int64 playerId; 2 string name;"},
+        {Game::CheckPlayerNameRequest::descriptor()->file(),
+         "game/CheckPlayerName.proto proto3 import SubMessages.proto"
+         " | CheckPlayerNameRequest: 1 string name; | CheckPlayerNameResponse:"},
+    };
+    for (const auto& [file, outline] : files) EXPECT_EQ(Outline(*file), outline);
+
+    // An empty name is no field at all, and an empty answer is a whole one.
+    ExpectPinned<Game::CheckPlayerNameRequest>("", "{ }");
+    ExpectPinned<Game::CheckPlayerNameResponse>("", "{ }");
+    ExpectPinned<Game::ChangePlayerNameRequest>("08 2A", R"({ "playerId": "42" })");
+    ExpectPinned<Game::ChangePlayerNameResponse>("08 2A 12 03 41 64 61", R"({ "playerId": "42", "name": "Ada" })");
+    ExpectPinned<Game::BuyResourceFromMerchantResponse>(
+        "08 03 12 02 08 07 1A 04 08 02 10 05",
+        R"({ "merchantId": 3, "stockItem": [ { "typeId": 7 } ], "item": [ { "typeId": 2, "amount": "5" } ] })");
+}
+
 TEST(Wire, UnknownFieldsAreDroppedAtEveryDepth) {
     // Field 15 outside, field 7 inside the cost, and `limit` with the wrong wire type.
     const auto trade = Parse<ItemTradeParam>(Hex("08 07 78 01 12 04 08 01 38 05 1A 01 00"));
@@ -97,6 +154,18 @@ TEST(Wire, MalformedBytesThrow) {
 TEST(Wire, AnAbsentRecordIsNeverReadAsZeros) {
     const auto quest = Parse<QuestParam>(Hex("08 0C"));
     EXPECT_THROW(Required(quest.has_task(), quest.task()), InvalidMessageException);
+
+    AnswerRecords records;
+    EXPECT_EQ(records.Find(true, quest), &quest);
+    EXPECT_NO_THROW(records.ThrowIfAnyLacked());
+    EXPECT_EQ(records.Find(quest.has_task(), quest.task()), nullptr);
+    EXPECT_EQ(records.Find(false, LevelParam()), nullptr);
+    try {
+        records.ThrowIfAnyLacked();
+        ADD_FAILURE() << "an answer that lacks records passed";
+    } catch (const InvalidMessageException& error) {
+        EXPECT_STREQ(error.what(), "The server's answer lacks its QuestTaskParam and LevelParam");
+    }
 }
 
 TEST(Wire, JsonTextEscapesWhatALabelWouldMisread) {

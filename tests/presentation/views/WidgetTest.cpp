@@ -1,5 +1,7 @@
 #include <numeric>
 
+#include <fmt/core.h>
+
 #include "ViewTest.h"
 #include "engine/graphs/GraphOwner.h"
 #include "engine/render/Texture.h"
@@ -153,6 +155,47 @@ children: [{name: Fill, UiRect: }, {name: Loading, UiRect: }])");
     }
 }
 
+TEST_F(ViewTest, ALoadingBarClosesPartOfTheGapEachFrameAndRestsWithinATenthOfItsTarget) {
+    const auto bar = Spawn(R"(
+LoadingBarDisplay: {fillTransform: ^Fill, progressTextfield: ^Percent, descriptionTextfield: ^Step}
+children: [{name: Fill, UiRect: }, {name: Percent, Label: }, {name: Step, Label: }])");
+    const auto loading = bar->GetComponent<IInitialLoadingBar>();
+    const auto fill = bar->Find("Fill")->GetComponent<UiRect>();
+    const auto percent = [&] { return bar->Find("Percent")->GetComponent<Label>()->Text(); };
+    const float height = fill->AnchorMax().y;
+    loading->SetProgressDescription("Reading the map");
+    EXPECT_EQ(bar->Find("Step")->GetComponent<Label>()->Text(), "Reading the map");
+
+    // At one per second, each frame of a sixtieth closes a sixtieth of the gap, until a tenth or less is left.
+    loading->SetProgress(0.5f);
+    Step();
+    EXPECT_NEAR(fill->AnchorMax().x, 0.5f / 60, 1e-6f);
+    EXPECT_THAT(percent(), testing::MatchesRegex("1 ?%"));
+    const auto framesThatMove = [&](int frames) {
+        int moved = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            const float before = fill->AnchorMax().x;
+            Step();
+            moved += fill->AnchorMax().x != before;
+        }
+        return moved;
+    };
+    const struct {
+        float target;
+        int framesThatMove;
+        float restsAt;
+        const char* shown;
+    } cases[] = {{0.5f, 95, 0.4004f, "40 ?%"}, {0.3f, 0, 0.4004f, "40 ?%"}, {1.7f, 107, 0.9007f, "90 ?%"}};
+    for (const auto& [target, frames, restsAt, shown] : cases) {
+        SCOPED_TRACE(target);
+        loading->SetProgress(target);
+        EXPECT_EQ(framesThatMove(300), frames);
+        EXPECT_NEAR(fill->AnchorMax().x, restsAt, 1e-4f);
+        EXPECT_EQ(fill->AnchorMax().y, height);
+        EXPECT_THAT(percent(), testing::MatchesRegex(shown));
+    }
+}
+
 TEST_F(ViewTest, WorldWidgetsWatchThePlayerAndTheCamera) {
     scene->camera->GetSceneObject()->SetEulerAngles({40, 70, 0});
     const auto sign = Spawn(R"(
@@ -238,6 +281,23 @@ BehaviourTreeOwner: [Call: Destroy])");
     EXPECT_TRUE(logo);
     RunFor(1);
     EXPECT_FALSE(logo);
+}
+
+TEST_F(ViewTest, AFadeEndsOnTheFirstFrameAtWhichItsTimeHasPassed) {
+    // Frame counts at which the sum of the frame times reaches the fade's time.
+    const struct {
+        float fadeSeconds;
+        float frameSeconds;
+        int frames;
+    } cases[] = {{2, kFrameTime, 120}, {0.5f, 0.1f, 5}, {1, 0.2f, 5}, {1, 0.02f, 51}};
+    for (const auto& [fadeSeconds, frameSeconds, frames] : cases) {
+        SCOPED_TRACE(frameSeconds);
+        const auto splash = Spawn(fmt::format("{{CanvasGroup: , CanvasFadeAnimation: {}}}", fadeSeconds));
+        Step(frames - 1, frameSeconds);
+        EXPECT_TRUE(splash);
+        Step(1, frameSeconds);
+        EXPECT_FALSE(splash);
+    }
 }
 
 TEST_F(ViewTest, ABackdropHoldsAStillOfTheWorldOnlyWhileEnabled) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "engine/render/gl/MergedMeshes.h"
 #include "engine/render/gl/MeshVertex.h"
 #include "engine/render/gl/Mipmaps.h"
 
@@ -73,6 +74,7 @@ void AssetCopies::Bind(Mesh& mesh) {
     Upload<MeshVertex>(GL_ARRAY_BUFFER, copy.vertices, Interleave(mesh.Geometry()), GL_STATIC_DRAW);
     Upload<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices(), GL_STATIC_DRAW);
     MeshVertex::SetAttributes();
+    if (!MergedMeshes::MayTake(mesh)) mesh.ReleaseDrawingData();
 }
 
 void AssetCopies::Bind(Texture& texture) {

@@ -8,10 +8,14 @@ constexpr size_t kMostVerticesWorthCopying = 600;
 }  // namespace
 
 bool MergedMeshes::Suits(std::span<const DrawList::Instance> run, const Surface& surface) {
-    const MeshGeometry& geometry = run.front().mesh->Geometry();
+    const Mesh& mesh = *run.front().mesh;
     // Blending needs its order, and foliage sways about its own origin.
-    return !surface.isBlended && surface.shader != Shader::Foliage && !run.front().isMirrored &&
-           geometry.sectionEnds.size() == 1 && geometry.positions.size() * run.size() <= kMostVerticesWorthCopying;
+    return !surface.isBlended && surface.shader != Shader::Foliage && !run.front().isMirrored && MayTake(mesh) &&
+           mesh.Positions().size() * run.size() <= kMostVerticesWorthCopying;
+}
+
+bool MergedMeshes::MayTake(const Mesh& mesh) {
+    return mesh.Geometry().sectionEnds.size() == 1 && mesh.Positions().size() <= kMostVerticesWorthCopying;
 }
 
 void MergedMeshes::Add(const DrawList::Instance& instance) {

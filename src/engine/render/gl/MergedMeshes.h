@@ -13,6 +13,8 @@ class MergedMeshes {
 public:
     /// Whether copying these instances of one mesh is both right and cheaper than a call of their own.
     static bool Suits(std::span<const DrawList::Instance> run, const Surface& surface);
+    /// Whether any run of the mesh may suit, which needs its whole geometry.
+    static bool MayTake(const Mesh& mesh);
 
     bool IsEmpty() const { return _indices.empty(); }
     void Add(const DrawList::Instance& instance);

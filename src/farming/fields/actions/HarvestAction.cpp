@@ -72,13 +72,16 @@ Task<> MonoInteractableHarvestFieldAction::SendNetworkMessageAndDropPelletsAsync
     const Vector3 position = Position();
     const auto message = HarvestFieldSpotMessage::Create(selectedFieldSpot.Id);
     const auto response = co_await SendDuringClipAsync(message, collectAnimationLength);
-    const auto update = BuildingUpdateInfo::Of(Required(response.has_fieldspot(), response.fieldspot()));
-    const Protobuf::LevelParam& level = Required(response.has_playerlevel(), response.playerlevel());
+    Protobuf::AnswerRecords records;
 
     CollectItems(response.item(), message->LastSequenceNumber(), position);
-    co_await Toolbox::Get<IBuildingService>()->UpdateBuildingsAsync(update);
-    const XpGainHelper xpDisplay{position};
-    co_await xpDisplay.DisplayFullXpGainAsync(Toolbox::Get<IPlayerService>()->HandleLevel(level));
+    if (const auto* spot = records.Find(response.has_fieldspot(), response.fieldspot()))
+        co_await Toolbox::Get<IBuildingService>()->UpdateBuildingsAsync(BuildingUpdateInfo::Of(*spot));
+    if (const auto* level = records.Find(response.has_playerlevel(), response.playerlevel())) {
+        const XpGainHelper xpDisplay{position};
+        co_await xpDisplay.DisplayFullXpGainAsync(Toolbox::Get<IPlayerService>()->HandleLevel(*level));
+    }
+    records.ThrowIfAnyLacked();
 }
 
 Task<> MonoInteractableHarvestFieldAction::DisplayNotEnoughSpaceError(int resourceId, std::int64_t amount) {

@@ -68,9 +68,11 @@ Task<> MonoInteractableSowFieldAction::NetworkAndPelletsAsync(int fieldId, int r
     const Vector3 position = Position();
     const auto message = SowFieldSpotMessage::Create(fieldId, recipeId);
     const auto response = co_await SendDuringClipAsync(message, animationClipLength);
-    const auto update = BuildingUpdateInfo::Of(Required(response.has_fieldspot(), response.fieldspot()));
+    Protobuf::AnswerRecords records;
     CollectItems(response.item(), message->LastSequenceNumber(), position);
-    co_await Toolbox::Get<IBuildingService>()->UpdateBuildingsAsync(update);
+    if (const auto* spot = records.Find(response.has_fieldspot(), response.fieldspot()))
+        co_await Toolbox::Get<IBuildingService>()->UpdateBuildingsAsync(BuildingUpdateInfo::Of(*spot));
+    records.ThrowIfAnyLacked();
 }
 
 auto MonoInteractableSowFieldLastSeedAction::GetExecutionState(const SelectedField& field) -> ActionExecutionState {

@@ -80,9 +80,11 @@ Task<> MonoInteractableWaterFieldAction::RunNetworkActionAndDropPelletsAsync(Far
     const Vector3 position = Position();
     const auto message = WaterFieldSpotMessage::Create(selectedFieldSpot.Id);
     const auto response = co_await SendDuringClipAsync(message, animationClipLength);
-    const auto update = BuildingUpdateInfo::Of(Required(response.has_fieldspot(), response.fieldspot()));
+    Protobuf::AnswerRecords records;
     CollectItems(response.item(), message->LastSequenceNumber(), position);
-    co_await Toolbox::Get<IBuildingService>()->UpdateBuildingsAsync(update);
+    if (const auto* spot = records.Find(response.has_fieldspot(), response.fieldspot()))
+        co_await Toolbox::Get<IBuildingService>()->UpdateBuildingsAsync(BuildingUpdateInfo::Of(*spot));
+    records.ThrowIfAnyLacked();
 }
 
 void MonoInteractableReWaterFieldAction::Describe(Type<MonoInteractableReWaterFieldAction>& type) {

@@ -34,10 +34,7 @@ std::optional<float> FarmFieldPlantSpawnSystem::HasRemainingTime(
     float timeRemaining) {
     if (growStateIndex == 0 || timeRemaining <= 0 || growStateIndex >= fieldRecipeBalancingAsset.GetStageCount() - 1)
         return std::nullopt;
-    const float stageLength = StageLength(recipeType, fieldRecipeBalancingAsset);
-    if (timeRemaining > static_cast<float>(recipeType.growthTime)) return stageLength;
-    while (timeRemaining > stageLength) timeRemaining -= stageLength;
-    return timeRemaining;
+    return SlotOfRemainingTime(recipeType, fieldRecipeBalancingAsset, timeRemaining).TimeInSlot;
 }
 
 void FarmFieldPlantSpawnSystem::OnUpdate() {
