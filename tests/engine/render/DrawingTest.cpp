@@ -176,14 +176,20 @@ TEST_F(Drawing3D, TheNextRunPreparesWhatThisOneDrewAndNothingOfItIsSeen) {
     ASSERT_TRUE(variants);
     EXPECT_GE(std::ranges::count(*variants, '\n'), 4) << "shadows and lit surfaces, still and moving";
 
-    RestartRuntime();
-    Global<Screen>().SetSize(160, 120);
-    Global<Graphics>().PrepareForScenes(1);
-    Global<Graphics>().DrawFrame();
-    setUp();
-    Draw();
-    EXPECT_TRUE(std::ranges::equal(picture->Pixels(), unprepared->Pixels()));
-    EXPECT_EQ(ReadFile(options.cacheFolder + "/drawing.variants"), variants) << "nothing new was drawn";
+    // Then a list of another build, which is set aside and written anew.
+    for (const std::string& listed : {*variants, "1024 0 0\n" + *variants}) {
+        WriteFileAtomically(options.cacheFolder + "/drawing.variants", listed);
+        RestartRuntime();
+        Global<Screen>().SetSize(160, 120);
+        Global<Graphics>().PrepareForScenes(1);
+        Global<Graphics>().DrawFrame();
+        setUp();
+        Draw();
+        EXPECT_TRUE(std::ranges::equal(picture->Pixels(), unprepared->Pixels())) << listed;
+        EXPECT_EQ(ReadFile(options.cacheFolder + "/drawing.variants"), variants) << listed;
+        EXPECT_EQ(LogText().find("another version") != std::string::npos, listed != *variants) << LogText();
+        ForgetLog();
+    }
 }
 
 TEST_F(Drawing3D, ShadowsFallAlongTheSunAlsoFromOutOfViewAndFogHidesTheDistance) {

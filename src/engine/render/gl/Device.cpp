@@ -177,21 +177,30 @@ bool Device::PrepareNext(const PictureSettings& settings) {
     const auto isPrepared = [this](const DrawingVariant& variant) { return _meshes.Variants().contains(variant); };
     const auto next = std::ranges::find_if_not(_knownVariants, isPrepared);
     if (next == _knownVariants.end()) return false;
-    if ((next->features & kDepthOnly) != 0) {
+    const bool isDepthOnly = (next->features & kDepthOnly) != 0;
+    if (isDepthOnly) {
         BeginShadowMap();
-        glViewport(0, 0, 1, 1);
-        _meshes.Prepare(*next);
-        EndShadowMap();
     } else {
         _scene.Bind();
-        glViewport(0, 0, 1, 1);
-        _meshes.Prepare(*next);
     }
+    glViewport(0, 0, 1, 1);
+    try {
+        _meshes.Prepare(*next);
+    } catch (const std::exception& error) {
+        // Listed by an earlier run, which is not sure to be this build on this driver: a variant that is never
+        // drawn costs nothing, and one that is drawn fails as it would have without the list.
+        LogWarning(std::string("A drawing variant of the last run is not prepared: ") + error.what());
+        _knownVariants.erase(next);
+    }
+    if (isDepthOnly) EndShadowMap();
     return true;
 }
 
 /// Written as they are first drawn, so that the next run can prepare them while a loading view fades in.
 void Device::RememberVariants() {
+    // The painter only ever adds to its variants, so most frames, which draw nothing new, end here.
+    if (_meshes.Variants().size() == _rememberedCount) return;
+    _rememberedCount = _meshes.Variants().size();
     const size_t knownCount = _knownVariants.size();
     _knownVariants.insert(_meshes.Variants().begin(), _meshes.Variants().end());
     if (_knownVariants.size() == knownCount || _variantsFile.empty()) return;

@@ -53,6 +53,8 @@ private:
     std::string _variantsFile;
     /// Also those that earlier runs drew.
     std::set<DrawingVariant> _knownVariants;
+    /// How many of the painter's variants are among them.
+    size_t _rememberedCount = 0;
     DrawStats _stats;
     AssetCopies _assets;
     MeshPainter _meshes{_assets, _stats};

@@ -80,11 +80,12 @@ void MeshPainter::Prepare(const DrawingVariant& variant) {
 }
 
 const Program::Locations& MeshPainter::Use(const DrawingVariant& variant) {
-    _variants.insert(variant);
+    const Program::Locations& uniforms = _programs.Use(variant.features);
+    _variants.insert(variant);  // only once the driver has taken it
     SetEnabled(GL_CULL_FACE, !variant.isDoubleSided);
     SetEnabled(GL_BLEND, variant.isBlended);
     glDepthMask(variant.isBlended ? GL_FALSE : GL_TRUE);
-    return _programs.Use(variant.features);
+    return uniforms;
 }
 
 void MeshPainter::Use(const Surface& surface, Pass pass) {
