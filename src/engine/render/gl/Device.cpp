@@ -163,15 +163,22 @@ bool Device::PrepareNext(const PictureSettings& settings) {
     Upload<PictureUniforms>(GL_UNIFORM_BUFFER, _uniforms, {&uniforms, 1}, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, kPictureBinding, _uniforms.Name());
     _picture.SetSize(settings.width, settings.height);
-    // A single pixel is enough to have the driver compile what a picture needs.
-    if (SetSceneSize(settings, settings.renderScale)) {
-        _scene.Bind();
-        Clear({0, 0, 0, 1});
-        glViewport(0, 0, 1, 1);
-        DrawSkyTriangle(Matrix4{1});
-        ResolveScene();
-        // The window's next picture covers this one before it is shown.
-        if (settings.isForWindow) _picture.CopyToWindow();
+    // A single pixel is enough to have the driver compile what a picture needs. It compiles something for each of
+    // these steps, which together would hold up a fade for several frames.
+    if (SetSceneSize(settings, settings.renderScale)) _targetSteps = 0;
+    if (_targetSteps < kTargetSteps) {
+        const int step = _targetSteps++;
+        if (step == 0) {
+            _scene.Bind();
+            Clear({0, 0, 0, 1});
+            glViewport(0, 0, 1, 1);
+            DrawSkyTriangle(Matrix4{1});
+        } else if (step == 1) {
+            ResolveScene();
+        } else if (settings.isForWindow) {
+            // The window's next picture covers this one before it is shown.
+            _picture.CopyToWindow();
+        }
         return true;
     }
     const auto isPrepared = [this](const DrawingVariant& variant) { return _meshes.Variants().contains(variant); };

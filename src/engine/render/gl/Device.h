@@ -57,6 +57,10 @@ private:
     std::set<DrawingVariant> _knownVariants;
     /// How many of the painter's variants are among them.
     size_t _rememberedCount = 0;
+    /// Drawing the sky into it, resolving it and copying that to the window.
+    static constexpr int kTargetSteps = 3;
+    /// Taken towards the scene target of its present size.
+    int _targetSteps = kTargetSteps;
     DrawStats _stats;
     AssetCopies _assets;
     MeshPainter _meshes{_assets, _stats};
