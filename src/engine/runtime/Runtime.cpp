@@ -20,7 +20,6 @@
 #include "engine/network/Network.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/rigs/CameraRigBrain.h"
 #include "engine/scene/Scenes.h"
@@ -139,13 +138,9 @@ int Runtime::Run() {
     Application& application = Application::Get();
     while (!application.ExitCode()) {
         const std::int64_t frameStart = Clock::MonotonicMicroseconds();
-        const bool isDrawn = Global<Window>().IsVisible();
-        Guarded([this, isDrawn] { Step(std::nullopt, isDrawn ? Drawing::Draw : Drawing::Skip); });
+        Guarded([this] { Step(std::nullopt, Global<Window>().IsVisible() ? Drawing::Draw : Drawing::Skip); });
         if (wasAskedToQuit) application.Quit();
-        // A picture without a camera's view is a splash or loading view, whose pace nobody sees: its frames serve
-        // loading best by starting at once. Time still goes by as measured, and every frame is counted as before.
-        const bool showsOnlyCanvases = isDrawn && !Camera::Current();
-        if (!application.ExitCode() && !showsOnlyCanvases) SleepUntilNextFrame(frameStart);
+        if (!application.ExitCode()) SleepUntilNextFrame(frameStart);
     }
     application.NotifyQuit();
     return *application.ExitCode();
