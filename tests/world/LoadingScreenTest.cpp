@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "support/game/ServiceTest.h"
 #include "world/api/ILoadingScreenService.h"
+#include "world/api/ISceneSwitchService.h"
 #include "world/loading/ALoadingScreenView.h"
 #include "world/loading/LinearBlur.h"
 
@@ -69,6 +70,48 @@ TEST_F(LoadingScreens, TheDefaultViewStandsInWhileACustomOneLoads) {
 
     Await(screen->ShowAsync(GuidOf("once")));
     EXPECT_THAT(Covering(), ElementsAre("once 298")) << "its template is loaded by now";
+}
+
+TEST_F(LoadingScreens, FadesLastTheirSecondsHoweverShortTheFrames) {
+    const auto alpha = [] { return Scenes::Get().FindComponent<CanvasGroup>(Search::IncludeInactive)->Alpha(); };
+    // Frames of a millisecond are those of a loading view that follow each other at once.
+    for (const float frameTime : {0.001f, 1.0f / 60}) {
+        const auto framesFor = [frameTime](float seconds) {
+            return static_cast<int>(std::lround(seconds / frameTime));
+        };
+        const Task<> showing = screen->ShowAsync("");
+        Step(framesFor(0.1f), frameTime);
+        EXPECT_GT(alpha(), 0.1f);
+        EXPECT_LT(alpha(), 0.9f) << "halfway through the fade-in, with frames of " << frameTime << " s";
+        Step(framesFor(0.1f) - 1, frameTime);
+        EXPECT_FALSE(showing.IsCompleted()) << "the fade-in lasts 0.2 s";
+        Step(2, frameTime);
+        EXPECT_TRUE(showing.IsCompleted());
+        EXPECT_GT(alpha(), 0.99f);
+
+        const Task<> hiding = screen->HideAsync();
+        Step(framesFor(0.1f), frameTime);
+        EXPECT_GT(alpha(), 0.1f);
+        EXPECT_LT(alpha(), 0.9f) << "halfway through the fade-out";
+        Step(framesFor(0.1f) - 1, frameTime);
+        EXPECT_FALSE(hiding.IsCompleted()) << "the fade-out lasts 0.2 s";
+        Step(2, frameTime);
+        EXPECT_TRUE(hiding.IsCompleted());
+        EXPECT_EQ(alpha(), 0);
+        EXPECT_THAT(Scenes::Get().FindComponents<ALoadingScreenView>(), IsEmpty());
+    }
+}
+
+TEST_F(LoadingScreens, TheScenesLeftOverFromStartingGoOneAFrame) {
+    for (const char* name : {"first", "start-up", "extra"}) Scenes::Get().Add(name);
+    const Task<> unloading = Toolbox::Get<ISceneSwitchService>()->UnloadAllNotTrackedScenes();
+    std::vector<std::size_t> open;
+    for (int frame = 0; frame < 4; ++frame) {
+        open.push_back(Scenes::Get().Open().size());
+        Step(1, 0.001f);
+    }
+    EXPECT_THAT(open, ElementsAre(3, 2, 1, 0));
+    EXPECT_TRUE(unloading.IsCompleted());
 }
 
 TEST_F(LoadingScreens, AViewThatAsksToBeKeptIsUsedAgain) {
