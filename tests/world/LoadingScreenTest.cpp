@@ -102,6 +102,24 @@ TEST_F(LoadingScreens, FadesLastTheirSecondsHoweverShortTheFrames) {
     }
 }
 
+TEST_F(LoadingScreens, TheDefaultViewGoesAtOnceWhenTheCustomOneHasFadedInFrontOfIt) {
+    Await(screen->ShowAsync(GuidOf("once")));
+    const auto alpha = [](const char* name) {
+        const Ref<SceneObject> view = Scenes::Get().FindObject(name, Search::IncludeInactive);
+        return view ? view->GetComponent<CanvasGroup>()->Alpha() : 0;
+    };
+    int fadeFrames = 0;
+    for (int frame = 0; frame < 1000 && alpha("plain") > 0; ++frame) {
+        EXPECT_EQ(alpha("plain"), 1) << "the default view stays whole until it goes";
+        fadeFrames += alpha("once") > 0;
+        Step(1, 0.001f);
+    }
+    EXPECT_EQ(alpha("plain"), 0);
+    EXPECT_GT(alpha("once"), 0.99f);
+    EXPECT_NEAR(fadeFrames, 200, 2) << "the custom view's fade-in lasts 0.2 s";
+    EXPECT_EQ(Scenes::Get().FindObject("once")->GetComponent<Canvas>()->SortingOrder(), 299);
+}
+
 TEST_F(LoadingScreens, TheScenesLeftOverFromStartingGoOneAFrame) {
     for (const char* name : {"first", "start-up", "extra"}) Scenes::Get().Add(name);
     const Task<> unloading = Toolbox::Get<ISceneSwitchService>()->UnloadAllNotTrackedScenes();
