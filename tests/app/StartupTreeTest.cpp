@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "presentation/api/IInitialLoadingBar.h"
 #include "support/game/ServiceTest.h"
 #include "telemetry/api/IVekTrackingService.h"
 
@@ -128,6 +129,23 @@ TEST_F(StartupTreeTest, TheFrameRateStepAsksForSixtyFramesAtEveryVerticalSync) {
     EXPECT_EQ(Spawn("TargetFpsInitializer:")->GetComponent<ISyncInitializer>()->Initialize(), "");
     EXPECT_EQ(Application::Get().verticalSyncCount, 1);
     EXPECT_EQ(Application::Get().targetFrameRate, 60);
+}
+
+TEST_F(StartupTreeTest, TheBarShowsItsShareOfTheCountedStepsOnceForEachChange) {
+    struct Bar : Component, IInitialLoadingBar {
+        void SetProgress(float progress) override { shown.push_back(progress); }
+        void SetProgressDescription(const std::string&) override {}
+        std::vector<float> shown;
+    };
+    const Ref<Bar> bar = Spawn("{tag: LoadingBar}")->AddComponent<Bar>();
+    std::string children;
+    for (int child = 0; child < 9; ++child) children += "{TestAsyncInitializer: {simulatedWorkingTimeInSeconds: 0.2}},";
+    Spawn(
+        "{StartupInitializer: , StartupProgressBar: {_loadingBarShare: [0.5, 1], _startupInitializer: ^self},"
+        " TestAsyncInitializer: {simulatedWorkingTimeInSeconds: 0.1}, children: [" +
+        children + "]}");
+    RunFor(1);
+    EXPECT_THAT(bar->shown, testing::Pointwise(testing::FloatEq(), {0.0f, 0.55f, 0.6f, 1.05f}));
 }
 
 TEST_F(StartupTreeTest, ThePackerNumbersFunnelSteps) {
