@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/api/IAssetsLoader.h"
+#include "engine/core/Clock.h"
 #include "engine/entities/EntityRuntime.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Sprite.h"
@@ -72,27 +73,35 @@ TEST_F(LoadingScreens, TheDefaultViewStandsInWhileACustomOneLoads) {
     EXPECT_THAT(Covering(), ElementsAre("once 298")) << "its template is loaded by now";
 }
 
-TEST_F(LoadingScreens, FadesLastTheirSecondsHoweverShortTheFrames) {
+TEST_F(LoadingScreens, TheFadeInTakesItsTimeHoweverShortTheFrames) {
+    // The frames of a loading view are not paced, and a fast machine draws them a few milliseconds apart.
+    const auto alpha = [] { return Scenes::Get().FindComponents<CanvasGroup>().front()->Alpha(); };
+    std::vector<float> halfway;
+    for (const float frame : {1 / 60.0f, 0.002f}) {
+        const double start = Clock::Time();
+        const Task<> showing = screen->ShowAsync("");
+        Step(static_cast<int>(std::lround(0.1f / frame)), frame);
+        halfway.push_back(alpha());
+        for (int frames = 0; frames < 1000 && !showing.IsCompleted(); ++frames) Step(1, frame);
+        EXPECT_NEAR(Clock::Time() - start, 0.2, frame + 1e-3) << frame;
+        EXPECT_FLOAT_EQ(alpha(), 1);
+        Await(screen->HideAsync());
+    }
+    EXPECT_GT(halfway[0], 0.1f);
+    EXPECT_NEAR(halfway[0], halfway[1], 0.01f);
+}
+
+TEST_F(LoadingScreens, TheFadeOutTakesItsTimeHoweverShortTheFrames) {
     const auto alpha = [] { return Scenes::Get().FindComponent<CanvasGroup>(Search::IncludeInactive)->Alpha(); };
-    // Frames of a millisecond are those of a loading view that follow each other at once.
     for (const float frameTime : {0.001f, 1.0f / 60}) {
         const auto framesFor = [frameTime](float seconds) {
             return static_cast<int>(std::lround(seconds / frameTime));
         };
-        const Task<> showing = screen->ShowAsync("");
-        Step(framesFor(0.1f), frameTime);
-        EXPECT_GT(alpha(), 0.1f);
-        EXPECT_LT(alpha(), 0.9f) << "halfway through the fade-in, with frames of " << frameTime << " s";
-        Step(framesFor(0.1f) - 1, frameTime);
-        EXPECT_FALSE(showing.IsCompleted()) << "the fade-in lasts 0.2 s";
-        Step(2, frameTime);
-        EXPECT_TRUE(showing.IsCompleted());
-        EXPECT_GT(alpha(), 0.99f);
-
+        Await(screen->ShowAsync(""));
         const Task<> hiding = screen->HideAsync();
         Step(framesFor(0.1f), frameTime);
         EXPECT_GT(alpha(), 0.1f);
-        EXPECT_LT(alpha(), 0.9f) << "halfway through the fade-out";
+        EXPECT_LT(alpha(), 0.9f) << "halfway through the fade-out, with frames of " << frameTime << " s";
         Step(framesFor(0.1f) - 1, frameTime);
         EXPECT_FALSE(hiding.IsCompleted()) << "the fade-out lasts 0.2 s";
         Step(2, frameTime);
