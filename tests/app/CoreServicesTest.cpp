@@ -82,6 +82,46 @@ TEST_F(CoreServicesTest, ATimerFiresAtEverySecondTickPastItsThreshold) {
     EXPECT_EQ(Toolbox::Get<ITimeService>()->Time(), now);
 }
 
+TEST_F(CoreServicesTest, SecondTicksKeepTheirPaceHoweverShortOrLongTheFrames) {
+    struct Case {
+        float frameTime;
+        int frames;
+        std::vector<float> ticks;
+    };
+    // The first frame of the ticker ticks with 1 plus its frame; the overshoot of a later tick is passed, not kept.
+    // Frames of a millisecond are those of a splash or loading view that follow each other at once.
+    for (const Case& each :
+         {Case{0.001f, 2500, {1.001f, 1, 1}}, Case{0.4f, 7, {1.4f, 1.2f, 1.2f}}, Case{1, 3, {2, 1, 1}}}) {
+        RestartWithServices();
+        const auto ticker = Toolbox::Get<IUpdateService>();
+        struct Recorder : Object, IUpdateCallback {
+            void OnUpdate(float deltaTime) override { values.push_back(deltaTime); }
+            std::vector<float> values;
+        };
+        const auto everyFrame = MakeOwned<Recorder>();
+        const auto everySecond = MakeOwned<Recorder>();
+        ticker->AddUpdateCall(everyFrame, UpdateSchedule::EveryFrame);
+        ticker->AddUpdateCall(everySecond, UpdateSchedule::EverySecond);
+        Step(each.frames, each.frameTime);
+        EXPECT_THAT(everySecond->values, testing::Pointwise(testing::FloatNear(2e-3f), each.ticks))
+            << "frames of " << each.frameTime << " s";
+        EXPECT_EQ(everyFrame->values.size(), static_cast<std::size_t>(each.frames));
+        EXPECT_THAT(everyFrame->values, testing::Each(each.frameTime));
+    }
+}
+
+TEST_F(CoreServicesTest, TheClockIsTheWallClockSampledOnceAFrame) {
+    const auto clock = Toolbox::Get<ITimeService>();
+    EXPECT_EQ(clock->Time(), 0) << "before the first frame";
+    Step(1, 0.001f);
+    const float first = clock->Time();
+    Clock::Advance(5);
+    EXPECT_EQ(clock->Time(), first) << "the wall clock moved on within the frame";
+    Step(1, 0.001f);
+    EXPECT_NEAR(clock->Time() - first, 5.001f, 1e-3f) << "wall-clock time, not the frames' time";
+    EXPECT_NEAR(Clock::Time(), 0.002, 1e-6);
+}
+
 TEST_F(CoreServicesTest, CodeContentAndGraphsMeetOnTheExactEventType) {
     Register<BellEvent>();
     AddContent({{"bell.yaml", "{asset: ScriptableGameEvent, gameEventTypeName: VEK.Pelora.BellEvent}"}});

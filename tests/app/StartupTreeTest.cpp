@@ -2,8 +2,12 @@
 
 #include "app/api/IErrorService.h"
 #include "app/startup/StartupInitializer.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "presentation/api/IInitialLoadingBar.h"
 #include "support/game/ServiceTest.h"
+#include "telemetry/api/IVekTrackingService.h"
 
 namespace {
 
@@ -14,6 +18,40 @@ struct RecordingErrorService : Object, IErrorService {
     Task<bool> AskAsync(ErrorDialogProperties) override { co_return true; }
     void ShowFatalError(std::string text) override { fatal.push_back(std::move(text)); }
     std::vector<std::string> fatal;
+};
+
+/// Writes "Funnel <step> <postfix>" to the log for each funnel record, beside the test steps' lines.
+struct FunnelLog : Object, IVekTrackingService, IVekTrackingEventFactory {
+    struct Record : IVekTrackingEvent {
+        bool Validate(std::string&) const override { return true; }
+        std::string ToJson(bool) const override { return ""; }
+    };
+
+    void Initialize(Owned<IVekTrackingEventFactory>, const std::string&) override {}
+    void Track(Owned<IVekTrackingEvent>) override {}
+    void ApplyTrackingOverride(const TrackingOverrideConfig&) override {}
+    Ref<IVekTrackingEventFactory> EventFactory() override { return this; }
+    void StartGameplayTracking() override {}
+    void StartPerformanceMeasuring() override {}
+
+    void SetClientFunnelPostFixForStart(std::string) override {}
+    void SetClientFunnelPostFixForEnd(std::string) override {}
+    void Initialize(int) override {}
+    void Dispose() override {}
+    Owned<IVekTrackingEvent> CreateClientFunnelEvent(const std::string& name,
+                                                     ClientFunnelEventNamePostfix postfix) override {
+        LogInfo("Funnel " + name + (postfix == ClientFunnelEventNamePostfix::Start ? " [" : " ]"));
+        return MakeOwned<Record>();
+    }
+    Owned<IVekTrackingEvent> CreateDeviceInformationEvent() override { return nullptr; }
+    Owned<IVekTrackingEvent> CreateFeedbackEvent(VekTrackingFeedbackSource, const std::string&) override {
+        return nullptr;
+    }
+    Owned<IVekTrackingEvent> CreatePerformanceMeasureEvent(const std::string&, const PerformanceMeasureData&,
+                                                           const std::string&) override {
+        return nullptr;
+    }
+    Owned<IVekTrackingEvent> CreateConnectionEvent(int) override { return nullptr; }
 };
 
 struct StartupTreeTest : Testing::ServiceTest {
@@ -28,12 +66,13 @@ struct StartupTreeTest : Testing::ServiceTest {
         return object->GetComponent<StartupInitializer>();
     }
 
-    /// "(1" where step 1 starts and "1)" where it ends.
+    /// "(1" where step 1 starts and "1)" where it ends; "a[" and "a]" where funnel step a is reported.
     std::string Order() const {
         std::string order;
         for (const std::string& line : Split(LogText(), '\n')) {
             if (line.starts_with("Start ")) order += {'(', line.back(), ' '};
             if (line.starts_with("Finished ")) order += {line.back(), ')', ' '};
+            if (line.starts_with("Funnel ")) order += line.substr(7, line.size() - 9) + line.back() + ' ';
         }
         return order;
     }
@@ -73,6 +112,40 @@ TEST_F(StartupTreeTest, AnAsynchronousFailureWaitsForItsNodeAndSkipsTheFinalTree
     EXPECT_EQ(Order(), "(1 1) (2 2) ");
     EXPECT_EQ(errors->fatal.size(), 1u);
     EXPECT_THAT(TakeErrors(), HasSubstr("isFailing"));
+}
+
+TEST_F(StartupTreeTest, FunnelStepsAreReportedAroundTheirRunInTheTreesOrder) {
+    Toolbox::AddTool(MakeOwned<FunnelLog>());
+    Run(R"([{CreateEcsWorldsInitializer: {_clientFunnelTrackingStep: e}, TestSyncInitializer: {testId: 1},
+             TestAsyncInitializer: {testId: 2, simulatedWorkingTimeInSeconds: 0.1},
+             SetBackgroundInitializer: {_clientFunnelTrackingStep: b},
+             children: [{SetBackgroundInitializer: {_clientFunnelTrackingStep: c}, TestSyncInitializer: {testId: 3}}]}])");
+    EXPECT_EQ(Order(), "e[ e] (1 1) (2 b[ b] 2) (3 3) c[ c] (9 9) ");
+}
+
+TEST_F(StartupTreeTest, TheFrameRateStepAsksForSixtyFramesAtEveryVerticalSync) {
+    Application::Get().verticalSyncCount = 0;
+    Application::Get().targetFrameRate = -1;
+    EXPECT_EQ(Spawn("TargetFpsInitializer:")->GetComponent<ISyncInitializer>()->Initialize(), "");
+    EXPECT_EQ(Application::Get().verticalSyncCount, 1);
+    EXPECT_EQ(Application::Get().targetFrameRate, 60);
+}
+
+TEST_F(StartupTreeTest, TheBarShowsItsShareOfTheCountedStepsOnceForEachChange) {
+    struct Bar : Component, IInitialLoadingBar {
+        void SetProgress(float progress) override { shown.push_back(progress); }
+        void SetProgressDescription(const std::string&) override {}
+        std::vector<float> shown;
+    };
+    const Ref<Bar> bar = Spawn("{tag: LoadingBar}")->AddComponent<Bar>();
+    std::string children;
+    for (int child = 0; child < 9; ++child) children += "{TestAsyncInitializer: {simulatedWorkingTimeInSeconds: 0.2}},";
+    Spawn(
+        "{StartupInitializer: , StartupProgressBar: {_loadingBarShare: [0.5, 1], _startupInitializer: ^self},"
+        " TestAsyncInitializer: {simulatedWorkingTimeInSeconds: 0.1}, children: [" +
+        children + "]}");
+    RunFor(1);
+    EXPECT_THAT(bar->shown, testing::Pointwise(testing::FloatEq(), {0.0f, 0.55f, 0.6f, 1.05f}));
 }
 
 TEST_F(StartupTreeTest, ThePackerNumbersFunnelSteps) {

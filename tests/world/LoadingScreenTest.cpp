@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "support/game/ServiceTest.h"
 #include "world/api/ILoadingScreenService.h"
+#include "world/api/ISceneSwitchService.h"
 #include "world/loading/ALoadingScreenView.h"
 #include "world/loading/LinearBlur.h"
 
@@ -88,6 +89,56 @@ TEST_F(LoadingScreens, TheFadeInTakesItsTimeHoweverShortTheFrames) {
     }
     EXPECT_GT(halfway[0], 0.1f);
     EXPECT_NEAR(halfway[0], halfway[1], 0.01f);
+}
+
+TEST_F(LoadingScreens, TheFadeOutTakesItsTimeHoweverShortTheFrames) {
+    const auto alpha = [] { return Scenes::Get().FindComponent<CanvasGroup>(Search::IncludeInactive)->Alpha(); };
+    for (const float frameTime : {0.001f, 1.0f / 60}) {
+        const auto framesFor = [frameTime](float seconds) {
+            return static_cast<int>(std::lround(seconds / frameTime));
+        };
+        Await(screen->ShowAsync(""));
+        const Task<> hiding = screen->HideAsync();
+        Step(framesFor(0.1f), frameTime);
+        EXPECT_GT(alpha(), 0.1f);
+        EXPECT_LT(alpha(), 0.9f) << "halfway through the fade-out, with frames of " << frameTime << " s";
+        Step(framesFor(0.1f) - 1, frameTime);
+        EXPECT_FALSE(hiding.IsCompleted()) << "the fade-out lasts 0.2 s";
+        Step(2, frameTime);
+        EXPECT_TRUE(hiding.IsCompleted());
+        EXPECT_EQ(alpha(), 0);
+        EXPECT_THAT(Scenes::Get().FindComponents<ALoadingScreenView>(), IsEmpty());
+    }
+}
+
+TEST_F(LoadingScreens, TheDefaultViewGoesAtOnceWhenTheCustomOneHasFadedInFrontOfIt) {
+    Await(screen->ShowAsync(GuidOf("once")));
+    const auto alpha = [](const char* name) {
+        const Ref<SceneObject> view = Scenes::Get().FindObject(name, Search::IncludeInactive);
+        return view ? view->GetComponent<CanvasGroup>()->Alpha() : 0;
+    };
+    int fadeFrames = 0;
+    for (int frame = 0; frame < 1000 && alpha("plain") > 0; ++frame) {
+        EXPECT_EQ(alpha("plain"), 1) << "the default view stays whole until it goes";
+        fadeFrames += alpha("once") > 0;
+        Step(1, 0.001f);
+    }
+    EXPECT_EQ(alpha("plain"), 0);
+    EXPECT_GT(alpha("once"), 0.99f);
+    EXPECT_NEAR(fadeFrames, 200, 2) << "the custom view's fade-in lasts 0.2 s";
+    EXPECT_EQ(Scenes::Get().FindObject("once")->GetComponent<Canvas>()->SortingOrder(), 299);
+}
+
+TEST_F(LoadingScreens, TheScenesLeftOverFromStartingGoOneAFrame) {
+    for (const char* name : {"first", "start-up", "extra"}) Scenes::Get().Add(name);
+    const Task<> unloading = Toolbox::Get<ISceneSwitchService>()->UnloadAllNotTrackedScenes();
+    std::vector<std::size_t> open;
+    for (int frame = 0; frame < 4; ++frame) {
+        open.push_back(Scenes::Get().Open().size());
+        Step(1, 0.001f);
+    }
+    EXPECT_THAT(open, ElementsAre(3, 2, 1, 0));
+    EXPECT_TRUE(unloading.IsCompleted());
 }
 
 TEST_F(LoadingScreens, AViewThatAsksToBeKeptIsUsedAgain) {
