@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
@@ -23,10 +25,11 @@ struct SecondOfFrames : Component {
     double start = 0;
 };
 
-// The start-up sets 60 frames a second at every vertical sync, and a screen of canvases alone, such as the splash, a
-// loading view or a dialog that waits for the player, is drawn faster than that. It needs a display: run it with
-// xvfb-run and --gtest_also_run_disabled_tests.
-TEST(FramePace, DISABLED_EveryWindowedFrameKeepsTheTargetFrameRate) {
+// The start-up sets 60 frames a second at every vertical sync; a screen of canvases alone, such as the splash, a
+// loading view or a dialog that waits for the player, keeps that pace too. Only a drawn window shows it: ctest runs
+// this once more under its own X server.
+TEST(FramePace, EveryWindowedFrameKeepsTheTargetFrameRate) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
     for (const bool hasCamera : {true, false}) {
         const Testing::TemporaryFolder folder;
         Runtime runtime({.appFolder = folder.Path("app"),
