@@ -4,6 +4,8 @@
 #include "engine/entities/EntityRuntime.h"
 #include "engine/entities/TransformRecords.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
@@ -26,6 +28,7 @@ assets:
   Square: {asset: Mesh, geometry: {positions: [[-.5, -.5, 0], [-.5, .5, 0], [.5, .5, 0], [.5, -.5, 0]], indices: [0, 1, 2, 0, 2, 3],
                                    uvs: [[0, 0], [0, 1], [1, 1], [1, 0]]}}
   Red: {asset: Material, shader: Unlit, properties: {_BaseColor: "#FF0000"}}
+  White: {asset: Material, shader: Unlit}
   Grey: {asset: Material, properties: {_BaseColor: "#808080"}}
   Water: {asset: Material, shader: Water, properties: {_BaseColor: "#5BB7D4"}}
   Leaves: {asset: Material, shader: Foliage}
@@ -34,6 +37,28 @@ assets:
   red: {template: {MeshRenderer: {mesh: a#Square, materials: [a#Red]}}}
   grey: {template: {MeshRenderer: {mesh: a#Square, materials: [a#Grey]}}}
 )";
+
+/// A unit square facing -Z, like `Square`, of `side` by `side` vertices of one colour.
+MeshGeometry Grid(uint32_t side, Color32 color) {
+    MeshGeometry grid;
+    for (uint32_t row = 0; row < side; ++row) {
+        for (uint32_t column = 0; column < side; ++column) {
+            const Vector2 place = Vector2(column, row) / static_cast<float>(side - 1);
+            grid.positions.emplace_back(place - 0.5f, 0);
+            grid.uvs.push_back(place);
+        }
+    }
+    grid.normals.assign(grid.positions.size(), {0, 0, -1});
+    grid.colors.assign(grid.positions.size(), color);
+    for (uint32_t row = 0; row + 1 < side; ++row) {
+        for (uint32_t column = 0; column + 1 < side; ++column) {
+            const uint32_t corner = row * side + column;
+            const uint32_t above = corner + side;
+            grid.indices.insert(grid.indices.end(), {corner, above, above + 1, corner, above + 1, corner + 1});
+        }
+    }
+    return grid;
+}
 
 /// A canvas of one rectangle.
 struct Sheet : Object, IDrawSource {
@@ -264,6 +289,39 @@ TEST_F(Drawing3D, APictureThatGaveItsPixelsToTheDeviceStillShowsButCannotBeRead)
     EXPECT_EQ(At({0, 0, 0}), kGreen);
     EXPECT_THROW(dot->Pixel(0, 0), ContentError);
     EXPECT_THROW(dot->EditPixels(), ContentError);
+}
+
+TEST_F(Drawing3D, AMeshTheDeviceHoldsStillMeetsRaysAndOneThatMayBeMergedKeepsItsLook) {
+    const auto large = MakeOwned<Mesh>(Grid(30, kBlue));
+    const auto board = Spawn("{position: [-2, 0, 0], MeshRenderer: {materials: [a#White]}}");
+    board->GetComponent<MeshRenderer>()->SetMesh(large);
+    // Too many copies of the small mesh to merge, so that the device takes it as it takes the large one.
+    const Owned<Mesh> small = MakeOwned<Mesh>(Grid(3, kBlue));
+    std::vector<Ref<SceneObject>> crowd;
+    for (int i = 0; i < 70; ++i) {
+        crowd.push_back(Spawn("{position: [2, 1, 0], MeshRenderer: {materials: [a#White]}}"));
+        crowd.back()->GetComponent<MeshRenderer>()->SetMesh(small);
+    }
+    const Bounds bounds = board->GetComponent<MeshRenderer>()->WorldBounds();
+    Draw();
+    EXPECT_EQ(At({-2, 0, 0}), kBlue);
+    EXPECT_EQ(At({2, 1, 0}), kBlue);
+    ASSERT_TRUE(large->Geometry().colors.empty()) << "only the device has the large mesh's colours";
+
+    for (const Ref<SceneObject>& object : std::span(crowd).subspan(2)) object->DestroyNow();
+    const Owned<Mesh> other = MakeOwned<Mesh>(Grid(2, kBlue));
+    Spawn("{position: [2, -1, 0], MeshRenderer: {materials: [a#White]}}")->GetComponent<MeshRenderer>()->SetMesh(other);
+    Draw();
+    EXPECT_EQ(Global<Graphics>().LastStats().drawCalls, 2) << "the small meshes merged";
+    EXPECT_EQ(At({2, 1, 0}), kBlue);
+    EXPECT_EQ(At({2, -1, 0}), kBlue);
+
+    board->AddComponent<MeshCollider>();
+    EXPECT_EQ(board->GetComponent<MeshRenderer>()->WorldBounds().Size(), bounds.Size());
+    const Vector3 point{-2.3f, 0.2f, 0};
+    const auto hit = Raycast(camera->ScreenPointToRay(camera->WorldToScreenPoint(point)), 100);
+    ASSERT_TRUE(hit);
+    EXPECT_LT(glm::distance(hit->point, point), 1e-3f);
 }
 
 TEST_F(Drawing3D, AnEntityThatReplacedItsObjectIsDrawnFromItsRecord) {
