@@ -18,6 +18,8 @@ namespace Engine {
 namespace {
 
 constexpr float kSmallestRenderScale = 0.1f;
+/// About a frame at the usual pace, so that a fade goes on smoothly.
+constexpr double kPreparationPerFrame = 1.0 / 60;
 /// Shader time starts over after this long, before a float grows too coarse for it.
 constexpr double kShaderTimePeriod = 3600;
 
@@ -52,10 +54,27 @@ void Graphics::SetRenderScale(float scale) {
 }
 
 void Graphics::DrawFrame() {
-    DrawScreen();
-    if (Global<Window>().IsHeadless()) return;
-    Device().CopyPictureToWindow();
-    Global<Window>().Present();
+    const bool hasWindow = !Global<Window>().IsHeadless();
+    DrawScreen(hasWindow);
+    if (hasWindow) {
+        Global<Window>().Present();
+    }
+    // After the picture is shown, which then waits for none of the steps.
+    const double start = Clock::MonotonicSeconds();
+    const Screen& screen = Global<Screen>();
+    for (double now = start; now < _endOfPreparation && now - start < kPreparationPerFrame;
+         now = Clock::MonotonicSeconds()) {
+        if (!Device().PrepareNext({.width = screen.Width(),
+                                   .height = screen.Height(),
+                                   .renderScale = _renderScale,
+                                   .isForWindow = hasWindow})) {
+            _endOfPreparation = 0;
+        }
+    }
+}
+
+void Graphics::PrepareForScenes(double seconds) {
+    _endOfPreparation = Clock::MonotonicSeconds() + seconds;
 }
 
 Owned<Texture> Graphics::CaptureScreen() {
@@ -77,11 +96,12 @@ Gl::Device& Graphics::Device() {
     return *_device;
 }
 
-void Graphics::DrawScreen() {
+void Graphics::DrawScreen(bool isForWindow) {
     const Screen& screen = Global<Screen>();
     const Ref<Camera> camera = Camera::Current();
-    _lastStats = Draw(Device(), camera.Get(), camera ? camera->CullingMask() : LayerMask{},
-                      {.width = screen.Width(), .height = screen.Height(), .renderScale = _renderScale});
+    _lastStats = Draw(
+        Device(), camera.Get(), camera ? camera->CullingMask() : LayerMask{},
+        {.width = screen.Width(), .height = screen.Height(), .renderScale = _renderScale, .isForWindow = isForWindow});
 }
 
 }  // namespace Engine

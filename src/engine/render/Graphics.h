@@ -39,6 +39,10 @@ public:
 
     /// Draws the frame into the window, or off screen when headless.
     void DrawFrame();
+    /// Spares the first picture of a scene the making of its target and of the variants that earlier runs drew, by
+    /// taking a step towards them after each frame that is drawn in the next so many seconds. A loading view calls
+    /// this as it begins to fade in, when that time goes by anyway. Nothing of it is seen.
+    void PrepareForScenes(double seconds);
     /// Draws the frame as the window would show it, and reads it back.
     Owned<Texture> CaptureScreen();
     /// Draws what the camera sees of those layers, without overlay canvases, and reads it back.
@@ -48,10 +52,12 @@ public:
 
 private:
     Gl::Device& Device();
-    void DrawScreen();
+    void DrawScreen(bool isForWindow = false);
 
     std::unique_ptr<Gl::Device> _device;
     float _renderScale = 1;
+    /// On the monotonic clock.
+    double _endOfPreparation = 0;
     DrawStats _lastStats;
 };
 

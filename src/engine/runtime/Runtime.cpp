@@ -20,6 +20,7 @@
 #include "engine/network/Network.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/rigs/CameraRigBrain.h"
 #include "engine/scene/Scenes.h"
@@ -138,9 +139,13 @@ int Runtime::Run() {
     Application& application = Application::Get();
     while (!application.ExitCode()) {
         const std::int64_t frameStart = Clock::MonotonicMicroseconds();
-        Guarded([this] { Step(std::nullopt, Global<Window>().IsVisible() ? Drawing::Draw : Drawing::Skip); });
+        const bool isDrawn = Global<Window>().IsVisible();
+        Guarded([this, isDrawn] { Step(std::nullopt, isDrawn ? Drawing::Draw : Drawing::Skip); });
         if (wasAskedToQuit) application.Quit();
-        if (!application.ExitCode()) SleepUntilNextFrame(frameStart);
+        // A picture without a camera's view is a splash or loading view, whose pace nobody sees: its frames serve
+        // loading best by starting at once. Time still goes by as measured, and every frame is counted as before.
+        const bool showsOnlyCanvases = isDrawn && !Camera::Current();
+        if (!application.ExitCode() && !showsOnlyCanvases) SleepUntilNextFrame(frameStart);
     }
     application.NotifyQuit();
     return *application.ExitCode();

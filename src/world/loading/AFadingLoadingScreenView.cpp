@@ -1,6 +1,8 @@
 #include "world/loading/AFadingLoadingScreenView.h"
 
 #include "app/api/TaskUtils.h"
+#include "engine/core/Global.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 
 namespace VEK::Pelora {
@@ -21,6 +23,8 @@ Task<> AFadingLoadingScreenView::PrepareStartAsync() {
 Task<> AFadingLoadingScreenView::StartAsync() {
     _isActive = true;
     _starts.Invalidate();
+    // The fade lasts as long whatever its frames cost, so the scene that follows may prepare its drawing meanwhile.
+    Global<Graphics>().PrepareForScenes(_fadeInDurationInSeconds);
     return FadeAsync(1, _fadeInDurationInSeconds);
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Files.h"
 #include "engine/entities/Conversion.h"
 #include "engine/entities/EntityRuntime.h"
 #include "engine/entities/TransformRecords.h"
@@ -179,6 +180,41 @@ TEST_F(Drawing3D, TheRenderScaleBlursModelsButNotCanvases) {
     EXPECT_LT(At({31.5f, 0, 0}).r, 200);
     EXPECT_EQ(At({1.5f, 0, 0}), kGreen);
     EXPECT_EQ(At({2.5f, 0, 0}), kBlack);
+}
+
+TEST_F(Drawing3D, TheNextRunPreparesWhatThisOneDrewAndNothingOfItIsSeen) {
+    const auto setUp = [this] {
+        Global<Screen>().SetSize(160, 120);
+        AddContent({{"a.yaml", kAssets}});
+        camera =
+            Spawn("{position: [0, 10, -10], rotation: [45, 0, 0], Camera: {background: Sky}}")->GetComponent<Camera>();
+        Spawn("{rotation: [45, 90, 0], SunLight: }");
+        Spawn("{from: a#grey, rotation: [90, 0, 0], scale: 40}");
+        Spawn("{from: a#grey, position: [0, 1, 0], MeshRenderer: {materials: [a#Leaves]}}");
+        Spawn("{from: a#grey, position: [2, 0.1, 0], rotation: [90, 0, 0], MeshRenderer: {materials: [a#Water]}}");
+    };
+    camera->GetSceneObject()->Destroy();
+    setUp();
+    Draw();
+    const Owned<Texture> unprepared = picture;
+    const std::optional<std::string> variants = ReadFile(options.cacheFolder + "/drawing.variants");
+    ASSERT_TRUE(variants);
+    EXPECT_GE(std::ranges::count(*variants, '\n'), 4) << "shadows and lit surfaces, still and moving";
+
+    // Then a list of another build, which is set aside and written anew.
+    for (const std::string& listed : {*variants, "1024 0 0\n" + *variants}) {
+        WriteFileAtomically(options.cacheFolder + "/drawing.variants", listed);
+        RestartRuntime();
+        Global<Screen>().SetSize(160, 120);
+        Global<Graphics>().PrepareForScenes(1);
+        Global<Graphics>().DrawFrame();
+        setUp();
+        Draw();
+        EXPECT_TRUE(std::ranges::equal(picture->Pixels(), unprepared->Pixels())) << listed;
+        EXPECT_EQ(ReadFile(options.cacheFolder + "/drawing.variants"), variants) << listed;
+        EXPECT_EQ(LogText().find("another version") != std::string::npos, listed != *variants) << LogText();
+        ForgetLog();
+    }
 }
 
 TEST_F(Drawing3D, ShadowsFallAlongTheSunAlsoFromOutOfViewAndFogHidesTheDistance) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShadowArea.h"
 #include "engine/render/Texture.h"
@@ -58,7 +60,11 @@ Matrix4 PixelsToClip(int width, int height) {
 
 }  // namespace
 
-Device::Device() : _facts(QueryFacts()), _shadowMap(_facts.isSoftware ? kSoftwareShadowMapSize : kShadowMapSize) {
+Device::Device()
+    : _facts(QueryFacts()),
+      _variantsFile(Application::Get().cacheFolder.empty() ? "" : Application::Get().cacheFolder + "/drawing.variants"),
+      _knownVariants(_variantsFile.empty() ? std::set<DrawingVariant>{} : ReadDrawingVariants(_variantsFile)),
+      _shadowMap(_facts.isSoftware ? kSoftwareShadowMapSize : kShadowMapSize) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -75,6 +81,11 @@ DrawStats Device::Draw(const DrawList& list, const PictureSettings& settings) {
         ResolveScene();
         _picture.Bind();
         DrawBlended(list, list.InFront(), list.View().worldToClip, MeshPainter::Pass::WithoutShadows);
+    } else if (settings.isForWindow) {
+        // Spares a copy of every splash and loading frame.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, settings.width, settings.height);
+        Clear({0, 0, 0, 1});
     } else {
         _picture.Bind();
         Clear({0, 0, 0, 1});
@@ -83,6 +94,10 @@ DrawStats Device::Draw(const DrawList& list, const PictureSettings& settings) {
         DrawBlended(list, list.Overlay(), PixelsToClip(settings.width, settings.height),
                     MeshPainter::Pass::WithoutShadows);
     }
+    if (settings.isForWindow && list.View().camera) {
+        _picture.CopyToWindow();
+    }
+    RememberVariants();
     return _stats;
 }
 
@@ -108,12 +123,8 @@ void Device::DrawScene(const DrawList& list, const PictureSettings& settings) {
     }
 
     // Text must stay sharp, so a scene with a camera's canvas between its models is not scaled.
-    const float scale =
-        std::ranges::any_of(list.AmongModels(), &DrawList::Blended::isCameraCanvas) ? 1 : settings.renderScale;
-    const auto scaled = [scale](int pixels) {
-        return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
-    };
-    _scene.SetSize(scaled(settings.width), scaled(settings.height));
+    const bool isScaled = !std::ranges::any_of(list.AmongModels(), &DrawList::Blended::isCameraCanvas);
+    SetSceneSize(settings, isScaled ? settings.renderScale : 1);
     _scene.Bind();
 
     const bool showsSky = view.camera->Background() == CameraBackground::Sky;
@@ -127,16 +138,88 @@ void Device::DrawScene(const DrawList& list, const PictureSettings& settings) {
 }
 
 void Device::DrawShadowMap(const DrawList& list, std::span<const DrawList::Instance> casters) {
+    BeginShadowMap();
+    _meshes.Draw(casters, list.Surfaces(), MeshPainter::Pass::ShadowMap);
+    EndShadowMap();
+    _stats.shadowTriangles = _stats.triangles;
+}
+
+void Device::BeginShadowMap() {
     _shadowMap.BindForDrawing();
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     // Pushed back by the reach of the filter, a slope does not shade itself.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
-    _meshes.Draw(casters, list.Surfaces(), MeshPainter::Pass::ShadowMap);
+}
+
+void Device::EndShadowMap() {
     glDisable(GL_POLYGON_OFFSET_FILL);
     _shadowMap.BindForReading();
-    _stats.shadowTriangles = _stats.triangles;
+}
+
+bool Device::PrepareNext(const PictureSettings& settings) {
+    const PictureUniforms uniforms;
+    Upload<PictureUniforms>(GL_UNIFORM_BUFFER, _uniforms, {&uniforms, 1}, GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, kPictureBinding, _uniforms.Name());
+    _picture.SetSize(settings.width, settings.height);
+    // A single pixel is enough to have the driver compile what a picture needs.
+    if (SetSceneSize(settings, settings.renderScale)) {
+        _scene.Bind();
+        Clear({0, 0, 0, 1});
+        glViewport(0, 0, 1, 1);
+        DrawSkyTriangle(Matrix4{1});
+        ResolveScene();
+        // The window's next picture covers this one before it is shown.
+        if (settings.isForWindow) _picture.CopyToWindow();
+        return true;
+    }
+    const auto isPrepared = [this](const DrawingVariant& variant) { return _meshes.Variants().contains(variant); };
+    const auto next = std::ranges::find_if_not(_knownVariants, isPrepared);
+    if (next == _knownVariants.end()) return false;
+    const bool isDepthOnly = (next->features & kDepthOnly) != 0;
+    if (isDepthOnly) {
+        BeginShadowMap();
+    } else {
+        _scene.Bind();
+    }
+    glViewport(0, 0, 1, 1);
+    try {
+        _meshes.Prepare(*next);
+    } catch (const std::exception& error) {
+        // Listed by an earlier run, which is not sure to be this build on this driver: a variant that is never
+        // drawn costs nothing, and one that is drawn fails as it would have without the list.
+        LogWarning(std::string("A drawing variant of the last run is not prepared: ") + error.what());
+        _knownVariants.erase(next);
+    }
+    if (isDepthOnly) EndShadowMap();
+    return true;
+}
+
+/// Written as they are first drawn, so that the next run can prepare them while a loading view fades in.
+void Device::RememberVariants() {
+    // The painter only ever adds to its variants, so most frames, which draw nothing new, end here.
+    if (_meshes.Variants().size() == _rememberedCount) return;
+    _rememberedCount = _meshes.Variants().size();
+    const size_t knownCount = _knownVariants.size();
+    _knownVariants.insert(_meshes.Variants().begin(), _meshes.Variants().end());
+    if (_knownVariants.size() == knownCount || _variantsFile.empty()) return;
+    try {
+        WriteDrawingVariants(_variantsFile, _knownVariants);
+    } catch (const std::exception& error) {
+        LogWarning(std::string("The drawing variants are not kept for the next run: ") + error.what());
+    }
+}
+
+bool Device::SetSceneSize(const PictureSettings& settings, float scale) {
+    const auto scaled = [scale](int pixels) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
+    };
+    const int width = scaled(settings.width);
+    const int height = scaled(settings.height);
+    const bool isNew = width != _scene.Width() || height != _scene.Height();
+    _scene.SetSize(width, height);
+    return isNew;
 }
 
 void Device::DrawSky(const View& view) {
@@ -145,7 +228,11 @@ void Device::DrawSky(const View& view) {
     if (!looksUp({-1, 1}) && !looksUp({1, 1}) && !looksUp({-1, -1}) && !looksUp({1, -1})) {
         return;
     }
-    glUniformMatrix4fv(_sky.Use(0).transform, 1, GL_FALSE, glm::value_ptr(view.clipToWorld));
+    DrawSkyTriangle(view.clipToWorld);
+}
+
+void Device::DrawSkyTriangle(const Matrix4& clipToWorld) {
+    glUniformMatrix4fv(_sky.Use(0).transform, 1, GL_FALSE, glm::value_ptr(clipToWorld));
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);

@@ -14,6 +14,8 @@ struct PictureSettings {
     /// Of the models only.
     float renderScale = 1;
     bool showsOverlay = true;
+    /// Ends in the window, into which a picture without a camera's view is drawn straight.
+    bool isForWindow = false;
     float seconds = 0;
     Sunshine sun;
     Atmosphere atmosphere;
@@ -26,20 +28,33 @@ public:
 
     const GraphicsFacts& Facts() const { return _facts; }
 
-    /// The picture stays until the next one is drawn.
+    /// The picture stays until the next one is drawn, unless it went straight to the window.
     DrawStats Draw(const DrawList& list, const PictureSettings& settings);
-    void CopyPictureToWindow() const { _picture.CopyToWindow(); }
     Owned<Texture> ReadPicture() const;
+    /// Takes the next step towards drawing scenes in pictures of these settings, if there is one left: makes the
+    /// scene target, or has the driver compile a variant that an earlier run drew. The picture is lost.
+    bool PrepareNext(const PictureSettings& settings);
 
 private:
     void DrawScene(const DrawList& list, const PictureSettings& settings);
     void DrawShadowMap(const DrawList& list, std::span<const DrawList::Instance> casters);
+    void RememberVariants();
+    /// Answers whether the target is new.
+    bool SetSceneSize(const PictureSettings& settings, float scale);
+    void BeginShadowMap();
+    void EndShadowMap();
     void DrawSky(const View& view);
+    void DrawSkyTriangle(const Matrix4& clipToWorld);
     void DrawBlended(const DrawList& list, std::span<const DrawList::Blended> items, const Matrix4& transform,
                      MeshPainter::Pass pass);
     void ResolveScene();
 
     GraphicsFacts _facts;
+    std::string _variantsFile;
+    /// Also those that earlier runs drew.
+    std::set<DrawingVariant> _knownVariants;
+    /// How many of the painter's variants are among them.
+    size_t _rememberedCount = 0;
     DrawStats _stats;
     AssetCopies _assets;
     MeshPainter _meshes{_assets, _stats};

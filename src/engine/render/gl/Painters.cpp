@@ -1,8 +1,10 @@
 #include "engine/render/gl/Painters.h"
 
+#include <array>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/gl/MeshVertex.h"
 
 namespace Engine::Gl {
 namespace {
@@ -58,11 +60,37 @@ void MeshPainter::Draw(std::span<const DrawList::Instance> instances, std::span<
     DrawMerged(instances.size());
 }
 
+void MeshPainter::Prepare(const DrawingVariant& variant) {
+    Use(variant);
+    if (!_triangle) {
+        _triangle = std::make_unique<Triangle>();
+        glBindVertexArray(_triangle->array.Name());
+        const std::array<MeshVertex, 3> corners{{{.position{0, 0, 0}}, {.position{0, 1, 0}}, {.position{1, 0, 0}}}};
+        const std::array<uint32_t, 3> indices{0, 1, 2};
+        Upload<MeshVertex>(GL_ARRAY_BUFFER, _triangle->vertices, corners, GL_STATIC_DRAW);
+        Upload<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _triangle->indices, indices, GL_STATIC_DRAW);
+        MeshVertex::SetAttributes();
+    }
+    glBindVertexArray(_triangle->array.Name());
+    const InstanceRows identity{1.0f};
+    Upload<InstanceRows>(GL_ARRAY_BUFFER, _instanceRows, {&identity, 1}, GL_STREAM_DRAW);
+    glEnable(GL_DEPTH_TEST);
+    glFrontFace(GL_CW);
+    DrawBound(0, 3, 0, 1);
+}
+
+const Program::Locations& MeshPainter::Use(const DrawingVariant& variant) {
+    const Program::Locations& uniforms = _programs.Use(variant.features);
+    _variants.insert(variant);  // only once the driver has taken it
+    SetEnabled(GL_CULL_FACE, !variant.isDoubleSided);
+    SetEnabled(GL_BLEND, variant.isBlended);
+    glDepthMask(variant.isBlended ? GL_FALSE : GL_TRUE);
+    return uniforms;
+}
+
 void MeshPainter::Use(const Surface& surface, Pass pass) {
-    const Program::Locations& uniforms = _programs.Use(FeaturesOf(surface, pass));
-    SetEnabled(GL_CULL_FACE, !surface.isDoubleSided);
-    SetEnabled(GL_BLEND, surface.isBlended);
-    glDepthMask(surface.isBlended ? GL_FALSE : GL_TRUE);
+    const Program::Locations& uniforms =
+        Use(DrawingVariant{FeaturesOf(surface, pass), surface.isDoubleSided, surface.isBlended});
     if (pass == Pass::ShadowMap) {
         return;
     }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <set>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawStats.h"
 #include "engine/render/gl/AssetCopies.h"
+#include "engine/render/gl/DrawingVariants.h"
 #include "engine/render/gl/MergedMeshes.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/ShaderSources.h"
@@ -18,9 +22,15 @@ public:
     MeshPainter(AssetCopies& assets, DrawStats& stats) : _assets(assets), _stats(stats) {}
 
     void Draw(std::span<const DrawList::Instance> instances, std::span<const Surface> surfaces, Pass pass);
+    /// Draws one triangle of the variant into the bound target, so that the driver compiles it before a mesh needs it.
+    void Prepare(const DrawingVariant& variant);
+
+    /// Those drawn or prepared so far.
+    const std::set<DrawingVariant>& Variants() const { return _variants; }
 
 private:
     void Use(const Surface& surface, Pass pass);
+    const Program::Locations& Use(const DrawingVariant& variant);
     void DrawRun(const DrawList::Instance& instance, size_t firstInstance, size_t instanceCount);
     void DrawMerged(size_t identityInstance);
     void DrawBound(uint32_t firstIndex, uint32_t indexCount, size_t firstInstance, size_t instanceCount);
@@ -30,6 +40,14 @@ private:
     ProgramVariants _programs{kMeshSource};
     Buffer _instanceRows;
     MergedMeshes _merged;
+    std::set<DrawingVariant> _variants;
+    /// The one that `Prepare` draws, made when it is first needed.
+    struct Triangle {
+        VertexArray array;
+        Buffer vertices;
+        Buffer indices;
+    };
+    std::unique_ptr<Triangle> _triangle;
 };
 
 /// Draws flat batches into the bound target, joining those that follow each other and look alike.

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Program.h"
 
 #include <array>
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +13,7 @@ namespace {
 /// In the order of the bits of `Feature`.
 constexpr std::array kFeatureNames{"LIT",    "SHADOWED", "FOLIAGE", "WATER",    "TEXTURED",
                                    "CUTOUT", "SHINE",    "BLENDED", "ADDITIVE", "DEPTH_ONLY"};
+static_assert(std::bit_width(kAllFeatures) == kFeatureNames.size());
 
 std::string InfoLog(GLuint object, decltype(glGetShaderInfoLog)& read) {
     std::array<char, 2048> log{};

@@ -20,6 +20,8 @@ enum Feature : uint32_t {
     kAdditive = 1 << 8,
     kDepthOnly = 1 << 9,
 };
+/// Every bit that `Feature` names.
+inline constexpr uint32_t kAllFeatures = (kDepthOnly << 1) - 1;
 
 inline constexpr GLuint kPictureBinding = 0;
 inline constexpr GLint kBaseMapUnit = 0;
