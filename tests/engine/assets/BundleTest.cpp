@@ -84,6 +84,7 @@ TEST_F(BundleTest, AnAssetKeptEncodedUntilItIsLoadedReadsAsItWasPacked) {
     const std::string file = EncodeBundle(packed);
 
     PackedBundle lazy = DecodeBundleLazily(file);
+    for (const PackedAsset& asset : lazy.assets) EXPECT_TRUE(asset.data.IsNull()) << asset.name << " is decoded";
     for (PackedAsset& asset : lazy.assets) asset.Expand();
     EXPECT_EQ(EncodeBundle(lazy), file);
 
@@ -95,12 +96,15 @@ TEST_F(BundleTest, AnAssetKeptEncodedUntilItIsLoadedReadsAsItWasPacked) {
 TEST_F(BundleTest, ABundleWithADamagedSmallAssetIsRefusedWhenItOpens) {
     using namespace std::string_literals;
     const std::string oneAsset = "\0\1\0\0\0\0"s;
+    std::string nestedLists;
+    for (int i = 0; i < 1000; ++i) nestedLists += "\5\1";
     const std::string bodies[] = {
         oneAsset + "\6\1\4text\2\x7fshort"s,  // a text that runs past the end
         oneAsset + "\6\3\4text\2\2ok"s,       // fewer members than counted
         oneAsset + "\x09\0"s,                 // no such kind
         oneAsset + "\6\1\4text\2\2ok\0"s,     // a byte after the last asset
         oneAsset + "\6\x80"s,                 // a count that never ends
+        oneAsset + nestedLists + "\0\0"s,     // deeper than any asset may be
     };
     for (const std::string& body : bodies) {
         EXPECT_THAT([&] { AssetStore::Get().Open(SealBundle(body)); },
