@@ -5,14 +5,17 @@
 #include "engine/entities/EntityRuntime.h"
 #include "engine/entities/TransformRecords.h"
 #include "engine/input/Screen.h"
+#include "engine/input/Window.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawSource.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Device.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -167,6 +170,34 @@ TEST_F(Drawing3D, AModelStandsBetweenTwoCanvasesAndOverlaysGoByOrder) {
     EXPECT_EQ(At({0, 2.5f, 0}), kBlue);
     EXPECT_EQ(At({1, 1, 1}), kGreen);
     EXPECT_EQ(picture->Pixel(5, 5), (Color32{128, 0, 127}));
+}
+
+TEST_F(Drawing3D, AFrameDrawnStraightIntoTheWindowLooksAsItsPictureDoes) {
+    Spawn("{from: a#grey, scale: 3, rotation: [30, 20, 0]}");
+    Spawn("{position: [1, 1, -1], MeshRenderer: {mesh: a#Square, materials: [a#Water]}}");
+    const auto label =
+        MakeOwned<Sheet>(CanvasDrawing{CanvasSpace::World, nullptr, 0, 1, true}, Rect{0.5f, 0.5f, 1, 1}, 1, kGreen);
+    const auto top = MakeOwned<Sheet>(CanvasDrawing{}, Rect{0, 0, 40, 30}, 0, Color32{255, 0, 0, 128});
+    const auto draw = [&](Gl::Device& device, bool isForWindow) {
+        DrawList list{View{*camera, 160.0f / 120, camera->CullingMask()}};
+        Global<DrawSources>().SubmitAll(list);
+        list.Sort();
+        device.Draw(list, {.width = 160, .height = 120, .isForWindow = isForWindow});
+    };
+    Global<Window>().RequireContext();
+    Gl::Device device;
+    draw(device, false);
+    const Owned<Texture> expected = device.ReadPicture();
+
+    for (int frame = 0; frame < 2; ++frame) {
+        draw(device, true);
+        std::vector<Color32> window(160 * 120);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, 160, 120, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+        for (Color32& pixel : window) pixel.a = 255;
+        EXPECT_TRUE(std::ranges::equal(window, expected->Pixels())) << "frame " << frame;
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(Drawing3D, TheRenderScaleBlursModelsButNotCanvases) {
