@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/api/IAssetsLoader.h"
+#include "engine/core/Clock.h"
 #include "engine/entities/EntityRuntime.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Sprite.h"
@@ -69,6 +70,24 @@ TEST_F(LoadingScreens, TheDefaultViewStandsInWhileACustomOneLoads) {
 
     Await(screen->ShowAsync(GuidOf("once")));
     EXPECT_THAT(Covering(), ElementsAre("once 298")) << "its template is loaded by now";
+}
+
+TEST_F(LoadingScreens, TheFadeInTakesItsTimeHoweverShortTheFrames) {
+    // The frames of a loading view are not paced, and a fast machine draws them a few milliseconds apart.
+    const auto alpha = [] { return Scenes::Get().FindComponents<CanvasGroup>().front()->Alpha(); };
+    std::vector<float> halfway;
+    for (const float frame : {1 / 60.0f, 0.002f}) {
+        const double start = Clock::Time();
+        const Task<> showing = screen->ShowAsync("");
+        Step(static_cast<int>(std::lround(0.1f / frame)), frame);
+        halfway.push_back(alpha());
+        for (int frames = 0; frames < 1000 && !showing.IsCompleted(); ++frames) Step(1, frame);
+        EXPECT_NEAR(Clock::Time() - start, 0.2, frame + 1e-3) << frame;
+        EXPECT_FLOAT_EQ(alpha(), 1);
+        Await(screen->HideAsync());
+    }
+    EXPECT_GT(halfway[0], 0.1f);
+    EXPECT_NEAR(halfway[0], halfway[1], 0.01f);
 }
 
 TEST_F(LoadingScreens, AViewThatAsksToBeKeptIsUsedAgain) {

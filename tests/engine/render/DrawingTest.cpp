@@ -1,4 +1,8 @@
+#include <GLES3/gl3.h>
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 #include "engine/core/Files.h"
 #include "engine/entities/Conversion.h"
@@ -17,6 +21,29 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Device.h"
 #include "support/EngineTest.h"
+
+/// Stands in for the driver's word on whether a program links: counts the links, and refuses those with a stage whose
+/// source has `refused` in it.
+namespace FakeDriver {
+int links = 0;
+std::string refused;
+}  // namespace FakeDriver
+
+extern "C" void glGetProgramiv(GLuint program, GLenum name, GLint* value) {
+    static const auto driver = reinterpret_cast<decltype(&glGetProgramiv)>(dlsym(RTLD_NEXT, "glGetProgramiv"));
+    driver(program, name, value);
+    if (name != GL_LINK_STATUS) return;
+    ++FakeDriver::links;
+    std::array<GLuint, 2> stages{};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, stages.size(), &count, stages.data());
+    for (const GLuint stage : std::span(stages).first(FakeDriver::refused.empty() ? 0 : count)) {
+        std::string source(1 << 16, '\0');
+        GLsizei length = 0;
+        glGetShaderSource(stage, static_cast<GLsizei>(source.size()), &length, source.data());
+        if (source.substr(0, length).find(FakeDriver::refused) != std::string::npos) *value = GL_FALSE;
+    }
+}
 
 namespace Engine {
 namespace {
@@ -214,6 +241,7 @@ TEST_F(Drawing3D, TheRenderScaleBlursModelsButNotCanvases) {
 }
 
 TEST_F(Drawing3D, TheNextRunPreparesWhatThisOneDrewAndNothingOfItIsSeen) {
+    const std::string file = options.cacheFolder + "/drawing.variants";
     const auto setUp = [this] {
         Global<Screen>().SetSize(160, 120);
         AddContent({{"a.yaml", kAssets}});
@@ -226,26 +254,68 @@ TEST_F(Drawing3D, TheNextRunPreparesWhatThisOneDrewAndNothingOfItIsSeen) {
     };
     camera->GetSceneObject()->Destroy();
     setUp();
+    FakeDriver::links = 0;
     Draw();
+    const int unpreparedLinks = FakeDriver::links;
     const Owned<Texture> unprepared = picture;
-    const std::optional<std::string> variants = ReadFile(options.cacheFolder + "/drawing.variants");
+    const std::optional<std::string> variants = ReadFile(file);
     ASSERT_TRUE(variants);
     EXPECT_GE(std::ranges::count(*variants, '\n'), 4) << "shadows and lit surfaces, still and moving";
 
-    // Then a list of another build, which is set aside and written anew.
-    for (const std::string& listed : {*variants, "1024 0 0\n" + *variants}) {
-        WriteFileAtomically(options.cacheFolder + "/drawing.variants", listed);
+    struct Case {
+        std::string listed;
+        std::string refused;
+        /// Of the scene's first picture; -1 where the list is set aside and it links all that the first run did.
+        int links;
+        std::string warning;
+    };
+    const std::vector<Case> cases{
+        {*variants, "", 0, ""},
+        {"1024 0 0\n" + *variants, "", -1, "damaged or of another version"},
+        {*variants + "3 0", "", -1, "damaged or of another version"},
+        {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + *variants, "", -1, "damaged or of another version"},
+        {*variants + std::string(1 << 20, '1'), "", -1, "damaged or of another version"},
+        {*variants, "#define WATER\n", 1, "is not prepared: The graphics driver refused a shader"},
+    };
+    for (const Case& each : cases) {
+        const std::string name = each.listed.substr(0, 24) + " refusing " + each.refused;
+        WriteFileAtomically(file, each.listed);
         RestartRuntime();
         Global<Screen>().SetSize(160, 120);
+        FakeDriver::refused = each.refused;
         Global<Graphics>().PrepareForScenes(1);
         Global<Graphics>().DrawFrame();
+        FakeDriver::refused.clear();
+        if (!each.refused.empty()) {
+            EXPECT_EQ(std::ranges::count(ReadFile(file).value_or(""), '\n'), std::ranges::count(*variants, '\n') - 1)
+                << "the next run does not try the refused variant again";
+        }
         setUp();
+        FakeDriver::links = 0;
         Draw();
-        EXPECT_TRUE(std::ranges::equal(picture->Pixels(), unprepared->Pixels())) << listed;
-        EXPECT_EQ(ReadFile(options.cacheFolder + "/drawing.variants"), variants) << listed;
-        EXPECT_EQ(LogText().find("another version") != std::string::npos, listed != *variants) << LogText();
+        EXPECT_EQ(FakeDriver::links, each.links < 0 ? unpreparedLinks : each.links) << name;
+        EXPECT_TRUE(std::ranges::equal(picture->Pixels(), unprepared->Pixels())) << name;
+        EXPECT_EQ(ReadFile(file), variants) << name << ": written anew";
+        const std::string log = LogText();
+        EXPECT_EQ(std::ranges::count(log, '\n'), each.warning.empty() ? 0 : 1) << name << ": " << log;
+        EXPECT_THAT(log, testing::HasSubstr(each.warning)) << name;
         ForgetLog();
     }
+}
+
+TEST_F(Drawing3D, ACacheFolderThatCannotKeepTheVariantsSaysSoOnce) {
+    std::filesystem::create_directories(options.cacheFolder + "/drawing.variants/taken");
+    RestartRuntime();
+    Global<Screen>().SetSize(160, 120);
+    AddContent({{"a.yaml", kAssets}});
+    camera = Spawn("{position: [0, 0, -10], Camera: {background: Sky}}")->GetComponent<Camera>();
+    Spawn("{from: a#grey}");
+    Draw();
+    Spawn("{from: a#grey, position: [0, 1, 0], MeshRenderer: {materials: [a#Leaves]}}");
+    Draw();
+    EXPECT_EQ(std::ranges::count(LogText(), '\n'), 1) << LogText();
+    EXPECT_THAT(LogText(), testing::HasSubstr("not kept for the next run"));
+    ForgetLog();
 }
 
 TEST_F(Drawing3D, ShadowsFallAlongTheSunAlsoFromOutOfViewAndFogHidesTheDistance) {

@@ -27,13 +27,17 @@ TEST_F(DrawingVariants, ADamagedOrForeignListCountsAsNoneAndSaysSo) {
     for (int features = 0; features < 300; ++features) tooMany += std::to_string(features) + " 0 0\n";
     const std::string kept = "3 0 0\n";
     const std::string tooLong = kept + std::string(5000, '\n');
+    const std::string withNul("3 0 0\0\n", 7);
+    const std::string aPicture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
     const std::vector<std::string> texts{
-        "3 0",           "3 0 0 0\n", "3 2 0\n",    "-1 0 0\n",         "three 0 0\n",       "3 0 0\r\n", "3  0 0\n",
-        kept + "\x01\n", "0x3 0 0\n", "1024 0 0\n", "2147483648 0 0\n", "-2147483648 0 0\n", tooMany,     tooLong};
+        "3 0",      "3 0 0 0\n",     "3 2 0\n",   "-1 0 0\n",   "three 0 0\n",      "3 0 0\r\n",
+        "3  0 0\n", kept + "\x01\n", "0x3 0 0\n", "1024 0 0\n", "2147483648 0 0\n", "-2147483648 0 0\n",
+        tooMany,    tooLong,         withNul,     aPicture};
     for (const std::string& text : texts) {
         WriteFileAtomically(path, text);
         EXPECT_THAT(ReadDrawingVariants(path), testing::IsEmpty()) << text.substr(0, 20);
         EXPECT_THAT(LogText(), testing::HasSubstr("damaged or of another version")) << text.substr(0, 20);
+        EXPECT_EQ(std::ranges::count(LogText(), '\n'), 1) << text.substr(0, 20);
         ForgetLog();
     }
 }

@@ -203,6 +203,7 @@ bool Device::PrepareNext(const PictureSettings& settings) {
         // drawn costs nothing, and one that is drawn fails as it would have without the list.
         LogWarning(std::string("A drawing variant of the last run is not prepared: ") + error.what());
         _knownVariants.erase(next);
+        KeepVariants();  // so that the next run does not try it again
     }
     if (isDepthOnly) EndShadowMap();
     return true;
@@ -215,11 +216,16 @@ void Device::RememberVariants() {
     _rememberedCount = _meshes.Variants().size();
     const size_t knownCount = _knownVariants.size();
     _knownVariants.insert(_meshes.Variants().begin(), _meshes.Variants().end());
-    if (_knownVariants.size() == knownCount || _variantsFile.empty()) return;
+    if (_knownVariants.size() != knownCount) KeepVariants();
+}
+
+void Device::KeepVariants() {
+    if (_variantsFile.empty()) return;
     try {
         WriteDrawingVariants(_variantsFile, _knownVariants);
     } catch (const std::exception& error) {
         LogWarning(std::string("The drawing variants are not kept for the next run: ") + error.what());
+        _variantsFile.clear();  // one line says it; the next write would fail alike
     }
 }
 

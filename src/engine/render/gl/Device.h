@@ -42,6 +42,8 @@ private:
     void DrawScene(const DrawList& list, const PictureSettings& settings);
     void DrawShadowMap(const DrawList& list, std::span<const DrawList::Instance> casters);
     void RememberVariants();
+    /// Writes the known variants for the next run.
+    void KeepVariants();
     /// Answers whether the target is new.
     bool SetSceneSize(const PictureSettings& settings, float scale);
     void BeginShadowMap();
