@@ -65,6 +65,8 @@ assets:
   Leaves: {asset: Material, shader: Foliage}
   Flag: {asset: Sprite, width: 1, height: 2, pixelsPerUnit: 1, pixels: ["#00FF00", "#0000FF"]}
   Dot: {asset: Sprite, width: 1, height: 1, pixelsPerUnit: 1, keepsPixels: false, pixels: ["#00FF00"]}
+  Twin: {asset: Sprite, width: 1, height: 1, pixelsPerUnit: 1, keepsPixels: false, pixels: ["#00FF00"]}
+  Other: {asset: Sprite, width: 1, height: 1, pixelsPerUnit: 1, keepsPixels: false, pixels: ["#FF0000"]}
   red: {template: {MeshRenderer: {mesh: a#Square, materials: [a#Red]}}}
   grey: {template: {MeshRenderer: {mesh: a#Square, materials: [a#Grey]}}}
 )";
@@ -426,6 +428,36 @@ TEST_F(Drawing3D, APictureThatGaveItsPixelsToTheDeviceStillShowsButCannotBeRead)
     EXPECT_EQ(At({0, 0, 0}), kGreen);
     EXPECT_THROW(dot->Pixel(0, 0), ContentError);
     EXPECT_THROW(dot->EditPixels(), ContentError);
+}
+
+TEST_F(Drawing3D, EqualPicturesThatGaveTheirPixelsAwayShareOneCopyUntilOneIsRepainted) {
+    const auto textureCount = [] {
+        int count = 0;
+        for (GLuint name = 1; name < 1000; ++name) count += glIsTexture(name) ? 1 : 0;
+        return count;
+    };
+    Spawn("{position: [-2, 0, 0], SpriteRenderer: {sprite: a#Dot}}");
+    Draw();
+    const int alone = textureCount();
+    Spawn("{position: [0, 0, 0], SpriteRenderer: {sprite: a#Twin}}");
+    Draw();
+    EXPECT_EQ(textureCount(), alone) << "the twin shares the copy of the dot";
+    Spawn("{position: [2, 0, 0], SpriteRenderer: {sprite: a#Other}}");
+    Draw();
+    EXPECT_EQ(textureCount(), alone + 1);
+    EXPECT_EQ(At({-2, 0, 0}), kGreen);
+    EXPECT_EQ(At({0, 0, 0}), kGreen);
+    EXPECT_EQ(At({2, 0, 0}), kRed);
+
+    Load<Texture>("a#Dot")->Reset(1, 1, kBlue);
+    Draw();
+    EXPECT_EQ(At({-2, 0, 0}), kBlue);
+    EXPECT_EQ(At({0, 0, 0}), kGreen);
+    Load<Texture>("a#Twin")->Reset(1, 1, kRed);
+    Draw();
+    EXPECT_EQ(At({0, 0, 0}), kRed);
+    EXPECT_EQ(At({2, 0, 0}), kRed);
+    EXPECT_EQ(At({-2, 0, 0}), kBlue);
 }
 
 TEST_F(Drawing3D, AMeshTheDeviceHoldsStillMeetsRaysAndOneThatMayBeMergedKeepsItsLook) {
