@@ -172,17 +172,24 @@ bool Device::PrepareNext(const PictureSettings& settings) {
     const PictureUniforms uniforms;
     Upload<PictureUniforms>(GL_UNIFORM_BUFFER, _uniforms, {&uniforms, 1}, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, kPictureBinding, _uniforms.Name());
-    // A single pixel is enough to have the driver compile what a picture needs.
-    if (SetSceneSize(settings, settings.renderScale)) {
-        _scene.Bind();
-        Clear({0, 0, 0, 1});
-        glViewport(0, 0, 1, 1);
-        DrawSkyTriangle(Matrix4{1});
-        // The window's next picture covers this one before it is shown.
-        if (!settings.isForWindow || !ResolveIntoWindow(settings)) {
-            _picture.SetSize(settings.width, settings.height);
-            ResolveScene();
-            if (settings.isForWindow) _picture.CopyToWindow();
+    // A single pixel is enough to have the driver compile what a picture needs. It compiles something for each of
+    // these steps, which together would hold up a fade for several frames.
+    if (SetSceneSize(settings, settings.renderScale)) _targetSteps = 0;
+    if (_targetSteps < kTargetSteps) {
+        const int step = _targetSteps++;
+        if (step == 0) {
+            _scene.Bind();
+            Clear({0, 0, 0, 1});
+            glViewport(0, 0, 1, 1);
+            DrawSkyTriangle(Matrix4{1});
+        } else if (step == 1) {
+            // The window's next picture covers this one before it is shown.
+            if (!settings.isForWindow || !ResolveIntoWindow(settings)) {
+                _picture.SetSize(settings.width, settings.height);
+                ResolveScene();
+            }
+        } else if (settings.isForWindow && !GoesStraightToWindow(settings)) {
+            _picture.CopyToWindow();
         }
         return true;
     }
@@ -280,6 +287,11 @@ void Device::DrawBlended(const DrawList& list, std::span<const DrawList::Blended
     }
     drawInstances();
     _flats.Flush();
+}
+
+bool Device::GoesStraightToWindow(const PictureSettings& settings) const {
+    return settings.isForWindow && _windowTakesScene == true && _scene.Width() == settings.width &&
+           _scene.Height() == settings.height;
 }
 
 bool Device::ResolveIntoWindow(const PictureSettings& settings) {

@@ -52,6 +52,8 @@ private:
     void DrawSkyTriangle(const Matrix4& clipToWorld);
     void DrawBlended(const DrawList& list, std::span<const DrawList::Blended> items, const Matrix4& transform,
                      MeshPainter::Pass pass);
+    /// Whether the scene of such a picture is resolved straight into the window, as far as is known yet.
+    bool GoesStraightToWindow(const PictureSettings& settings) const;
     /// Resolves the scene straight into the window, where the window takes it; else answers false.
     bool ResolveIntoWindow(const PictureSettings& settings);
     void ResolveScene();
@@ -62,6 +64,10 @@ private:
     std::set<DrawingVariant> _knownVariants;
     /// How many of the painter's variants are among them.
     size_t _rememberedCount = 0;
+    /// Drawing the sky into it, resolving it and copying that to the window.
+    static constexpr int kTargetSteps = 3;
+    /// Taken towards the scene target of its present size.
+    int _targetSteps = kTargetSteps;
     DrawStats _stats;
     AssetCopies _assets;
     MeshPainter _meshes{_assets, _stats};
