@@ -25,6 +25,8 @@ public:
     Vector2 Size() const { return {_width, _height}; }
     TextureWrap Wrap() const { return _wrap; }
     bool HasMipmaps() const { return _hasMipmaps; }
+    /// Whether the pixels stay readable once the graphics device has its own copy.
+    bool KeepsPixels() const { return _keepsPixels; }
 
     /// Reading and editing throw once the pixels have been released.
     std::span<const Color32> Pixels() const;

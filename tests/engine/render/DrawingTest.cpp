@@ -9,12 +9,17 @@
 #include "engine/entities/EntityRuntime.h"
 #include "engine/entities/TransformRecords.h"
 #include "engine/input/Screen.h"
+#include "engine/input/Window.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawSource.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Device.h"
 #include "support/EngineTest.h"
 
 /// Stands in for the driver's word on whether a program links: counts the links, and refuses those with a stage whose
@@ -54,14 +59,39 @@ assets:
   Square: {asset: Mesh, geometry: {positions: [[-.5, -.5, 0], [-.5, .5, 0], [.5, .5, 0], [.5, -.5, 0]], indices: [0, 1, 2, 0, 2, 3],
                                    uvs: [[0, 0], [0, 1], [1, 1], [1, 0]]}}
   Red: {asset: Material, shader: Unlit, properties: {_BaseColor: "#FF0000"}}
+  White: {asset: Material, shader: Unlit}
   Grey: {asset: Material, properties: {_BaseColor: "#808080"}}
   Water: {asset: Material, shader: Water, properties: {_BaseColor: "#5BB7D4"}}
   Leaves: {asset: Material, shader: Foliage}
   Flag: {asset: Sprite, width: 1, height: 2, pixelsPerUnit: 1, pixels: ["#00FF00", "#0000FF"]}
   Dot: {asset: Sprite, width: 1, height: 1, pixelsPerUnit: 1, keepsPixels: false, pixels: ["#00FF00"]}
+  Twin: {asset: Sprite, width: 1, height: 1, pixelsPerUnit: 1, keepsPixels: false, pixels: ["#00FF00"]}
+  Other: {asset: Sprite, width: 1, height: 1, pixelsPerUnit: 1, keepsPixels: false, pixels: ["#FF0000"]}
   red: {template: {MeshRenderer: {mesh: a#Square, materials: [a#Red]}}}
   grey: {template: {MeshRenderer: {mesh: a#Square, materials: [a#Grey]}}}
 )";
+
+/// A unit square facing -Z, like `Square`, of `side` by `side` vertices of one colour.
+MeshGeometry Grid(uint32_t side, Color32 color) {
+    MeshGeometry grid;
+    for (uint32_t row = 0; row < side; ++row) {
+        for (uint32_t column = 0; column < side; ++column) {
+            const Vector2 place = Vector2(column, row) / static_cast<float>(side - 1);
+            grid.positions.emplace_back(place - 0.5f, 0);
+            grid.uvs.push_back(place);
+        }
+    }
+    grid.normals.assign(grid.positions.size(), {0, 0, -1});
+    grid.colors.assign(grid.positions.size(), color);
+    for (uint32_t row = 0; row + 1 < side; ++row) {
+        for (uint32_t column = 0; column + 1 < side; ++column) {
+            const uint32_t corner = row * side + column;
+            const uint32_t above = corner + side;
+            grid.indices.insert(grid.indices.end(), {corner, above, above + 1, corner, above + 1, corner + 1});
+        }
+    }
+    return grid;
+}
 
 /// A canvas of one rectangle.
 struct Sheet : Object, IDrawSource {
@@ -169,6 +199,34 @@ TEST_F(Drawing3D, AModelStandsBetweenTwoCanvasesAndOverlaysGoByOrder) {
     EXPECT_EQ(At({0, 2.5f, 0}), kBlue);
     EXPECT_EQ(At({1, 1, 1}), kGreen);
     EXPECT_EQ(picture->Pixel(5, 5), (Color32{128, 0, 127}));
+}
+
+TEST_F(Drawing3D, AFrameDrawnStraightIntoTheWindowLooksAsItsPictureDoes) {
+    Spawn("{from: a#grey, scale: 3, rotation: [30, 20, 0]}");
+    Spawn("{position: [1, 1, -1], MeshRenderer: {mesh: a#Square, materials: [a#Water]}}");
+    const auto label =
+        MakeOwned<Sheet>(CanvasDrawing{CanvasSpace::World, nullptr, 0, 1, true}, Rect{0.5f, 0.5f, 1, 1}, 1, kGreen);
+    const auto top = MakeOwned<Sheet>(CanvasDrawing{}, Rect{0, 0, 40, 30}, 0, Color32{255, 0, 0, 128});
+    const auto draw = [&](Gl::Device& device, bool isForWindow) {
+        DrawList list{View{*camera, 160.0f / 120, camera->CullingMask()}};
+        Global<DrawSources>().SubmitAll(list);
+        list.Sort();
+        device.Draw(list, {.width = 160, .height = 120, .isForWindow = isForWindow});
+    };
+    Global<Window>().RequireContext();
+    Gl::Device device;
+    draw(device, false);
+    const Owned<Texture> expected = device.ReadPicture();
+
+    for (int frame = 0; frame < 2; ++frame) {
+        draw(device, true);
+        std::vector<Color32> window(160 * 120);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, 160, 120, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+        for (Color32& pixel : window) pixel.a = 255;
+        EXPECT_TRUE(std::ranges::equal(window, expected->Pixels())) << "frame " << frame;
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(Drawing3D, TheRenderScaleBlursModelsButNotCanvases) {
@@ -370,6 +428,69 @@ TEST_F(Drawing3D, APictureThatGaveItsPixelsToTheDeviceStillShowsButCannotBeRead)
     EXPECT_EQ(At({0, 0, 0}), kGreen);
     EXPECT_THROW(dot->Pixel(0, 0), ContentError);
     EXPECT_THROW(dot->EditPixels(), ContentError);
+}
+
+TEST_F(Drawing3D, EqualPicturesThatGaveTheirPixelsAwayShareOneCopyUntilOneIsRepainted) {
+    const auto textureCount = [] {
+        int count = 0;
+        for (GLuint name = 1; name < 1000; ++name) count += glIsTexture(name) ? 1 : 0;
+        return count;
+    };
+    Spawn("{position: [-2, 0, 0], SpriteRenderer: {sprite: a#Dot}}");
+    Draw();
+    const int alone = textureCount();
+    Spawn("{position: [0, 0, 0], SpriteRenderer: {sprite: a#Twin}}");
+    Draw();
+    EXPECT_EQ(textureCount(), alone) << "the twin shares the copy of the dot";
+    Spawn("{position: [2, 0, 0], SpriteRenderer: {sprite: a#Other}}");
+    Draw();
+    EXPECT_EQ(textureCount(), alone + 1);
+    EXPECT_EQ(At({-2, 0, 0}), kGreen);
+    EXPECT_EQ(At({0, 0, 0}), kGreen);
+    EXPECT_EQ(At({2, 0, 0}), kRed);
+
+    Load<Texture>("a#Dot")->Reset(1, 1, kBlue);
+    Draw();
+    EXPECT_EQ(At({-2, 0, 0}), kBlue);
+    EXPECT_EQ(At({0, 0, 0}), kGreen);
+    Load<Texture>("a#Twin")->Reset(1, 1, kRed);
+    Draw();
+    EXPECT_EQ(At({0, 0, 0}), kRed);
+    EXPECT_EQ(At({2, 0, 0}), kRed);
+    EXPECT_EQ(At({-2, 0, 0}), kBlue);
+}
+
+TEST_F(Drawing3D, AMeshTheDeviceHoldsStillMeetsRaysAndOneThatMayBeMergedKeepsItsLook) {
+    const auto large = MakeOwned<Mesh>(Grid(30, kBlue));
+    const auto board = Spawn("{position: [-2, 0, 0], MeshRenderer: {materials: [a#White]}}");
+    board->GetComponent<MeshRenderer>()->SetMesh(large);
+    // Too many copies of the small mesh to merge, so that the device takes it as it takes the large one.
+    const Owned<Mesh> small = MakeOwned<Mesh>(Grid(3, kBlue));
+    std::vector<Ref<SceneObject>> crowd;
+    for (int i = 0; i < 70; ++i) {
+        crowd.push_back(Spawn("{position: [2, 1, 0], MeshRenderer: {materials: [a#White]}}"));
+        crowd.back()->GetComponent<MeshRenderer>()->SetMesh(small);
+    }
+    const Bounds bounds = board->GetComponent<MeshRenderer>()->WorldBounds();
+    Draw();
+    EXPECT_EQ(At({-2, 0, 0}), kBlue);
+    EXPECT_EQ(At({2, 1, 0}), kBlue);
+    ASSERT_TRUE(large->Geometry().colors.empty()) << "only the device has the large mesh's colours";
+
+    for (const Ref<SceneObject>& object : std::span(crowd).subspan(2)) object->DestroyNow();
+    const Owned<Mesh> other = MakeOwned<Mesh>(Grid(2, kBlue));
+    Spawn("{position: [2, -1, 0], MeshRenderer: {materials: [a#White]}}")->GetComponent<MeshRenderer>()->SetMesh(other);
+    Draw();
+    EXPECT_EQ(Global<Graphics>().LastStats().drawCalls, 2) << "the small meshes merged";
+    EXPECT_EQ(At({2, 1, 0}), kBlue);
+    EXPECT_EQ(At({2, -1, 0}), kBlue);
+
+    board->AddComponent<MeshCollider>();
+    EXPECT_EQ(board->GetComponent<MeshRenderer>()->WorldBounds().Size(), bounds.Size());
+    const Vector3 point{-2.3f, 0.2f, 0};
+    const auto hit = Raycast(camera->ScreenPointToRay(camera->WorldToScreenPoint(point)), 100);
+    ASSERT_TRUE(hit);
+    EXPECT_LT(glm::distance(hit->point, point), 1e-3f);
 }
 
 TEST_F(Drawing3D, AnEntityThatReplacedItsObjectIsDrawnFromItsRecord) {

@@ -1,6 +1,8 @@
 #include "UiTest.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
+#include "engine/text/DefaultTypefaces.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace Engine {
 namespace {
@@ -51,6 +53,31 @@ TEST_F(UiTest, AWholeDialogIsOneBatch) {
 )");
     Photograph("ui-toolkit");
     EXPECT_LE(Global<Graphics>().LastStats().drawCalls, 2);
+}
+
+TEST_F(UiTest, TextDrawnAfterTheGlyphAtlasGrewLooksTheSame) {
+    Show(R"(
+- Panel: "#336699"
+- Label: {text: "Grüße vom Hof, <b>Rosalie</b>!", size: 48, color: "#FFFFFF"}
+)");
+    const Owned<Texture> before = Global<Graphics>().CaptureScreen();
+    EXPECT_NE(std::ranges::find(before->Pixels(), Color32{255, 255, 255}), before->Pixels().end()) << "the text shows";
+
+    // A glyph taller than the first page moves the atlas to a taller one, on which the text is laid anew.
+    auto& atlas = Global<GlyphAtlas>();
+    const Owned<Texture> firstPage = atlas.Page();
+    for (uint32_t glyph = 1; atlas.Page() == firstPage && glyph < 100; ++glyph) {
+        atlas.Find(*Global<DefaultTypefaces>().bold, glyph, GlyphAtlas::kLargestPixelSize, 0);
+    }
+    ASSERT_GT(atlas.Page()->Height(), firstPage->Height());
+    ASSERT_EQ(atlas.Page()->Width(), firstPage->Width());
+
+    const Owned<Texture> after = Global<Graphics>().CaptureScreen();
+    // Only the rounding of texture coordinates at their new places may differ.
+    const auto isAlike = [](Color32 one, Color32 other) {
+        return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) <= 3;
+    };
+    EXPECT_TRUE(std::ranges::equal(before->Pixels(), after->Pixels(), isAlike));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "engine/render/gl/AssetCopies.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -33,7 +35,7 @@ bool HasSmallerLevel(int width, int height) {
     return width > 1 || height > 1;
 }
 
-void Allocate(const Texture& texture) {
+void AllocateLevels(const Texture& texture) {
     int width = texture.Width();
     int height = texture.Height();
     for (int level = 0;; ++level) {
@@ -77,16 +79,45 @@ void AssetCopies::Bind(Mesh& mesh) {
     if (!MergedMeshes::MayTake(mesh)) mesh.ReleaseDrawingData();
 }
 
+bool AssetCopies::Allocate(TextureCopy& copy, Texture& texture) {
+    copy.source = &texture;
+    copy.width = texture.Width();
+    copy.height = texture.Height();
+    copy.look.reset();
+    if (!texture.KeepsPixels()) {
+        const std::span<const Color32> pixels = texture.Pixels();
+        const std::string_view bytes(reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes());
+        const Look look{std::hash<std::string_view>{}(bytes), copy.width, copy.height, texture.HasMipmaps(),
+                        texture.Wrap() == TextureWrap::Repeat};
+        std::weak_ptr<const TextureObject>& shared = _looks[look];
+        copy.look = look;
+        if ((copy.object = shared.lock())) {
+            glBindTexture(GL_TEXTURE_2D, copy.object->Name());
+            return false;
+        }
+        copy.object = std::make_shared<const TextureObject>();
+        shared = copy.object;
+    } else {
+        copy.object = std::make_shared<const TextureObject>();
+    }
+    glBindTexture(GL_TEXTURE_2D, copy.object->Name());
+    AllocateLevels(texture);
+    return true;
+}
+
 void AssetCopies::Bind(Texture& texture) {
     TextureCopy& copy = _textures[&texture];
-    glBindTexture(GL_TEXTURE_2D, copy.object.Name());
     Texture::RowRange rows = texture.TakeEditedRows();
-    if (copy.width != texture.Width() || copy.height != texture.Height()) {
-        copy.source = &texture;
-        copy.width = texture.Width();
-        copy.height = texture.Height();
-        Allocate(texture);
+    if (copy.width != texture.Width() || copy.height != texture.Height() || (rows.begin < rows.end && copy.look)) {
+        // A picture given new pixels stops sharing what it held.
+        if (copy.look && _looks[*copy.look].lock() == copy.object) _looks.erase(*copy.look);
+        if (!Allocate(copy, texture)) {
+            texture.ReleasePixels();
+            return;
+        }
         rows = {0, copy.height};
+    } else {
+        glBindTexture(GL_TEXTURE_2D, copy.object->Name());
     }
     if (rows.begin >= rows.end) {
         return;
@@ -110,6 +141,7 @@ void AssetCopies::DropDestroyed() {
     const auto isDestroyed = [](const auto& entry) { return !entry.second.source; };
     std::erase_if(_meshes, isDestroyed);
     std::erase_if(_textures, isDestroyed);
+    std::erase_if(_looks, [](const auto& entry) { return entry.second.expired(); });
 }
 
 }  // namespace Engine::Gl

@@ -29,6 +29,13 @@ GraphicsFacts QueryFacts() {
     return facts;
 }
 
+GLenum WindowColorFormat() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint alphaBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
+    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
 Vector4 ToLinear(const Color& color) {
     return color.ToVector() * color.ToVector();
 }
@@ -64,7 +71,8 @@ Device::Device()
     : _facts(QueryFacts()),
       _variantsFile(Application::Get().cacheFolder.empty() ? "" : Application::Get().cacheFolder + "/drawing.variants"),
       _knownVariants(_variantsFile.empty() ? std::set<DrawingVariant>{} : ReadDrawingVariants(_variantsFile)),
-      _shadowMap(_facts.isSoftware ? kSoftwareShadowMapSize : kShadowMapSize) {
+      _shadowMap(_facts.isSoftware ? kSoftwareShadowMapSize : kShadowMapSize),
+      _colorFormat(WindowColorFormat()) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -73,28 +81,30 @@ Device::Device()
 DrawStats Device::Draw(const DrawList& list, const PictureSettings& settings) {
     _stats = {};
     _assets.DropDestroyed();
-    _picture.SetSize(settings.width, settings.height);
     _flats.SetTriangles(list);
 
-    if (list.View().camera) {
-        DrawScene(list, settings);
-        ResolveScene();
-        _picture.Bind();
-        DrawBlended(list, list.InFront(), list.View().worldToClip, MeshPainter::Pass::WithoutShadows);
-    } else if (settings.isForWindow) {
-        // Spares a copy of every splash and loading frame.
+    const bool hasScene = list.View().camera != nullptr;
+    if (hasScene) DrawScene(list, settings);
+    // Spares the picture target, and a copy of every frame.
+    const bool isStraightToWindow = settings.isForWindow && (!hasScene || ResolveIntoWindow(settings));
+    if (isStraightToWindow) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, settings.width, settings.height);
-        Clear({0, 0, 0, 1});
     } else {
+        _picture.SetSize(settings.width, settings.height);
+        if (hasScene) ResolveScene();
         _picture.Bind();
+    }
+    if (hasScene) {
+        DrawBlended(list, list.InFront(), list.View().worldToClip, MeshPainter::Pass::WithoutShadows);
+    } else {
         Clear({0, 0, 0, 1});
     }
     if (settings.showsOverlay) {
         DrawBlended(list, list.Overlay(), PixelsToClip(settings.width, settings.height),
                     MeshPainter::Pass::WithoutShadows);
     }
-    if (settings.isForWindow && list.View().camera) {
+    if (settings.isForWindow && !isStraightToWindow) {
         _picture.CopyToWindow();
     }
     RememberVariants();
@@ -162,7 +172,6 @@ bool Device::PrepareNext(const PictureSettings& settings) {
     const PictureUniforms uniforms;
     Upload<PictureUniforms>(GL_UNIFORM_BUFFER, _uniforms, {&uniforms, 1}, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, kPictureBinding, _uniforms.Name());
-    _picture.SetSize(settings.width, settings.height);
     // A single pixel is enough to have the driver compile what a picture needs. It compiles something for each of
     // these steps, which together would hold up a fade for several frames.
     if (SetSceneSize(settings, settings.renderScale)) _targetSteps = 0;
@@ -174,9 +183,12 @@ bool Device::PrepareNext(const PictureSettings& settings) {
             glViewport(0, 0, 1, 1);
             DrawSkyTriangle(Matrix4{1});
         } else if (step == 1) {
-            ResolveScene();
-        } else if (settings.isForWindow) {
             // The window's next picture covers this one before it is shown.
+            if (!settings.isForWindow || !ResolveIntoWindow(settings)) {
+                _picture.SetSize(settings.width, settings.height);
+                ResolveScene();
+            }
+        } else if (settings.isForWindow && !GoesStraightToWindow(settings)) {
             _picture.CopyToWindow();
         }
         return true;
@@ -275,6 +287,26 @@ void Device::DrawBlended(const DrawList& list, std::span<const DrawList::Blended
     }
     drawInstances();
     _flats.Flush();
+}
+
+bool Device::GoesStraightToWindow(const PictureSettings& settings) const {
+    return settings.isForWindow && _windowTakesScene == true && _scene.Width() == settings.width &&
+           _scene.Height() == settings.height;
+}
+
+bool Device::ResolveIntoWindow(const PictureSettings& settings) {
+    if (_scene.Width() != settings.width || _scene.Height() != settings.height || _windowTakesScene == false) {
+        return false;
+    }
+    if (_windowTakesScene) {
+        _scene.CopyToWindow();
+        return true;
+    }
+    // The window may keep its pixels in a form into which the device cannot resolve samples.
+    glGetError();
+    _scene.CopyToWindow();
+    _windowTakesScene = glGetError() == GL_NO_ERROR;
+    return *_windowTakesScene;
 }
 
 void Device::ResolveScene() {

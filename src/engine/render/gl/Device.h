@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Graphics.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/gl/Painters.h"
@@ -14,7 +16,8 @@ struct PictureSettings {
     /// Of the models only.
     float renderScale = 1;
     bool showsOverlay = true;
-    /// Ends in the window, into which a picture without a camera's view is drawn straight.
+    /// Ends in the window, into which the picture is drawn straight unless its scene is scaled or the window cannot
+    /// take the scene's samples.
     bool isForWindow = false;
     float seconds = 0;
     Sunshine sun;
@@ -49,6 +52,10 @@ private:
     void DrawSkyTriangle(const Matrix4& clipToWorld);
     void DrawBlended(const DrawList& list, std::span<const DrawList::Blended> items, const Matrix4& transform,
                      MeshPainter::Pass pass);
+    /// Whether the scene of such a picture is resolved straight into the window, as far as is known yet.
+    bool GoesStraightToWindow(const PictureSettings& settings) const;
+    /// Resolves the scene straight into the window, where the window takes it; else answers false.
+    bool ResolveIntoWindow(const PictureSettings& settings);
     void ResolveScene();
 
     GraphicsFacts _facts;
@@ -69,9 +76,14 @@ private:
     VertexArray _noVertices;
     Buffer _uniforms;
     ShadowMap _shadowMap;
-    Target _scene{Target::Kind::Scene};
-    Target _smallScene{Target::Kind::ColorOnly};
-    Target _picture{Target::Kind::ColorOnly};
+    /// That of the window, into which a scene can then be resolved: the alpha that blending leaves is never seen.
+    GLenum _colorFormat;
+    Target _scene{Target::Kind::Scene, _colorFormat};
+    Target _smallScene{Target::Kind::ColorOnly, _colorFormat};
+    /// Only made for a picture that is read, scaled or not taken by the window.
+    Target _picture{Target::Kind::ColorOnly, _colorFormat};
+    /// Known once the first scene has been resolved into the window.
+    std::optional<bool> _windowTakesScene;
 };
 
 }  // namespace Engine::Gl

@@ -34,7 +34,7 @@ void Target::SetSize(int width, int height) {
     _width = _height = 0;
     glGetError();  // an earlier error says nothing about this size
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
-    if (!attach(GL_COLOR_ATTACHMENT0, _color, GL_RGBA8) ||
+    if (!attach(GL_COLOR_ATTACHMENT0, _color, _colorFormat) ||
         (isScene && !attach(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24)) ||
         glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(

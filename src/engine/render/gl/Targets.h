@@ -16,7 +16,8 @@ public:
         Scene,
     };
 
-    explicit Target(Kind kind) : _kind(kind) {}
+    /// `colorFormat` is a sized format with 8 bits a channel, with or without alpha.
+    Target(Kind kind, GLenum colorFormat) : _kind(kind), _colorFormat(colorFormat) {}
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -34,6 +35,7 @@ private:
     void CopyTo(GLuint framebuffer, int width, int height) const;
 
     Kind _kind;
+    GLenum _colorFormat;
     int _width = 0;
     int _height = 0;
     Framebuffer _framebuffer;
