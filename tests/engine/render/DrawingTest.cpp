@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/core/Files.h"
 #include "engine/entities/Conversion.h"
@@ -475,7 +476,7 @@ TEST_F(Drawing3D, AMeshTheDeviceHoldsStillMeetsRaysAndOneThatMayBeMergedKeepsIts
     Draw();
     EXPECT_EQ(At({-2, 0, 0}), kBlue);
     EXPECT_EQ(At({2, 1, 0}), kBlue);
-    ASSERT_TRUE(large->Geometry().colors.empty()) << "only the device has the large mesh's colours";
+    ASSERT_THROW((void)large->Geometry(), std::logic_error) << "only the device has the large mesh's colours";
 
     for (const Ref<SceneObject>& object : std::span(crowd).subspan(2)) object->DestroyNow();
     const Owned<Mesh> other = MakeOwned<Mesh>(Grid(2, kBlue));
