@@ -294,6 +294,14 @@ TEST_F(Drawing3D, WindowFramesLookAsTheirPicturesAcrossScalesSizesAndReadBacks) 
         draw(true);
         EXPECT_TRUE(std::ranges::equal(readWindow(c.width, c.height), expected->Pixels()))
             << name << ": the frame after the screenshot";
+        // What the device prepares for the next scene after a frame is shown is covered by the next frame.
+        const Gl::PictureSettings next{
+            .width = c.width, .height = c.height, .renderScale = c.renderScale, .isForWindow = true};
+        for (int step = 0; step < 4 && device.PrepareNext(next); ++step) {
+        }
+        draw(true);
+        EXPECT_TRUE(std::ranges::equal(readWindow(c.width, c.height), expected->Pixels()))
+            << name << ": the frame after preparing";
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
