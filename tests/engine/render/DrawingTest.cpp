@@ -595,6 +595,10 @@ assets:
     Draw();
     EXPECT_EQ(At({-2, 0, 0}), kBlue);
     EXPECT_EQ(At({2, 0, 0}), kGreen);
+    Spawn("{position: [0, 0, 0], SpriteRenderer: {sprite: a#Twin}}");
+    Draw();
+    EXPECT_EQ(At({0, 0, 0}), kGreen);
+    EXPECT_EQ(DeviceTextureCount(), shared + 1) << "a twin loaded later shares what the copy still holds";
 }
 
 TEST_F(Drawing3D, AMeshTheDeviceHoldsStillMeetsRaysAndOneThatMayBeMergedKeepsItsLook) {
