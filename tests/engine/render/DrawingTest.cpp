@@ -285,10 +285,16 @@ TEST_F(Drawing3D, WindowFramesLookAsTheirPicturesAcrossScalesSizesAndReadBacks) 
                                              c.glassSpace == CanvasSpace::Camera ? "between models" : "in the world");
         draw(true);
         const std::vector<Color32> first = readWindow(c.width, c.height);
-        // A screenshot taken in the same frame draws its own picture, and leaves the window's alone.
+        // A screenshot taken in the same frame draws a picture of its own, and leaves the window's alone.
         draw(false);
         const Owned<Texture> expected = device.ReadPicture();
         ASSERT_EQ(expected->Width(), c.width) << name;
+        // And so does a camera's small picture for a texture.
+        DrawList small{View{*camera, 4.0f / 3, camera->CullingMask()}};
+        Global<DrawSources>().SubmitAll(small);
+        small.Sort();
+        device.Draw(small, {.width = 40, .height = 30, .showsOverlay = false});
+        EXPECT_EQ(device.ReadPicture()->Width(), 40);
         EXPECT_TRUE(std::ranges::equal(first, expected->Pixels())) << name << ": the first frame";
         EXPECT_TRUE(std::ranges::equal(readWindow(c.width, c.height), first)) << name << ": after the screenshot";
         draw(true);
