@@ -1,10 +1,13 @@
 #include <GLES3/gl3.h>
 #include <dlfcn.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Files.h"
 #include "engine/entities/Conversion.h"
 #include "engine/entities/EntityRuntime.h"
@@ -68,6 +71,8 @@ assets:
   Dot: {asset: Sprite, width: 1, height: 1, pixelsPerUnit: 1, keepsPixels: false, pixels: ["#00FF00"]}
   Twin: {asset: Sprite, width: 1, height: 1, pixelsPerUnit: 1, keepsPixels: false, pixels: ["#00FF00"]}
   Other: {asset: Sprite, width: 1, height: 1, pixelsPerUnit: 1, keepsPixels: false, pixels: ["#FF0000"]}
+  Tiled: {asset: Sprite, width: 1, height: 1, pixelsPerUnit: 1, keepsPixels: false, wrap: Repeat, pixels: ["#00FF00"]}
+  Mipmapped: {asset: Sprite, width: 1, height: 1, pixelsPerUnit: 1, keepsPixels: false, hasMipmaps: true, pixels: ["#00FF00"]}
   red: {template: {MeshRenderer: {mesh: a#Square, materials: [a#Red]}}}
   grey: {template: {MeshRenderer: {mesh: a#Square, materials: [a#Grey]}}}
 )";
@@ -130,6 +135,12 @@ protected:
     Color32 At(Vector3 point) const {
         const Vector3 pixel = camera->WorldToScreenPoint(point);
         return picture->Pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+    /// The textures the graphics device holds.
+    static int DeviceTextureCount() {
+        int count = 0;
+        for (GLuint name = 1; name < 1000; ++name) count += glIsTexture(name) ? 1 : 0;
+        return count;
     }
     bool RedrawsDifferently() {
         const Owned<Texture> before = picture;
@@ -226,6 +237,77 @@ TEST_F(Drawing3D, AFrameDrawnStraightIntoTheWindowLooksAsItsPictureDoes) {
         glReadPixels(0, 0, 160, 120, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
         for (Color32& pixel : window) pixel.a = 255;
         EXPECT_TRUE(std::ranges::equal(window, expected->Pixels())) << "frame " << frame;
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(Drawing3D, WindowFramesLookAsTheirPicturesAcrossScalesSizesAndReadBacks) {
+    Spawn("{from: a#grey, scale: 3, rotation: [30, 20, 0]}");
+    Spawn("{position: [1, 1, -1], MeshRenderer: {mesh: a#Square, materials: [a#Water]}}");
+    // Behind the water and in front of the grey square; switched between world and camera space.
+    const auto glass = MakeOwned<Sheet>(CanvasDrawing{CanvasSpace::World, camera, 0, 1}, Rect{-1, -1, 2, 2}, -0.5f,
+                                        Color32{0, 0, 255, 90});
+    const auto veil = MakeOwned<Sheet>(CanvasDrawing{CanvasSpace::Camera, camera, 0, 2}, Rect{-2, 0, 3, 1}, -3,
+                                       Color32{0, 255, 0, 160});
+    const auto top = MakeOwned<Sheet>(CanvasDrawing{}, Rect{0, 0, 40, 30}, 0, Color32{255, 0, 0, 128});
+    struct Case {
+        int width;
+        int height;
+        float renderScale;
+        CanvasSpace glassSpace;
+    };
+    // One device through them all, as the window's size and render scale change while the game runs.
+    const Case cases[] = {
+        {160, 120, 1, CanvasSpace::World},  {160, 120, 0.5f, CanvasSpace::World}, {160, 120, 0.5f, CanvasSpace::Camera},
+        {200, 90, 1, CanvasSpace::Camera},  {200, 90, 0.25f, CanvasSpace::World}, {120, 160, 1, CanvasSpace::World},
+        {160, 120, 1, CanvasSpace::Camera}, {160, 120, 0.5f, CanvasSpace::World},
+    };
+    const auto readWindow = [](int width, int height) {
+        std::vector<Color32> pixels(static_cast<size_t>(width * height));
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        for (Color32& pixel : pixels) pixel.a = 255;
+        return pixels;
+    };
+    Global<Window>().RequireContext();
+    Gl::Device device;
+    for (const Case& c : cases) {
+        glass->drawing.space = c.glassSpace;
+        const auto draw = [&](bool isForWindow) {
+            DrawList list{
+                View{*camera, static_cast<float>(c.width) / static_cast<float>(c.height), camera->CullingMask()}};
+            Global<DrawSources>().SubmitAll(list);
+            list.Sort();
+            device.Draw(
+                list, {.width = c.width, .height = c.height, .renderScale = c.renderScale, .isForWindow = isForWindow});
+        };
+        const std::string name = fmt::format("{}x{} at {}, glass {}", c.width, c.height, c.renderScale,
+                                             c.glassSpace == CanvasSpace::Camera ? "between models" : "in the world");
+        draw(true);
+        const std::vector<Color32> first = readWindow(c.width, c.height);
+        // A screenshot taken in the same frame draws a picture of its own, and leaves the window's alone.
+        draw(false);
+        const Owned<Texture> expected = device.ReadPicture();
+        ASSERT_EQ(expected->Width(), c.width) << name;
+        // And so does a camera's small picture for a texture.
+        DrawList small{View{*camera, 4.0f / 3, camera->CullingMask()}};
+        Global<DrawSources>().SubmitAll(small);
+        small.Sort();
+        device.Draw(small, {.width = 40, .height = 30, .showsOverlay = false});
+        EXPECT_EQ(device.ReadPicture()->Width(), 40);
+        EXPECT_TRUE(std::ranges::equal(first, expected->Pixels())) << name << ": the first frame";
+        EXPECT_TRUE(std::ranges::equal(readWindow(c.width, c.height), first)) << name << ": after the screenshot";
+        draw(true);
+        EXPECT_TRUE(std::ranges::equal(readWindow(c.width, c.height), expected->Pixels()))
+            << name << ": the frame after the screenshot";
+        // What the device prepares for the next scene after a frame is shown is covered by the next frame.
+        const Gl::PictureSettings next{
+            .width = c.width, .height = c.height, .renderScale = c.renderScale, .isForWindow = true};
+        for (int step = 0; step < 4 && device.PrepareNext(next); ++step) {
+        }
+        draw(true);
+        EXPECT_TRUE(std::ranges::equal(readWindow(c.width, c.height), expected->Pixels()))
+            << name << ": the frame after preparing";
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
@@ -459,6 +541,70 @@ TEST_F(Drawing3D, EqualPicturesThatGaveTheirPixelsAwayShareOneCopyUntilOneIsRepa
     EXPECT_EQ(At({0, 0, 0}), kRed);
     EXPECT_EQ(At({2, 0, 0}), kRed);
     EXPECT_EQ(At({-2, 0, 0}), kBlue);
+}
+
+TEST_F(Drawing3D, PicturesThatGaveTheirPixelsAwayShareOnlyWithTwinsOfTheSameWrapAndMipmaps) {
+    Spawn("{position: [-2, 0, 0], SpriteRenderer: {sprite: a#Dot}}");
+    Draw();
+    const int alone = DeviceTextureCount();
+    Spawn("{position: [0, 0, 0], SpriteRenderer: {sprite: a#Tiled}}");
+    Spawn("{position: [2, 0, 0], SpriteRenderer: {sprite: a#Mipmapped}}");
+    Draw();
+    EXPECT_EQ(DeviceTextureCount(), alone + 2);
+    for (const float x : {-2.0f, 0.0f, 2.0f}) EXPECT_EQ(At({x, 0, 0}), kGreen) << x;
+    GLint wrap = 0;
+    GLint minFilter = 0;
+    for (GLuint name = 1; name < 1000; ++name) {
+        if (!glIsTexture(name)) continue;
+        glBindTexture(GL_TEXTURE_2D, name);
+        GLint value = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &value);
+        if (value == GL_REPEAT) wrap = value;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &value);
+        if (value == GL_LINEAR_MIPMAP_LINEAR) minFilter = value;
+    }
+    EXPECT_EQ(wrap, GL_REPEAT) << "the tiled picture kept its own wrap";
+    EXPECT_EQ(minFilter, GL_LINEAR_MIPMAP_LINEAR) << "the mipmapped picture kept its own levels";
+}
+
+TEST_F(Drawing3D, ASharedPictureReleasedLeavesItsTwinAndSharesAgainOnceLoadedAgain) {
+    constexpr const char* kCopy = R"(
+assets:
+  Copy: {asset: Sprite, width: 1, height: 1, pixelsPerUnit: 1, keepsPixels: false, pixels: ["#00FF00"]}
+)";
+    AddContent({{"b.yaml", kCopy}});
+    // The copy is drawn first, so that it is the one whose copy on the device the dot then shares.
+    Ref<SceneObject> copy = Spawn("{position: [2, 0, 0], SpriteRenderer: {sprite: b#Copy}}");
+    Draw();
+    const int shared = DeviceTextureCount();
+    Spawn("{position: [-2, 0, 0], SpriteRenderer: {sprite: a#Dot}}");
+    Draw();
+    EXPECT_EQ(DeviceTextureCount(), shared);
+
+    copy->Destroy();
+    AssetStore::Get().BundleWith("b#Copy")->Unload();
+    Draw();
+    Draw();
+    EXPECT_EQ(At({-2, 0, 0}), kGreen);
+    EXPECT_EQ(At({2, 0, 0}), kBlack);
+    EXPECT_EQ(DeviceTextureCount(), shared) << "the dot still holds the copy";
+
+    AddContent({{"b.yaml", kCopy}});
+    copy = Spawn("{position: [2, 0, 0], SpriteRenderer: {sprite: b#Copy}}");
+    Draw();
+    EXPECT_EQ(At({-2, 0, 0}), kGreen);
+    EXPECT_EQ(At({2, 0, 0}), kGreen);
+    EXPECT_EQ(DeviceTextureCount(), shared);
+
+    // Repainted, the dot stops sharing; the copy loaded again keeps its look.
+    Load<Texture>("a#Dot")->Reset(1, 1, kBlue);
+    Draw();
+    EXPECT_EQ(At({-2, 0, 0}), kBlue);
+    EXPECT_EQ(At({2, 0, 0}), kGreen);
+    Spawn("{position: [0, 0, 0], SpriteRenderer: {sprite: a#Twin}}");
+    Draw();
+    EXPECT_EQ(At({0, 0, 0}), kGreen);
+    EXPECT_EQ(DeviceTextureCount(), shared + 1) << "a twin loaded later shares what the copy still holds";
 }
 
 TEST_F(Drawing3D, AMeshTheDeviceHoldsStillMeetsRaysAndOneThatMayBeMergedKeepsItsLook) {

@@ -109,8 +109,7 @@ void AssetCopies::Bind(Texture& texture) {
     TextureCopy& copy = _textures[&texture];
     Texture::RowRange rows = texture.TakeEditedRows();
     if (copy.width != texture.Width() || copy.height != texture.Height() || (rows.begin < rows.end && copy.look)) {
-        // A picture given new pixels stops sharing what it held.
-        if (copy.look && _looks[*copy.look].lock() == copy.object) _looks.erase(*copy.look);
+        // A picture given new pixels stops sharing what it held, which stays for the pictures that still hold it.
         if (!Allocate(copy, texture)) {
             texture.ReleasePixels();
             return;
