@@ -35,14 +35,24 @@ function(pelora_game_folder name)
     set_property(GLOBAL APPEND PROPERTY PELORA_GAME_FOLDERS game_${name})
 endfunction()
 
-# pelora_test(name libraries...)
+# pelora_test(name [IN_A_WINDOW] libraries...)
+# IN_A_WINDOW runs the whole program as one test under an X server of its own, with the software renderer; the
+# folder's window-leaks.supp then names what the system's window libraries keep for the life of the process.
 function(pelora_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "IN_A_WINDOW" "" "")
     pelora_folder_sources(sources)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tools)
     target_compile_options(${name} PRIVATE -O0)  # optimising test bodies costs more than it saves
-    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock_main)
-    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+    target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gmock_main)
+    if(arg_IN_A_WINDOW)
+        add_test(NAME ${name}
+                 COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 640x480x24" $<TARGET_FILE:${name}>)
+        set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT
+            "LIBGL_ALWAYS_SOFTWARE=1;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/window-leaks.supp")
+    else()
+        gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+    endif()
 endfunction()
 
 # Adds every child folder that has a CMakeLists.txt.

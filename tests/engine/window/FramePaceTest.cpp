@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
@@ -26,10 +24,9 @@ struct SecondOfFrames : Component {
 };
 
 // The start-up sets 60 frames a second at every vertical sync; a screen of canvases alone, such as the splash, a
-// loading view or a dialog that waits for the player, keeps that pace too. Only a drawn window shows it: ctest runs
-// this once more under its own X server.
+// loading view or a dialog that waits for the player, keeps that pace too. Only a drawn window shows it, so ctest runs
+// this under an X server of its own.
 TEST(FramePace, EveryWindowedFrameKeepsTheTargetFrameRate) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display";
     for (const bool hasCamera : {true, false}) {
         const Testing::TemporaryFolder folder;
         Runtime runtime({.appFolder = folder.Path("app"),
