@@ -109,85 +109,82 @@ TEST_F(FieldReplies, EachActionIsOfferedOnlyInItsOwnFieldState) {
         int field;
         State plow, sow, sowAgain, water, rewater, harvest;
     };
-    const auto expect = [this](const Reading& reading, bool isSelected = true) {
-        const int id = reading.field;
-        SCOPED_TRACE(id);
-        EXPECT_EQ(StateOf<MonoInteractableSpotPlowFieldAction>(id, isSelected), reading.plow);
-        EXPECT_EQ(StateOf<MonoInteractableSowFieldAction>(id, isSelected), reading.sow);
-        EXPECT_EQ(StateOf<MonoInteractableSowFieldLastSeedAction>(id, isSelected), reading.sowAgain);
-        EXPECT_EQ(StateOf<MonoInteractableWaterFieldAction>(id, isSelected), reading.water);
-        EXPECT_EQ(StateOf<MonoInteractableReWaterFieldAction>(id, isSelected), reading.rewater);
-        EXPECT_EQ(StateOf<MonoInteractableHarvestFieldAction>(id, isSelected), reading.harvest);
+    const auto expect = [this](std::initializer_list<Reading> readings, bool isSelected = true) {
+        for (const Reading& reading : readings) {
+            const int id = reading.field;
+            SCOPED_TRACE(id);
+            EXPECT_EQ(StateOf<MonoInteractableSpotPlowFieldAction>(id, isSelected), reading.plow);
+            EXPECT_EQ(StateOf<MonoInteractableSowFieldAction>(id, isSelected), reading.sow);
+            EXPECT_EQ(StateOf<MonoInteractableSowFieldLastSeedAction>(id, isSelected), reading.sowAgain);
+            EXPECT_EQ(StateOf<MonoInteractableWaterFieldAction>(id, isSelected), reading.water);
+            EXPECT_EQ(StateOf<MonoInteractableReWaterFieldAction>(id, isSelected), reading.rewater);
+            EXPECT_EQ(StateOf<MonoInteractableHarvestFieldAction>(id, isSelected), reading.harvest);
+        }
+    };
+    const auto enter = [this](const std::function<void(Player&)>& arrange, int lastSeed) {
+        EnterFarm(arrange);
+        SetLastSeed(lastSeed);
+        RunFor(0.5f);
     };
     using enum State;
     constexpr State I = NotExecutableInvisible, V = NotExecutableButVisible, E = Executable;
 
     // Enough of everything; the ripe crop's ground is still wet.
-    EnterFarm([](Player& player) {
-        player.fields[2] = {.status = Plowed};
-        player.fields[3] = {.status = Seeded, .recipeId = kCarrotRecipe};
-        player.fields[4] = Carrots(0);
-        player.items = {{kWater, 1}, {kCarrotSeeds, 1}};
-    });
-    SetLastSeed(kCarrotRecipe);
-    RunFor(0.5f);
-    expect({1, E, I, I, I, I, I});
-    expect({2, I, E, E, I, I, I});
-    expect({3, I, I, I, E, I, I});
-    expect({4, I, I, I, I, I, E});
-    expect({2, I, I, I, I, I, I}, false);
-    expect({3, I, I, I, I, I, I}, false);
+    enter(
+        [](Player& player) {
+            player.fields[2] = {.status = Plowed};
+            player.fields[3] = {.status = Seeded, .recipeId = kCarrotRecipe};
+            player.fields[4] = Carrots(0);
+            player.items = {{kWater, 1}, {kCarrotSeeds, 1}};
+        },
+        kCarrotRecipe);
+    expect({{1, E, I, I, I, I, I}, {2, I, E, E, I, I, I}, {3, I, I, I, E, I, I}, {4, I, I, I, I, I, E}});
+    expect({{2, I, I, I, I, I, I}, {3, I, I, I, I, I, I}}, false);
     // Another field's selection is not theirs.
     DefaultWorld()->Add<Selected>(Field(1));
-    expect({3, I, I, I, I, I, I}, false);
-    expect({4, I, I, I, I, I, I}, false);
+    expect({{3, I, I, I, I, I, I}, {4, I, I, I, I, I, I}}, false);
     DefaultWorld()->Remove<Selected>(Field(1));
 
     // Nothing to pay with; two crops still grow, and one of them has dried.
-    EnterFarm([](Player& player) {
-        player.fields[1] = {.status = Plowed};
-        player.fields[2] = {.status = Seeded, .recipeId = kCarrotRecipe};
-        player.fields[3] = Carrots(40, -5);
-        player.fields[4] = Carrots(40);
-        player.items = {};
-    });
-    SetLastSeed(kCarrotRecipe);
-    RunFor(0.5f);
-    expect({1, I, E, I, I, I, I});
-    expect({2, I, I, I, V, I, I});
-    expect({3, I, I, I, I, V, V});
-    expect({4, I, I, I, I, I, V});
+    enter(
+        [](Player& player) {
+            player.fields[1] = {.status = Plowed};
+            player.fields[2] = {.status = Seeded, .recipeId = kCarrotRecipe};
+            player.fields[3] = Carrots(40, -5);
+            player.fields[4] = Carrots(40);
+            player.items = {};
+        },
+        kCarrotRecipe);
+    expect({{1, I, E, I, I, I, I}, {2, I, I, I, V, I, I}, {3, I, I, I, I, V, V}, {4, I, I, I, I, I, V}});
 
     // A dried crop whose ripening is past, one with water to pay, and one that the server sent without a bonus. The
     // last seed needs a sticker that the player lacks.
-    EnterFarm([](Player& player) {
-        player.fields[1] = {.status = Plowed};
-        player.fields[2] = Carrots(40, -5);
-        player.fields[3] = Carrots(0, -5);
-        player.fields[4] = Carrots(40, -5);
-        player.items = {{kWater, 1}, {kPumpkinSeeds, 5}};
-    });
-    SetLastSeed(kPumpkinRecipe);
+    enter(
+        [](Player& player) {
+            player.fields[1] = {.status = Plowed};
+            player.fields[2] = Carrots(40, -5);
+            player.fields[3] = Carrots(0, -5);
+            player.fields[4] = Carrots(40, -5);
+            player.items = {{kWater, 1}, {kPumpkinSeeds, 5}};
+        },
+        kPumpkinRecipe);
     auto withoutBonus = Record(Growing, kCarrotRecipe, 40);
     withoutBonus.set_spotid(4);
     Await(Toolbox::Get<IBuildingService>()->UpdateBuildingsAsync(BuildingUpdateInfo::Of(withoutBonus)));
     RunFor(0.5f);
-    expect({1, I, E, I, I, I, I});
-    expect({2, I, I, I, I, E, V});
-    expect({3, I, I, I, I, I, E});
-    expect({4, I, I, I, I, I, V});
+    expect({{1, I, E, I, I, I, I}, {2, I, I, I, I, E, V}, {3, I, I, I, I, I, E}, {4, I, I, I, I, I, V}});
 
     // The seed of the last sowing is owned in exactly the amount needed.
-    EnterFarm([](Player& player) {
-        player.fields[1] = {.status = Plowed};
-        player.items = {{kPumpkinSeeds, 1}};
-        player.stickers.insert(kPumpkinLore);
-    });
-    SetLastSeed(kPumpkinRecipe);
-    RunFor(0.5f);
-    expect({1, I, E, E, I, I, I});
+    enter(
+        [](Player& player) {
+            player.fields[1] = {.status = Plowed};
+            player.items = {{kPumpkinSeeds, 1}};
+            player.stickers.insert(kPumpkinLore);
+        },
+        kPumpkinRecipe);
+    expect({{1, I, E, E, I, I, I}});
     SetLastSeed(0);
-    expect({1, I, E, I, I, I, I});
+    expect({{1, I, E, I, I, I, I}});
 }
 
 TEST_F(FieldReplies, WateringAgainBeforeTheGroundHasDriedSaysSoAndSendsNothing) {
