@@ -13,12 +13,15 @@ add_compile_options(-Wno-deprecated-declarations)
 # No fused operations: game arithmetic must round the same everywhere.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     -ffp-contract=off -fdebug-compilation-dir=.)
+# Paths in messages, macros and debug data start at the checkout, so a failure names this checkout's file.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 include_directories(${CMAKE_SOURCE_DIR}/src)
 
-# Relative paths let every checkout share one cache.
+# Relative paths let every checkout share one cache; the prefix map names the checkout but maps it away.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+                                   CCACHE_IGNOREOPTIONS=-ffile-prefix-map=* ${CCACHE})
 endif()
