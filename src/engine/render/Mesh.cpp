@@ -90,8 +90,8 @@ void Mesh::Complete() {
 
 const MeshGeometry& Mesh::Geometry() const {
     if (_isDrawingDataReleased) {
-        throw std::logic_error(
-            "The mesh's normals, colours and texture coordinates are held only by the graphics device");
+        throw std::logic_error("The normals, colours and texture coordinates of the mesh " + Name() +
+                               " are held only by the graphics device");
     }
     return _geometry;
 }

@@ -138,8 +138,8 @@ TEST_F(DrawnMeshTest, GameCodeReadsTheVerticesOfADrawnMeshAndIsRefusedTheDrawing
     EXPECT_EQ(mesh->Indices(), before.indices);
     EXPECT_EQ(mesh->SectionEnds(), before.sectionEnds);
     EXPECT_EQ(mesh->LocalBounds(), Mesh(before).LocalBounds());
-    EXPECT_THAT([&] { (void)mesh->Geometry(); },
-                testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("held only by the graphics device")));
+    EXPECT_THAT([&] { (void)mesh->Geometry(); }, testing::ThrowsMessage<std::logic_error>(testing::HasSubstr(
+                                                     "of the mesh Hill are held only by the graphics device")));
 }
 
 }  // namespace
