@@ -24,6 +24,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/gl/DrawingVariants.h"
+#include "engine/render/gl/Program.h"
 #include "support/EngineTest.h"
 
 /// Stands in for the driver's word on whether a program links: counts the links, and refuses those with a stage whose
@@ -146,6 +148,18 @@ protected:
         const Owned<Texture> before = picture;
         Draw();
         return !std::ranges::equal(before->Pixels(), picture->Pixels());
+    }
+
+    /// Shadowed, lit and moving surfaces and a blended one under the sky, after a restart of the runtime.
+    void SetUpVariedScene() {
+        Global<Screen>().SetSize(160, 120);
+        AddContent({{"a.yaml", kAssets}});
+        camera =
+            Spawn("{position: [0, 10, -10], rotation: [45, 0, 0], Camera: {background: Sky}}")->GetComponent<Camera>();
+        Spawn("{rotation: [45, 90, 0], SunLight: }");
+        Spawn("{from: a#grey, rotation: [90, 0, 0], scale: 40}");
+        Spawn("{from: a#grey, position: [0, 1, 0], MeshRenderer: {materials: [a#Leaves]}}");
+        Spawn("{from: a#grey, position: [2, 0.1, 0], rotation: [90, 0, 0], MeshRenderer: {materials: [a#Water]}}");
     }
 
     Ref<Camera> camera;
@@ -327,16 +341,7 @@ TEST_F(Drawing3D, TheRenderScaleBlursModelsButNotCanvases) {
 
 TEST_F(Drawing3D, TheNextRunPreparesWhatThisOneDrewAndNothingOfItIsSeen) {
     const std::string file = options.cacheFolder + "/drawing.variants";
-    const auto setUp = [this] {
-        Global<Screen>().SetSize(160, 120);
-        AddContent({{"a.yaml", kAssets}});
-        camera =
-            Spawn("{position: [0, 10, -10], rotation: [45, 0, 0], Camera: {background: Sky}}")->GetComponent<Camera>();
-        Spawn("{rotation: [45, 90, 0], SunLight: }");
-        Spawn("{from: a#grey, rotation: [90, 0, 0], scale: 40}");
-        Spawn("{from: a#grey, position: [0, 1, 0], MeshRenderer: {materials: [a#Leaves]}}");
-        Spawn("{from: a#grey, position: [2, 0.1, 0], rotation: [90, 0, 0], MeshRenderer: {materials: [a#Water]}}");
-    };
+    const auto setUp = [this] { SetUpVariedScene(); };
     camera->GetSceneObject()->Destroy();
     setUp();
     FakeDriver::links = 0;
@@ -386,6 +391,32 @@ TEST_F(Drawing3D, TheNextRunPreparesWhatThisOneDrewAndNothingOfItIsSeen) {
         EXPECT_THAT(log, testing::HasSubstr(each.warning)) << name;
         ForgetLog();
     }
+}
+
+/// A list full of variants that this run does not draw makes room for those it draws.
+TEST_F(Drawing3D, AWorldOfMoreVariantsThanAListHoldsKeepsThoseItDraws) {
+    const std::string file = options.cacheFolder + "/drawing.variants";
+    camera->GetSceneObject()->Destroy();
+    SetUpVariedScene();
+    Draw();
+    const std::set<Gl::DrawingVariant> drawn = Gl::ReadDrawingVariants(file);
+    ASSERT_FALSE(drawn.empty());
+
+    std::vector<Gl::DrawingVariant> unused;
+    for (uint32_t features = 0; unused.size() < Gl::kMostDrawingVariants; ++features) {
+        for (const bool isBlended : {false, true}) {
+            const Gl::DrawingVariant variant{features | Gl::kAdditive, false, isBlended};
+            if (!drawn.contains(variant) && unused.size() < Gl::kMostDrawingVariants) unused.push_back(variant);
+        }
+    }
+    Gl::WriteDrawingVariants(file, unused);
+    RestartRuntime();
+    SetUpVariedScene();
+    Draw();
+    const std::set<Gl::DrawingVariant> kept = Gl::ReadDrawingVariants(file);
+    EXPECT_EQ(kept.size(), Gl::kMostDrawingVariants);
+    EXPECT_TRUE(std::ranges::includes(kept, drawn));
+    EXPECT_EQ(LogText(), "");
 }
 
 TEST_F(Drawing3D, ACacheFolderThatCannotKeepTheVariantsSaysSoOnce) {

@@ -15,10 +15,21 @@ protected:
 
 TEST_F(DrawingVariants, AreReadAsTheyWereWrittenAndNoneWhenThereIsNoList) {
     EXPECT_THAT(ReadDrawingVariants(path), testing::IsEmpty());
-    const std::set<DrawingVariant> variants{
+    const std::vector<DrawingVariant> variants{
         {kLit | kShadowed}, {kDepthOnly | kFoliage, true, false}, {kLit | kWater | kBlended, false, true}};
     WriteDrawingVariants(path, variants);
-    EXPECT_EQ(ReadDrawingVariants(path), variants);
+    EXPECT_EQ(ReadDrawingVariants(path), std::set(variants.begin(), variants.end()));
+    EXPECT_EQ(LogText(), "");
+}
+
+TEST_F(DrawingVariants, OfMoreThanAListHoldsTheFirstAreKeptAndReadBack) {
+    std::vector<DrawingVariant> variants;
+    for (uint32_t features = kAllFeatures; variants.size() < kMostDrawingVariants + 40; --features) {
+        for (const bool isBlended : {true, false}) variants.push_back({features, false, isBlended});
+    }
+    WriteDrawingVariants(path, variants);
+    const std::span kept = std::span(variants).first(kMostDrawingVariants);
+    EXPECT_EQ(ReadDrawingVariants(path), std::set(kept.begin(), kept.end()));
     EXPECT_EQ(LogText(), "");
 }
 

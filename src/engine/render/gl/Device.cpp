@@ -193,7 +193,7 @@ bool Device::PrepareNext(const PictureSettings& settings) {
         }
         return true;
     }
-    const auto isPrepared = [this](const DrawingVariant& variant) { return _meshes.Variants().contains(variant); };
+    const auto isPrepared = [this](const DrawingVariant& variant) { return _meshes.Uses().contains(variant); };
     const auto next = std::ranges::find_if_not(_knownVariants, isPrepared);
     if (next == _knownVariants.end()) return false;
     const bool isDepthOnly = (next->features & kDepthOnly) != 0;
@@ -219,17 +219,25 @@ bool Device::PrepareNext(const PictureSettings& settings) {
 /// Written as they are first drawn, so that the next run can prepare them while a loading view fades in.
 void Device::RememberVariants() {
     // The painter only ever adds to its variants, so most frames, which draw nothing new, end here.
-    if (_meshes.Variants().size() == _rememberedCount) return;
-    _rememberedCount = _meshes.Variants().size();
+    if (_meshes.Uses().size() == _rememberedCount) return;
+    _rememberedCount = _meshes.Uses().size();
     const size_t knownCount = _knownVariants.size();
-    _knownVariants.insert(_meshes.Variants().begin(), _meshes.Variants().end());
+    for (const auto& [variant, uses] : _meshes.Uses()) _knownVariants.insert(variant);
     if (_knownVariants.size() != knownCount) KeepVariants();
 }
 
 void Device::KeepVariants() {
     if (_variantsFile.empty()) return;
+    // The list holds only so many: those that this run drew most are the likeliest to be drawn first by the next,
+    // and those of earlier runs that it did not draw the least.
+    std::vector<DrawingVariant> mostUsedFirst(_knownVariants.begin(), _knownVariants.end());
+    const auto uses = [this](const DrawingVariant& variant) {
+        const auto found = _meshes.Uses().find(variant);
+        return found == _meshes.Uses().end() ? 0 : found->second;
+    };
+    std::ranges::stable_sort(mostUsedFirst, std::ranges::greater{}, uses);
     try {
-        WriteDrawingVariants(_variantsFile, _knownVariants);
+        WriteDrawingVariants(_variantsFile, mostUsedFirst);
     } catch (const std::exception& error) {
         LogWarning(std::string("The drawing variants are not kept for the next run: ") + error.what());
         _variantsFile.clear();  // one line says it; the next write would fail alike

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Files.h"
@@ -12,10 +13,8 @@
 namespace Engine::Gl {
 namespace {
 
-/// Far more than a world uses; a file that lists more is not this one's.
-constexpr size_t kMostVariants = 256;
-/// Room for that many lines; a larger file is not read at all.
-constexpr std::uintmax_t kMostBytes = kMostVariants * 16;
+/// Room for the most lines; a larger file is not read at all.
+constexpr std::uintmax_t kMostBytes = kMostDrawingVariants * 16;
 
 std::optional<DrawingVariant> ParseVariant(std::string_view line) {
     const std::vector<std::string> fields = Split(std::string(line), ' ');
@@ -47,15 +46,16 @@ std::set<DrawingVariant> ReadDrawingVariants(const std::string& path) {
     for (const std::string& line : Split(*text, '\n')) {
         if (line.empty()) continue;
         const std::optional<DrawingVariant> variant = ParseVariant(line);
-        if (!variant || variants.size() == kMostVariants) return reject();
+        if (!variant || variants.size() == kMostDrawingVariants) return reject();
         variants.insert(*variant);
     }
     return variants;
 }
 
-void WriteDrawingVariants(const std::string& path, const std::set<DrawingVariant>& variants) {
+void WriteDrawingVariants(const std::string& path, std::span<const DrawingVariant> mostUsefulFirst) {
     std::string text;
-    for (const DrawingVariant& variant : variants) {
+    for (const DrawingVariant& variant :
+         mostUsefulFirst.first(std::min(mostUsefulFirst.size(), kMostDrawingVariants))) {
         text += fmt::format("{} {:d} {:d}\n", variant.features, variant.isDoubleSided, variant.isBlended);
     }
     WriteFileAtomically(path, text);

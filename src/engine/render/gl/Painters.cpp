@@ -61,7 +61,7 @@ void MeshPainter::Draw(std::span<const DrawList::Instance> instances, std::span<
 }
 
 void MeshPainter::Prepare(const DrawingVariant& variant) {
-    Use(variant);
+    Use(variant, 0);
     if (!_triangle) {
         _triangle = std::make_unique<Triangle>();
         glBindVertexArray(_triangle->array.Name());
@@ -79,9 +79,9 @@ void MeshPainter::Prepare(const DrawingVariant& variant) {
     DrawBound(0, 3, 0, 1);
 }
 
-const Program::Locations& MeshPainter::Use(const DrawingVariant& variant) {
+const Program::Locations& MeshPainter::Use(const DrawingVariant& variant, uint64_t uses) {
     const Program::Locations& uniforms = _programs.Use(variant.features);
-    _variants.insert(variant);  // only once the driver has taken it
+    _uses[variant] += uses;  // only once the driver has taken it
     SetEnabled(GL_CULL_FACE, !variant.isDoubleSided);
     SetEnabled(GL_BLEND, variant.isBlended);
     glDepthMask(variant.isBlended ? GL_FALSE : GL_TRUE);
@@ -90,7 +90,7 @@ const Program::Locations& MeshPainter::Use(const DrawingVariant& variant) {
 
 void MeshPainter::Use(const Surface& surface, Pass pass) {
     const Program::Locations& uniforms =
-        Use(DrawingVariant{FeaturesOf(surface, pass), surface.isDoubleSided, surface.isBlended});
+        Use(DrawingVariant{FeaturesOf(surface, pass), surface.isDoubleSided, surface.isBlended}, 1);
     if (pass == Pass::ShadowMap) {
         return;
     }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
-#include <set>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawStats.h"
@@ -25,12 +26,12 @@ public:
     /// Draws one triangle of the variant into the bound target, so that the driver compiles it before a mesh needs it.
     void Prepare(const DrawingVariant& variant);
 
-    /// Those drawn or prepared so far.
-    const std::set<DrawingVariant>& Variants() const { return _variants; }
+    /// Those drawn or prepared so far, with how often each was taken up for drawing; preparing one does not count.
+    const std::map<DrawingVariant, uint64_t>& Uses() const { return _uses; }
 
 private:
     void Use(const Surface& surface, Pass pass);
-    const Program::Locations& Use(const DrawingVariant& variant);
+    const Program::Locations& Use(const DrawingVariant& variant, uint64_t uses);
     void DrawRun(const DrawList::Instance& instance, size_t firstInstance, size_t instanceCount);
     void DrawMerged(size_t identityInstance);
     void DrawBound(uint32_t firstIndex, uint32_t indexCount, size_t firstInstance, size_t instanceCount);
@@ -40,7 +41,7 @@ private:
     ProgramVariants _programs{kMeshSource};
     Buffer _instanceRows;
     MergedMeshes _merged;
-    std::set<DrawingVariant> _variants;
+    std::map<DrawingVariant, uint64_t> _uses;
     /// The one that `Prepare` draws, made when it is first needed.
     struct Triangle {
         VertexArray array;
