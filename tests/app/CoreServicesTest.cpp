@@ -46,6 +46,17 @@ TEST_F(CoreServicesTest, TheToolboxAnswersWithTheFirstOfATypeOnceThereIsOne) {
     EXPECT_EQ(Toolbox::Get<IToolbox>(), Toolbox::Current());
 }
 
+TEST_F(CoreServicesTest, TheToolboxStandsInItsPlaceAmongItsRegistrationsAndItsAnswersStay) {
+    const Ref<IToolbox> toolbox = Toolbox::Current();
+    EXPECT_EQ(Toolbox::Get<Object>(), Toolbox::Get<ITimeService>()) << "its assets come before its components";
+    EXPECT_EQ(Toolbox::Get<Component>(), toolbox) << "it is the first component of its object";
+    EXPECT_EQ(Toolbox::Get<IToolbox>(), toolbox);
+    const auto inert = Spawn("MonoToolbox:")->GetComponent<Component>();
+    Toolbox::AddTool(Owned(inert));
+    EXPECT_EQ(Toolbox::Get<IToolbox>(), toolbox) << "a toolbox registered later";
+    EXPECT_EQ(Toolbox::Current(), toolbox);
+}
+
 TEST_F(CoreServicesTest, ARemovedCallbackStillGetsTheRoundInProgressAndADestroyedOneDoesNot) {
     const auto ticker = Toolbox::Get<IUpdateService>();
     const auto events = Toolbox::Get<IEventsDispatcher>();

@@ -22,7 +22,12 @@ void MonoToolbox::OnCreated() {
     Scenes::Get().KeepAcrossLoads(GetSceneObject());
     for (const Ref<DataAsset>& asset : _scriptableTools) AddTool(Owned<Object>(asset));
     for (const Ref<Component>& component : GetSceneObject()->GetComponentsInChildren<Component>()) {
-        if (component != this) AddTool(Owned<Object>(component));
+        if (component == this) {
+            _ownPlace = _allTools.size();
+            _allTools.emplace_back();
+        } else {
+            AddTool(Owned<Object>(component));
+        }
     }
     Toolbox::SetToolbox(this);
 }
@@ -33,12 +38,13 @@ void MonoToolbox::AddTool(Owned<Object> newTool) {
 
 Detail::Link MonoToolbox::Find(WantedType wanted) {
     if (const auto known = _cache.find(wanted.type); known != _cache.end()) return known->second;
-    for (const Owned<Object>& tool : _allTools) {
-        if (void* target = wanted.cast(tool.Get())) return _cache[wanted.type] = {target, tool.Life()};
+    for (size_t place = 0; place < _allTools.size(); ++place) {
+        const bool isOwn = place == _ownPlace;
+        if (void* target = wanted.cast(isOwn ? this : _allTools[place].Get())) {
+            return _cache[wanted.type] = {target, isOwn ? Detail::LifetimeOf(this) : _allTools[place].Life()};
+        }
     }
-    // It answers for itself too, but is not in its own list, which would keep it for ever.
-    void* self = wanted.cast(this);
-    return {self, self ? Detail::LifetimeOf(this) : nullptr};
+    return {};
 }
 
 void AddToToolboxInitializer::Describe(Type<AddToToolboxInitializer>& type) {

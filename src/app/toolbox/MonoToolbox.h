@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
+
 #include "app/api/Initializers.h"
 #include "app/api/Toolbox.h"
 #include "engine/scene/DataAsset.h"
@@ -21,6 +23,8 @@ private:
     std::vector<Ref<DataAsset>> _scriptableTools;
     std::unordered_map<const std::type_info*, Detail::Link> _cache;
     std::vector<Owned<Object>> _allTools;
+    /// Where it stands among its own registrations, with an empty entry: owning itself would keep it for ever.
+    size_t _ownPlace = SIZE_MAX;
 };
 
 /// Moves further components under the toolbox and registers them, then further assets.
