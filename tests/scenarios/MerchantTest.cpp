@@ -168,6 +168,10 @@ TEST_F(Shop, TheFieldTheSliderTheTotalAndTheRequestAgree) {
     EXPECT_THAT(Controls(), ElementsAre("12", "12", "24"));
     hands.Type("0");
     EXPECT_THAT(Controls(), ElementsAre("30", "30", "60")) << "the stack holds 50";
+    hands.DoubleClick("AmountField");
+    Photograph("shop-amount-selected");
+    hands.Type("2");
+    EXPECT_THAT(Controls(), ElementsAre("2", "2", "4"));
 
     Enter("17");
     for (const std::string text : {"", "many", "2.5", "2147483648"}) {

@@ -52,6 +52,13 @@ void Hands::Click(Vector2 point) {
     Release(point);
 }
 
+void Hands::DoubleClick(const std::string& name) {
+    const Vector2 point = PositionOf(name);
+    Click(point);
+    Send(MouseButtonEvent{point, true, MouseButton::Primary, 2});
+    Release(point);
+}
+
 void Hands::Drag(Vector2 from, Vector2 to) {
     constexpr int kSteps = 10;
     Press(from);
@@ -69,8 +76,8 @@ void Hands::Type(const std::string& text) {
     Send(TextEvent{text});
 }
 
-void Hands::Stroke(Key key) {
-    Send(KeyDownEvent{key});
+void Hands::Stroke(Key key, bool isCtrlHeld) {
+    Send(KeyDownEvent{key, false, isCtrlHeld});
 }
 
 void Hands::Send(InputEvent event) {

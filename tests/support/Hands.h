@@ -22,11 +22,12 @@ public:
     void Release(Engine::Vector2 point);
     void Click(Engine::Vector2 point);
     void Click(const std::string& name) { Click(PositionOf(name)); }
+    void DoubleClick(const std::string& name);
     /// Comes to a halt before it lets go, so that nothing glides on.
     void Drag(Engine::Vector2 from, Engine::Vector2 to);
     void Wheel(Engine::Vector2 point, float notches);
     void Type(const std::string& text);
-    void Stroke(Engine::Key key);
+    void Stroke(Engine::Key key, bool isCtrlHeld = false);
 
 private:
     void Send(Engine::InputEvent event);

@@ -10,17 +10,20 @@
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/Ui.h"
 
 namespace Engine {
 namespace {
 
 constexpr int kSortingOrder = 30000;
-constexpr int kShownLines = 14;
 constexpr float kFontSize = 28;
 constexpr float kMargin = 20;
 constexpr float kInputHeight = 56;
 constexpr float kOutputHeight = 500;
+/// A page less about a line, so that the line at the edge stays in sight.
+constexpr float kPageDistance = kOutputHeight - 2 * kFontSize;
 constexpr Color kBackground{0.09f, 0.08f, 0.1f, 0.92f};
 constexpr Color kForeground{0.95f, 0.93f, 0.87f};
 
@@ -59,7 +62,10 @@ void ConsoleView::OnCreated() {
     const Ref<SceneObject> backdrop = AddBand("Backdrop", _window, 0, kOutputHeight + kMargin);
     backdrop->AddComponent<Panel>()->SetColor(kBackground);
     backdrop->AddComponent<ClipRect>();
-    _output = AddBand("Output", backdrop, kMargin / 2, kOutputHeight, kMargin)->AddComponent<Label>();
+    const Ref<SceneObject> scroller = AddBand("Output", backdrop, kMargin / 2, kOutputHeight, kMargin);
+    _scroller = scroller->AddComponent<ScrollView>();
+    // Sized by the scroller to its wrapped lines, and at least as tall as the view, where few lines sit at the bottom.
+    _output = SceneObject::Create("Lines", scroller)->AddComponent<Label>();
     _output->SetFontSize(kFontSize);
     _output->SetColor(kForeground);
     _output->SetAlignment(Alignment::BottomLeft);
@@ -94,14 +100,14 @@ void ConsoleView::Stroke(Key key) {
         case Key::Enter:
             Global<Console>().Execute(_input->Text());
             _input->SetText("");
-            _recalled = _scrolledBack = 0;
-            return;
+            _recalled = 0;
+            return ShowOutput(true);
         case Key::Escape: return SetOpen(false);
         case Key::Tab: return Complete();
         case Key::Up: return Recall(1);
         case Key::Down: return Recall(-1);
-        case Key::PageUp: _scrolledBack += kShownLines; return;
-        case Key::PageDown: _scrolledBack -= kShownLines; return;
+        case Key::PageUp: return ScrollBy(-kPageDistance);
+        case Key::PageDown: return ScrollBy(kPageDistance);
         default: return;
     }
 }
@@ -119,12 +125,17 @@ void ConsoleView::Recall(int step) {
     _input->SetText(_recalled == 0 ? "" : history[history.size() - _recalled]);
 }
 
-void ConsoleView::ShowOutput() {
-    const std::vector<std::string>& output = Global<Console>().Output();
-    const int count = static_cast<int>(output.size());
-    _scrolledBack = std::clamp(_scrolledBack, 0, std::max(count - kShownLines, 0));
-    const int end = count - _scrolledBack;
-    _output->SetText(Join({output.begin() + std::max(end - kShownLines, 0), output.begin() + end}, "\n"));
+void ConsoleView::ShowOutput(bool showsEnd) {
+    std::string text = Join(Global<Console>().Output(), "\n");
+    if (text == _output->Text() && !showsEnd) return;
+    showsEnd |= _scroller->Offset() >= _scroller->MaxOffset();
+    _output->SetText(std::move(text));
+    Ui::UpdateLayout();
+    if (showsEnd) _scroller->SetOffset(_scroller->MaxOffset());
+}
+
+void ConsoleView::ScrollBy(float distance) {
+    _scroller->SetOffset(_scroller->Offset() + distance);
 }
 
 }  // namespace Engine

@@ -5,11 +5,13 @@
 namespace Engine {
 
 class Label;
+class ScrollView;
 class TextInput;
 enum class Key;
 
 /// Shows the developer console over everything. F1 or the backquote key opens and closes it, Tab completes, Up and Down
-/// walk the history, and Page Up and Page Down the output.
+/// walk the history, and the wheel, Page Up and Page Down scroll the output. New output comes into view unless the
+/// output is scrolled back.
 class ConsoleView : public Component {
 public:
     /// On an object of its own that is kept across loads. It starts closed.
@@ -26,14 +28,16 @@ private:
     void Stroke(Key key);
     void Complete();
     void Recall(int step);
-    void ShowOutput();
+    /// Scrolls to the newest line when there is a new one and the end is in sight, and when told to.
+    void ShowOutput(bool showsEnd = false);
+    void ScrollBy(float distance);
 
     Ref<SceneObject> _window;
+    Ref<ScrollView> _scroller;
     Ref<Label> _output;
     Ref<TextInput> _input;
-    /// How many lines back in the history and the output it is.
+    /// How many lines back in the history it is.
     int _recalled = 0;
-    int _scrolledBack = 0;
 };
 
 }  // namespace Engine

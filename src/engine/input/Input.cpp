@@ -55,7 +55,7 @@ bool Input::Apply(const MouseButtonEvent& event) {
     }
     _mousePosition = event.position;
     ButtonState& button = _buttons.at(static_cast<size_t>(event.button));
-    button = {.isHeld = event.isDown, .hasChanged = button.isHeld != event.isDown};
+    button = {.isHeld = event.isDown, .hasChanged = button.isHeld != event.isDown, .clicks = event.clicks};
     return true;
 }
 

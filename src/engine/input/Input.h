@@ -36,6 +36,8 @@ public:
     bool IsHeld(MouseButton button) const { return StateOf(button).isHeld; }
     bool WentDown(MouseButton button) const { return StateOf(button).hasChanged && IsHeld(button); }
     bool WentUp(MouseButton button) const { return StateOf(button).hasChanged && !IsHeld(button); }
+    /// Of the press in this frame: 2 for a double click. 0 when the button did not go down.
+    int ClickCount(MouseButton button) const { return WentDown(button) ? StateOf(button).clicks : 0; }
     Vector2 Wheel() const { return _wheel; }
 
     /// In the order in which they began. A touch is listed for the last time in the frame in which it ends.
@@ -53,6 +55,7 @@ private:
     struct ButtonState {
         bool isHeld = false;
         bool hasChanged = false;
+        int clicks = 0;
     };
 
     const ButtonState& StateOf(MouseButton button) const { return _buttons.at(static_cast<size_t>(button)); }

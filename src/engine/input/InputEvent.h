@@ -9,9 +9,11 @@ namespace Engine {
 
 enum class MouseButton { Primary, Secondary, Middle };
 
-/// The keys that mean something to the engine. Characters arrive as typed text; every other key is `Other`.
+/// The keys that mean something to the engine. Characters arrive as typed text; every other key is `Other`. A letter
+/// is here for its shortcut with Ctrl.
 enum class Key {
     Other,
+    A,
     Enter,
     Escape,
     Backspace,
@@ -40,6 +42,8 @@ struct MouseButtonEvent {
     Vector2 position;
     bool isDown = true;
     MouseButton button = MouseButton::Primary;
+    /// Of a press, as the system counts presses in quick succession at one place: 2 for a double click.
+    int clicks = 1;
 };
 
 /// Notches of the wheel; positive y is away from the player.
@@ -56,6 +60,7 @@ struct TouchEvent {
 struct KeyDownEvent {
     Key key = Key::Other;
     bool isRepeat = false;
+    bool isCtrlHeld = false;
 };
 
 /// UTF-8.

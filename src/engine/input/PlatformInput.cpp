@@ -29,6 +29,7 @@ Key ToKey(const SDL_Keysym& key) {
         {SDLK_PAGEUP, Key::PageUp},
         {SDLK_PAGEDOWN, Key::PageDown},
         {SDLK_F1, Key::F1},
+        {SDLK_a, Key::A},
     });
     const auto entry = std::ranges::find(kKeys, key.sym, &Entry::first);
     return entry != kKeys.end() ? entry->second : Key::Other;
@@ -58,7 +59,7 @@ std::optional<InputEvent> ToInputEvent(const SDL_Event& event, Vector2 windowSiz
         case SDL_MOUSEBUTTONUP:
             if (const auto button = ToButton(event.button.button)) {
                 return MouseButtonEvent{fromPoint(event.button.x, event.button.y), event.type == SDL_MOUSEBUTTONDOWN,
-                                        *button};
+                                        *button, event.button.clicks};
             }
             return std::nullopt;
         case SDL_MOUSEWHEEL: return WheelEvent{{event.wheel.preciseX, event.wheel.preciseY}};
@@ -69,7 +70,9 @@ std::optional<InputEvent> ToInputEvent(const SDL_Event& event, Vector2 windowSiz
             if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return std::nullopt;
             return TouchEvent{static_cast<int>(event.tfinger.fingerId), ToPhase(event.type),
                               fromFraction({event.tfinger.x, event.tfinger.y})};
-        case SDL_KEYDOWN: return KeyDownEvent{ToKey(event.key.keysym), event.key.repeat != 0};
+        case SDL_KEYDOWN:
+            return KeyDownEvent{ToKey(event.key.keysym), event.key.repeat != 0,
+                                (event.key.keysym.mod & KMOD_CTRL) != 0};
         case SDL_TEXTINPUT: return TextEvent{event.text.text};
         default: return std::nullopt;
     }

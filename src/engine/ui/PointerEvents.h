@@ -10,6 +10,8 @@ struct PointerEvent {
     Vector2 position;
     /// Where the previous event of the same drag was.
     Vector2 previousPosition;
+    /// Of a press of the mouse: 2 for a double click. A finger's press is always 1.
+    int clicks = 1;
 };
 
 /// A component with this interface makes its object's rectangle take the pointer. An event goes to the enabled handlers

@@ -87,8 +87,9 @@ void PointerRouter::Begin(Vector2 position, std::optional<int> finger) {
     if (const Owned<TextInput> typing(TextInput::Focused()); typing && typing->GetSceneObject() != _press->pressed) {
         Guarded([&] { typing->EndEditing(); });
     }
+    const int clicks = finger ? 1 : Global<Input>().ClickCount(MouseButton::Primary);
     Tell<IPointerHandler>(_press->pressed,
-                          [&](IPointerHandler& handler) { handler.OnPointerDown({position, position}); });
+                          [&](IPointerHandler& handler) { handler.OnPointerDown({position, position, clicks}); });
 }
 
 void PointerRouter::Move(Vector2 position) {

@@ -57,8 +57,7 @@ void TextInput::BeginEditing() {
     const Owned<TextInput> previous(Focused());
     if (previous) previous->EndEditing();
     Global<KeyboardFocus>().input = this;
-    MoveCaret(_text.size());
-    _isAllSelected = _takesDigitsOnly;
+    _takesDigitsOnly ? SelectAll() : MoveCaret(_text.size());
 }
 
 void TextInput::EndEditing() {
@@ -77,10 +76,10 @@ void TextInput::OnDisabled() {
 
 void TextInput::OnPointerDown(const PointerEvent& event) {
     const std::optional<Vector2> point = GetRect()->ScreenToLocal(event.position);
-    const bool selectsAll = _takesDigitsOnly && !IsEditing();
+    const bool selectsAll = event.clicks > 1 || (_takesDigitsOnly && !IsEditing());
     const size_t caret = point ? Line().OffsetNearest(point->x - TextLeft()) : _text.size();
     BeginEditing();
-    if (!selectsAll) MoveCaret(caret);
+    selectsAll ? SelectAll() : MoveCaret(caret);
 }
 
 void TextInput::OnFrame() {
@@ -88,7 +87,7 @@ void TextInput::OnFrame() {
     const Input& input = Global<Input>();
     Insert(input.TypedText());
     for (const KeyDownEvent& stroke : input.KeyStrokes()) {
-        if (IsEditing()) Stroke(stroke.key);
+        if (IsEditing()) Stroke(stroke);
     }
 }
 
@@ -109,13 +108,14 @@ void TextInput::Insert(std::string_view typed) {
     if (hasTaken) Edit(std::move(text), caret);
 }
 
-void TextInput::Stroke(Key key) {
+void TextInput::Stroke(const KeyDownEvent& stroke) {
+    if (stroke.key == Key::A && stroke.isCtrlHeld) return SelectAll();
     const size_t previous = Utf8::Previous(_text, _caret);
     const size_t next = Utf8::Next(_text, _caret);
     const auto erase = [this](size_t from, size_t to) {
         _isAllSelected ? Edit("", 0) : Edit(_text.substr(0, from) + _text.substr(to), from);
     };
-    switch (key) {
+    switch (stroke.key) {
         case Key::Backspace: return erase(previous, _caret);
         case Key::Delete: return erase(_caret, next);
         case Key::Left: return MoveCaret(previous);
@@ -126,6 +126,11 @@ void TextInput::Stroke(Key key) {
         case Key::Escape: return EndEditing();
         default: return;
     }
+}
+
+void TextInput::SelectAll() {
+    MoveCaret(_text.size());
+    _isAllSelected = true;
 }
 
 void TextInput::Edit(std::string text, size_t caret) {

@@ -6,9 +6,10 @@
 
 namespace Engine {
 
-enum class Key;
+struct KeyDownEvent;
 
 /// One line of text that the player types. It draws the text and the caret; a panel on the same object is its box.
+/// Ctrl+A and a double click select the whole text, which what is typed then replaces.
 class TextInput : public Control {
 public:
     static void Describe(Type<TextInput>& type);
@@ -41,7 +42,8 @@ protected:
 
 private:
     void Insert(std::string_view typed);
-    void Stroke(Key key);
+    void Stroke(const KeyDownEvent& stroke);
+    void SelectAll();
     void Edit(std::string text, size_t caret);
     void MoveCaret(size_t caret);
     const TextLayout& Line() const;
@@ -61,7 +63,7 @@ private:
 
     size_t _caret = 0;
     double _caretMovedAt = 0;
-    /// A number is replaced, not added to, by the first thing typed.
+    /// Then the caret is at the end. A number is selected when editing begins, so that it is replaced, not added to.
     bool _isAllSelected = false;
     mutable TextLayout _line;
 };

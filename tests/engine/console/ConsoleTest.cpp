@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/console/ConsoleView.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Ui.h"
 #include "support/Hands.h"
 
@@ -73,6 +75,45 @@ TEST_F(ConsoleTest, IsPlayedWithTheKeyboard) {
     Photograph("console");
     hands.Stroke(Key::Escape);
     EXPECT_THAT(Ui::VisibleTexts(), ElementsAre());
+}
+
+TEST_F(ConsoleTest, TheOutputScrollsAndFollowsTheNewestLineUnlessScrolledBack) {
+    Global<Screen>().SetSize(1920, 1080);
+    for (int number = 1; number <= 30; ++number) {
+        const std::string help = number % 3 ? "Does a thing"
+                                            : "Does a thing that takes so many words to say that its "
+                                              "line is wider than the console and wraps";
+        console.Register("Cheat" + std::to_string(number), cheats.Get(), &Cheats::Fail, help);
+    }
+    Testing::Hands hands(*this);
+    ConsoleView::Create();
+    hands.Stroke(Key::F1);
+    hands.Type("help");
+    hands.Stroke(Key::Enter);
+    const auto output = Testing::Hands::Find("Output")->GetComponent<ScrollView>();
+    const auto isAtEnd = [&] { return output->MaxOffset() > 0 && output->Offset() == output->MaxOffset(); };
+    EXPECT_TRUE(isAtEnd()) << "the newest line is in sight";
+    Photograph("console-help");
+
+    hands.Wheel(Testing::Hands::PositionOf("Output"), 1);
+    RunFor(1);
+    const float wheeled = output->Offset();
+    EXPECT_LT(wheeled, output->MaxOffset());
+    for (int page = 0; page < 10; ++page) hands.Stroke(Key::PageUp);
+    EXPECT_EQ(output->Offset(), 0) << "the first line can be reached";
+    Photograph("console-help-top");
+
+    console.Print("news");
+    Step();
+    EXPECT_EQ(output->Offset(), 0) << "what the reader scrolled back to stays";
+    hands.Stroke(Key::PageDown);
+    EXPECT_GT(output->Offset(), 0);
+    hands.Type("Cheat1");
+    hands.Stroke(Key::Enter);
+    EXPECT_TRUE(isAtEnd()) << "a command's output is shown";
+    console.Print("more news");
+    Step();
+    EXPECT_TRUE(isAtEnd());
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "engine/input/Input.h"
 
+#include <SDL_events.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
 
 #include "engine/core/Global.h"
+#include "engine/input/PlatformInput.h"
 #include "engine/input/Window.h"
 
 namespace Engine {
@@ -62,6 +64,28 @@ TEST(Input, TextTypedAfterAnEditingKeyWaitsForIt) {
     EXPECT_FALSE(input.WentDown(Key::Backspace));
     input.BeginFrame();
     EXPECT_EQ(input.TypedText(), "c");
+}
+
+TEST(PlatformInput, ReportsCtrlWithAKeyAndADoubleClickAsTwoClicks) {
+    const auto convert = [](const SDL_Event& event) { return *ToInputEvent(event, {100, 100}, {200, 200}); };
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym = {.scancode = SDL_SCANCODE_Q, .sym = SDLK_a, .mod = KMOD_RCTRL};  // a French layout
+    const auto ctrlA = std::get<KeyDownEvent>(convert(key));
+    EXPECT_EQ(ctrlA.key, Key::A);
+    EXPECT_TRUE(ctrlA.isCtrlHeld);
+    key.key.keysym.mod = KMOD_SHIFT;
+    EXPECT_FALSE(std::get<KeyDownEvent>(convert(key)).isCtrlHeld);
+
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .clicks = 2};
+    Input input;
+    input.Push(convert(press));
+    input.BeginFrame();
+    EXPECT_EQ(input.ClickCount(MouseButton::Primary), 2);
+    input.BeginFrame();
+    EXPECT_EQ(input.ClickCount(MouseButton::Primary), 0);
 }
 
 TEST(Window, SaysSoWhenThereIsNoDisplay) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "UiTest.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -124,6 +126,39 @@ TEST_F(UiTest, TextInputsEditWholeCharacters) {
     hands.Type("2x5");
     EXPECT_THAT(ends, ElementsAre("Jörg"));
     EXPECT_THAT(Ui::VisibleTexts(), ElementsAre("Jörg", "25"));
+}
+
+TEST_F(UiTest, CtrlAAndADoubleClickSelectTheWholeTextForWhatComesNext) {
+    Show(R"(
+- {name: Name, UiRect: [400, 80], TextInput: {maxLength: 5}}
+- {name: Amount, UiRect: {anchor: Top, size: [400, 80]}, TextInput: {digitsOnly: true}}
+)");
+    const auto ctrlA = [&] { hands.Stroke(Key::A, true); };
+    const auto clickTwice = [&](const char* field) {
+        hands.Click(field);
+        hands.Click(field);
+    };
+    const struct {
+        const char* field;
+        std::function<void()> gesture;
+        std::string typed;
+        std::string result;
+    } cases[] = {
+        {"Amount", [&] { clickTwice("Amount"), ctrlA(); }, "2", "2"},
+        {"Amount", [&] { hands.Click("Amount"), hands.DoubleClick("Amount"); }, "2", "2"},
+        {"Name", [&] { hands.DoubleClick("Name"); }, "Annabel", "Annab"},
+        {"Name", [&] { clickTwice("Name"), ctrlA(), hands.Stroke(Key::Backspace); }, "", ""},
+        {"Name", [&] { clickTwice("Name"), ctrlA(), hands.Stroke(Key::End); }, "!", "Jörg!"},
+        {"Name", [&] { clickTwice("Name"), hands.Stroke(Key::End), hands.Stroke(Key::A); }, "a", "Jörga"},
+    };
+    for (const auto& [field, gesture, typed, result] : cases) {
+        const auto input = Get<TextInput>(field);
+        input->EndEditing();
+        input->SetText(std::string_view(field) == "Name" ? "Jörg" : "1");
+        gesture();
+        if (!typed.empty()) hands.Type(typed);
+        EXPECT_EQ(input->Text(), result) << field << " typed " << typed;
+    }
 }
 
 TEST_F(UiTest, DraggingAListByAButtonScrollsAndDoesNotClick) {
