@@ -288,7 +288,7 @@ TEST_F(Fields, AnAnswerThatLacksARecordAppliesAllTheOthersAndFails) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.shown);
         const std::int64_t ownedBefore = Owns(test.paidOrEarned), xpBefore = Toolbox::Get<IPlayerService>()->Xp();
-        server.DropFromAnswer(test.command, test.leftOutField);
+        server.DropFromAnswer(test.command, {test.leftOutField});
         OpenMenu(test.shown.substr(0, test.shown.find('/')), test.choices.front());
         Choose(test.choices.front());
         for (std::size_t index = 1; index < test.choices.size(); ++index) Press(test.choices[index]);
