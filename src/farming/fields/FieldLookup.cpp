@@ -52,7 +52,8 @@ StageSlot SlotOfRemainingTime(const fieldRecipeType& recipe, const FieldRecipeBa
     const std::int64_t stages = std::max(asset.GetStageCount() - 2, 1);
     const std::int64_t growthTime = recipe.growthTime;
     const float stageLength = static_cast<float>(recipe.growthTime) / static_cast<float>(stages);
-    if (growthTime <= 0 || static_cast<double>(remainingTime) >= static_cast<double>(growthTime)) {
+    // All of the first slot; so is a time that is no number, which has no ceiling to count by below.
+    if (growthTime <= 0 || !(static_cast<double>(remainingTime) < static_cast<double>(growthTime))) {
         return {static_cast<int>(stages), stageLength};
     }
 
