@@ -264,7 +264,7 @@ TEST_F(Buildings, AnAnswerWithoutItsBuildingStillPaysAndFails) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.choices.front());
         const std::int64_t ownedBefore = Owns(test.paidOrEarned);
-        server.DropFromAnswer(test.command, 2);
+        server.DropFromAnswer(test.command, {2});
         OpenMenu(test.spot, test.choices.front());
         Choose(test.choices.front());
         for (std::size_t index = 1; index < test.choices.size(); ++index) Press(test.choices[index]);

@@ -219,7 +219,7 @@ TEST_F(ConversationTest, ACompletionAnsweredAfterThePlayerLeftStillGivesItsRewar
 
 TEST_F(ConversationTest, ACompletionAnsweredWithoutItsQuestGivesTheRestAndFails) {
     EnterAtTask(203);
-    server.DropFromAnswer(CommandCode::CompleteQuestTask, 2);
+    server.DropFromAnswer(CommandCode::CompleteQuestTask, {2});
     Start("gardener/roof");
     WaitFor("the next quest", [this] {
         if (IsOn("MoreArrow")) Tap();

@@ -104,7 +104,7 @@ TEST_F(DeveloperCommands, ACompletionAnsweredWithoutItsQuestAppliesTheRest) {
                  {"CompleteQuestTask gatherwood", CommandCode::CompleteQuestTaskCheat, 201, 0}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.line);
-        server.DropFromAnswer(test.command, 2);
+        server.DropFromAnswer(test.command, {2});
         Run(test.line);
         EXPECT_THAT(TakeErrors(), HasSubstr("The server's answer lacks its QuestParam"));
         EXPECT_TRUE(isActive(test.keptTask));

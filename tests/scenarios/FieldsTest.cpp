@@ -1,3 +1,6 @@
+#include <cmath>
+#include <iomanip>
+
 #include "FarmTest.h"
 #include "app/api/ITimeService.h"
 #include "content/api/IBalancingAssetMappingService.h"
@@ -285,7 +288,7 @@ TEST_F(Fields, AnAnswerThatLacksARecordAppliesAllTheOthersAndFails) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.shown);
         const std::int64_t ownedBefore = Owns(test.paidOrEarned), xpBefore = Toolbox::Get<IPlayerService>()->Xp();
-        server.DropFromAnswer(test.command, test.leftOutField);
+        server.DropFromAnswer(test.command, {test.leftOutField});
         OpenMenu(test.shown.substr(0, test.shown.find('/')), test.choices.front());
         Choose(test.choices.front());
         for (std::size_t index = 1; index < test.choices.size(); ++index) Press(test.choices[index]);
@@ -381,6 +384,85 @@ TEST_F(Fields, AWholeNumberOfStagesLeftIsAWholeStage) {
     FindRecipe(1)->growthTime = 21;
     expect(14, 4, 21.0f / 9);
     expect(14.01f, 3, 0.01f);
+}
+
+TEST_F(Fields, StagesStayExactForLongGrowthTimesAndManyStages) {
+    EnterFarm();
+    const auto carrot =
+        Await(Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<FieldRecipeBalancingAsset>(1));
+    auto& groups = Testing::ContentField<std::vector<FieldRecipeBalancingAsset::PlantModelVariations>>(
+        *carrot, "_plantGrowingModelRef");
+    const auto growFor = [&](int growthTime, int stages) {
+        FindRecipe(1)->growthTime = growthTime;
+        groups.resize(static_cast<std::size_t>(stages), groups.front());
+        return static_cast<float>(growthTime) / static_cast<float>(stages);
+    };
+    // The grown stage is stages + 1; no time to the next stage stands for exactly one stage length.
+    const auto expect = [&](float secondsLeft, int stage, std::optional<float> toNextStage, float stageLength) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(9) << secondsLeft << " s left");
+        EXPECT_EQ(FarmFieldUpdateHandler::GetPlantStatusFromTime(Record(Growing, 1), secondsLeft, carrot), stage);
+        const std::optional<float> left =
+            FarmFieldPlantSpawnSystem::HasRemainingTime(stage, *FindRecipe(1), *carrot, secondsLeft);
+        ASSERT_TRUE(left);
+        EXPECT_GT(*left, 0);
+        EXPECT_LE(*left, stageLength);
+        if (toNextStage)
+            EXPECT_FLOAT_EQ(*left, *toNextStage);
+        else
+            EXPECT_EQ(*left, stageLength);
+    };
+
+    const struct {
+        int growthTime, stages;
+        float secondsLeft;
+        int stage;
+        std::optional<float> toNextStage;
+    } cases[] = {
+        // A day over 255 stages: the whole of it, and half a second less.
+        {86399, 255, 86399, 1, {}},
+        {86399, 255, 86398.5f, 1, 338.3196f},
+        {86399, 255, 1, 255, 1},
+        // A million seconds over 50 stages: 25 stages left at 500001.5 s, and one float step above and below.
+        {1000003, 50, 500001.5f, 26, {}},
+        {1000003, 50, 500001.53125f, 25, 0.03125f},
+        {1000003, 50, 500001.46875f, 26, 20000.0293f},
+        // 33 stages and a fiftieth of a second left.
+        {1000003, 50, 660002, 17, 0.02f},
+        {1000003, 50, 2000000, 1, {}},
+        {1000003, 50, 0.5f, 50, 0.5f},
+        // A growth time that a float does not hold.
+        {2000000011, 7, 2000000011.0f, 1, {}},
+        {2000000011, 7, 285714304, 6, 16.714285f},
+        // Small ones, as before.
+        {300, 3, 200, 2, {}},
+        {300, 3, 200.01f, 1, 0.0099945068f},
+        {300, 3, 199.99f, 2, 99.990005f},
+        {21, 9, 14, 4, {}},
+    };
+    for (const auto& [growthTime, stages, secondsLeft, stage, toNextStage] : cases) {
+        SCOPED_TRACE(testing::Message() << growthTime << " s over " << stages << " stages");
+        expect(secondsLeft, stage, toNextStage, growFor(growthTime, stages));
+    }
+
+    // At every bound of a long growth, and a float step either side, the stage and its time give back the time left.
+    for (const auto& [growthTime, stages] : {std::pair{86399, 255}, {1000003, 50}, {16777259, 200}}) {
+        SCOPED_TRACE(testing::Message() << growthTime << " s over " << stages << " stages");
+        const float stageLength = growFor(growthTime, stages);
+        for (int slotsLeft = 1; slotsLeft <= stages; ++slotsLeft) {
+            const auto bound = static_cast<float>(static_cast<double>(growthTime) * slotsLeft / stages);
+            for (const float secondsLeft : {std::nextafter(bound, 0.0f), bound, std::nextafter(bound, 2 * bound)}) {
+                const int stage =
+                    FarmFieldUpdateHandler::GetPlantStatusFromTime(Record(Growing, 1), secondsLeft, carrot);
+                const float left =
+                    *FarmFieldPlantSpawnSystem::HasRemainingTime(stage, *FindRecipe(1), *carrot, secondsLeft);
+                ASSERT_GT(left, 0) << secondsLeft;
+                ASSERT_LE(left, stageLength) << secondsLeft;
+                const double accounted = static_cast<double>(stages - stage) * growthTime / stages + left;
+                ASSERT_NEAR(accounted, std::min(secondsLeft, static_cast<float>(growthTime)), 1e-6 * growthTime)
+                    << secondsLeft;
+            }
+        }
+    }
 }
 
 TEST_F(Fields, AWateredPlantSpendsAWholeStageAtEveryStageAndIsGrownWhenItRipens) {

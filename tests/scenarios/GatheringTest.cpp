@@ -11,12 +11,14 @@
 #include "farming/api/IGatheringService.h"
 #include "farming/api/ITreasureService.h"
 #include "farming/api/InventoryUpdatedEvent.h"
+#include "farming/gathering/GatherMessages.h"
 #include "farming/gathering/GatheringResource.h"
 #include "farming/gathering/MonoGatherSpot.h"
 #include "farming/minigame/IMinigameService.h"
 #include "farming/minigame/MinigameUi.h"
 #include "farming/pellets/RewardPellet.h"
 #include "farming/spots/WorldObjectContextMenuWorldView.h"
+#include "net/api/ISendNetworkMessage.h"
 #include "net/schema/game/GatherGroupInfo.pb.h"
 #include "net/schema/game/GatherResource.pb.h"
 #include "net/schema/game/LootTreasure.pb.h"
@@ -27,6 +29,7 @@
 #include "world/api/IPlayerService.h"
 #include "world/api/ISceneService.h"
 #include "world/api/InputReadingSystem.h"
+#include "world/api/SceneInfoMessage.h"
 
 namespace VEK::Pelora {
 namespace {
@@ -269,6 +272,42 @@ TEST_F(Gathering, AGatherAnsweredWithoutALevelStillFillsTheInventory) {
     EXPECT_EQ(Toolbox::Get<IPlayerService>()->Level(), levelBefore);
 }
 
+TEST_F(Gathering, ASpotThatAnAnswersPlanLeavesWithoutItsResourceStaysEmpty) {
+    EnterGame();
+    WaitForObject("Wood101/LogPile");
+    const auto filledSpots = [] { return DefaultWorld()->With<FilledGatheringSpot>().Count(); };
+    const auto send = [this](const auto& message) {
+        Await(Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(message));
+    };
+    const int sceneId = Toolbox::Get<ISceneService>()->SceneProperties().SceneId;
+    const struct {
+        CommandCode command;
+        int plan;  // the field of the answer's daily sets
+        std::function<void()> ask;
+    } cases[] = {
+        {CommandCode::SceneInfo, 3, [&] { send(SceneInfoMessage::Create(sceneId)); }},
+        {CommandCode::GatherGroupInfo, 3, [&] { send(GatherGroupInfoMessage::Create()); }},
+        {CommandCode::GatherResource, 5, [&] { send(GatherResourceMessage::Create(1, 101)); }},
+        {CommandCode::ClearGatherSpot, 5, [&] { send(ClearGatherSpotMessage::Create(2, 201)); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.command));
+        send(GatherGroupInfoMessage::Create());
+        RunFor(1);
+        ASSERT_GT(filledSpots(), 0);
+
+        // Every spot of every group of every set.
+        server.DropFromAnswer(test.command, {test.plan, 3, 4, 2});
+        test.ask();
+        RunFor(1);
+        EXPECT_EQ(filledSpots(), 0);
+        EXPECT_FALSE(Scenes::Get().FindComponent<GatheringResource>());
+        const std::string errors = TakeErrors();
+        EXPECT_THAT(errors, HasSubstr("The server's answer lacks its ItemParam in { \"spotId\": "));
+        EXPECT_THAT(errors, testing::Not(HasSubstr("Could not spawn")));
+    }
+}
+
 class Pendulum : public Finds {
 protected:
     static Ref<MinigameUi> View() { return Scenes::Get().FindComponent<MinigameUi>(); }
@@ -406,7 +445,7 @@ TEST_F(Finds, AFindAnsweredWithoutTheLevelStillGivesItsItems) {
     for (const auto& find : cases) {
         SCOPED_TRACE(find.spot);
         const std::int64_t ownedBefore = Owns(find.found);
-        server.DropFromAnswer(find.command, 99);
+        server.DropFromAnswer(find.command, {99});
         Tap(find.spot);
         Press(find.button);
         WaitFor("the items", [&] { return Owns(find.found) != ownedBefore; });

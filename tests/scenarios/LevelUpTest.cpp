@@ -241,7 +241,7 @@ TEST_F(LevelUpTest, AResourceAnsweredWithoutALevelStillReachesTheInventoryAndFli
     const Task<> display = EarnTwoLevels();
     const auto inventory = Toolbox::Get<IInventoryService>();
     const std::int64_t before = inventory->GetItemAmount(1);
-    server.DropFromAnswer(CommandCode::PlayerLevelUp, 99);
+    server.DropFromAnswer(CommandCode::PlayerLevelUp, {99});
     Take("Slot2");
     WatchPellets();
     EXPECT_THAT([&] { Await(display); },

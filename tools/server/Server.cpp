@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <span>
 
 namespace VEK::Pelora::LocalServer {
 namespace {
@@ -21,7 +22,7 @@ struct Interference {
     std::string forcedData;
     std::int64_t delay = 0;
     bool isIgnored = false;
-    int droppedField = 0;
+    std::vector<int> droppedFieldPath;
 };
 
 struct HeldAnswer {
@@ -81,8 +82,8 @@ struct Server::State final : Listener::Handler {
         } else if (!interference.isIgnored) {
             envelopes = game.Handle(request, socket->playerId, Milliseconds() / 1000 + skippedTime);
         }
-        if (interference.droppedField != 0) {
-            DropField(envelopes, request.sequencenumber(), interference.droppedField);
+        if (!interference.droppedFieldPath.empty()) {
+            DropField(envelopes, request.sequencenumber(), interference.droppedFieldPath);
         }
         if (options.recordsTraffic) {
             requests.push_back({command, request.sequencenumber(), request.data(),
@@ -102,14 +103,33 @@ struct Server::State final : Listener::Handler {
     }
 
     /// From the answer among the envelopes; pushes keep theirs.
-    static void DropField(std::vector<ResponseEnvelope>& envelopes, int sequenceNumber, int fieldNumber) {
+    static void DropField(std::vector<ResponseEnvelope>& envelopes, int sequenceNumber, std::span<const int> path) {
         for (ResponseEnvelope& envelope : envelopes) {
-            google::protobuf::UnknownFieldSet fields;
-            if (envelope.sequencenumber() == sequenceNumber && fields.ParseFromString(envelope.data())) {
-                fields.DeleteByNumber(fieldNumber);
-                fields.SerializeToString(envelope.mutable_data());
+            if (envelope.sequencenumber() == sequenceNumber) {
+                DropField(*envelope.mutable_data(), path);
             }
         }
+    }
+
+    /// From every record on the path: the last number is the field that goes, the others lead to the records that
+    /// hold it.
+    static void DropField(std::string& record, std::span<const int> path) {
+        google::protobuf::UnknownFieldSet fields;
+        if (!fields.ParseFromString(record)) {
+            return;
+        }
+        if (path.size() == 1) {
+            fields.DeleteByNumber(path.front());
+        } else {
+            for (int index = 0; index < fields.field_count(); ++index) {
+                google::protobuf::UnknownField& field = *fields.mutable_field(index);
+                if (field.number() == path.front() &&
+                    field.type() == google::protobuf::UnknownField::TYPE_LENGTH_DELIMITED) {
+                    DropField(*field.mutable_length_delimited(), path.subspan(1));
+                }
+            }
+        }
+        fields.SerializeToString(&record);
     }
 
     static void Send(GameSocket& socket, const std::vector<ResponseEnvelope>& envelopes) {
@@ -209,8 +229,8 @@ void Server::ForceStatus(CommandCode command, StatusCode status, std::string dat
     _state->interferences.emplace(command, Interference{.forcedStatus = status, .forcedData = std::move(data)});
 }
 
-void Server::DropFromAnswer(CommandCode command, int fieldNumber) {
-    _state->interferences.emplace(command, Interference{.droppedField = fieldNumber});
+void Server::DropFromAnswer(CommandCode command, std::vector<int> fieldPath) {
+    _state->interferences.emplace(command, Interference{.droppedFieldPath = std::move(fieldPath)});
 }
 
 void Server::ClearInterferences() {

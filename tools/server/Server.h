@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace VEK::Pelora::LocalServer {
 
@@ -66,8 +67,9 @@ public:
 
     /// Answers with this status and payload, and does not run the command.
     void ForceStatus(CommandCode command, StatusCode status, std::string data = {});
-    /// Runs the command and leaves the field of this number out of its answer, as a server that omits a record.
-    void DropFromAnswer(CommandCode command, int fieldNumber);
+    /// Runs the command and leaves a field out of its answer, as a server that omits a record: `{99}` drops the
+    /// answer's field 99, and `{3, 3, 4, 2}` field 2 of every record in field 4 of every one in field 3 of those in 3.
+    void DropFromAnswer(CommandCode command, std::vector<int> fieldPath);
     /// Runs the command and sends its answer and push later. Other answers overtake it.
     void DelayAnswer(CommandCode command, int milliseconds);
     /// Runs the command and keeps its answer and push until ReleaseAnswers.

@@ -1,6 +1,8 @@
 #include "farming/fields/FieldLookup.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "app/api/ISaveService.h"
 #include "app/api/Toolbox.h"
@@ -47,16 +49,30 @@ float RemainingGrowthTime(const EntityWorld& world, Entity field, float now) {
 
 StageSlot SlotOfRemainingTime(const fieldRecipeType& recipe, const FieldRecipeBalancingAsset& asset,
                               float remainingTime) {
-    // Scaled by the number of stages, the slot bounds are whole multiples of the growth time, which a float holds
-    // exactly; bounds summed from L stage by stage drift off them, and a time at a bound then loses a whole stage.
-    const int stages = std::max(asset.GetStageCount() - 2, 1);
-    const auto growthTime = static_cast<float>(recipe.growthTime);
-    const float scaled = std::min(remainingTime * static_cast<float>(stages), growthTime * static_cast<float>(stages));
-    int slotsLeft = 1;
-    while (slotsLeft < stages && scaled > growthTime * static_cast<float>(slotsLeft)) ++slotsLeft;
-    // Exact, since the scaled time is at most twice the slot's lower bound.
-    const float inSlot = scaled - growthTime * static_cast<float>(slotsLeft - 1);
-    return {slotsLeft, inSlot / static_cast<float>(stages)};
+    const std::int64_t stages = std::max(asset.GetStageCount() - 2, 1);
+    const std::int64_t growthTime = recipe.growthTime;
+    const float stageLength = static_cast<float>(recipe.growthTime) / static_cast<float>(stages);
+    // All of the first slot; so is a time that is no number, which has no ceiling to count by below.
+    if (growthTime <= 0 || !(static_cast<double>(remainingTime) < static_cast<double>(growthTime))) {
+        return {static_cast<int>(stages), stageLength};
+    }
+
+    // Scaled by the number of stages, the slot bounds are whole multiples of the growth time. The scaled time is exact
+    // in double (a float times a count below 2^29) and the bounds in 64-bit integers, so that a time at a bound falls
+    // in its own slot whatever the growth time; in float both round once their product passes 2^24. Being integers,
+    // the bounds compare with the scaled time as with its ceiling.
+    const double scaled = static_cast<double>(remainingTime) * static_cast<double>(stages);
+    const double whole = std::floor(scaled);
+    const auto ceiling = static_cast<std::int64_t>(std::ceil(scaled));
+    const std::int64_t slotsLeft = std::max<std::int64_t>((ceiling + growthTime - 1) / growthTime, 1);
+    const double inSlot =
+        static_cast<double>(static_cast<std::int64_t>(whole) - (slotsLeft - 1) * growthTime) + (scaled - whole);
+    // For a growth time that a float holds, the quotient of a whole slot rounds to the stage length itself, and of
+    // less to no more than it; above 2^24 s the float growth time has rounded, and the stage length is kept as bound.
+    const float timeInSlot = inSlot == static_cast<double>(growthTime)
+                                 ? stageLength
+                                 : std::min(static_cast<float>(inSlot / static_cast<double>(stages)), stageLength);
+    return {static_cast<int>(slotsLeft), timeInSlot};
 }
 
 }  // namespace VEK::Pelora

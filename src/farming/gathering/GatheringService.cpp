@@ -13,6 +13,7 @@
 #include "farming/api/MonoInteractableSpot.h"
 #include "farming/api/Timed.h"
 #include "farming/gathering/GatherMessages.h"
+#include "net/api/AnswerEntries.h"
 #include "net/api/ISendAndForgetNetworkMessage.h"
 #include "net/api/ISendNetworkMessage.h"
 #include "world/api/EntityTags.h"
@@ -104,8 +105,10 @@ GatheringService::GatherSpotPerGroupLookup GatheringService::CollectActiveSpots(
         if (period.IsFuture()) ExpectChangeIn(period.untilStart);
         if (!period.IsActive()) continue;
         ExpectChangeIn(period.untilEnd);
-        for (const auto& spot : group.spot())
-            spots[{group.groupid(), spot.spotid()}] = {spot.resource().typeid_(), spot.resource().amount()};
+        for (const auto& spot : group.spot()) {
+            if (const auto* resource = FindInEntry<GatheringService>(spot, spot.has_resource(), spot.resource()))
+                spots[{group.groupid(), spot.spotid()}] = {resource->typeid_(), resource->amount()};
+        }
     }
     return spots;
 }
