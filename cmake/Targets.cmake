@@ -47,7 +47,7 @@ function(pelora_test name)
     target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gmock_main)
     if(arg_IN_A_WINDOW)
         add_test(NAME ${name}
-                 COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 640x480x24" $<TARGET_FILE:${name}>)
+                 COMMAND ${CMAKE_SOURCE_DIR}/tests/processes/xserver.py 640x480x24 $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT
             "LIBGL_ALWAYS_SOFTWARE=1;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/window-leaks.supp")
     else()

@@ -74,7 +74,10 @@ def main():
     jobs += [(model_files, family) for family in FAMILIES]
     with ProcessPoolExecutor() as pool:
         results = [pool.submit(*job) for job in jobs]
-        write(folder, {name: data for result in results for name, data in result.result().items()})
+        try:
+            write(folder, {name: data for result in results for name, data in result.result().items()})
+        except picture.SourceError as error:
+            sys.exit(f"{error.path.relative_to(SOURCE.parent)}:{error.line}: {error.message}")
 
 
 if __name__ == "__main__":

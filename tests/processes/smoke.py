@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
-"""Plays the first minute in a real window under Xvfb, by real key presses and clicks: smoke.py BUILD_FOLDER"""
+"""Plays the first minute in a window on an X server of its own, by real keys and clicks: smoke.py BUILD_FOLDER"""
 import json
 import math
-import os
 import subprocess
 import sys
 import tempfile
@@ -10,6 +9,7 @@ import time
 
 sys.dont_write_bytecode = True
 from processes import Installation, wait_for
+from xserver import own_display
 
 START = (-7, -3)
 CONFIRM_NAME = (640, 556)
@@ -48,9 +48,5 @@ def play(game):
 
 
 if __name__ == "__main__":
-    if "PELORA_OWN_DISPLAY" not in os.environ:
-        os.environ["PELORA_OWN_DISPLAY"] = "1"
-        os.environ.pop("WAYLAND_DISPLAY", None)
-        os.execvp("xvfb-run", ["xvfb-run", "--auto-servernum", "--server-args=-screen 0 1280x720x24", *sys.argv])
-    with tempfile.TemporaryDirectory() as folder, Installation(sys.argv[1], folder) as installation:
-        play(installation)
+    with own_display("1280x720x24"), tempfile.TemporaryDirectory() as folder, Installation(sys.argv[1], folder) as game:
+        play(game)

@@ -26,18 +26,30 @@ std::optional<Number> Parse(std::string_view text) {
     return number;
 }
 
+/// Insertions, removals, replacements and swaps of two neighbouring letters, without regard to ASCII case.
 std::size_t EditDistance(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> row(b.size() + 1);
+    std::vector<std::size_t> beforeLast(b.size() + 1), last(b.size() + 1), row(b.size() + 1);
     std::iota(row.begin(), row.end(), 0);
-    for (const char letter : a) {
-        std::size_t diagonal = row[0]++;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        beforeLast.swap(last);
+        last.swap(row);
+        row[0] = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t replaced = diagonal + (Lower(letter) == Lower(b[j - 1]) ? 0 : 1);
-            diagonal = row[j];
-            row[j] = std::min({replaced, row[j] + 1, row[j - 1] + 1});
+            const bool same = Lower(a[i - 1]) == Lower(b[j - 1]);
+            row[j] = std::min({last[j - 1] + (same ? 0 : 1), last[j] + 1, row[j - 1] + 1});
+            if (i > 1 && j > 1 && Lower(a[i - 1]) == Lower(b[j - 2]) && Lower(a[i - 2]) == Lower(b[j - 1]))
+                row[j] = std::min(row[j], beforeLast[j - 2] + 1);
         }
     }
     return row.back();
+}
+
+/// The length of "art/icons/" for "art/icons/radish" and "art/icons/ranking".
+std::size_t SharedFolders(std::string_view a, std::string_view b) {
+    const auto differs =
+        std::mismatch(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return Lower(x) == Lower(y); });
+    const std::size_t slash = a.substr(0, differs.first - a.begin()).rfind('/');
+    return slash == std::string_view::npos ? 0 : slash + 1;
 }
 
 }  // namespace
@@ -125,9 +137,17 @@ std::string Sha256(std::string_view bytes) {
 std::string SuggestNearest(std::string_view name, const std::vector<std::string>& candidates) {
     constexpr std::size_t kLongestName = 200;
     name = name.substr(0, kLongestName);
-    const auto nearest =
-        std::ranges::min_element(candidates, {}, [name](const std::string& each) { return EditDistance(name, each); });
-    return nearest == candidates.end() ? "" : "; did you mean '" + *nearest + "'?";
+    // About one mistake in four letters, not counting the folders that both share: a far name that happens to be the
+    // nearest would only mislead.
+    const std::string* nearest = nullptr;
+    std::size_t nearestEdits = 0;
+    for (const std::string& each : candidates) {
+        const std::size_t edits = EditDistance(name, each);
+        if (edits > (name.size() - SharedFolders(name, each) + 2) / 4 || (nearest && edits >= nearestEdits)) continue;
+        nearest = &each;
+        nearestEdits = edits;
+    }
+    return nearest ? "; did you mean '" + *nearest + "'?" : "";
 }
 
 }  // namespace Engine

@@ -35,7 +35,8 @@ std::string ToHex(std::string_view bytes);
 /// The 32 bytes of the digest.
 std::string Sha256(std::string_view bytes);
 
-/// "; did you mean 'X'?" with the candidate nearest to `name`, or "" when there are none.
+/// "; did you mean 'X'?" with the candidate nearest to `name`, or "" when none is within a few typing mistakes of it
+/// (a letter added, dropped, changed, or two swapped), so that the message before it stands alone.
 std::string SuggestNearest(std::string_view name, const std::vector<std::string>& candidates);
 
 }  // namespace Engine
