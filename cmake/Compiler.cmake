@@ -19,9 +19,9 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 include_directories(${CMAKE_SOURCE_DIR}/src)
 
-# Relative paths let every checkout share one cache; the prefix map names the checkout but maps it away.
+# Relative paths let every checkout share one cache; the base folder also makes the prefix map above relative, so
+# it stays in the key and objects compiled without it are never served.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-                                   CCACHE_IGNOREOPTIONS=-ffile-prefix-map=* ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${CCACHE})
 endif()
