@@ -2,8 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/api/Toolbox.h"
+#include "content/api/ABalancingAsset.h"
+#include "content/api/BalancingDataContainer.h"
 #include "content/api/ConstantAssetMap.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace VEK::Pelora::Balancing {
 
@@ -13,7 +18,8 @@ void BalancingAssetMappingService::Describe(Type<BalancingAssetMappingService>& 
         .Field("_matchingAssetTypes", &Self::_matchingAssetTypes)
         .Field("_matchingBalancingIds", &Self::_matchingBalancingIds)
         .Field("_constantAssetMapGuid", &Self::_constantAssetMapGuid)
-        .Check(&Self::Validate);
+        .Check(&Self::Validate)
+        .Check(&Self::CheckEveryRowIsMapped);
 }
 
 Task<Ref<Object>> BalancingAssetMappingService::GetAssetAsync(WantedType wanted, int id) {
@@ -51,6 +57,32 @@ bool BalancingAssetMappingService::IsAssetValid(std::string& errorEncountered) {
     errorEncountered =
         fmt::format("Not matching sizes {0} {1} {2}", count, _matchingAssetTypes.size(), _matchingBalancingIds.size());
     return false;
+}
+
+bool BalancingAssetMappingService::Maps(const std::string& className, int id) const {
+    for (std::size_t i = 0; i < _matchingBalancingIds.size(); ++i) {
+        if (_matchingBalancingIds[i] == id && _matchingAssetTypes.at(i) == className) return true;
+    }
+    return false;
+}
+
+void BalancingAssetMappingService::CheckEveryRowIsMapped(ContentCheck& check) const {
+    const TypeRegistry& types = TypeRegistry::Get();
+    for (const std::string& className : types.Names()) {
+        const TypeInfo& type = *types.Find(className);
+        if (!type.IsA(typeid(ABalancingAsset)) || !type.create) continue;
+        const std::type_info& recordClass = type.create().As<ABalancingAsset>()->RecordClass();
+        for (const Ref<BalancingDataContainer>& tables : check.All<BalancingDataContainer>()) {
+            const Ref<IBalancingIdList> table = tables->FindTable(recordClass);
+            if (!table) continue;
+            for (const Ref<IBalancingId>& row : table->AllBalancingElements()) {
+                if (Maps(className, row->Id())) continue;
+                check.Fail(
+                    fmt::format("the row {0} of {1} has no {2}; give it one in presentation/, with its id as _id",
+                                row->Id(), table.As<DataAsset>()->Name(), className));
+            }
+        }
+    }
 }
 
 void MonoBalancingAssetMappingInitializer::Describe(Type<MonoBalancingAssetMappingInitializer>& type) {
