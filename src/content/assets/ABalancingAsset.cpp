@@ -6,6 +6,7 @@
 
 #include "app/api/Log.h"
 #include "content/api/BalancingDataContainer.h"
+#include "engine/core/Origins.h"
 
 namespace VEK::Pelora::Balancing {
 
@@ -39,10 +40,12 @@ void ABalancingAsset::CheckRowExists(ContentCheck& check) const {
                                           [this](const Ref<IBalancingId>& row) { return row->Id() == _id; })) {
             continue;
         }
-        check.Fail(
-            fmt::format("the table {0} has no row with the id {1}; give this the id of one of its rows, or "
-                        "remove it",
-                        table.As<DataAsset>()->Name(), _id));
+        const std::string fault =
+            fmt::format("the table {0} has no row with the id {1}; give this the id of one of its rows, or remove it",
+                        table.As<DataAsset>()->Name(), _id);
+        const Origin at = OriginOf(_id);
+        if (!at.file) check.Fail(fault);
+        at.Fail(fault);
     }
 }
 

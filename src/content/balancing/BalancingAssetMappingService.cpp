@@ -8,6 +8,7 @@
 #include "content/api/ABalancingAsset.h"
 #include "content/api/BalancingDataContainer.h"
 #include "content/api/ConstantAssetMap.h"
+#include "engine/core/Origins.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace VEK::Pelora::Balancing {
@@ -77,9 +78,12 @@ void BalancingAssetMappingService::CheckEveryRowIsMapped(ContentCheck& check) co
             if (!table) continue;
             for (const Ref<IBalancingId>& row : table->AllBalancingElements()) {
                 if (Maps(className, row->Id())) continue;
-                check.Fail(
-                    fmt::format("the row {0} of {1} has no {2}; give it one in presentation/, with its id as _id",
-                                row->Id(), table.As<DataAsset>()->Name(), className));
+                const std::string fault = fmt::format(
+                    "{0} {1} has no {2}, so the game cannot show it; add one in presentation/ with _id: {1}",
+                    SimpleTypeName(recordClass), row->Id(), className);
+                const Origin at = OriginOf(*row);
+                if (!at.file) check.Fail(fault);
+                at.Fail(fault);
             }
         }
     }

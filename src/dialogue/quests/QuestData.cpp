@@ -5,6 +5,7 @@
 #include "content/api/ChapterBalancingAsset.h"
 #include "content/api/QuestBalancingAsset.h"
 #include "content/api/QuestTaskBalancingAsset.h"
+#include "engine/core/Origins.h"
 
 namespace VEK::Pelora {
 
@@ -23,8 +24,11 @@ template <class TAsset>
 void CheckHoldsAll(const std::vector<Ref<TAsset>>& held, const char* field, const ContentCheck& check) {
     for (const Ref<TAsset>& asset : check.All<TAsset>()) {
         if (FindById(held, asset->Id())) continue;
-        check.Fail(fmt::format("{0} lacks {1}, the {2} with the id {3}; add it there", field, asset->Name(),
-                               SimpleTypeName(typeid(TAsset)), asset->Id()));
+        const std::string fault = fmt::format("{0} lacks {1}, the {2} with the id {3}; add it there", field,
+                                              asset->Name(), SimpleTypeName(typeid(TAsset)), asset->Id());
+        const Origin at = OriginOf(held);
+        if (!at.file) check.Fail(fault);
+        at.Fail(fault);
     }
 }
 

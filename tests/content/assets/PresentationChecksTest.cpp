@@ -31,7 +31,7 @@ assets:
   honey: {asset: ResourceBalancingAsset, _id: 2}
   welcome: {asset: QuestBalancingAsset, _id: 1}
 )"},
-    {"quests.yaml", "{asset: QuestContainer, _allQuestBalancingAssets: [presentation#welcome]}"},
+    {"quests.yaml", "asset: QuestContainer\n_allQuestBalancingAssets: [presentation#welcome]\n"},
 };
 
 class PresentationChecks : public Testing::EngineTest {
@@ -47,8 +47,14 @@ TEST_F(PresentationChecks, EveryRowThatIsPresentedHasItsAssetAndEveryAssetItsRow
         {"presentation.yaml", "  welcome:", "  ghost: {asset: ResourceBalancingAsset, _id: 9}\n  welcome:",
          "presentation.yaml:6: the table resources has no row with the id 9; give this the id of one of its rows, or "
          "remove it"},
+        {"presentation.yaml", "  honey: {asset: ResourceBalancingAsset, _id: 2}\n", "",
+         "tables/resources.yaml:5: resourceType 2 has no ResourceBalancingAsset, so the game cannot show it; add one "
+         "in presentation/ with _id: 2"},
+        {"tables/quests.yaml", "}]}", "}, {id: 2, name: farewell}]}",
+         "tables/quests.yaml:1: questType 2 has no QuestBalancingAsset, so the game cannot show it; add one in "
+         "presentation/ with _id: 2"},
         {"quests.yaml", "presentation#welcome", "",
-         "quests.yaml:1: _allQuestBalancingAssets lacks welcome, the QuestBalancingAsset with the id 1; add it there"},
+         "quests.yaml:2: _allQuestBalancingAssets lacks welcome, the QuestBalancingAsset with the id 1; add it there"},
     };
     for (const auto& fault : faults) {
         Pack::Files sources = kContent;
