@@ -131,23 +131,40 @@ TEST_F(ServerOverLoopback, RefusesToStartWithoutItsContentOrItsPort) {
 
 using DesignFaults = Testing::EngineTest;
 
-TEST_F(DesignFaults, StopThePacker) {
+TEST_F(DesignFaults, StopThePackerAtTheRecordAtFault) {
     RegisterBalancingTableTypes(TypeRegistry::Get());
     Register<ServerRules>();
+    const auto unknown = [](const std::string& type) {
+        return "; use the id of a " + type + " that exists, or add one with this id";
+    };
     const struct {
-        const char *file, *written, *mistake, *error;
+        const char *file, *written, *mistake;
+        std::string error;
     } faults[] = {
-        {"tables/quests.yaml", "resourceId: 5", "resourceId: 55", "questType 2 names the unknown resourceType 55"},
-        {"tables/questTasks.yaml", "nextTaskId: 203", "nextTaskId: 201", "round in a circle"},
-        {"tables/buildingFeatures.yaml", "name: waterPerTick", "name: flow", "buildingFeatureType 2 must set"},
-        {"tables/stickers.yaml", "id: 5", "id: 4", "Two stickerType records have the id 4"},
-        {"tables/balancing.yaml", "Type: characterType", "Type: chapterType", "chapterType is duplicated"},
+        {"tables/resources.yaml", "id: 12,", "id: 11,",
+         "tables/resources.yaml:14: Two resourceType records have the id 11, here and at tables/resources.yaml:13; "
+         "give "
+         "one of them another id"},
+        {"tables/fieldRecipes.yaml", "resourceId: 8, amount: 2", "resourceId: 99, amount: 2",
+         "tables/fieldRecipes.yaml:19: fieldRecipeType 2 names the unknown resourceType 99" + unknown("resourceType")},
+        {"tables/quests.yaml", "resourceId: 5", "resourceId: 55",
+         "tables/quests.yaml:14: questType 2 names the unknown resourceType 55" + unknown("resourceType")},
+        {"tables/questTasks.yaml", "nextTaskId: 203", "nextTaskId: 201",
+         "tables/questTasks.yaml:7: questType 2 has tasks that go round in a circle; leave out the nextTaskId of its "
+         "last task"},
+        {"tables/buildingFeatures.yaml", "name: waterPerTick", "name: flow",
+         "tables/buildingFeatures.yaml:23: buildingFeatureType 2 must set one of the well's numbers (tickDuration, "
+         "waterPerTick or maxStoredWater) to more than 0"},
+        {"tables/serverRules.yaml", "startingStickerIds: [1]", "startingStickerIds: [9]",
+         "tables/serverRules.yaml:6: The server's rules file names the unknown stickerType 9" + unknown("stickerType")},
+        {"tables/balancing.yaml", "Type: characterType", "Type: chapterType",
+         "tables/balancing.yaml:7: chapterType is duplicated; list each record class once, with its table"},
     };
     for (const auto& fault : faults) {
         auto sources = Testing::SampleTableSources();
         std::string& text = sources.at(fault.file);
         text.replace(text.find(fault.written), std::strlen(fault.written), fault.mistake);
-        EXPECT_THAT([&] { AddContent(sources); }, testing::ThrowsMessage<ContentError>(HasSubstr(fault.error)));
+        EXPECT_THAT([&] { AddContent(sources); }, testing::ThrowsMessage<ContentError>(testing::StrEq(fault.error)));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -133,6 +134,7 @@ void RefuseBarePaths(const Data& data, const SourceAsset& asset, const Surroundi
 }  // namespace
 
 void Check(Library& library) {
+    const OriginBook origins;  // for the checks across records, which read other assets than the one checked
     Surroundings surroundings(library);
     std::vector<std::string> faults;
     for (SourceAsset& asset : library.Assets()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/api/BalancingRecords.h"
 #include "content/api/IAssetsLoader.h"
 #include "content/api/IBalancingId.h"
 #include "presentation/api/LocalizationKey.h"
@@ -31,13 +32,16 @@ Task<Ref<T>> GetGenericAsync(Ref<IAssetsLoader> assetsLoader, std::string guidRe
 /// them as `GetGenericAsync` does.
 class ABalancingAsset : public DataAsset, public IBalancingAsset {
 public:
-    static void Describe(Type<ABalancingAsset>& type) {
-        type.Field("_id", &ABalancingAsset::_id).Property("Id", &ABalancingAsset::Id);
-    }
+    static void Describe(Type<ABalancingAsset>& type);
 
     int Id() const override { return _id; }
+    /// The class of the rows that it presents, such as `resourceType`.
+    virtual const std::type_info& RecordClass() const = 0;
 
 protected:
+    /// Where the content has a table of its rows, one of them must have its id.
+    void CheckRowExists(ContentCheck& check) const;
+
     template <class T>
     Task<Ref<T>> Load(const Ref<IAssetsLoader>& assetsLoader, const std::string& guid) {
         return BalancingAssetUtils::GetGenericAsync<T>(assetsLoader, guid, this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <typeindex>
 #include <unordered_map>
 
@@ -35,6 +36,9 @@ public:
                                                                    const std::string& typeName);
 
 private:
+    /// Empty when the entry is sound.
+    static std::string FaultOf(const BalancingTypeDataEntry& entry, std::set<std::string>& seenTypes);
+
     using RecordsById = std::unordered_map<int, Engine::Ref<IBalancingId>>;
 
     Engine::Ref<constantsTypeSO> _constants;

@@ -9,6 +9,8 @@ public:
     static void Describe(Type<BuildingBalancingAsset>& type);
     static Owned<BuildingBalancingAsset> Create(int id, std::string nameLocaKeyRef, std::string descLocaKeyRef);
 
+    const std::type_info& RecordClass() const override { return typeid(buildingType); }
+
     Task<Ref<LocalizationKey>> GetNameLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader);
     Task<Ref<LocalizationKey>> GetDescriptionLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader);
 

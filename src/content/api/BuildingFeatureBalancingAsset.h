@@ -9,6 +9,8 @@ public:
     static void Describe(Type<BuildingFeatureBalancingAsset>& type);
     static Owned<BuildingFeatureBalancingAsset> Create(int id, std::string nameLocaKeyRef, std::string descLocaKeyRef);
 
+    const std::type_info& RecordClass() const override { return typeid(buildingFeatureType); }
+
     bool ShouldDisplayInFeaturePanel() const { return _shouldDisplayInFeaturePanel; }
 
     Task<Ref<LocalizationKey>> GetNameLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader);

@@ -33,6 +33,8 @@ public:
     static void Describe(Type<ChapterBalancingAsset>& type);
     static Owned<ChapterBalancingAsset> Create(int id, std::string titleLocaKeyRef);
 
+    const std::type_info& RecordClass() const override { return typeid(chapterType); }
+
     const std::vector<Ref<QuestBalancingAsset>>& Quests() const { return _questBalancingAssets; }
 
     Task<Ref<LocalizationKey>> GetTitleLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader);

@@ -21,6 +21,8 @@ public:
     static void Describe(Type<CharacterBalancingAsset>& type);
     static Owned<CharacterBalancingAsset> Create(int id, std::string nameLocaKeyRef);
 
+    const std::type_info& RecordClass() const override { return typeid(characterType); }
+
     const std::string& NameLocaKeyRef() const { return _nameLocaKeyRef; }
     const std::string& CharacterNpcSpotRef() const { return _characterNpcSpotRef; }
 

@@ -22,6 +22,8 @@ public:
     static void Describe(Type<FieldRecipeBalancingAsset>& type);
     static Owned<FieldRecipeBalancingAsset> Create(int id, std::string collectAnimationClipRef);
 
+    const std::type_info& RecordClass() const override { return typeid(fieldRecipeType); }
+
     const std::vector<AnimationEventAudio>& CollectSounds() const { return _collectSounds; }
 
     Task<Ref<AnimationClip>> GetCollectAnimationAsync(const Ref<IAssetsLoader>& assetsLoader);

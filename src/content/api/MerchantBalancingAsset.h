@@ -13,6 +13,8 @@ public:
     static void Describe(Type<MerchantBalancingAsset>& type);
     static Owned<MerchantBalancingAsset> Create(int id, std::string nameLocaKeyRef);
 
+    const std::type_info& RecordClass() const override { return typeid(merchantType); }
+
     Task<Ref<LocalizationKey>> GetNameLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader);
     Task<Ref<Sprite>> GetStoreRoofAsync(const Ref<IAssetsLoader>& assetsLoader);
     Task<Ref<Sprite>> GetStoreTitleBackgroundAsync(const Ref<IAssetsLoader>& assetsLoader);

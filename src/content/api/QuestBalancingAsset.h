@@ -22,6 +22,8 @@ public:
     static void Describe(Type<QuestBalancingAsset>& type);
     static Owned<QuestBalancingAsset> Create(int id, std::string titleLocaKeyRef);
 
+    const std::type_info& RecordClass() const override { return typeid(questType); }
+
     const std::string& TitleLocaKeyRef() const { return _titleLocaKeyRef; }
     bool HasHistoryEntryInChapter() const { return _leavesHistoryEntryInChapter; }
     bool IsTutorial() const { return _isTutorial; }

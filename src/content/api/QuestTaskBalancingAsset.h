@@ -65,6 +65,8 @@ public:
     static void Describe(Type<QuestTaskBalancingAsset>& type);
     static Owned<QuestTaskBalancingAsset> Create(int id, std::string titleLocaKeyRef);
 
+    const std::type_info& RecordClass() const override { return typeid(questTaskType); }
+
     const std::vector<CharacterLocation>& CharacterLocations() const { return _characterLocations; }
 
     Task<Ref<LocalizationKey>> GetDescriptionLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader);

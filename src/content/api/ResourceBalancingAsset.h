@@ -13,6 +13,8 @@ public:
     static void Describe(Type<ResourceBalancingAsset>& type);
     static Owned<ResourceBalancingAsset> Create(int id, std::string nameLocaKeyRef, std::string iconRef);
 
+    const std::type_info& RecordClass() const override { return typeid(resourceType); }
+
     const std::string& NameLocaKeyRef() const { return _nameLocaKeyRef; }
     const std::string& NamePluralLocaKeyRef() const { return _namePluralLocaKeyRef; }
     const std::string& IconRef() const { return _iconRef; }

@@ -9,6 +9,8 @@ public:
     static void Describe(Type<SceneBalancingAsset>& type);
     static Owned<SceneBalancingAsset> Create(int id, std::string sceneNameLocaKeyRef, std::string sceneGuid);
 
+    const std::type_info& RecordClass() const override { return typeid(sceneType); }
+
     const std::string& SceneGuid() const { return _sceneGuid; }
     const std::string& TransitionLoadingViewTemplateGuid() const { return _sceneTransitionLoadingViewTemplateGuid; }
 

@@ -9,6 +9,8 @@ public:
     static void Describe(Type<StickerBalancingAsset>& type);
     static Owned<StickerBalancingAsset> Create(int id, std::string nameLocaKeyRef, std::string iconTemplateRef);
 
+    const std::type_info& RecordClass() const override { return typeid(stickerType); }
+
     bool ShouldBeDisplayedInUserUi() const { return _shouldBeDisplayedInUserUi; }
     const std::string& IconTemplateRef() const { return _iconTemplateRef; }
 

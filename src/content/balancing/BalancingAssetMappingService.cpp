@@ -2,8 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/api/Toolbox.h"
+#include "content/api/ABalancingAsset.h"
+#include "content/api/BalancingDataContainer.h"
 #include "content/api/ConstantAssetMap.h"
+#include "engine/core/Origins.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace VEK::Pelora::Balancing {
 
@@ -13,7 +19,8 @@ void BalancingAssetMappingService::Describe(Type<BalancingAssetMappingService>& 
         .Field("_matchingAssetTypes", &Self::_matchingAssetTypes)
         .Field("_matchingBalancingIds", &Self::_matchingBalancingIds)
         .Field("_constantAssetMapGuid", &Self::_constantAssetMapGuid)
-        .Check(&Self::Validate);
+        .Check(&Self::Validate)
+        .Check(&Self::CheckEveryRowIsMapped);
 }
 
 Task<Ref<Object>> BalancingAssetMappingService::GetAssetAsync(WantedType wanted, int id) {
@@ -51,6 +58,35 @@ bool BalancingAssetMappingService::IsAssetValid(std::string& errorEncountered) {
     errorEncountered =
         fmt::format("Not matching sizes {0} {1} {2}", count, _matchingAssetTypes.size(), _matchingBalancingIds.size());
     return false;
+}
+
+bool BalancingAssetMappingService::Maps(const std::string& className, int id) const {
+    for (std::size_t i = 0; i < _matchingBalancingIds.size(); ++i) {
+        if (_matchingBalancingIds[i] == id && _matchingAssetTypes.at(i) == className) return true;
+    }
+    return false;
+}
+
+void BalancingAssetMappingService::CheckEveryRowIsMapped(ContentCheck& check) const {
+    const TypeRegistry& types = TypeRegistry::Get();
+    for (const std::string& className : types.Names()) {
+        const TypeInfo& type = *types.Find(className);
+        if (!type.IsA(typeid(ABalancingAsset)) || !type.create) continue;
+        const std::type_info& recordClass = type.create().As<ABalancingAsset>()->RecordClass();
+        for (const Ref<BalancingDataContainer>& tables : check.All<BalancingDataContainer>()) {
+            const Ref<IBalancingIdList> table = tables->FindTable(recordClass);
+            if (!table) continue;
+            for (const Ref<IBalancingId>& row : table->AllBalancingElements()) {
+                if (Maps(className, row->Id())) continue;
+                const std::string fault = fmt::format(
+                    "{0} {1} has no {2}, so the game cannot show it; add one in presentation/ with _id: {1}",
+                    SimpleTypeName(recordClass), row->Id(), className);
+                const Origin at = OriginOf(*row);
+                if (!at.file) check.Fail(fault);
+                at.Fail(fault);
+            }
+        }
+    }
 }
 
 void MonoBalancingAssetMappingInitializer::Describe(Type<MonoBalancingAssetMappingInitializer>& type) {

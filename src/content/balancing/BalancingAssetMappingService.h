@@ -28,6 +28,9 @@ private:
     Ref<Object> FindCachedAsset(const std::type_info& assetClass, int id) override;
     /// Throws when nothing is mapped.
     const std::string& MappedGuid(const std::string& className, int id) const;
+    bool Maps(const std::string& className, int id) const;
+    /// Each row of a table that a presentation class presents must have an asset of that class.
+    void CheckEveryRowIsMapped(ContentCheck& check) const;
 
     std::vector<std::string> _allBalancingAssetGuids;
     std::vector<std::string> _matchingAssetTypes;

@@ -3,7 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <set>
+
+#include "engine/core/Origins.h"
 
 namespace VEK::Pelora::Balancing {
 
@@ -16,8 +17,15 @@ void BalancingDataContainer::BalancingTypeDataEntry::Describe(Engine::Type<Balan
 void BalancingDataContainer::Describe(Engine::Type<BalancingDataContainer>& type) {
     type.Field("_constants", &BalancingDataContainer::_constants)
         .Field("_dataEntries", &BalancingDataContainer::_dataEntries)
-        .Check([](BalancingDataContainer& container, Engine::ContentCheck& check) {
-            if (std::string error; !container.IsAssetValid(error)) check.Fail(error);
+        .Check([](const BalancingDataContainer& container, Engine::ContentCheck& check) {
+            std::set<std::string> seen;
+            for (const BalancingTypeDataEntry& entry : container._dataEntries) {
+                if (const std::string error = FaultOf(entry, seen); !error.empty()) {
+                    const Engine::Origin at = Engine::OriginOf(entry);
+                    if (!at.file) check.Fail(error);
+                    at.Fail(error + "; list each record class once, with its table");
+                }
+            }
         });
 }
 
@@ -54,14 +62,18 @@ Ref<IBalancingIdList> BalancingDataContainer::GetBalancingIdListForType(
     return table;
 }
 
+std::string BalancingDataContainer::FaultOf(const BalancingTypeDataEntry& entry, std::set<std::string>& seenTypes) {
+    std::string error;
+    if (!seenTypes.insert(entry.Type).second) error += entry.Type + " is duplicated";
+    if (entry.Type.empty()) error += fmt::format("{0} has empty name", entry.Data ? entry.Data->Name() : "");
+    if (!entry.Data.As<IBalancingIdList>()) error += entry.Type + " is not a IBalancingIdList";
+    return error;
+}
+
 bool BalancingDataContainer::IsAssetValid(std::string& error) const {
     error.clear();
     std::set<std::string> seen;
-    for (const BalancingTypeDataEntry& entry : _dataEntries) {
-        if (!seen.insert(entry.Type).second) error += entry.Type + " is duplicated";
-        if (entry.Type.empty()) error += fmt::format("{0} has empty name", entry.Data ? entry.Data->Name() : "");
-        if (!entry.Data.As<IBalancingIdList>()) error += entry.Type + " is not a IBalancingIdList";
-    }
+    for (const BalancingTypeDataEntry& entry : _dataEntries) error += FaultOf(entry, seen);
     return error.empty();
 }
 

@@ -121,8 +121,16 @@ void Data::RequireKeysAmong(const std::vector<std::string>& known) const {
     }
 }
 
+std::string Origin::Where() const {
+    return file ? fmt::format("{}:{}", *file, line) : "";
+}
+
+void Origin::Fail(const std::string& message) const {
+    throw ContentError(file ? Where() + ": " + message : message);
+}
+
 void Data::Fail(const std::string& message) const {
-    throw ContentError(origin.file ? fmt::format("{}:{}: {}", *origin.file, origin.line, message) : message);
+    origin.Fail(message);
 }
 
 }  // namespace Engine

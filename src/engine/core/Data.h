@@ -19,6 +19,11 @@ public:
 
 /// Where a piece of content was written. Only the packer knows.
 struct Origin {
+    /// "file:line", or empty where that is not known.
+    std::string Where() const;
+    /// Throws `ContentError` with the file and line in front, where those are known.
+    [[noreturn]] void Fail(const std::string& message) const;
+
     std::shared_ptr<const std::string> file;
     int line = 0;
 };

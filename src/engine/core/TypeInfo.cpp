@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
 
 namespace Engine {
@@ -28,7 +29,9 @@ std::vector<std::string> NamesOf(const std::vector<Member>& members) {
 }
 
 void ReadField(const FieldInfo& field, void* value, const Data& data, ContentReader& reader) {
-    field.ops->read(Shifted(value, field.offset), data, reader);
+    void* fieldValue = Shifted(value, field.offset);
+    field.ops->read(fieldValue, data, reader);
+    OriginBook::Note(fieldValue, *field.ops->type, data.origin);
     if (field.flagOffset >= 0) *static_cast<bool*>(Shifted(value, field.flagOffset)) = true;
 }
 
@@ -74,6 +77,7 @@ bool TypeInfo::IsA(std::string_view otherName) const {
 
 void TypeInfo::Read(void* value, const Data& data, ContentReader& reader,
                     const std::vector<std::string_view>& reservedKeys) const {
+    OriginBook::Note(value, *type, data.origin);
     if (!data.IsMap() && !data.IsNull() && !shorthandField.empty()) {
         ReadField(*FindField(shorthandField), value, data, reader);
     } else {

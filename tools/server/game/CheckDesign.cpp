@@ -15,19 +15,33 @@ public:
     }
 
 private:
-    void Expect(bool holds, const std::string& fault) const {
-        if (!holds) throw Engine::ContentError(_subject + " " + fault);
+    /// Fails at the first of `places` that content wrote, else at the record being checked.
+    template <class... Places>
+    void Expect(bool holds, const std::string& fault, const Places&... places) const {
+        if (holds) return;
+        Engine::Origin at;
+        ((at = at.file ? at : Engine::OriginOf(places)), ...);
+        (at.file ? at : _at).Fail(_subject + " " + fault);
     }
 
-    template <class T, StatusCode kStatus>
-    void Known(const Table<T, kStatus>& table, int id) const {
-        Expect(table.Find(id), fmt::format("names the unknown {} {}", Engine::TypeNameOf<T>(), id));
+    template <class T, StatusCode kStatus, class... Places>
+    void Known(const Table<T, kStatus>& table, const int& id, const Places&... places) const {
+        Expect(table.Find(id),
+               fmt::format("names the unknown {0} {1}; use the id of a {0} that exists, or add one with this id",
+                           Engine::TypeNameOf<T>(), id),
+               id, places...);
+    }
+
+    template <class Record>
+    void About(std::string subject, const Record& record) {
+        _subject = std::move(subject);
+        _at = Engine::OriginOf(record);
     }
 
     template <class T, StatusCode kStatus>
     void CheckTable(const Table<T, kStatus>& table) {
         for (const T& record : table) {
-            _subject = fmt::format("{} {}", Engine::TypeNameOf<T>(), record.id);
+            About(fmt::format("{} {}", Engine::TypeNameOf<T>(), record.id), record);
             if constexpr (requires { record.requirements; }) Check(record.requirements);
             if constexpr (requires { record.sceneId; }) Known(_design.scenes, record.sceneId);
             if constexpr (requires { this->Check(record); }) Check(record);
@@ -38,36 +52,45 @@ private:
 
     void CheckRules() {
         const ServerRules& rules = _design.rules;
-        _subject = "The server's rules file";
+        About("The server's rules file", rules);
         Check(rules.startingItems);
         Check(rules.drops);
-        for (const int id : rules.startingStickerIds) Known(_design.stickers, id);
-        for (const int id : rules.startingBuildingIds) Known(_design.buildings, id);
-        for (const auto& goal : rules.fieldGoals) Known(_design.tasks, goal.taskId);
-        for (const auto& goal : rules.upgradeGoals) Known(_design.tasks, goal.taskId);
+        for (const int& id : rules.startingStickerIds) Known(_design.stickers, id, rules.startingStickerIds);
+        for (const int& id : rules.startingBuildingIds) Known(_design.buildings, id, rules.startingBuildingIds);
+        for (const auto& goal : rules.fieldGoals) Known(_design.tasks, goal.taskId, goal);
+        for (const auto& goal : rules.upgradeGoals) Known(_design.tasks, goal.taskId, goal);
         for (const auto& well : rules.wells) {
-            Known(_design.buildings, well.buildingId);
-            Known(_design.resources, well.resourceId);
-            Expect(well.tickDuration > 0, "has a well without a tick duration");
+            Known(_design.buildings, well.buildingId, well);
+            Known(_design.resources, well.resourceId, well);
+            Expect(well.tickDuration > 0, "has a well without a tick duration; give it a tickDuration of 1 or more",
+                   well.tickDuration, well);
         }
 
         _subject = "The table of daytimes";
-        for (int id = 1; id <= 4; ++id)
-            Expect(_design.daytimes.Find(id) && _design.daytimes.Get(id).duration >= 0, "needs the ids 1 to 4");
+        if (_design.daytimes.begin() != _design.daytimes.end()) _at = Engine::OriginOf(_design.daytimes.begin()->get());
+        for (int id = 1; id <= 4; ++id) {
+            Expect(_design.daytimes.Find(id) && _design.daytimes.Get(id).duration >= 0,
+                   "needs the ids 1 to 4, each with a duration of 0 or more");
+        }
         Expect(std::ranges::distance(_design.daytimes) == 4 && _design.DayLength() > 0,
                "needs four parts of some length");
     }
 
     void Check(const requirementsType& requirements) const {
-        if (requirements.stickerIdSpecified) Known(_design.stickers, requirements.stickerId);
-        if (requirements.playerLevelSpecified) Known(_design.levels, requirements.playerLevel);
-        if (requirements.chapterIdSpecified) Known(_design.chapters, requirements.chapterId);
-        if (requirements.questIdSpecified) Known(_design.quests, requirements.questId);
+        if (requirements.stickerIdSpecified) Known(_design.stickers, requirements.stickerId, requirements);
+        if (requirements.playerLevelSpecified) Known(_design.levels, requirements.playerLevel, requirements);
+        if (requirements.chapterIdSpecified) Known(_design.chapters, requirements.chapterId, requirements);
+        if (requirements.questIdSpecified) Known(_design.quests, requirements.questId, requirements);
     }
 
     void Check(const resourceAmountType& item) const {
-        if (item.resourceIdSpecified || item.amountSpecified) Known(_design.resources, item.resourceId);
-        Expect(item.amount >= 0, "has a negative amount");
+        if (item.resourceIdSpecified || item.amountSpecified) Known(_design.resources, item.resourceId, item);
+    }
+
+    void Check(const auto&... items) const
+        requires(sizeof...(items) > 1)
+    {
+        (Check(items), ...);
     }
 
     void Check(const std::vector<resourceAmountType>& items) const {
@@ -80,12 +103,12 @@ private:
 
     void Check(const playerLevelType& level) const {
         Check(level.levelUpChoice);
-        Expect(level.id == 1 || !level.levelUpChoice.empty(), "offers no reward");
+        Expect(level.id == 1 || !level.levelUpChoice.empty(), "offers no reward; list some under levelUpChoice");
     }
 
     void Check(const buildingFeatureType& feature) const {
         Known(_design.buildings, feature.buildingId);
-        Expect(!feature.level.empty(), "has no level");
+        Expect(!feature.level.empty(), "has no level; list its levels under 'level'");
         const bool isOfWell =
             std::ranges::count(_design.rules.wells, feature.buildingId, &ServerRules::Well::buildingId) > 0;
         for (const auto& level : feature.level) {
@@ -93,64 +116,77 @@ private:
             Check(level.cost);
             Expect(!isOfWell ||
                        (ServerRules::Well().Set(level.property.name, level.property.value) && level.property.value > 0),
-                   "must set one of the well's numbers to more than 0");
+                   "must set one of the well's numbers (tickDuration, waterPerTick or maxStoredWater) to more than 0",
+                   level.property, level);
         }
     }
 
     void Check(const fieldRecipeType& recipe) const {
-        Known(_design.resources, recipe.outputResource.resourceId);
-        Check({recipe.inputResource, recipe.outputResource, recipe.startWatering, recipe.dailyWatering,
-               recipe.dailyBoost});
+        Known(_design.resources, recipe.outputResource.resourceId, recipe.outputResource);
+        Check(recipe.inputResource, recipe.outputResource, recipe.startWatering, recipe.dailyWatering,
+              recipe.dailyBoost);
     }
 
     void Check(const gatherGroupType& group) const {
         Expect(group.availableSpots >= 0 && group.availableSpots < 100 && group.maxFilledSpots >= 0,
-               "must have 0 to 99 spots");
+               "must have 0 to 99 spots", group.availableSpots, group.maxFilledSpots);
         Expect(0 <= group.iDailyRespawnMin && group.iDailyRespawnMin <= group.iDailyRespawnMax,
-               "has its respawn bounds out of order");
-        Expect(!group.gatherItem.empty(), "has nothing to gather");
+               "has its respawn bounds out of order; iDailyRespawnMin must be from 0 to iDailyRespawnMax",
+               group.iDailyRespawnMin, group.iDailyRespawnMax);
+        Expect(!group.gatherItem.empty(), "has nothing to gather; list what it yields under gatherItem");
         for (const auto& item : group.gatherItem) {
-            Known(_design.resources, item.resourceId);
-            Expect(item.weight > 0, "has an item without weight");
+            Known(_design.resources, item.resourceId, item);
+            Expect(item.weight > 0, "has an item without weight; give it a weight of 1 or more", item.weight, item);
         }
     }
 
     void Check(const merchantType& merchant) const {
         for (const auto* lines : {&merchant.stockItem, &merchant.acceptedItem}) {
             for (const itemTradeType& line : *lines) {
-                Known(_design.resources, line.resourceId);
-                Known(_design.resources, line.cost.resourceId);
-                Check(line.cost);
+                Known(_design.resources, line.resourceId, line);
+                Known(_design.resources, line.cost.resourceId, line.cost, line);
             }
         }
     }
 
     void Check(const questTaskType& task) const {
         Known(_design.quests, task.questId);
-        Check({task.taskBuyResource, task.taskSellResource, task.taskGatherResource, task.taskHarvestResource,
-               task.taskHaveResource});
+        Check(task.taskBuyResource, task.taskSellResource, task.taskGatherResource, task.taskHarvestResource,
+              task.taskHaveResource);
         if (task.taskGiveResourceToNpc.resourceIdSpecified)
-            Known(_design.resources, task.taskGiveResourceToNpc.resourceId);
-        if (task.taskUnlockBuilding.buildingIdSpecified) Known(_design.buildings, task.taskUnlockBuilding.buildingId);
-        for (const auto& needed : task.taskFulfillQuests) Known(_design.quests, needed.questId);
+            Known(_design.resources, task.taskGiveResourceToNpc.resourceId, task.taskGiveResourceToNpc);
+        if (task.taskUnlockBuilding.buildingIdSpecified)
+            Known(_design.buildings, task.taskUnlockBuilding.buildingId, task.taskUnlockBuilding);
+        for (const auto& needed : task.taskFulfillQuests) Known(_design.quests, needed.questId, needed);
         if (task.nextTaskId == 0) return;
         Known(_design.tasks, task.nextTaskId);
-        Expect(_design.tasks.Get(task.nextTaskId).questId == task.questId, "goes on with a task of another quest");
+        Expect(_design.tasks.Get(task.nextTaskId).questId == task.questId,
+               fmt::format("goes on with a task of another quest; its nextTaskId must be a task of quest {}",
+                           task.questId),
+               task.nextTaskId);
     }
 
     void Check(const questType& quest) const {
         Known(_design.chapters, quest.chapterId);
         Check(quest.reward);
-        for (const auto& sticker : quest.stickerReward) Known(_design.stickers, sticker.stickerId);
-        Expect(_design.FirstTaskOf(quest), "has no task");
+        for (const auto& sticker : quest.stickerReward) Known(_design.stickers, sticker.stickerId, sticker);
+        Expect(_design.FirstTaskOf(quest), "has no task; add a questTaskType with its id as questId");
         std::set<int> seen;
-        for (int id = _design.FirstTaskOf(quest)->id; id != 0; id = _design.tasks.Get(id).nextTaskId) {
-            Expect(seen.insert(id).second, "has tasks that go round in a circle");
+        const questTaskType* previous = nullptr;
+        for (int id = _design.FirstTaskOf(quest)->id; id != 0; id = previous->nextTaskId) {
+            const bool isNew = seen.insert(id).second;
+            if (previous) {
+                Expect(isNew, "has tasks that go round in a circle; leave out the nextTaskId of its last task",
+                       previous->nextTaskId, *previous);
+            }
+            previous = &_design.tasks.Get(id);
         }
     }
 
     const Design& _design;
     std::string _subject;
+    /// Of the record being checked.
+    Engine::Origin _at;
 };
 
 }  // namespace

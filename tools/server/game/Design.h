@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Origins.h"
 #include "server/game/Player.h"
 #include "server/game/Refusal.h"
 #include "server/game/ServerRules.h"
@@ -16,9 +17,12 @@ class Table {
 public:
     Table(IBalancingService& tables) {
         for (const Engine::Owned<T>& row : tables.GetBalancingDataOfType<T>()) {
-            if (Find(row->id))
-                throw Engine::ContentError(
-                    fmt::format("Two {} records have the id {}", Engine::TypeNameOf<T>(), row->id));
+            if (const T* first = Find(row->id)) {
+                const std::string firstPlace = Engine::OriginOf(*first).Where();
+                Engine::OriginOf(*row).Fail(fmt::format("Two {} records have the id {}{}; give one of them another id",
+                                                        Engine::TypeNameOf<T>(), row->id,
+                                                        firstPlace.empty() ? "" : ", here and at " + firstPlace));
+            }
             _rows.emplace_back(*row);
         }
     }
@@ -71,7 +75,8 @@ struct Design {
     const Table<treasureType, StatusCode::InvalidTreasureId> treasures{tables};
 };
 
-/// Throws a `ContentError` that names the first record which the server could not play by.
+/// Throws a `ContentError` that names the first record which the server could not play by, at its file and line where
+/// those are known.
 void CheckDesign(const Design& design);
 
 }  // namespace VEK::Pelora::LocalServer

@@ -55,6 +55,8 @@ void ServerRules::Describe(Type<ServerRules>& type) {
         .Check([](ServerRules& rules, Engine::ContentCheck& check) {
             try {
                 CheckDesign(Design(rules));
+            } catch (const Engine::ContentError&) {
+                throw;  // it names the record at fault
             } catch (const std::exception& error) {
                 check.Fail(error.what());
             }

@@ -1,0 +1,28 @@
+#include "engine/core/Origins.h"
+
+#include <utility>
+
+namespace Engine {
+namespace {
+
+thread_local OriginBook* openBook = nullptr;
+
+}  // namespace
+
+OriginBook::OriginBook() : _outer(std::exchange(openBook, this)) {}
+
+OriginBook::~OriginBook() {
+    openBook = _outer;
+}
+
+void OriginBook::Note(const void* value, const std::type_info& type, const Origin& origin) {
+    if (openBook && origin.file) openBook->_origins[{value, type}] = origin;
+}
+
+Origin OriginBook::Find(const void* value, const std::type_info& type) {
+    if (!openBook) return {};
+    const auto found = openBook->_origins.find({value, type});
+    return found == openBook->_origins.end() ? Origin() : found->second;
+}
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "client/GameTypes.h"
+#include "pack/Bundling.h"
+#include "support/EngineTest.h"
+
+namespace VEK::Pelora {
+namespace {
+
+/// Rows with and without a presentation class, their presentation, and the quest service's list.
+const Pack::Files kContent{
+    {"tables/balancing.yaml", R"(
+asset: BalancingDataContainer
+_dataEntries:
+  - {Type: resourceType, Data: tables/resources}
+  - {Type: questType, Data: tables/quests}
+  - {Type: daytimeType, Data: tables/daytimes}
+)"},
+    {"tables/resources.yaml", R"(
+asset: resourcesTypeSO
+resource:
+  - {id: 1, name: wood}
+  - {id: 2, name: honey}
+)"},
+    {"tables/quests.yaml", "{asset: questsTypeSO, quest: [{id: 1, name: welcome}]}"},
+    {"tables/daytimes.yaml", "{asset: daytimesTypeSO, daytime: [{id: 1, name: morning}]}"},
+    {"presentation.yaml", R"(
+assets:
+  mapping: {asset: BalancingAssetMappingService, bake: all}
+  wood: {asset: ResourceBalancingAsset, _id: 1}
+  honey: {asset: ResourceBalancingAsset, _id: 2}
+  welcome: {asset: QuestBalancingAsset, _id: 1}
+)"},
+    {"quests.yaml", "asset: QuestContainer\n_allQuestBalancingAssets: [presentation#welcome]\n"},
+};
+
+class PresentationChecks : public Testing::EngineTest {
+protected:
+    PresentationChecks() { RegisterGameTypes(TypeRegistry::Get()); }
+};
+
+TEST_F(PresentationChecks, EveryRowThatIsPresentedHasItsAssetAndEveryAssetItsRow) {
+    EXPECT_NO_THROW(Pack::PackContent(kContent));
+    const struct {
+        const char *file, *written, *mistake, *error;
+    } faults[] = {
+        {"presentation.yaml", "  welcome:", "  ghost: {asset: ResourceBalancingAsset, _id: 9}\n  welcome:",
+         "presentation.yaml:6: the table resources has no row with the id 9; give this the id of one of its rows, or "
+         "remove it"},
+        {"presentation.yaml", "  honey: {asset: ResourceBalancingAsset, _id: 2}\n", "",
+         "tables/resources.yaml:5: resourceType 2 has no ResourceBalancingAsset, so the game cannot show it; add one "
+         "in presentation/ with _id: 2"},
+        {"tables/quests.yaml", "}]}", "}, {id: 2, name: farewell}]}",
+         "tables/quests.yaml:1: questType 2 has no QuestBalancingAsset, so the game cannot show it; add one in "
+         "presentation/ with _id: 2"},
+        {"quests.yaml", "presentation#welcome", "",
+         "quests.yaml:2: _allQuestBalancingAssets lacks welcome, the QuestBalancingAsset with the id 1; add it there"},
+    };
+    for (const auto& fault : faults) {
+        Pack::Files sources = kContent;
+        std::string& text = sources.at(fault.file);
+        text.replace(text.find(fault.written), std::strlen(fault.written), fault.mistake);
+        EXPECT_THAT([&] { Pack::PackContent(sources); },
+                    testing::ThrowsMessage<ContentError>(testing::StrEq(fault.error)))
+            << fault.mistake;
+    }
+}
+
+}  // namespace
+}  // namespace VEK::Pelora
