@@ -2,14 +2,64 @@
 
 #include <filesystem>
 
+#include "app/api/IApplicationLifecycleService.h"
+#include "app/api/IDeviceService.h"
 #include "app/api/IErrorService.h"
+#include "app/api/IEventsDispatcher.h"
+#include "app/api/IPoolingService.h"
 #include "app/api/ISaveService.h"
+#include "app/api/ITimeService.h"
+#include "app/api/IUpdateService.h"
+#include "app/api/PlatformServices.h"
+#include "content/api/IAssetsLoader.h"
+#include "content/api/IBalancingAssetMappingService.h"
+#include "content/api/IBalancingService.h"
+#include "dialogue/api/IConversationService.h"
+#include "dialogue/api/IDuringConversationChangesService.h"
+#include "dialogue/api/IQuestService.h"
+#include "dialogue/journal/IJournalService.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/scene/DataAsset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
+#include "farming/api/IBuildingService.h"
+#include "farming/api/IGatheringService.h"
+#include "farming/api/IInventoryService.h"
+#include "farming/api/IRequirementService.h"
+#include "farming/api/IResourceSortingService.h"
+#include "farming/api/IRewardPelletService.h"
+#include "farming/api/IStickerService.h"
+#include "farming/api/ITreasureService.h"
+#include "farming/minigame/IMinigameService.h"
+#include "net/api/INetworkServiceStarter.h"
+#include "net/api/ISendAndForgetNetworkMessage.h"
+#include "net/api/ISendNetworkMessage.h"
+#include "net/api/IServerUrlAddressBookService.h"
+#include "net/gateway/AddressBooks.h"
+#include "net/gateway/IClientGatewayService.h"
+#include "presentation/api/IAudioSystem.h"
+#include "presentation/api/IFloatingTextService.h"
+#include "presentation/api/ILocaleService.h"
+#include "presentation/api/ILocalizationService.h"
+#include "presentation/api/ISoundMappingService.h"
+#include "presentation/api/ITooltipService.h"
 #include "presentation/api/IUiServiceNew.h"
+#include "presentation/api/IWorldTextService.h"
 #include "support/game/GameTest.h"
+#include "telemetry/api/IAppsFlyerService.h"
+#include "telemetry/api/IVekTrackingService.h"
+#include "telemetry/log/ILogTrackingService.h"
+#include "telemetry/records/TrackingDataProviders.h"
+#include "tutorial/steps/ITutorialService.h"
+#include "world/api/ICharacterPositionSyncService.h"
+#include "world/api/IGameCalendarService.h"
+#include "world/api/ILoadingScreenService.h"
+#include "world/api/IPlayerService.h"
+#include "world/api/ISceneService.h"
+#include "world/api/ISceneSwitchService.h"
+#include "world/destinations/DestinationPointerService.h"
+#include "world/entities/ConvertEntityService.h"
 
 namespace {
 
@@ -123,6 +173,96 @@ TEST_F(StartupTest, WhenNoDialogCanBeShownTheCanvasesComeBack) {
     EXPECT_FALSE(Await(service->GetComponent<IErrorService>()->OnRecoverableErrorAsync<StartupTest>({})));
     EXPECT_TRUE(WaitForObject("Splash")->GetComponent<Canvas>()->IsEnabled());
     EXPECT_THAT(TakeErrors(), HasSubstr("MonoFallbackErrorDialog is missing"));
+}
+
+/// How a service comes into the toolbox.
+enum class Way { Asset, UnderTheToolbox, ByAStep };
+
+struct Registration {
+    std::string service, implementation;
+    Way way;
+    Ref<Object> found;
+};
+
+template <class Service>
+Registration Registered(std::string implementation, Way way) {
+    return {TypeNameOf<Service>(), std::move(implementation), way, Toolbox::Get<Service>().template As<Object>()};
+}
+
+TEST_F(StartupTest, EveryServiceIsRegisteredByItsClassInItsWay) {
+    EnterGame();
+    using enum Way;
+    const Registration registrations[] = {
+        Registered<IAdvertisementService>("AdvertisementService", Asset),
+        Registered<IApplicationInfoService>("ScriptableApplicationInfoService", Asset),
+        Registered<IAppsFlyerService>("AppsFlyerService", Asset),
+        Registered<IAssetsLoader>("ScriptableAssetsLoader", Asset),
+        Registered<IAssetsLoaderCache>("ScriptableAssetsLoader", Asset),
+        Registered<Balancing::IBalancingService>("BalancingService", Asset),
+        Registered<IBuildingService>("BuildingService", Asset),
+        Registered<IConversationService>("ConversationService", Asset),
+        Registered<IConvertEntityService>("ConvertEntityService", Asset),
+        Registered<IDestinationPointerService>("DestinationPointerService", Asset),
+        Registered<IDuringConversationChangesService>("DuringConversationChangesService", Asset),
+        Registered<IFirebaseService>("FirebaseService", Asset),
+        Registered<IFloatingTextService>("FloatingTextService", Asset),
+        Registered<IGameCalendarService>("GameCalendarService", Asset),
+        Registered<IGatheringService>("GatheringService", Asset),
+        Registered<IVekTrackingService>("VekTrackingService", Asset),
+        Registered<IInventoryService>("InventoryService", Asset),
+        Registered<IJournalService>("JournalService", Asset),
+        Registered<ILoadingScreenService>("LoadingScreenService", Asset),
+        Registered<ILocalizationService>("LocalizationService", Asset),
+        Registered<ILogTrackingService>("GraylogTrackingService", Asset),
+        Registered<IPlayerService>("PlayerService", Asset),
+        Registered<IQuestService>("QuestService", Asset),
+        Registered<IRequirementService>("RequirementService", Asset),
+        Registered<IRewardPelletService>("RewardPelletService", Asset),
+        Registered<ISceneService>("SceneService", Asset),
+        Registered<ISceneSwitchService>("SceneSwitchService", Asset),
+        Registered<ISoundMappingService>("SoundMappingService", Asset),
+        Registered<IStickerService>("StickerService", Asset),
+        Registered<ITimeService>("TimeService", Asset),
+        Registered<ITooltipService>("TooltipService", Asset),
+        Registered<ITreasureService>("TreasureService", Asset),
+        Registered<IUiTemplateLookupService>("UiTemplateLookupService", Asset),
+        Registered<IUiServiceNew>("UiServiceNew", Asset),
+        Registered<IWorldTextService>("WorldTextService", Asset),
+
+        Registered<IApplicationLifecycleService>("ApplicationLifecycleService", UnderTheToolbox),
+        Registered<VEK::SolvaneShared::Sound::IAudioSystem>("MonoAudioService", UnderTheToolbox),
+        Registered<IErrorService>("MonoErrorService", UnderTheToolbox),
+        Registered<IEventsDispatcher>("MonoEventsDispatcher", UnderTheToolbox),
+        Registered<INetworkServiceStarter>("NetworkService", UnderTheToolbox),
+        Registered<VEK::NetworkWebSockets::ISendNetworkMessage>("NetworkService", UnderTheToolbox),
+        Registered<ISendAndForgetNetworkMessage>("NetworkService", UnderTheToolbox),
+        Registered<IPoolingService>("MonoPoolingService", UnderTheToolbox),
+        Registered<ITutorialService>("TutorialService", UnderTheToolbox),
+        Registered<IUpdateService>("MonoUpdateService", UnderTheToolbox),
+
+        Registered<ICharacterPositionSyncService>("CharacterPositionSyncService", ByAStep),
+        Registered<IClientGatewayService>("LiveClientGatewayService", ByAStep),
+        Registered<IDeviceService>("DeviceService", ByAStep),
+        Registered<ILocaleService>("LocaleServiceImpl", ByAStep),
+        Registered<IMinigameService>("MinigameService", ByAStep),
+        Registered<IResourceSortingService>("ResourceSortingService", ByAStep),
+        Registered<Balancing::IBalancingAssetMappingService>("BalancingAssetMappingService", ByAStep),
+        Registered<ISaveKeyService>("SimpleSaveKeyService", ByAStep),
+        Registered<ISaveService>("PreferencesSaveService", ByAStep),
+        Registered<IServerUrlAddressBookService>("ServerUrlAddressBookService", ByAStep),
+        Registered<IServerUrlAddressBookSetter>("ServerUrlAddressBookService", ByAStep),
+        Registered<ITrackingDataProviderService>(TypeNameOf<TrackingDataProviderServiceProduction>(), ByAStep),
+    };
+    const Ref<SceneObject> toolbox = Toolbox::Get<IToolbox>().As<Component>()->GetSceneObject();
+    for (const Registration& each : registrations) {
+        ASSERT_TRUE(each.found) << each.service;
+        EXPECT_EQ(each.found->TypeName(), each.implementation) << each.service;
+        if (each.way == Way::Asset) EXPECT_TRUE(each.found.As<DataAsset>()) << each.service;
+        if (each.way == Way::UnderTheToolbox) {
+            const auto component = each.found.As<Component>();
+            EXPECT_TRUE(component && component->GetSceneObject()->IsInside(*toolbox)) << each.service;
+        }
+    }
 }
 
 }  // namespace
