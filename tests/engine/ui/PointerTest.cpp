@@ -187,6 +187,7 @@ TEST_F(UiTest, ATextSelectionLastsUntilTheCaretMovesOrTheTextChanges) {
         {"Name", [&] { tripleClick("Name"); }, "Ann", "Ann"},
         {"Name", [&] { hands.DoubleClick("Name"), clickAtStart("Name"); }, "x", "xJörg"},
         {"Name", [&] { hands.DoubleClick("Name"), hands.Stroke(Key::Enter), clickAtStart("Name"); }, "x", "xJörg"},
+        {"Name", [&] { hands.DoubleClick("Name"), hands.Stroke(Key::Left); }, "x", "xJörg"},
         {"Name", [&] { hands.DoubleClick("Name"), hands.Stroke(Key::Delete); }, "", ""},
         {"Name", [&] { hands.Click("Name"), hands.Stroke(Key::End), hands.Stroke(Key::Other, true); }, "!", "Jörg!"},
         {"Amount", [&] { hands.DoubleClick("Amount"), hands.Type("x"); }, "2", "2"},
