@@ -93,6 +93,8 @@ void ConsoleView::OnLateFrame() {
     // The opening key's character may arrive a frame after the key.
     if (_input->Text() == "`") _input->SetText("");
     for (const KeyDownEvent& stroke : input.KeyStrokes()) Stroke(stroke.key);
+    // Closed by one of them: a closed window is not laid out, so new output waits until it opens.
+    if (!IsOpen()) return;
     _input->BeginEditing();
     ShowOutput();
 }

@@ -153,5 +153,20 @@ TEST_F(ConsoleTest, AWordLongerThanALineIsBrokenAtFullSizeAndClearOfTheBar) {
     EXPECT_LT(rightmostInk(bottom, static_cast<int>(corners[2].y)), right - 12);
 }
 
+/// Such as the answer to a command, in the frame in which the player closes the console.
+TEST_F(ConsoleTest, OutputThatArrivesAsTheConsoleClosesIsInSightWhenItOpens) {
+    Global<Screen>().SetSize(1920, 1080);
+    for (int line = 0; line < 30; ++line) console.Print("line " + std::to_string(line));
+    Testing::Hands hands(*this);
+    ConsoleView::Create();
+    hands.Stroke(Key::F1);
+    console.Print("news");
+    hands.Stroke(Key::Escape);
+    hands.Stroke(Key::F1);
+    const auto output = Testing::Hands::Find("Output")->GetComponent<ScrollView>();
+    EXPECT_GT(output->MaxOffset(), 0);
+    EXPECT_EQ(output->Offset(), output->MaxOffset());
+}
+
 }  // namespace
 }  // namespace Engine
