@@ -7,6 +7,7 @@
 #include "engine/core/Global.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/ScrollView.h"
 #include "farming/api/IStickerService.h"
 #include "net/schema/cheat/CompleteQuestCheat.pb.h"
 #include "net/schema/cheat/CompleteQuestTaskCheat.pb.h"
@@ -56,6 +57,32 @@ TEST_F(DeveloperCommands, ExistOnlyWithTheConsole) {
     EnterGame();
     for (const char* name : {"MakeMeRich", "AddXp", "CompleteQuest"})
         EXPECT_FALSE(Global<Console>().IsRegistered(name));
+}
+
+/// Typed while the world takes clicks, so that only the console takes the keys.
+TEST_F(DeveloperCommands, HelpIsReadFromItsFirstLineAndTypingLeavesTheWorldAlone) {
+    EnterGame();
+    RunFor(1);
+    const Vector3 standing = PlayerPosition();
+    hands.Stroke(Key::F1);
+    hands.Type("help");
+    hands.Stroke(Key::Enter);
+    const auto output = Testing::Hands::Find("Output")->GetComponent<Engine::ScrollView>();
+    EXPECT_GT(output->MaxOffset(), 0) << "help is taller than the console";
+    EXPECT_EQ(output->Offset(), output->MaxOffset());
+    Photograph("console-game-help");
+    for (int page = 0; page < 10; ++page) hands.Stroke(Key::PageUp);
+    EXPECT_EQ(output->Offset(), 0);
+    Photograph("console-game-help-top");
+
+    hands.Type("AddXp 1");
+    hands.Stroke(Key::A, true);
+    hands.Stroke(Key::Backspace);
+    hands.Stroke(Key::Escape);
+    RunFor(1);
+    EXPECT_EQ(PlayerPosition(), standing);
+    EXPECT_TRUE(CanWalk());
+    EXPECT_EQ(StoredPlayer().xp, 0);
 }
 
 TEST_F(DeveloperCommands, GiveAndTakeItemsAndStickers) {

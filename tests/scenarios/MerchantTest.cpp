@@ -172,6 +172,9 @@ TEST_F(Shop, TheFieldTheSliderTheTotalAndTheRequestAgree) {
     Photograph("shop-amount-selected");
     hands.Type("2");
     EXPECT_THAT(Controls(), ElementsAre("2", "2", "4"));
+    hands.Stroke(Key::A, true);
+    hands.Type("9");
+    EXPECT_THAT(Controls(), ElementsAre("9", "9", "18"));
 
     Enter("17");
     for (const std::string text : {"", "many", "2.5", "2147483648"}) {

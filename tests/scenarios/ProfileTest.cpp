@@ -1,4 +1,5 @@
 #include "engine/render/rigs/CameraRigBrain.h"
+#include "engine/ui/TextInput.h"
 #include "support/game/GameTest.h"
 #include "world/ranking/RankingEntry.h"
 
@@ -31,6 +32,32 @@ TEST_F(ProfileTest, ANewPlayerChoosesANameThatIsFree) {
     WaitForText("You must be the new farmer");
     EXPECT_EQ(StoredPlayer().name, "Wrenna");
     EXPECT_FALSE(IsShown("A fine name!"));
+}
+
+/// Each name below would be free if it were added to the one before.
+TEST_F(ProfileTest, ANewPlayerSelectsTheWholeNameToTypeAnother) {
+    StartClient();
+    WaitForText("Type your name");
+    RunFor(1);
+    const auto field = [] { return Testing::Hands::Find("NameInput")->GetComponent<TextInput>(); };
+    hands.Type("Wren");
+    WaitForText("Somebody already has that name.");
+    hands.DoubleClick("NameInput");
+    Photograph("name-selected");
+    hands.Type("Fern");
+    WaitForText("A fine name!");
+    EXPECT_EQ(field()->Text(), "Fern");
+
+    hands.Stroke(Key::A, true);
+    hands.Type("Hazel");
+    WaitForText("Somebody already has that name.");
+    hands.Stroke(Key::A, true);
+    hands.Stroke(Key::Backspace);
+    hands.Type("Ivy");
+    WaitForText("A fine name!");
+    hands.Click("ConfirmName");
+    WaitForText("You must be the new farmer");
+    EXPECT_EQ(StoredPlayer().name, "Ivy");
 }
 
 TEST_F(ProfileTest, TheRankingOpensOnTheOwnRowPagesAndNeverDoublesItsRows) {

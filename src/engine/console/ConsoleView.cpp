@@ -64,12 +64,14 @@ void ConsoleView::OnCreated() {
     backdrop->AddComponent<ClipRect>();
     const Ref<SceneObject> scroller = AddBand("Output", backdrop, kMargin / 2, kOutputHeight, kMargin);
     _scroller = scroller->AddComponent<ScrollView>();
+    _scroller->SetPadding({0, 0, kMargin, 0});  // where the bar goes, so that it never covers a wrapped line's end
     // Sized by the scroller to its wrapped lines, and at least as tall as the view, where few lines sit at the bottom.
     _output = SceneObject::Create("Lines", scroller)->AddComponent<Label>();
     _output->SetFontSize(kFontSize);
     _output->SetColor(kForeground);
     _output->SetAlignment(Alignment::BottomLeft);
     _output->SetRichText(false);
+    _output->SetShrinks(false);
 
     const Ref<SceneObject> line = AddBand("CommandLine", _window, kOutputHeight + kMargin, kInputHeight);
     line->AddComponent<Panel>()->SetColor(Color::Black());
@@ -91,6 +93,8 @@ void ConsoleView::OnLateFrame() {
     // The opening key's character may arrive a frame after the key.
     if (_input->Text() == "`") _input->SetText("");
     for (const KeyDownEvent& stroke : input.KeyStrokes()) Stroke(stroke.key);
+    // Closed by one of them: a closed window is not laid out, so new output waits until it opens.
+    if (!IsOpen()) return;
     _input->BeginEditing();
     ShowOutput();
 }

@@ -62,6 +62,11 @@ void Label::SetRichText(bool isRichText) {
     Invalidate();
 }
 
+void Label::SetShrinks(bool shrinks) {
+    _shrinks = shrinks;
+    Invalidate();
+}
+
 void Label::Invalidate() {
     _layout.reset();
     MarkLayoutDirty(GetSceneObject());

@@ -30,6 +30,8 @@ public:
     void SetStyle(Ref<TextStyle> style);
     void SetAlignment(Alignment alignment) { _alignment = alignment; }
     void SetRichText(bool isRichText);
+    /// Off for a text that is scrolled rather than fitted, which keeps its size whatever it holds.
+    void SetShrinks(bool shrinks);
 
     /// The bounds of the text as it is wrapped now.
     Vector2 RenderedSize() const;

@@ -35,6 +35,11 @@ void ScrollArea::SetOffset(float offset) {
     MoveTo(offset);
 }
 
+void ScrollArea::SetPadding(Insets padding) {
+    _padding = padding;
+    MarkLayoutDirty(GetSceneObject());
+}
+
 void ScrollArea::MoveTo(float offset) {
     const float within = std::clamp(offset, 0.0f, MaxOffset());
     if (within != offset) _velocity = 0;

@@ -18,6 +18,8 @@ public:
     /// Jumps there, within the range.
     void SetOffset(float offset);
     void ScrollToStart() { SetOffset(0); }
+    /// Room around the content, where the bar can go without covering it.
+    void SetPadding(Insets padding);
 
     /// Raised when the player sets it moving and when it comes to rest.
     Signal<bool> scrollingChanged;

@@ -118,7 +118,8 @@ void TextInput::Stroke(const KeyDownEvent& stroke) {
     switch (stroke.key) {
         case Key::Backspace: return erase(previous, _caret);
         case Key::Delete: return erase(_caret, next);
-        case Key::Left: return MoveCaret(previous);
+        // Left ends a selection at its start; Right at its end, where the caret already is.
+        case Key::Left: return MoveCaret(_isAllSelected ? 0 : previous);
         case Key::Right: return MoveCaret(next);
         case Key::Home: return MoveCaret(0);
         case Key::End: return MoveCaret(_text.size());

@@ -4,6 +4,8 @@
 
 #include "engine/console/ConsoleView.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Ui.h"
 #include "support/Hands.h"
@@ -114,6 +116,56 @@ TEST_F(ConsoleTest, TheOutputScrollsAndFollowsTheNewestLineUnlessScrolledBack) {
     console.Print("more news");
     Step();
     EXPECT_TRUE(isAtEnd());
+}
+
+TEST_F(ConsoleTest, AWordLongerThanALineIsBrokenAtFullSizeAndClearOfTheBar) {
+    Global<Screen>().SetSize(1920, 1080);
+    Testing::Hands hands(*this);
+    ConsoleView::Create();
+    hands.Stroke(Key::F1);
+    for (int line = 0; line < 30; ++line) console.Print("line " + std::to_string(line));
+    const auto corners = Testing::Hands::Find("Output")->GetComponent<UiRect>()->WorldCorners();
+    const int bottom = static_cast<int>(corners[0].y);
+    const int right = static_cast<int>(corners[2].x);
+    // The rightmost pixel of text in those rows of the output, or -1.
+    const auto rightmostInk = [&](int fromY, int toY) {
+        const Owned<Texture> picture = Global<Graphics>().CaptureScreen();
+        int rightmost = -1;
+        for (int y = fromY; y < toY; ++y) {
+            for (int x = 0; x < right; ++x) {
+                if (picture->Pixel(x, y).r > 150) rightmost = std::max(rightmost, x);
+            }
+        }
+        return rightmost;
+    };
+    console.Print("WWWWWWWWWW");
+    Step();
+    const int lastLineEnd = rightmostInk(bottom, bottom + 30);
+    ASSERT_GT(lastLineEnd, 0);
+
+    // Broken only where the line is full, so that it reaches the edge.
+    for (int line = 0; line < 3; ++line) console.Print(std::string(1000, 'l'));
+    console.Print("WWWWWWWWWW");
+    Step();
+    Photograph("console-long-word");
+    EXPECT_EQ(rightmostInk(bottom, bottom + 30), lastLineEnd) << "the output is drawn at the same size";
+    // The bar runs down the right edge, a little more than 10 pixels wide.
+    EXPECT_LT(rightmostInk(bottom, static_cast<int>(corners[2].y)), right - 12);
+}
+
+/// Such as the answer to a command, in the frame in which the player closes the console.
+TEST_F(ConsoleTest, OutputThatArrivesAsTheConsoleClosesIsInSightWhenItOpens) {
+    Global<Screen>().SetSize(1920, 1080);
+    for (int line = 0; line < 30; ++line) console.Print("line " + std::to_string(line));
+    Testing::Hands hands(*this);
+    ConsoleView::Create();
+    hands.Stroke(Key::F1);
+    console.Print("news");
+    hands.Stroke(Key::Escape);
+    hands.Stroke(Key::F1);
+    const auto output = Testing::Hands::Find("Output")->GetComponent<ScrollView>();
+    EXPECT_GT(output->MaxOffset(), 0);
+    EXPECT_EQ(output->Offset(), output->MaxOffset());
 }
 
 }  // namespace

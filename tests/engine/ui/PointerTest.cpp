@@ -161,6 +161,61 @@ TEST_F(UiTest, CtrlAAndADoubleClickSelectTheWholeTextForWhatComesNext) {
     }
 }
 
+/// What ends a selection, and what does not.
+TEST_F(UiTest, ATextSelectionLastsUntilTheCaretMovesOrTheTextChanges) {
+    Show(R"(
+- {name: Name, UiRect: [400, 80], TextInput: {maxLength: 5}}
+- {name: Amount, UiRect: {anchor: Top, size: [400, 80]}, TextInput: {digitsOnly: true}}
+)");
+    const auto press = [&](const char* field, int clicks) {
+        const Vector2 point = hands.PositionOf(field);
+        Global<Input>().Push(MouseButtonEvent{point, true, MouseButton::Primary, clicks});
+        Step();
+        hands.Release(point);
+    };
+    const auto tripleClick = [&](const char* field) {
+        for (const int clicks : {1, 2, 3}) press(field, clicks);
+    };
+    // Inside the padding, before the first character.
+    const auto clickAtStart = [&](const char* field) { hands.Click(hands.PositionOf(field) - Vector2(190, 0)); };
+    const struct {
+        const char* field;
+        std::function<void()> gesture;
+        std::string typed;
+        std::string result;
+    } cases[] = {
+        {"Name", [&] { tripleClick("Name"); }, "Ann", "Ann"},
+        {"Name", [&] { hands.DoubleClick("Name"), clickAtStart("Name"); }, "x", "xJörg"},
+        {"Name", [&] { hands.DoubleClick("Name"), hands.Stroke(Key::Enter), clickAtStart("Name"); }, "x", "xJörg"},
+        {"Name", [&] { hands.DoubleClick("Name"), hands.Stroke(Key::Left); }, "x", "xJörg"},
+        {"Name", [&] { hands.DoubleClick("Name"), hands.Stroke(Key::Delete); }, "", ""},
+        {"Name", [&] { hands.Click("Name"), hands.Stroke(Key::End), hands.Stroke(Key::Other, true); }, "!", "Jörg!"},
+        {"Amount", [&] { hands.DoubleClick("Amount"), hands.Type("x"); }, "2", "2"},
+        {"Amount", [&] { hands.Click("Amount"), clickAtStart("Amount"); }, "2", "21"},
+    };
+    for (const auto& [field, gesture, typed, result] : cases) {
+        const auto input = Get<TextInput>(field);
+        input->EndEditing();
+        input->SetText(std::string_view(field) == "Name" ? "Jörg" : "1");
+        gesture();
+        if (!typed.empty()) hands.Type(typed);
+        EXPECT_EQ(input->Text(), result) << field << " typed " << typed;
+    }
+
+    // Replacing a selection is one change, and a change made by code is told at once.
+    std::vector<std::string> changes;
+    const auto name = Get<TextInput>("Name");
+    name->changed.Add([&](const std::string& text) { changes.push_back(text); });
+    name->SetText("Jörg");
+    EXPECT_THAT(changes, ElementsAre("Jörg"));
+    hands.Click("Name");
+    hands.Stroke(Key::A, true);
+    hands.Type("Ann");
+    hands.Stroke(Key::A, true);
+    hands.Stroke(Key::Backspace);
+    EXPECT_THAT(changes, ElementsAre("Jörg", "Ann", ""));
+}
+
 TEST_F(UiTest, DraggingAListByAButtonScrollsAndDoesNotClick) {
     Show(R"(
 - name: List
