@@ -1,5 +1,6 @@
 #include <cmath>
 #include <iomanip>
+#include <map>
 
 #include "FarmTest.h"
 #include "app/api/ITimeService.h"
@@ -495,6 +496,95 @@ TEST_F(Fields, AWateredPlantSpendsAWholeStageAtEveryStageAndIsGrownWhenItRipens)
     EXPECT_NEAR(stageFrom[3], 200.0f / 3, 0.25f);
     EXPECT_NEAR(ripeAt, 100, 0.15f);
     EXPECT_NEAR(stageFrom[4], ripeAt, 0.15f);
+}
+
+TEST_F(Fields, APlantOutOfStepWithItsTimeLeftWaitsForItOrCatchesUp) {
+    EnterFarm();
+    const auto carrot =
+        Await(Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<FieldRecipeBalancingAsset>(1));
+    // Three stages of 100 s: the plant is at stage 1 above 200 s left, at 2 above 100 s, at 3 above none.
+    FindRecipe(1)->growthTime = 300;
+    const struct {
+        const char* what;
+        int stage;
+        float secondsLeft;
+        std::optional<float> toNextStage;
+    } cases[] = {
+        {"a stage taken a hair early", 2, 200.01f, 100.01f},
+        {"two stages ahead", 3, 200.01f, 200.01f},
+        {"a stage behind", 1, 199.99f, 0},
+        {"still growing when ripe", 3, 0, 0},
+        {"still growing after it ripened", 2, -5, 0},
+        {"ahead of a time beyond the growth time", 2, 900, 100},
+        {"grown", 4, 50, {}},
+        {"just planted", 0, 50, {}},
+    };
+    for (const auto& [what, stage, secondsLeft, toNextStage] : cases) {
+        SCOPED_TRACE(what);
+        const std::optional<float> left =
+            FarmFieldPlantSpawnSystem::HasRemainingTime(stage, *FindRecipe(1), *carrot, secondsLeft);
+        ASSERT_EQ(left.has_value(), toNextStage.has_value());
+        if (left) EXPECT_NEAR(*left, *toNextStage, 1e-3f);
+    }
+}
+
+class GrowingCarrots : public Fields {
+protected:
+    /// A sown carrot of 30 s in three stages, watered with `secondsLeft`; the update has landed, and the plant has
+    /// not yet spawned again.
+    void Water(int secondsLeft) {
+        EnterFarm([](Player& player) { player.fields[1] = {.status = Seeded, .recipeId = 1}; });
+        WaitForObject("Field1/Carrot0");
+        FindRecipe(1)->growthTime = 30;
+        const Task<> watering = Apply(Record(Growing, 1, secondsLeft));
+        ripeAt = Clock() + static_cast<float>(secondsLeft);
+        for (int frame = 0; frame < 10 && !watering.IsCompleted(); ++frame) Step(1, 0);
+        ASSERT_TRUE(watering.IsCompleted());
+        plant = FindPlantOnField(World(), 1);
+        for (int frame = 0; frame < 10 && World().Has<Spawned>(plant); ++frame) Step(1, 0);
+        ASSERT_FALSE(World().Has<Spawned>(plant));
+    }
+
+    static EntityWorld& World() { return *DefaultWorld(); }
+    static float Clock() { return Toolbox::Get<ITimeService>()->Time(); }
+    int Stage() const { return World().Get<FarmFieldPlant>(plant).GrowStateIndex; }
+    /// The stage at each of those seconds before the crop is ripe.
+    std::map<float, int, std::greater<>> StagesAt(std::vector<float> secondsLeft) {
+        std::map<float, int, std::greater<>> stages;
+        for (const float left : secondsLeft) {
+            while (ripeAt - Clock() > left) Step(1, 0.05f);
+            stages[left] = Stage();
+        }
+        return stages;
+    }
+
+    Entity plant;
+    float ripeAt = 0;
+};
+
+TEST_F(GrowingCarrots, AStageTimerThatRunsOutAHairEarlyTakesOneStage) {
+    Water(30);
+    for (int frame = 0; frame < 300 && !World().Has<Timed>(plant); ++frame) Step(1, 0);
+    ASSERT_EQ(Stage(), 1);
+    // A clock of coarse steps puts the timer of the first stage a little before 20 s are left.
+    Timed& timer = World().Edit<Timed>(plant);
+    ASSERT_NEAR(timer.TriggerTime, ripeAt - 20, 1e-3f);
+    timer.TriggerTime -= 0.05f;
+    Step(1, timer.TriggerTime + 0.005f - Clock());
+    // However long its model takes to load.
+    for (int frame = 0; frame < 300 && !(Stage() == 2 && World().Has<Spawned>(plant)); ++frame) Step(1, 0);
+    EXPECT_THAT(StagesAt({19, 11, 9, 1, -0.2f}),
+                testing::ElementsAre(testing::Pair(19, 2), testing::Pair(11, 2), testing::Pair(9, 3),
+                                     testing::Pair(1, 3), testing::Pair(-0.2f, 4)));
+}
+
+TEST_F(GrowingCarrots, APlantThatSpawnsLateCatchesUpAndIsGrownWhenRipe) {
+    // Spawned 1.5 s late, with 19.5 s left, it should be at its second stage already.
+    Water(21);
+    Step(1, 1.5f);
+    EXPECT_THAT(StagesAt({19, 11, 9, 1, -0.2f}),
+                testing::ElementsAre(testing::Pair(19, 2), testing::Pair(11, 2), testing::Pair(9, 3),
+                                     testing::Pair(1, 3), testing::Pair(-0.2f, 4)));
 }
 
 TEST_F(Fields, ARecordPutsThePlantAtItsStageWithTheTimeLeftOfThatStage) {
