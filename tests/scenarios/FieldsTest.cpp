@@ -434,6 +434,9 @@ TEST_F(Fields, StagesStayExactForLongGrowthTimesAndManyStages) {
         // A growth time that a float does not hold.
         {2000000011, 7, 2000000011.0f, 1, {}},
         {2000000011, 7, 285714304, 6, 16.714285f},
+        // A single growing stage, the grown stage is 2.
+        {300, 1, 300, 1, {}},
+        {300, 1, 0.5f, 1, 0.5f},
         // Small ones, as before.
         {300, 3, 200, 2, {}},
         {300, 3, 200.01f, 1, 0.0099945068f},
@@ -444,6 +447,8 @@ TEST_F(Fields, StagesStayExactForLongGrowthTimesAndManyStages) {
         SCOPED_TRACE(testing::Message() << growthTime << " s over " << stages << " stages");
         expect(secondsLeft, stage, toNextStage, growFor(growthTime, stages));
     }
+    growFor(300, 1);
+    EXPECT_EQ(FarmFieldUpdateHandler::GetPlantStatusFromTime(Record(Growing, 1), 0, carrot), 2);
 
     // At every bound of a long growth, and a float step either side, the stage and its time give back the time left.
     for (const auto& [growthTime, stages] : {std::pair{86399, 255}, {1000003, 50}, {16777259, 200}}) {
@@ -526,6 +531,52 @@ TEST_F(Fields, APlantOutOfStepWithItsTimeLeftWaitsForItOrCatchesUp) {
         ASSERT_EQ(left.has_value(), toNextStage.has_value());
         if (left) EXPECT_NEAR(*left, *toNextStage, 1e-3f);
     }
+}
+
+TEST_F(Fields, TheGroundDriesWhenItsBonusTimerRunsOutAndARecordWithoutABonusEndsTheTimer) {
+    EnterFarm([](Player& player) { player.fields[1] = Carrots(60); });
+    WaitForObject("Field1/Carrot1");
+    EntityWorld& world = *DefaultWorld();
+    const auto bonusTimers = [&] {
+        std::vector<float> at;
+        for (const Entity timer : world.With<FarmFieldBonusLink>().Entities()) {
+            EXPECT_EQ(world.Get<FarmFieldBonusLink>(timer).FarmFieldSpotId, 1);
+            at.push_back(world.Get<Timed>(timer).TriggerTime);
+        }
+        return at;
+    };
+    const auto apply = [&](std::optional<int> secondsToNextBonus) {
+        Protobuf::FieldSpotParam record = Record(Growing, 1, 50);
+        if (secondsToNextBonus) {
+            record.mutable_bonus()->set_bonusfactor(1);
+            record.mutable_bonus()->set_nextbonustime(*secondsToNextBonus);
+        }
+        const float now = Toolbox::Get<ITimeService>()->Time();
+        Await(Apply(record));
+        RunFor(0.5f);
+        return now;
+    };
+
+    const float wateredAt = apply(2);
+    EXPECT_THAT(bonusTimers(), testing::ElementsAre(testing::FloatNear(wateredAt + 2, 1e-3f)));
+    EXPECT_TRUE(IsThere("Field1/WetGround"));
+    RunFor(2);
+    EXPECT_THAT(bonusTimers(), testing::IsEmpty());
+    EXPECT_TRUE(IsThere("Field1/PlowedGround"));
+
+    const float rewateredAt = apply(8);
+    EXPECT_THAT(bonusTimers(), testing::ElementsAre(testing::FloatNear(rewateredAt + 8, 1e-3f)));
+    EXPECT_TRUE(IsThere("Field1/WetGround"));
+    // Due at once: dry, and no timer.
+    apply(0);
+    EXPECT_THAT(bonusTimers(), testing::IsEmpty());
+    EXPECT_TRUE(IsThere("Field1/PlowedGround"));
+    apply(8);
+    ASSERT_EQ(bonusTimers().size(), 1u);
+    // No bonus at all: watered, and no timer.
+    apply({});
+    EXPECT_THAT(bonusTimers(), testing::IsEmpty());
+    EXPECT_TRUE(IsThere("Field1/WetGround"));
 }
 
 class GrowingCarrots : public Fields {
