@@ -426,6 +426,26 @@ TEST_F(Gathering, EveryRunningSetIsAppliedInTurnAndASpotIsKnownByItsGroupAndItsI
     EXPECT_EQ(ResourceOn(104), kStone);
 }
 
+TEST_F(Gathering, TheFirstPlanInASceneShowsItsSpotsAtOnceAndLaterOnesAnimate) {
+    EnterGame();
+    int animated = 0;
+    // A model that appears or goes with an animation is scaled while it plays.
+    afterFrame = [&] {
+        for (const auto& model : Scenes::Get().FindComponents<GatheringResource>())
+            animated += model->GetSceneObject()->LocalScale() != Vector3(1);
+    };
+    TravelTo(*this, {kForest});
+    RunFor(2);
+    ASSERT_GT(DefaultWorld()->With<FilledGatheringSpot>().Count(), 0);
+    EXPECT_EQ(animated, 0);
+
+    AddGroup(AddSet(plan, 0, 100), 4, 0, 100, {{401, kStone}});
+    SendPlan();
+    RunFor(1);
+    EXPECT_GT(animated, 0);
+    afterFrame = nullptr;
+}
+
 /// A plan that puts stone on the spot 101.
 template <class TAnswer>
 std::string AnswerWithStone(int sceneId, std::int64_t ownerId) {
