@@ -1,5 +1,6 @@
 #include <cmath>
 #include <iomanip>
+#include <limits>
 #include <map>
 
 #include "FarmTest.h"
@@ -521,6 +522,7 @@ TEST_F(Fields, APlantOutOfStepWithItsTimeLeftWaitsForItOrCatchesUp) {
         {"still growing when ripe", 3, 0, 0},
         {"still growing after it ripened", 2, -5, 0},
         {"ahead of a time beyond the growth time", 2, 900, 100},
+        {"ahead of a time that is no number", 2, std::numeric_limits<float>::quiet_NaN(), 100},
         {"grown", 4, 50, {}},
         {"just planted", 0, 50, {}},
     };

@@ -40,7 +40,8 @@ std::optional<float> FarmFieldPlantSpawnSystem::HasRemainingTime(
     if (timeRemaining <= 0) return 0.0f;
     const StageSlot slot = SlotOfRemainingTime(recipeType, fieldRecipeBalancingAsset, timeRemaining);
     const int slotsOfStage = grownStage - growStateIndex;
-    if (slot.SlotsLeft == slotsOfStage || static_cast<double>(timeRemaining) >= recipeType.growthTime)
+    // A time beyond the growth time, or no number, counts as all of the first stage, whatever stage the plant is at.
+    if (slot.SlotsLeft == slotsOfStage || !(static_cast<double>(timeRemaining) < recipeType.growthTime))
         return slot.TimeInSlot;
     if (slot.SlotsLeft < slotsOfStage) return 0.0f;
     const float stageLength = static_cast<float>(recipeType.growthTime) / static_cast<float>(grownStage - 1);
