@@ -1,5 +1,7 @@
 #include <cmath>
 #include <iomanip>
+#include <limits>
+#include <map>
 
 #include "FarmTest.h"
 #include "app/api/ITimeService.h"
@@ -433,6 +435,9 @@ TEST_F(Fields, StagesStayExactForLongGrowthTimesAndManyStages) {
         // A growth time that a float does not hold.
         {2000000011, 7, 2000000011.0f, 1, {}},
         {2000000011, 7, 285714304, 6, 16.714285f},
+        // A single growing stage, the grown stage is 2.
+        {300, 1, 300, 1, {}},
+        {300, 1, 0.5f, 1, 0.5f},
         // Small ones, as before.
         {300, 3, 200, 2, {}},
         {300, 3, 200.01f, 1, 0.0099945068f},
@@ -443,6 +448,8 @@ TEST_F(Fields, StagesStayExactForLongGrowthTimesAndManyStages) {
         SCOPED_TRACE(testing::Message() << growthTime << " s over " << stages << " stages");
         expect(secondsLeft, stage, toNextStage, growFor(growthTime, stages));
     }
+    growFor(300, 1);
+    EXPECT_EQ(FarmFieldUpdateHandler::GetPlantStatusFromTime(Record(Growing, 1), 0, carrot), 2);
 
     // At every bound of a long growth, and a float step either side, the stage and its time give back the time left.
     for (const auto& [growthTime, stages] : {std::pair{86399, 255}, {1000003, 50}, {16777259, 200}}) {
@@ -495,6 +502,142 @@ TEST_F(Fields, AWateredPlantSpendsAWholeStageAtEveryStageAndIsGrownWhenItRipens)
     EXPECT_NEAR(stageFrom[3], 200.0f / 3, 0.25f);
     EXPECT_NEAR(ripeAt, 100, 0.15f);
     EXPECT_NEAR(stageFrom[4], ripeAt, 0.15f);
+}
+
+TEST_F(Fields, APlantOutOfStepWithItsTimeLeftWaitsForItOrCatchesUp) {
+    EnterFarm();
+    const auto carrot =
+        Await(Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<FieldRecipeBalancingAsset>(1));
+    // Three stages of 100 s: the plant is at stage 1 above 200 s left, at 2 above 100 s, at 3 above none.
+    FindRecipe(1)->growthTime = 300;
+    const struct {
+        const char* what;
+        int stage;
+        float secondsLeft;
+        std::optional<float> toNextStage;
+    } cases[] = {
+        {"a stage taken a hair early", 2, 200.01f, 100.01f},
+        {"two stages ahead", 3, 200.01f, 200.01f},
+        {"a stage behind", 1, 199.99f, 0},
+        {"still growing when ripe", 3, 0, 0},
+        {"still growing after it ripened", 2, -5, 0},
+        {"ahead of a time beyond the growth time", 2, 900, 100},
+        {"ahead of a time that is no number", 2, std::numeric_limits<float>::quiet_NaN(), 100},
+        {"grown", 4, 50, {}},
+        {"just planted", 0, 50, {}},
+    };
+    for (const auto& [what, stage, secondsLeft, toNextStage] : cases) {
+        SCOPED_TRACE(what);
+        const std::optional<float> left =
+            FarmFieldPlantSpawnSystem::HasRemainingTime(stage, *FindRecipe(1), *carrot, secondsLeft);
+        ASSERT_EQ(left.has_value(), toNextStage.has_value());
+        if (left) EXPECT_NEAR(*left, *toNextStage, 1e-3f);
+    }
+}
+
+TEST_F(Fields, TheGroundDriesWhenItsBonusTimerRunsOutAndARecordWithoutABonusEndsTheTimer) {
+    EnterFarm([](Player& player) { player.fields[1] = Carrots(60); });
+    WaitForObject("Field1/Carrot1");
+    EntityWorld& world = *DefaultWorld();
+    const auto bonusTimers = [&] {
+        std::vector<float> at;
+        for (const Entity timer : world.With<FarmFieldBonusLink>().Entities()) {
+            EXPECT_EQ(world.Get<FarmFieldBonusLink>(timer).FarmFieldSpotId, 1);
+            at.push_back(world.Get<Timed>(timer).TriggerTime);
+        }
+        return at;
+    };
+    const auto apply = [&](std::optional<int> secondsToNextBonus) {
+        Protobuf::FieldSpotParam record = Record(Growing, 1, 50);
+        if (secondsToNextBonus) {
+            record.mutable_bonus()->set_bonusfactor(1);
+            record.mutable_bonus()->set_nextbonustime(*secondsToNextBonus);
+        }
+        const float now = Toolbox::Get<ITimeService>()->Time();
+        Await(Apply(record));
+        RunFor(0.5f);
+        return now;
+    };
+
+    const float wateredAt = apply(2);
+    EXPECT_THAT(bonusTimers(), testing::ElementsAre(testing::FloatNear(wateredAt + 2, 1e-3f)));
+    EXPECT_TRUE(IsThere("Field1/WetGround"));
+    RunFor(2);
+    EXPECT_THAT(bonusTimers(), testing::IsEmpty());
+    EXPECT_TRUE(IsThere("Field1/PlowedGround"));
+
+    const float rewateredAt = apply(8);
+    EXPECT_THAT(bonusTimers(), testing::ElementsAre(testing::FloatNear(rewateredAt + 8, 1e-3f)));
+    EXPECT_TRUE(IsThere("Field1/WetGround"));
+    // Due at once: dry, and no timer.
+    apply(0);
+    EXPECT_THAT(bonusTimers(), testing::IsEmpty());
+    EXPECT_TRUE(IsThere("Field1/PlowedGround"));
+    apply(8);
+    ASSERT_EQ(bonusTimers().size(), 1u);
+    // No bonus at all: watered, and no timer.
+    apply({});
+    EXPECT_THAT(bonusTimers(), testing::IsEmpty());
+    EXPECT_TRUE(IsThere("Field1/WetGround"));
+}
+
+class GrowingCarrots : public Fields {
+protected:
+    /// A sown carrot of 30 s in three stages, watered with `secondsLeft`; the update has landed, and the plant has
+    /// not yet spawned again.
+    void Water(int secondsLeft) {
+        EnterFarm([](Player& player) { player.fields[1] = {.status = Seeded, .recipeId = 1}; });
+        WaitForObject("Field1/Carrot0");
+        FindRecipe(1)->growthTime = 30;
+        const Task<> watering = Apply(Record(Growing, 1, secondsLeft));
+        ripeAt = Clock() + static_cast<float>(secondsLeft);
+        for (int frame = 0; frame < 10 && !watering.IsCompleted(); ++frame) Step(1, 0);
+        ASSERT_TRUE(watering.IsCompleted());
+        plant = FindPlantOnField(World(), 1);
+        for (int frame = 0; frame < 10 && World().Has<Spawned>(plant); ++frame) Step(1, 0);
+        ASSERT_FALSE(World().Has<Spawned>(plant));
+    }
+
+    static EntityWorld& World() { return *DefaultWorld(); }
+    static float Clock() { return Toolbox::Get<ITimeService>()->Time(); }
+    int Stage() const { return World().Get<FarmFieldPlant>(plant).GrowStateIndex; }
+    /// The stage at each of those seconds before the crop is ripe.
+    std::map<float, int, std::greater<>> StagesAt(std::vector<float> secondsLeft) {
+        std::map<float, int, std::greater<>> stages;
+        for (const float left : secondsLeft) {
+            while (ripeAt - Clock() > left) Step(1, 0.05f);
+            stages[left] = Stage();
+        }
+        return stages;
+    }
+
+    Entity plant;
+    float ripeAt = 0;
+};
+
+TEST_F(GrowingCarrots, AStageTimerThatRunsOutAHairEarlyTakesOneStage) {
+    Water(30);
+    for (int frame = 0; frame < 300 && !World().Has<Timed>(plant); ++frame) Step(1, 0);
+    ASSERT_EQ(Stage(), 1);
+    // A clock of coarse steps puts the timer of the first stage a little before 20 s are left.
+    Timed& timer = World().Edit<Timed>(plant);
+    ASSERT_NEAR(timer.TriggerTime, ripeAt - 20, 1e-3f);
+    timer.TriggerTime -= 0.05f;
+    Step(1, timer.TriggerTime + 0.005f - Clock());
+    // However long its model takes to load.
+    for (int frame = 0; frame < 300 && !(Stage() == 2 && World().Has<Spawned>(plant)); ++frame) Step(1, 0);
+    EXPECT_THAT(StagesAt({19, 11, 9, 1, -0.2f}),
+                testing::ElementsAre(testing::Pair(19, 2), testing::Pair(11, 2), testing::Pair(9, 3),
+                                     testing::Pair(1, 3), testing::Pair(-0.2f, 4)));
+}
+
+TEST_F(GrowingCarrots, APlantThatSpawnsLateCatchesUpAndIsGrownWhenRipe) {
+    // Spawned 1.5 s late, with 19.5 s left, it should be at its second stage already.
+    Water(21);
+    Step(1, 1.5f);
+    EXPECT_THAT(StagesAt({19, 11, 9, 1, -0.2f}),
+                testing::ElementsAre(testing::Pair(19, 2), testing::Pair(11, 2), testing::Pair(9, 3),
+                                     testing::Pair(1, 3), testing::Pair(-0.2f, 4)));
 }
 
 TEST_F(Fields, ARecordPutsThePlantAtItsStageWithTheTimeLeftOfThatStage) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <map>
 
 #include "SampleWorld.h"
 #include "app/api/IEventsDispatcher.h"
+#include "app/api/ITimeService.h"
 #include "content/api/IAssetsLoader.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -11,6 +13,7 @@
 #include "farming/api/IGatheringService.h"
 #include "farming/api/ITreasureService.h"
 #include "farming/api/InventoryUpdatedEvent.h"
+#include "farming/api/Timed.h"
 #include "farming/gathering/GatherMessages.h"
 #include "farming/gathering/GatheringResource.h"
 #include "farming/gathering/MonoGatherSpot.h"
@@ -306,6 +309,220 @@ TEST_F(Gathering, ASpotThatAnAnswersPlanLeavesWithoutItsResourceStaysEmpty) {
         EXPECT_THAT(errors, HasSubstr("The server's answer lacks its ItemParam in { \"spotId\": "));
         EXPECT_THAT(errors, testing::Not(HasSubstr("Could not spawn")));
     }
+}
+
+/// The resource on the spot of that id, 0 when it is empty.
+int ResourceOn(int spotId) {
+    EntityWorld& world = *DefaultWorld();
+    for (const Entity entity : world.With<GatherSpot>().Entities()) {
+        if (world.Get<GatherSpot>(entity).Id != spotId) continue;
+        const auto* filled = world.Find<FilledGatheringSpot>(entity);
+        return filled ? filled->ResourceId : 0;
+    }
+    throw std::runtime_error("no spot " + std::to_string(spotId));
+}
+
+using TimerContext = GatheringSystemTimerUpdater::TimerContext;
+
+/// When each of the gathering timers runs out.
+std::multimap<TimerContext, float> GatheringTimers() {
+    EntityWorld& world = *DefaultWorld();
+    std::multimap<TimerContext, float> timers;
+    for (const Entity entity : world.With<GatheringSystemTimerUpdater>().Entities())
+        timers.emplace(world.Get<GatheringSystemTimerUpdater>(entity).Context, world.Get<Timed>(entity).TriggerTime);
+    return timers;
+}
+
+float Clock() {
+    return Toolbox::Get<ITimeService>()->Time();
+}
+
+Protobuf::GatherGroupsParam& AddSet(WireList<Protobuf::GatherGroupsParam>& plan, int start, int end) {
+    auto& set = *plan.Add();
+    set.set_startingtime(start);
+    set.set_remainingtime(end);
+    return set;
+}
+
+/// With spot id and resource id for each filled spot.
+void AddGroup(Protobuf::GatherGroupsParam& set, int groupId, int start, int end,
+              std::vector<std::pair<int, int>> spots) {
+    auto& group = *set.add_group();
+    group.set_groupid(groupId);
+    group.set_startingtime(start);
+    group.set_remainingtime(end);
+    for (const auto& [spotId, resourceId] : spots) {
+        auto& spot = *group.add_spot();
+        spot.set_spotid(spotId);
+        spot.mutable_resource()->set_typeid_(resourceId);
+        spot.mutable_resource()->set_amount(1);
+    }
+}
+
+TEST_F(Gathering, APlanIsReadAgainWhenAGroupStartsOrEndsAndAsksForMoreOnlyWhenItRunsOut) {
+    EnterGame();
+    const int asked = server.CountOf(CommandCode::GatherGroupInfo);
+    auto& set = AddSet(plan, 0, 6000);
+    AddGroup(set, 1, 0, 6000, {{101, kWood}});
+    AddGroup(set, 2, -5, 3, {{201, kStone}});
+    AddGroup(set, 3, 5, 6000, {{301, kStone}});
+    AddGroup(set, 1, -5, 0, {{102, kWood}});
+    const float start = Clock();
+    SendPlan();
+    Step();
+    EXPECT_EQ(ResourceOn(101), kWood);
+    EXPECT_EQ(ResourceOn(201), kStone);
+    EXPECT_EQ(ResourceOn(301), 0);
+    EXPECT_EQ(ResourceOn(102), 0);
+    // A plan that arrives is read again at its first change, and never asks for more by itself.
+    auto timers = GatheringTimers();
+    ASSERT_EQ(timers.size(), 1u);
+    EXPECT_EQ(timers.begin()->first, TimerContext::UpdateGroups);
+    EXPECT_NEAR(timers.begin()->second, start + 3, 0.01f);
+
+    RunFor(3.1f);
+    EXPECT_EQ(ResourceOn(201), 0);
+    EXPECT_EQ(ResourceOn(101), kWood);
+    timers = GatheringTimers();
+    ASSERT_EQ(timers.size(), 2u);
+    EXPECT_NEAR(timers.find(TimerContext::UpdateGroups)->second, start + 5, 0.05f);
+    // The only set of the plan is running: the server is asked again before it ends.
+    const float askAt = timers.find(TimerContext::ScheduledRequest)->second;
+    EXPECT_GT(askAt, Clock());
+    EXPECT_LE(askAt, start + 6000);
+
+    RunFor(2);
+    EXPECT_EQ(ResourceOn(301), kStone);
+    EXPECT_EQ(server.CountOf(CommandCode::GatherGroupInfo), asked);
+
+    // The end of a set is no time to read the plan again; the end of its group is, and finds nothing running.
+    AddGroup(AddSet(plan, 0, 2), 1, 0, 4, {{101, kStone}});
+    SendPlan();
+    RunFor(3);
+    EXPECT_EQ(ResourceOn(101), kStone);
+    EXPECT_EQ(server.CountOf(CommandCode::GatherGroupInfo), asked);
+    RunFor(1.1f);
+    EXPECT_EQ(server.CountOf(CommandCode::GatherGroupInfo), asked + 1);
+}
+
+TEST_F(Gathering, EveryRunningSetIsAppliedInTurnAndASpotIsKnownByItsGroupAndItsId) {
+    EnterGame();
+    AddSet(plan, 0, 100);
+    SendPlan();
+    Step(2);
+    for (const int spotId : {101, 102, 103, 104}) ASSERT_EQ(ResourceOn(spotId), 0);
+
+    auto& first = AddSet(plan, 0, 100);
+    AddGroup(first, 1, 0, 100, {{101, kStone}, {101, kWood}, {102, kWood}});
+    AddGroup(first, 2, 0, 100, {{103, kStone}});  // the spot 103 of the world is in group 1
+    AddGroup(AddSet(plan, -10, 50), 1, 0, 50, {{102, kStone}, {104, kStone}});
+    SendPlan();
+    EXPECT_THAT(TakeErrors(), testing::EndsWith("][GatheringService] Already updated gathering groups. Server sent "
+                                                "another daily group which is active!\n"));
+    Step();
+    EXPECT_EQ(ResourceOn(101), kWood);
+    EXPECT_EQ(ResourceOn(102), kStone);
+    EXPECT_EQ(ResourceOn(103), 0);
+    EXPECT_EQ(ResourceOn(104), kStone);
+}
+
+TEST_F(Gathering, TheFirstPlanInASceneShowsItsSpotsAtOnceAndLaterOnesAnimate) {
+    EnterGame();
+    int animated = 0;
+    // A model that appears or goes with an animation is scaled while it plays.
+    afterFrame = [&] {
+        for (const auto& model : Scenes::Get().FindComponents<GatheringResource>())
+            animated += model->GetSceneObject()->LocalScale() != Vector3(1);
+    };
+    TravelTo(*this, {kForest});
+    RunFor(2);
+    ASSERT_GT(DefaultWorld()->With<FilledGatheringSpot>().Count(), 0);
+    EXPECT_EQ(animated, 0);
+
+    AddGroup(AddSet(plan, 0, 100), 4, 0, 100, {{401, kStone}});
+    SendPlan();
+    RunFor(1);
+    EXPECT_GT(animated, 0);
+    afterFrame = nullptr;
+}
+
+/// A plan that puts stone on the spot 101.
+template <class TAnswer>
+std::string AnswerWithStone(int sceneId, std::int64_t ownerId) {
+    TAnswer answer;
+    answer.set_sceneid(sceneId);
+    answer.set_sceneownerid(ownerId);
+    WireList<Protobuf::GatherGroupsParam> plan;
+    AddGroup(AddSet(plan, 0, 100), 1, 0, 100, {{101, kStone}});
+    *answer.mutable_dailygroups() = plan;
+    return answer.SerializeAsString();
+}
+
+TEST_F(Gathering, OnlyAnAnswerForThePlayersOwnCurrentSceneChangesThePlan) {
+    EnterGame();
+    const int sceneId = Toolbox::Get<ISceneService>()->SceneProperties().SceneId;
+    const std::int64_t playerId = Toolbox::Get<IPlayerService>()->PlayerId();
+    const struct {
+        int sceneId;
+        std::int64_t ownerId;
+        bool isApplied;
+    } answers[] = {{sceneId + 1, playerId, false}, {sceneId, playerId + 1, false}, {sceneId, playerId, true}};
+    const auto ask = [this](const auto& message) {
+        Await(Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(message));
+        EXPECT_GT(message->LastSequenceNumber(), 0);
+    };
+    for (const auto& [answerSceneId, ownerId, isApplied] : answers) {
+        SCOPED_TRACE(testing::Message() << "scene " << answerSceneId << ", owner " << ownerId);
+        const struct {
+            CommandCode command;
+            std::string answer;
+            std::function<void()> send;
+        } commands[] = {
+            {CommandCode::GatherGroupInfo,
+             AnswerWithStone<Protobuf::Game::GatherGroupInfoResponse>(answerSceneId, ownerId),
+             [&] { ask(GatherGroupInfoMessage::Create()); }},
+            {CommandCode::GatherResource,
+             AnswerWithStone<Protobuf::Game::GatherResourceResponse>(answerSceneId, ownerId),
+             [&] { ask(GatherResourceMessage::Create(1, 101)); }},
+            {CommandCode::ClearGatherSpot,
+             AnswerWithStone<Protobuf::Game::ClearGatherSpotResponse>(answerSceneId, ownerId),
+             [&] { ask(ClearGatherSpotMessage::Create(1, 101)); }},
+        };
+        for (const auto& [command, answer, send] : commands) {
+            SCOPED_TRACE(static_cast<int>(command));
+            AddSet(plan, 0, 100);
+            SendPlan();
+            Step();
+            server.ForceStatus(command, StatusCode::Ok, answer);
+            send();
+            Step();
+            EXPECT_EQ(ResourceOn(101), isApplied ? kStone : 0);
+        }
+    }
+}
+
+TEST_F(Gathering, SwitchedOffItTakesNoPlanButKeepsTheTimersItHas) {
+    EnterGame();
+    const int asked = server.CountOf(CommandCode::GatherGroupInfo);
+    AddGroup(AddSet(plan, 0, 100), 1, 0, 50, {{101, kStone}});
+    SendPlan();
+    Step();
+    ASSERT_EQ(GatheringTimers().size(), 1u);
+
+    Toolbox::Get<IGatheringService>()->SetIsActive(false);
+    Step();
+    EXPECT_EQ(ResourceOn(101), 0);
+    EXPECT_EQ(GatheringTimers().size(), 1u);
+    AddGroup(AddSet(plan, 0, 100), 1, 0, 50, {{101, kWood}});
+    SendPlan();
+    Step();
+    EXPECT_EQ(ResourceOn(101), 0);
+    EXPECT_TRUE(GatheringTimers().empty());
+    EXPECT_EQ(server.CountOf(CommandCode::GatherGroupInfo), asked);
+
+    Toolbox::Get<IGatheringService>()->SetIsActive(true);
+    WaitFor("the server's plan", [] { return ResourceOn(101) != 0; }, 2);
+    EXPECT_EQ(server.CountOf(CommandCode::GatherGroupInfo), asked + 1);
 }
 
 class Pendulum : public Finds {

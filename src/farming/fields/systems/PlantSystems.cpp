@@ -32,9 +32,20 @@ void FarmFieldPlantUpdateSystem::OnUpdate() {
 std::optional<float> FarmFieldPlantSpawnSystem::HasRemainingTime(
     int growStateIndex, const fieldRecipeType& recipeType, const FieldRecipeBalancingAsset& fieldRecipeBalancingAsset,
     float timeRemaining) {
-    if (growStateIndex == 0 || timeRemaining <= 0 || growStateIndex >= fieldRecipeBalancingAsset.GetStageCount() - 1)
-        return std::nullopt;
-    return SlotOfRemainingTime(recipeType, fieldRecipeBalancingAsset, timeRemaining).TimeInSlot;
+    const int grownStage = fieldRecipeBalancingAsset.GetStageCount() - 1;
+    if (growStateIndex == 0 || growStateIndex >= grownStage) return std::nullopt;
+    // Each timer takes the plant one stage on, so the timer is that of the plant's own stage: a timer that ran out a
+    // hair before its bound must not hand the next stage a hair of time, and a plant that spawned late, or a frame
+    // that took long, leaves the plant behind, to catch up at once rather than stay behind until it ripens.
+    if (timeRemaining <= 0) return 0.0f;
+    const StageSlot slot = SlotOfRemainingTime(recipeType, fieldRecipeBalancingAsset, timeRemaining);
+    const int slotsOfStage = grownStage - growStateIndex;
+    // A time beyond the growth time, or no number, counts as all of the first stage, whatever stage the plant is at.
+    if (slot.SlotsLeft == slotsOfStage || !(static_cast<double>(timeRemaining) < recipeType.growthTime))
+        return slot.TimeInSlot;
+    if (slot.SlotsLeft < slotsOfStage) return 0.0f;
+    const float stageLength = static_cast<float>(recipeType.growthTime) / static_cast<float>(grownStage - 1);
+    return slot.TimeInSlot + static_cast<float>(slot.SlotsLeft - slotsOfStage) * stageLength;
 }
 
 void FarmFieldPlantSpawnSystem::OnUpdate() {

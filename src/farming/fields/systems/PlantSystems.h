@@ -19,7 +19,8 @@ class FarmFieldPlantUpdateSystem : public EntitySystem {
 /// Gives each plant the model and the timer of its stage, and removes those whose field has been emptied.
 class FarmFieldPlantSpawnSystem : public EntitySystem {
 public:
-    /// The seconds to the next stage; none for a plant that is just planted, ripe or grown.
+    /// The seconds until the time left reaches the end of the plant's stage, 0 when it is past it already; none for a
+    /// plant that is just planted or grown.
     static std::optional<float> HasRemainingTime(int growStateIndex, const fieldRecipeType& recipeType,
                                                  const FieldRecipeBalancingAsset& fieldRecipeBalancingAsset,
                                                  float timeRemaining);
