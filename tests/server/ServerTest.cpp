@@ -129,43 +129,88 @@ TEST_F(ServerOverLoopback, RefusesToStartWithoutItsContentOrItsPort) {
     EXPECT_THAT(failureOf({port, folder.Path("other"), folder.Path("content")}), HasSubstr("Cannot listen on port"));
 }
 
-using DesignFaults = Testing::EngineTest;
+/// The sample's tables with one mistake, as an author would make it.
+class TableFaults : public Testing::EngineTest {
+protected:
+    TableFaults() {
+        RegisterBalancingTableTypes(TypeRegistry::Get());
+        Register<ServerRules>();
+    }
 
-TEST_F(DesignFaults, StopThePackerAtTheRecordAtFault) {
-    RegisterBalancingTableTypes(TypeRegistry::Get());
-    Register<ServerRules>();
-    const auto unknown = [](const std::string& type) {
-        return "; use the id of a " + type + " that exists, or add one with this id";
-    };
-    const struct {
+    struct Fault {
         const char *file, *written, *mistake;
         std::string error;
-    } faults[] = {
+    };
+
+    void ExpectEach(std::span<const Fault> faults) {
+        for (const Fault& fault : faults) {
+            auto sources = Testing::SampleTableSources();
+            std::string& text = sources.at(fault.file);
+            text.replace(text.find(fault.written), std::strlen(fault.written), fault.mistake);
+            EXPECT_THAT([&] { AddContent(sources); }, testing::ThrowsMessage<ContentError>(testing::StrEq(fault.error)))
+                << fault.mistake;
+        }
+    }
+
+    static std::string Unknown(const std::string& type) {
+        return "; use the id of a " + type + " that exists, or add one with this id";
+    }
+};
+
+TEST_F(TableFaults, ChecksAcrossRecordsNameTheRecordAtFault) {
+    const Fault faults[] = {
         {"tables/resources.yaml", "id: 12,", "id: 11,",
          "tables/resources.yaml:14: Two resourceType records have the id 11, here and at tables/resources.yaml:13; "
          "give "
          "one of them another id"},
         {"tables/fieldRecipes.yaml", "resourceId: 8, amount: 2", "resourceId: 99, amount: 2",
-         "tables/fieldRecipes.yaml:19: fieldRecipeType 2 names the unknown resourceType 99" + unknown("resourceType")},
+         "tables/fieldRecipes.yaml:19: fieldRecipeType 2 names the unknown resourceType 99" + Unknown("resourceType")},
         {"tables/quests.yaml", "resourceId: 5", "resourceId: 55",
-         "tables/quests.yaml:14: questType 2 names the unknown resourceType 55" + unknown("resourceType")},
+         "tables/quests.yaml:14: questType 2 names the unknown resourceType 55" + Unknown("resourceType")},
+        {"tables/questTasks.yaml", "characterId: 3}}", "characterId: 8}}",
+         "tables/questTasks.yaml:26: questTaskType 601 names the unknown characterType 8" + Unknown("characterType")},
+        {"tables/gatherGroups.yaml", R"(hideOnDaytimeIds: "4")", R"(hideOnDaytimeIds: "4, 9")",
+         "tables/gatherGroups.yaml:29: gatherGroupType 3 names the unknown daytimeType 9" + Unknown("daytimeType")},
         {"tables/questTasks.yaml", "nextTaskId: 203", "nextTaskId: 201",
          "tables/questTasks.yaml:7: questType 2 has tasks that go round in a circle; leave out the nextTaskId of its "
          "last task"},
         {"tables/buildingFeatures.yaml", "name: waterPerTick", "name: flow",
          "tables/buildingFeatures.yaml:23: buildingFeatureType 2 must set one of the well's numbers (tickDuration, "
          "waterPerTick or maxStoredWater) to more than 0"},
+        {"tables/buildingFeatures.yaml", "- level: 2", "- level: 3",
+         "tables/buildingFeatures.yaml:11: buildingFeatureType 1 lists level 3 as its level 2; list the levels in "
+         "order, from 1"},
+        {"tables/playerLevels.yaml", "requiredXp: 250", "requiredXp: 100",
+         "tables/playerLevels.yaml:8: playerLevelType 4 must need more XP than level 3, which needs 130"},
         {"tables/serverRules.yaml", "startingStickerIds: [1]", "startingStickerIds: [9]",
-         "tables/serverRules.yaml:6: The server's rules file names the unknown stickerType 9" + unknown("stickerType")},
+         "tables/serverRules.yaml:6: The server's rules file names the unknown stickerType 9" + Unknown("stickerType")},
         {"tables/balancing.yaml", "Type: characterType", "Type: chapterType",
          "tables/balancing.yaml:7: chapterType is duplicated; list each record class once, with its table"},
+        // A record that cannot be read is said once, and not again by the checks that read it.
+        {"tables/resources.yaml", "stackSize: 99}", "stackSze: 99}",
+         "tables/resources.yaml:4: resourceType has no field 'stackSze'; did you mean 'stackSize'?"},
     };
-    for (const auto& fault : faults) {
-        auto sources = Testing::SampleTableSources();
-        std::string& text = sources.at(fault.file);
-        text.replace(text.find(fault.written), std::strlen(fault.written), fault.mistake);
-        EXPECT_THAT([&] { AddContent(sources); }, testing::ThrowsMessage<ContentError>(testing::StrEq(fault.error)));
-    }
+    ExpectEach(faults);
+}
+
+TEST_F(TableFaults, NumbersOutsideWhatTheGameCanUseAreRefusedAtTheirLine) {
+    const Fault faults[] = {
+        {"tables/fieldRecipes.yaml", "growthTime: 55", "growthTime: -25",
+         "tables/fieldRecipes.yaml:15: growthTime must be 1 or more, not -25"},
+        {"tables/fieldRecipes.yaml", "    growthTime: 55\n", "",
+         "tables/fieldRecipes.yaml:13: growthTime is missing; it must be 1 or more"},
+        {"tables/resources.yaml", "stackSize: 20}", "stackSize: 0}",
+         "tables/resources.yaml:6: stackSize must be 1 or more, not 0"},
+        {"tables/quests.yaml", "amount: 15}", "amount: -15}",
+         "tables/quests.yaml:26: amount must be 0 or more, not -15"},
+        {"tables/gatherGroups.yaml", "xpReward: 8}", "xpReward: -8}",
+         "tables/gatherGroups.yaml:55: xpReward must be 0 or more, not -8"},
+        {"tables/constants.yaml", "timeToKeepPlayerPosition: 600", "timeToKeepPlayerPosition: -1",
+         "tables/constants.yaml:4: timeToKeepPlayerPosition must be 0 or more, not -1"},
+        {"tables/serverRules.yaml", "rewateringInterval: 15", "rewateringInterval: 0",
+         "tables/serverRules.yaml:16: rewateringInterval must be 1 or more, not 0"},
+    };
+    ExpectEach(faults);
 }
 
 }  // namespace

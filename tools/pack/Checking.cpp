@@ -137,18 +137,31 @@ void Check(Library& library) {
     const OriginBook origins;  // for the checks across records, which read other assets than the one checked
     Surroundings surroundings(library);
     std::vector<std::string> faults;
-    for (SourceAsset& asset : library.Assets()) {
+    const auto collect = [&](const SourceAsset& asset, const auto& step) {
         std::string fault;
         try {
-            CheckingReader(surroundings, asset).Run();
-            RefuseBarePaths(asset.packed.data, asset, surroundings);
-            continue;
+            step();
+            return;
         } catch (const ContentError& error) {
             fault = error.what();
         } catch (const std::exception& error) {
             fault = asset.packed.name + ": " + error.what();
         }
         if (std::ranges::count(faults, fault) == 0) faults.push_back(fault);
+    };
+    // A check that follows a reference into an asset which cannot be read would find it empty and report a fault of
+    // its own. So the data assets are read first, and a fault there stops the packer before the checks.
+    for (const SourceAsset& asset : library.Assets()) {
+        if (asset.packed.kind == AssetKind::DataAsset)
+            collect(asset, [&] { surroundings.store.Find(asset.packed.name); });
+    }
+    if (faults.empty()) {
+        for (SourceAsset& asset : library.Assets()) {
+            collect(asset, [&] {
+                CheckingReader(surroundings, asset).Run();
+                RefuseBarePaths(asset.packed.data, asset, surroundings);
+            });
+        }
     }
     if (!faults.empty()) throw ContentError(Join(faults, "\n"));
 }

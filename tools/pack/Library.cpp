@@ -96,7 +96,9 @@ void Library::Add(Engine::PackedAsset packed, const std::string& variant) {
     for (auto other = first; other != last; ++other) {
         const std::string& otherVariant = _assets[other->second].variant;
         if (otherVariant == variant || otherVariant.empty() || variant.empty()) {
-            packed.data.Fail("another asset is named '" + packed.name + "' too");
+            const std::string otherPlace = _assets[other->second].packed.data.origin.Where();
+            packed.data.Fail("another asset is named '" + packed.name + "' too" +
+                             (otherPlace.empty() ? "" : ", at " + otherPlace) + "; rename one of them");
         }
     }
     _indexByName.emplace(packed.name, _assets.size());

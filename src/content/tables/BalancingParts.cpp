@@ -4,6 +4,7 @@
 
 namespace VEK::Generated::Balancing {
 
+using Engine::AtLeast;
 using Engine::Type;
 
 void requirementsType::Describe(Type<requirementsType>& type) {
@@ -16,12 +17,14 @@ void requirementsType::Describe(Type<requirementsType>& type) {
 
 void resourceAmountType::Describe(Type<resourceAmountType>& type) {
     using T = resourceAmountType;
-    type.Field("resourceId", &T::resourceId, &T::resourceIdSpecified).Field("amount", &T::amount, &T::amountSpecified);
+    type.Field("resourceId", &T::resourceId, &T::resourceIdSpecified)
+        .Field("amount", &T::amount, &T::amountSpecified, AtLeast(0));
 }
 
 void resourceAmountFactorType::Describe(Type<resourceAmountFactorType>& type) {
     using T = resourceAmountFactorType;
-    type.Field("resourceId", &T::resourceId, &T::resourceIdSpecified).Field("amount", &T::amount, &T::amountSpecified);
+    type.Field("resourceId", &T::resourceId, &T::resourceIdSpecified)
+        .Field("amount", &T::amount, &T::amountSpecified, AtLeast(0));
 }
 
 void stickerIdType::Describe(Type<stickerIdType>& type) {
@@ -31,12 +34,12 @@ void stickerIdType::Describe(Type<stickerIdType>& type) {
 
 void propertiesType::Describe(Type<propertiesType>& type) {
     using T = propertiesType;
-    type.Field("name", &T::name).Field("value", &T::value, &T::valueSpecified);
+    type.Field("name", &T::name).Field("value", &T::value, &T::valueSpecified, AtLeast(0));
 }
 
 void buildingFeatureLevelType::Describe(Type<buildingFeatureLevelType>& type) {
     using T = buildingFeatureLevelType;
-    type.Field("level", &T::level, &T::levelSpecified)
+    type.Field("level", &T::level, &T::levelSpecified, AtLeast(1))
         .Field("requirements", &T::requirements)
         .Field("cost", &T::cost)
         .Field("property", &T::property);
@@ -46,13 +49,13 @@ void gatherItemType::Describe(Type<gatherItemType>& type) {
     using T = gatherItemType;
     type.Field("resourceId", &T::resourceId, &T::resourceIdSpecified)
         .Field("weight", &T::weight, &T::weightSpecified)
-        .Field("xpReward", &T::xpReward, &T::xpRewardSpecified);
+        .Field("xpReward", &T::xpReward, &T::xpRewardSpecified, AtLeast(0));
 }
 
 void itemTradeType::Describe(Type<itemTradeType>& type) {
     using T = itemTradeType;
     type.Field("resourceId", &T::resourceId, &T::resourceIdSpecified)
-        .Field("amount", &T::amount, &T::amountSpecified)
+        .Field("amount", &T::amount, &T::amountSpecified, AtLeast(0))
         .Field("cost", &T::cost);
 }
 
@@ -64,7 +67,7 @@ void taskTalkToNpcType::Describe(Type<taskTalkToNpcType>& type) {
 void taskGiveResourceToNpcType::Describe(Type<taskGiveResourceToNpcType>& type) {
     using T = taskGiveResourceToNpcType;
     type.Field("resourceId", &T::resourceId, &T::resourceIdSpecified)
-        .Field("amount", &T::amount, &T::amountSpecified)
+        .Field("amount", &T::amount, &T::amountSpecified, AtLeast(0))
         .Field("characterId", &T::characterId, &T::characterIdSpecified);
 }
 

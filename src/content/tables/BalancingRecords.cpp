@@ -4,10 +4,11 @@
 
 namespace VEK::Generated::Balancing {
 
+using Engine::AtLeast;
 using Engine::Type;
 
 void BalancingRecord::Describe(Type<BalancingRecord>& type) {
-    type.Field("id", &BalancingRecord::id, &BalancingRecord::idSpecified);
+    type.Field("id", &BalancingRecord::id, &BalancingRecord::idSpecified, AtLeast(1));
 }
 
 void NamedRecord::Describe(Type<NamedRecord>& type) {
@@ -17,7 +18,7 @@ void NamedRecord::Describe(Type<NamedRecord>& type) {
 void resourceType::Describe(Type<resourceType>& type) {
     using T = resourceType;
     type.Base<NamedRecord>()
-        .Field("stackSize", &T::stackSize, &T::stackSizeSpecified)
+        .Field("stackSize", &T::stackSize, &T::stackSizeSpecified, AtLeast(1))
         .Field("goldValue", &T::goldValue);
 }
 
@@ -42,15 +43,15 @@ void chapterType::Describe(Type<chapterType>& type) {
 void daytimeType::Describe(Type<daytimeType>& type) {
     using T = daytimeType;
     type.Base<NamedRecord>()
-        .Field("duration", &T::duration, &T::durationSpecified)
-        .Field("speedDuration", &T::speedDuration, &T::speedDurationSpecified);
+        .Field("duration", &T::duration, &T::durationSpecified, AtLeast(0))
+        .Field("speedDuration", &T::speedDuration, &T::speedDurationSpecified, AtLeast(0));
 }
 
 void fieldRecipeType::Describe(Type<fieldRecipeType>& type) {
     using T = fieldRecipeType;
     type.Base<NamedRecord>()
-        .Field("growthTime", &T::growthTime, &T::growthTimeSpecified)
-        .Field("xpReward", &T::xpReward, &T::xpRewardSpecified)
+        .Field("growthTime", &T::growthTime, &T::growthTimeSpecified, AtLeast(1))
+        .Field("xpReward", &T::xpReward, &T::xpRewardSpecified, AtLeast(0))
         .Field("requirements", &T::requirements)
         .Field("inputResource", &T::inputResource)
         .Field("outputResource", &T::outputResource)
@@ -76,7 +77,7 @@ void gatherGroupType::Describe(Type<gatherGroupType>& type) {
         .Field("maxFilledSpots", &T::maxFilledSpots, &T::maxFilledSpotsSpecified)
         .Field("iDailyRespawnMin", &T::iDailyRespawnMin, &T::iDailyRespawnMinSpecified)
         .Field("iDailyRespawnMax", &T::iDailyRespawnMax, &T::iDailyRespawnMaxSpecified)
-        .Field("spawnResetTime", &T::spawnResetTime, &T::spawnResetTimeSpecified)
+        .Field("spawnResetTime", &T::spawnResetTime, &T::spawnResetTimeSpecified, AtLeast(0))
         .Field("requirements", &T::requirements)
         .Field("gatherItem", &T::gatherItem);
 }
@@ -89,15 +90,15 @@ void merchantType::Describe(Type<merchantType>& type) {
 void playerLevelType::Describe(Type<playerLevelType>& type) {
     using T = playerLevelType;
     type.Base<NamedRecord>()
-        .Field("level", &T::level, &T::levelSpecified)
-        .Field("requiredXp", &T::requiredXp, &T::requiredXpSpecified)
+        .Field("level", &T::level, &T::levelSpecified, AtLeast(1))
+        .Field("requiredXp", &T::requiredXp, &T::requiredXpSpecified, AtLeast(0))
         .Field("levelUpChoice", &T::levelUpChoice);
 }
 
 void questType::Describe(Type<questType>& type) {
     using T = questType;
     type.Base<NamedRecord>()
-        .Field("xpReward", &T::xpReward, &T::xpRewardSpecified)
+        .Field("xpReward", &T::xpReward, &T::xpRewardSpecified, AtLeast(0))
         .Field("chapterId", &T::chapterId, &T::chapterIdSpecified)
         .Field("requirements", &T::requirements)
         .Field("reward", &T::reward)
@@ -128,8 +129,8 @@ void sceneType::Describe(Type<sceneType>& type) {
 void stickerType::Describe(Type<stickerType>& type) {
     using T = stickerType;
     type.Base<NamedRecord>()
-        .Field("weight", &T::weight, &T::weightSpecified)
-        .Field("recommendedLevel", &T::recommendedLevel, &T::recommendedLevelSpecified)
+        .Field("weight", &T::weight, &T::weightSpecified, AtLeast(0))
+        .Field("recommendedLevel", &T::recommendedLevel, &T::recommendedLevelSpecified, AtLeast(0))
         .Field("weightGrowthPerLevel", &T::weightGrowthPerLevel, &T::weightGrowthPerLevelSpecified)
         .Field("requirements", &T::requirements);
 }
@@ -138,7 +139,7 @@ void treasureType::Describe(Type<treasureType>& type) {
     using T = treasureType;
     type.Base<NamedRecord>()
         .Field("sceneId", &T::sceneId, &T::sceneIdSpecified)
-        .Field("xpReward", &T::xpReward, &T::xpRewardSpecified)
+        .Field("xpReward", &T::xpReward, &T::xpRewardSpecified, AtLeast(0))
         .Field("requirements", &T::requirements)
         .Field("reward", &T::reward);
 }

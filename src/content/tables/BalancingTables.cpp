@@ -84,8 +84,8 @@ void treasuresTypeSO::Describe(Type<treasuresTypeSO>& type) {
 
 void constantsTypeSO::Describe(Type<constantsTypeSO>& type) {
     type.Field("balancingXmlVersion", &constantsTypeSO::balancingXmlVersion)
-        .Field("levelUpShownStickerAmount", &constantsTypeSO::levelUpShownStickerAmount)
-        .Field("timeToKeepPlayerPosition", &constantsTypeSO::timeToKeepPlayerPosition);
+        .Field("levelUpShownStickerAmount", &constantsTypeSO::levelUpShownStickerAmount, Engine::AtLeast(0))
+        .Field("timeToKeepPlayerPosition", &constantsTypeSO::timeToKeepPlayerPosition, Engine::AtLeast(0));
 }
 
 }  // namespace VEK::Generated::Balancing

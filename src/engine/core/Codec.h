@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/core/Origins.h"
 #include "engine/core/TypeInfo.h"
 
 namespace Engine {
@@ -112,7 +113,10 @@ struct Codec<std::vector<T>> {
             if (data.GetKind() == Data::Kind::Bytes) return void(items = data.Unpack<T>());
         }
         items = std::vector<T>(data.Items().size());
-        for (std::size_t i = 0; i < items.size(); ++i) Codec<T>::Read(items[i], data.Items()[i], reader);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            Codec<T>::Read(items[i], data.Items()[i], reader);
+            if constexpr (!std::is_same_v<T, bool>) OriginBook::Note(&items[i], typeid(T), data.Items()[i].origin);
+        }
     }
     static void Copy(std::vector<T>& to, const std::vector<T>& from, CopyMap& copies) {
         to = std::vector<T>(from.size());

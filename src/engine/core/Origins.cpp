@@ -16,7 +16,12 @@ OriginBook::~OriginBook() {
 }
 
 void OriginBook::Note(const void* value, const std::type_info& type, const Origin& origin) {
-    if (openBook && origin.file) openBook->_origins[{value, type}] = origin;
+    if (!openBook) return;
+    if (origin.file) {
+        openBook->_origins[{value, type}] = origin;
+    } else {
+        openBook->_origins.erase({value, type});  // what an earlier value at this address noted
+    }
 }
 
 Origin OriginBook::Find(const void* value, const std::type_info& type) {

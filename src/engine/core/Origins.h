@@ -17,7 +17,7 @@ public:
     OriginBook& operator=(const OriginBook&) = delete;
     ~OriginBook();
 
-    /// Does nothing while no book is open or where `origin` is unknown.
+    /// Does nothing while no book is open.
     static void Note(const void* value, const std::type_info& type, const Origin& origin);
     static Origin Find(const void* value, const std::type_info& type);
 

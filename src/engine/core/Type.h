@@ -3,10 +3,26 @@
 #include <bit>
 
 #include "engine/core/Codec.h"
+#include "engine/core/Origins.h"
 
 namespace Engine {
 
 class AnyTask;
+
+/// The numbers that a number field can hold. The packer refuses any other, also when content leaves the field out and
+/// its 0 is outside.
+struct Range {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+};
+
+constexpr Range AtLeast(double min) {
+    return {.min = min};
+}
+
+namespace Detail {
+void CheckRange(const char* field, double value, const Origin& written, Range range, ContentCheck& check);
+}  // namespace Detail
 
 /// What a class's `static void Describe(Type<T>& type)` fills in. That one description drives loading, copying, graph
 /// binding and the packer's checks. A class without a `Describe` of its own has its base's.
@@ -44,6 +60,16 @@ public:
     Type& Field(const char* name, F C::* member, bool C::* isWritten) {
         AddField(name, OffsetOf<F>(member), Detail::kFieldOps<F>, OffsetOf<bool>(isWritten));
         return *this;
+    }
+
+    template <class F, class C>
+    Type& Field(const char* name, F C::* member, Range range) {
+        return Field(name, member).Within(name, member, range);
+    }
+
+    template <class F, class C>
+    Type& Field(const char* name, F C::* member, bool C::* isWritten, Range range) {
+        return Field(name, member, isWritten).Within(name, member, range);
     }
 
     /// Content may write this field's value in place of the whole map.
@@ -109,6 +135,16 @@ private:
     template <class F>
     static std::ptrdiff_t OffsetOf(F T::* member) {
         return std::bit_cast<std::ptrdiff_t>(member);  // the platform's ABI stores a data member pointer as its offset
+    }
+
+    template <class F, class C>
+    Type& Within(const char* name, F C::* member, Range range) {
+        static_assert(std::is_arithmetic_v<F>);
+        _info.checks.push_back([name, member, range](void* self, ContentCheck& check) {
+            const F& value = static_cast<T*>(self)->*member;
+            Detail::CheckRange(name, static_cast<double>(value), OriginOf(value), range, check);
+        });
+        return *this;
     }
 
     void AddField(const char* name, std::ptrdiff_t offset, const FieldOps& ops, std::ptrdiff_t flagOffset) {

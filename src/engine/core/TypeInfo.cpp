@@ -1,9 +1,13 @@
 #include "engine/core/TypeInfo.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Type.h"
 
 namespace Engine {
 namespace {
@@ -130,6 +134,16 @@ void TypeInfo::Inherit(const TypeInfo& base, std::ptrdiff_t offset) {
     }
     for (const auto& step : base.afterRead) afterRead.push_back(shifted(step));
     for (const auto& check : base.checks) checks.push_back(shifted(check));
+}
+
+void Detail::CheckRange(const char* field, double value, const Origin& written, Range range, ContentCheck& check) {
+    if (range.min <= value && value <= range.max) return;
+    const std::string wanted = std::isinf(range.max)   ? fmt::format("{} or more", range.min)
+                               : std::isinf(range.min) ? fmt::format("{} or less", range.max)
+                                                       : fmt::format("from {} to {}", range.min, range.max);
+    const std::string fault = fmt::format("{} must be {}, not {}", field, wanted, value);
+    if (written.file) written.Fail(fault);
+    check.Fail(value == 0 ? fmt::format("{} is missing; it must be {}", field, wanted) : fault);
 }
 
 }  // namespace Engine

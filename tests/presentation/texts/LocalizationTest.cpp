@@ -169,7 +169,8 @@ TEST_F(Texts, ThePackerRefusesATextThatIsNotInEveryLanguage) {
     const std::pair<const char*, const char*> cases[] = {
         {"texts:\n  fine: {en: a, de: b}\n  half: {en: a}", "more.yaml:3: 'half' has no text in 'de'"},
         {"texts: {comma: {en: Yes, please, de: Ja}}", "please"},
-        {"texts: {twin: {en: a, de: b}, TWIN: {en: a, de: b}}", "only in letter case"},
+        {"texts:\n  twin: {en: a, de: b}\n  TWIN: {en: a, de: b}",
+         "more.yaml:3: 'TWIN' differs from 'twin' at more.yaml:2 only in letter case; rename one of them"},
     };
     for (const auto& [yaml, fault] : cases) {
         EXPECT_THAT(([&] { AddContent({{"languages.yaml", kLanguages}, {"more.yaml", yaml}}); }),

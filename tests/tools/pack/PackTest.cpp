@@ -103,6 +103,15 @@ TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
     }
 }
 
+TEST_F(PackTest, AnAssetNamedTwiceIsRefusedAtBothPlaces) {
+    Pack::Files twice = sources;
+    twice["things.small/bell.yaml"] = "\ntemplate: {name: Small}";
+    EXPECT_THAT([&] { Pack::PackContent(twice); },
+                testing::ThrowsMessage<ContentError>(testing::StrEq(
+                    "things/bell.yaml:2: another asset is named 'things/bell' too, at things.small/bell.yaml:2; rename "
+                    "one of them")));
+}
+
 TEST_F(PackTest, WritesTheSameBundlesEachTimeWithVariantsDependenciesAndABuiltInStore) {
     const Pack::PackedFiles packed = Pack::PackContent(sources);
     EXPECT_EQ(packed.content, Pack::PackContent(sources).content);

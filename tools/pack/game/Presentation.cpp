@@ -1,4 +1,4 @@
-#include <set>
+#include <map>
 
 #include "pack/game/GameAssetKinds.h"
 
@@ -11,11 +11,14 @@ Data BakeMapping(const Data&, BakeContext& context) {
     Data guids = Data::List();
     Data types = Data::List();
     Data ids = Data::List();
-    std::set<std::pair<std::string, std::int64_t>> mapped;
+    std::map<std::pair<std::string, std::int64_t>, const Data*> mapped;
     for (const PackedAsset& asset : context.Assets()) {
         if (!asset.type.ends_with("BalancingAsset")) continue;
         const Data& id = asset.data["_id"];
-        if (!mapped.emplace(asset.type, id.AsInteger()).second) id.Fail("another " + asset.type + " has this id");
+        if (const auto [first, isNew] = mapped.emplace(std::pair(asset.type, id.AsInteger()), &id); !isNew) {
+            id.Fail("another " + asset.type + " has this id, at " + first->second->origin.Where() +
+                    "; give one of them another id");
+        }
         guids.Append(GuidOf(asset.name));
         types.Append(asset.type);
         ids.Append(id);

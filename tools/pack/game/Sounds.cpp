@@ -1,4 +1,4 @@
-#include <set>
+#include <map>
 
 #include "engine/core/Strings.h"
 #include "pack/game/GameAssetKinds.h"
@@ -31,11 +31,13 @@ Data BakeMapping(const Data&, BakeContext& context) {
     Data references = Data::List();
     Data keys = Data::List();
     Data values = Data::List();
-    std::set<std::int64_t> ids;
+    std::map<std::int64_t, const Data*> ids;
     for (const PackedAsset& asset : context.Assets()) {
         if (asset.type != kReferenceType) continue;
         const Data& id = asset.data["_id"];
-        if (!ids.insert(id.AsInteger()).second) asset.data.Fail("another sound has the same id; rename one of them");
+        if (const auto [other, isNew] = ids.emplace(id.AsInteger(), &asset.data); !isNew) {
+            asset.data.Fail("the sound at " + other->second->origin.Where() + " has the same id; rename one of them");
+        }
         references.Append(GuidOf(asset.name));
         keys.Append(namesByGuid[asset.data["_audioAssetReference"].AsText()]);
         values.Append(id);

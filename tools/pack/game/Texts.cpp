@@ -1,4 +1,4 @@
-#include <set>
+#include <map>
 
 #include "engine/core/Strings.h"
 #include "pack/game/GameAssetKinds.h"
@@ -27,13 +27,18 @@ std::vector<std::string> BakedLanguages(const BakeContext& context) {
 /// `language` is the key under which each text has this translation.
 Data BakeLanguage(const Data& language, BakeContext& context) {
     const std::vector<std::string> languages = BakedLanguages(context);
-    std::set<std::string, LessIgnoringCase> ids;
+    std::map<std::string, const Data*, LessIgnoringCase> ids;
     Data pairs = Data::List();
     for (const Data& texts : context.Lists(kListKey)) {
         for (std::size_t i = 0; i < texts.Keys().size(); ++i) {
             const std::string& id = texts.Keys()[i];
             const Data& translations = texts.Children()[i];
-            if (!ids.insert(id).second) translations.Fail("'" + id + "' differs from another id only in letter case");
+            if (const auto [other, isNew] = ids.emplace(id, &translations); !isNew) {
+                const std::string otherPlace = other->second->origin.Where();
+                translations.Fail(other->first == id ? "'" + id + "' is written at " + otherPlace + " too; keep one"
+                                                     : "'" + id + "' differs from '" + other->first + "' at " +
+                                                           otherPlace + " only in letter case; rename one of them");
+            }
             // This also catches an unquoted comma, which YAML takes for the start of another key.
             translations.RequireKeysAmong(languages);
             const Data* text = translations.Find(language.AsText());

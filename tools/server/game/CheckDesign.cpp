@@ -1,5 +1,7 @@
 #include "server/game/Design.h"
 
+#include "engine/core/Strings.h"
+
 namespace VEK::Pelora::LocalServer {
 namespace {
 
@@ -11,7 +13,7 @@ public:
         CheckRules();
         CheckAll(_design.buildings, _design.features, _design.chapters, _design.recipes, _design.fieldSpots,
                  _design.gatherGroups, _design.merchants, _design.levels, _design.tasks, _design.quests, _design.scenes,
-                 _design.stickers, _design.treasures);
+                 _design.stickers, _design.treasures, _design.resources);
     }
 
 private:
@@ -24,12 +26,16 @@ private:
         (at.file ? at : _at).Fail(_subject + " " + fault);
     }
 
+    /// `id` is a field or an item of a list, where content wrote it.
     template <class T, StatusCode kStatus, class... Places>
     void Known(const Table<T, kStatus>& table, const int& id, const Places&... places) const {
-        Expect(table.Find(id),
-               fmt::format("names the unknown {0} {1}; use the id of a {0} that exists, or add one with this id",
-                           Engine::TypeNameOf<T>(), id),
-               id, places...);
+        Expect(table.Find(id), Unknown<T>(id), id, places...);
+    }
+
+    template <class T>
+    static std::string Unknown(int id) {
+        return fmt::format("names the unknown {0} {1}; use the id of a {0} that exists, or add one with this id",
+                           Engine::TypeNameOf<T>(), id);
     }
 
     template <class Record>
@@ -58,7 +64,10 @@ private:
         for (const int& id : rules.startingStickerIds) Known(_design.stickers, id, rules.startingStickerIds);
         for (const int& id : rules.startingBuildingIds) Known(_design.buildings, id, rules.startingBuildingIds);
         for (const auto& goal : rules.fieldGoals) Known(_design.tasks, goal.taskId, goal);
-        for (const auto& goal : rules.upgradeGoals) Known(_design.tasks, goal.taskId, goal);
+        for (const auto& goal : rules.upgradeGoals) {
+            Known(_design.tasks, goal.taskId, goal);
+            Known(_design.buildings, goal.buildingId, goal);
+        }
         for (const auto& well : rules.wells) {
             Known(_design.buildings, well.buildingId, well);
             Known(_design.resources, well.resourceId, well);
@@ -66,11 +75,13 @@ private:
                    well.tickDuration, well);
         }
 
+        Expect(rules.longestName >= rules.shortestName, "allows no name; longestName must be shortestName or more",
+               rules.longestName);
+
         _subject = "The table of daytimes";
         if (_design.daytimes.begin() != _design.daytimes.end()) _at = Engine::OriginOf(_design.daytimes.begin()->get());
         for (int id = 1; id <= 4; ++id) {
-            Expect(_design.daytimes.Find(id) && _design.daytimes.Get(id).duration >= 0,
-                   "needs the ids 1 to 4, each with a duration of 0 or more");
+            Expect(_design.daytimes.Find(id), "needs the ids 1 to 4");
         }
         Expect(std::ranges::distance(_design.daytimes) == 4 && _design.DayLength() > 0,
                "needs four parts of some length");
@@ -97,6 +108,10 @@ private:
         for (const auto& item : items) Check(item);
     }
 
+    void Check(const resourceType& resource) const {
+        if (resource.goldValue.resourceIdSpecified) Known(_design.resources, resource.goldValue.resourceId);
+    }
+
     void Check(const buildingType& building) const { Check(building.cost); }
     void Check(const fieldSpotType& spot) const { Known(_design.buildings, spot.buildingId); }
     void Check(const treasureType& treasure) const { Check(treasure.reward); }
@@ -104,6 +119,12 @@ private:
     void Check(const playerLevelType& level) const {
         Check(level.levelUpChoice);
         Expect(level.id == 1 || !level.levelUpChoice.empty(), "offers no reward; list some under levelUpChoice");
+        if (level.id == 1) return;
+        const playerLevelType* below = _design.levels.Find(level.id - 1);
+        Expect(below, "follows no level; number the levels 1, 2, 3 and so on", level.id);
+        Expect(level.requiredXp > below->requiredXp,
+               fmt::format("must need more XP than level {}, which needs {}", below->id, below->requiredXp),
+               level.requiredXp);
     }
 
     void Check(const buildingFeatureType& feature) const {
@@ -112,6 +133,10 @@ private:
         const bool isOfWell =
             std::ranges::count(_design.rules.wells, feature.buildingId, &ServerRules::Well::buildingId) > 0;
         for (const auto& level : feature.level) {
+            const int number = static_cast<int>(&level - feature.level.data()) + 1;
+            Expect(level.level == number,
+                   fmt::format("lists level {} as its level {}; list the levels in order, from 1", level.level, number),
+                   level.level, level);
             Check(level.requirements);
             Check(level.cost);
             Expect(!isOfWell ||
@@ -134,6 +159,13 @@ private:
                "has its respawn bounds out of order; iDailyRespawnMin must be from 0 to iDailyRespawnMax",
                group.iDailyRespawnMin, group.iDailyRespawnMax);
         Expect(!group.gatherItem.empty(), "has nothing to gather; list what it yields under gatherItem");
+        for (const std::string& written : Engine::Split(group.hideOnDaytimeIds, ',')) {
+            if (group.hideOnDaytimeIds.empty()) break;
+            const std::optional<int> id = Engine::ParseInt(Engine::Trim(written));
+            Expect(id.has_value(), "hides at '" + written + "', which is no id; list daytime ids, separated by commas",
+                   group.hideOnDaytimeIds);
+            Expect(_design.daytimes.Find(*id), Unknown<daytimeType>(*id), group.hideOnDaytimeIds);
+        }
         for (const auto& item : group.gatherItem) {
             Known(_design.resources, item.resourceId, item);
             Expect(item.weight > 0, "has an item without weight; give it a weight of 1 or more", item.weight, item);
@@ -151,6 +183,10 @@ private:
 
     void Check(const questTaskType& task) const {
         Known(_design.quests, task.questId);
+        if (task.taskTalkToNpc.characterIdSpecified)
+            Known(_design.characters, task.taskTalkToNpc.characterId, task.taskTalkToNpc);
+        if (task.taskGiveResourceToNpc.characterIdSpecified)
+            Known(_design.characters, task.taskGiveResourceToNpc.characterId, task.taskGiveResourceToNpc);
         Check(task.taskBuyResource, task.taskSellResource, task.taskGatherResource, task.taskHarvestResource,
               task.taskHaveResource);
         if (task.taskGiveResourceToNpc.resourceIdSpecified)

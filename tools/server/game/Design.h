@@ -61,6 +61,7 @@ struct Design {
     const Table<buildingType, StatusCode::InvalidBuildingId> buildings{tables};
     const Table<buildingFeatureType, StatusCode::InvalidFeatureId> features{tables};
     const Table<chapterType, StatusCode::InvalidChapterId> chapters{tables};
+    const Table<characterType, StatusCode::InvalidIds> characters{tables};
     const Table<daytimeType, StatusCode::InvalidIds> daytimes{tables};
     const Table<fieldRecipeType, StatusCode::InvalidRecipeId> recipes{tables};
     const Table<fieldSpotType, StatusCode::InvalidFieldSpotId> fieldSpots{tables};

@@ -4,14 +4,15 @@
 
 namespace VEK::Pelora::LocalServer {
 
+using Engine::AtLeast;
 using Engine::Type;
 
 void ServerRules::Well::Describe(Type<Well>& type) {
     type.Field("buildingId", &Well::buildingId)
         .Field("resourceId", &Well::resourceId)
         .Field("tickDuration", &Well::tickDuration)
-        .Field("waterPerTick", &Well::waterPerTick)
-        .Field("maxStoredWater", &Well::maxStoredWater);
+        .Field("waterPerTick", &Well::waterPerTick, AtLeast(0))
+        .Field("maxStoredWater", &Well::maxStoredWater, AtLeast(0));
 }
 
 bool ServerRules::Well::Set(const std::string& name, int value) {
@@ -30,11 +31,11 @@ void ServerRules::FieldGoal::Describe(Type<FieldGoal>& type) {
 void ServerRules::UpgradeGoal::Describe(Type<UpgradeGoal>& type) {
     type.Field("taskId", &UpgradeGoal::taskId)
         .Field("buildingId", &UpgradeGoal::buildingId)
-        .Field("level", &UpgradeGoal::level);
+        .Field("level", &UpgradeGoal::level, AtLeast(1));
 }
 
 void ServerRules::Rival::Describe(Type<Rival>& type) {
-    type.Field("name", &Rival::name).Field("xp", &Rival::xp);
+    type.Field("name", &Rival::name).Field("xp", &Rival::xp, AtLeast(0));
 }
 
 void ServerRules::Describe(Type<ServerRules>& type) {
@@ -42,17 +43,19 @@ void ServerRules::Describe(Type<ServerRules>& type) {
         .Field("startingItems", &ServerRules::startingItems)
         .Field("startingStickerIds", &ServerRules::startingStickerIds)
         .Field("startingBuildingIds", &ServerRules::startingBuildingIds)
-        .Field("startingDaytime", &ServerRules::startingDaytime)
+        .Field("startingDaytime", &ServerRules::startingDaytime, AtLeast(0))
         .Field("drops", &ServerRules::drops)
-        .Field("rewateringInterval", &ServerRules::rewateringInterval)
+        .Field("rewateringInterval", &ServerRules::rewateringInterval, AtLeast(1))
         .Field("wells", &ServerRules::wells)
         .Field("fieldGoals", &ServerRules::fieldGoals)
         .Field("upgradeGoals", &ServerRules::upgradeGoals)
-        .Field("shortestName", &ServerRules::shortestName)
+        .Field("shortestName", &ServerRules::shortestName, AtLeast(1))
         .Field("longestName", &ServerRules::longestName)
         .Field("blockedNames", &ServerRules::blockedNames)
         .Field("rivals", &ServerRules::rivals)
         .Check([](ServerRules& rules, Engine::ContentCheck& check) {
+            // The tables cannot be checked by a list of them that is faulty; its own check says so.
+            if (std::string fault; !rules.balancing->IsAssetValid(fault)) return;
             try {
                 CheckDesign(Design(rules));
             } catch (const Engine::ContentError&) {
