@@ -19,8 +19,8 @@ _dataEntries:
     {"tables/resources.yaml", R"(
 asset: resourcesTypeSO
 resource:
-  - {id: 1, name: wood}
-  - {id: 2, name: honey}
+  - {id: 1, name: wood, stackSize: 99}
+  - {id: 2, name: honey, stackSize: 20}
 )"},
     {"tables/quests.yaml", "{asset: questsTypeSO, quest: [{id: 1, name: welcome}]}"},
     {"tables/daytimes.yaml", "{asset: daytimesTypeSO, daytime: [{id: 1, name: morning}]}"},
