@@ -666,6 +666,47 @@ TEST_F(Fields, ARecordPutsThePlantAtItsStageWithTheTimeLeftOfThatStage) {
     }
 }
 
+TEST_F(Fields, AStageTimerThatRanOutTakesNoStageFromARecordThatLandsNorFromAGrownPlant) {
+    EnterFarm([](Player& player) { player.fields[1] = Carrots(40); });
+    WaitForObject("Field1/Carrot2");
+    FindRecipe(1)->growthTime = 300;
+    EntityWorld& world = *DefaultWorld();
+    const auto clock = [] { return Toolbox::Get<ITimeService>()->Time(); };
+    const auto spawnedAfter = [&](int secondsLeft) {
+        const Task<> update = Apply(Record(Growing, 1, secondsLeft));
+        Step(2, 0);
+        EXPECT_TRUE(update.IsCompleted());
+        const Entity plant = FindPlantOnField(world, 1);
+        for (int frame = 0; frame < 300 && !world.Has<Spawned>(plant); ++frame) Step(1, 0);
+        return plant;
+    };
+
+    // Three stages of 100 s, and 150 s left: stage 2 for 50 s more. Its timer runs out in the frame before the same
+    // record lands again.
+    const Entity plant = spawnedAfter(150);
+    ASSERT_EQ(world.Get<FarmFieldPlant>(plant).GrowStateIndex, 2);
+    world.Edit<Timed>(plant).TriggerTime = clock() - 1;
+    Step(1, 0);
+    ASSERT_TRUE(world.Has<TimeTriggered>(plant));
+    const Task<> update = Apply(Record(Growing, 1, 150));
+    ASSERT_TRUE(update.IsCompleted());
+    for (int frame = 0; frame < 300 && !world.Has<Timed>(plant); ++frame) Step(1, 0);
+    EXPECT_EQ(world.Get<FarmFieldPlant>(plant).GrowStateIndex, 2);
+    ASSERT_TRUE(world.Has<Timed>(plant));
+    EXPECT_NEAR(world.Get<Timed>(plant).TriggerTime - clock(), 50, 1e-3f);
+
+    // A grown plant has no timer; one that runs out all the same changes nothing else.
+    ASSERT_EQ(spawnedAfter(0), plant);
+    ASSERT_EQ(world.Get<FarmFieldPlant>(plant).GrowStateIndex, 4);
+    ASSERT_FALSE(world.Has<Timed>(plant));
+    world.Add<TimeTriggered>(plant);
+    Step(3, 0);
+    EXPECT_FALSE(world.Has<TimeTriggered>(plant));
+    EXPECT_EQ(world.Get<FarmFieldPlant>(plant).GrowStateIndex, 4);
+    EXPECT_TRUE(world.Has<Spawned>(plant));
+    EXPECT_TRUE(IsThere("Field1/Carrot4"));
+}
+
 TEST_F(Fields, ARefusedSeedIsStillTheOneToSowAgain) {
     EnterFarm([](Player& player) { player.fields[1] = {.status = Plowed}; });
     server.ForceStatus(CommandCode::SowFieldSpot, StatusCode::InvalidAction);
