@@ -213,5 +213,20 @@ TEST_F(TableFaults, NumbersOutsideWhatTheGameCanUseAreRefusedAtTheirLine) {
     ExpectEach(faults);
 }
 
+TEST_F(TableFaults, NumbersThatMayBeLeftOutAreNotRequired) {
+    const struct {
+        const char *file, *written, *omission;
+    } omissions[] = {
+        // A field spot that belongs to no farm building is counted for none.
+        {"tables/fieldSpots.yaml", "field4, sceneId: 1, buildingId: 1}", "field4, sceneId: 1}"},
+    };
+    for (const auto& omission : omissions) {
+        auto sources = Testing::SampleTableSources();
+        std::string& text = sources.at(omission.file);
+        text.replace(text.find(omission.written), std::strlen(omission.written), omission.omission);
+        EXPECT_NO_THROW(AddContent(sources)) << omission.omission;
+    }
+}
+
 }  // namespace
 }  // namespace VEK::Pelora::LocalServer
