@@ -219,6 +219,8 @@ TEST_F(TableFaults, NumbersThatMayBeLeftOutAreNotRequired) {
     } omissions[] = {
         // A field spot that belongs to no farm building is counted for none.
         {"tables/fieldSpots.yaml", "field4, sceneId: 1, buildingId: 1}", "field4, sceneId: 1}"},
+        // A level's number is its id.
+        {"tables/playerLevels.yaml", "{id: 2, level: 2, ", "{id: 2, "},
     };
     for (const auto& omission : omissions) {
         auto sources = Testing::SampleTableSources();
