@@ -209,6 +209,14 @@ TEST_F(TableFaults, NumbersOutsideWhatTheGameCanUseAreRefusedAtTheirLine) {
          "tables/constants.yaml:4: timeToKeepPlayerPosition must be 0 or more, not -1"},
         {"tables/serverRules.yaml", "rewateringInterval: 15", "rewateringInterval: 0",
          "tables/serverRules.yaml:16: rewateringInterval must be 1 or more, not 0"},
+        // A left-out number is said missing at its own record, whatever was read before at the same place in memory.
+        {"tables/scenes.yaml", "{id: 2, name: forest}", "{name: forest}",
+         "tables/scenes.yaml:4: id is missing; it must be 1 or more\ntables/gatherGroups.yaml:33: gatherGroupType 4 "
+         "names the unknown sceneType 2" +
+             Unknown("sceneType")},
+        {"tables/stickers.yaml", "{id: 1, name: journal}", "{name: journal}",
+         "tables/serverRules.yaml:6: The server's rules file names the unknown stickerType 1" + Unknown("stickerType") +
+             "\ntables/stickers.yaml:4: id is missing; it must be 1 or more"},
     };
     ExpectEach(faults);
 }
