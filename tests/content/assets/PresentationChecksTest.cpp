@@ -65,14 +65,56 @@ TEST_F(PresentationChecks, EveryRowThatIsPresentedHasItsAssetAndEveryAssetItsRow
          "quests.yaml:2: _allQuestBalancingAssets lacks welcome, the QuestBalancingAsset with the id 1; add it there"},
         // A task places its characters and offers their conversations by id.
         {"presentation.yaml", "_characterLocations: [{CharacterId: 1}]", "_characterLocations: [{CharacterId: 9}]",
-         "presentation.yaml:9: the table characters has no row with the id 9; use the id of one of its characters"},
+         "presentation.yaml:9: the table characters has no row with the id 9; use the id of one of its rows"},
         {"presentation.yaml", "_conversationsWhenTaskIsActive: [{CharacterId: 1}]",
          "_conversationsWhenTaskIsActive: [{CharacterId: 7}]",
-         "presentation.yaml:9: the table characters has no row with the id 7; use the id of one of its characters"},
+         "presentation.yaml:9: the table characters has no row with the id 7; use the id of one of its rows"},
     };
     for (const auto& fault : faults) {
         Pack::Files sources = kContent;
         std::string& text = sources.at(fault.file);
+        text.replace(text.find(fault.written), std::strlen(fault.written), fault.mistake);
+        EXPECT_THAT([&] { Pack::PackContent(sources); },
+                    testing::ThrowsMessage<ContentError>(testing::StrEq(fault.error)))
+            << fault.mistake;
+    }
+}
+
+TEST_F(PresentationChecks, SpotsNameRowsThatExist) {
+    Pack::Files content = kContent;
+    content["tables/balancing.yaml"] +=
+        "  - {Type: treasureType, Data: tables/treasures}\n  - {Type: fieldSpotType, Data: tables/fieldSpots}\n"
+        "  - {Type: buildingType, Data: tables/buildings}\n  - {Type: buildingFeatureType, Data: tables/features}\n";
+    content["tables/treasures.yaml"] = "{asset: treasuresTypeSO, treasure: [{id: 1, name: chest}]}";
+    content["tables/fieldSpots.yaml"] = "{asset: fieldSpotsTypeSO, fieldSpot: [{id: 1, name: field}]}";
+    content["tables/buildings.yaml"] = "{asset: buildingsTypeSO, building: [{id: 1, name: well}]}";
+    content["tables/features.yaml"] = "{asset: buildingFeaturesTypeSO, buildingFeature: [{id: 1, name: flow}]}";
+    content["presentation.yaml"] +=
+        "  well: {asset: BuildingBalancingAsset, _id: 1}\n  flow: {asset: BuildingFeatureBalancingAsset, _id: 1}\n";
+    content["spots.yaml"] = R"(
+template:
+  name: Spots
+  children:
+    - {name: Chest, MonoTreasureSpot: {_balancingTreasureId: 1}}
+    - {name: Field, MonoFarmFieldSpot: {_balancingFieldSpotId: 1}}
+    - {name: Well, MonoBuildingConversion: {_buildingId: 1, _features: [{BalancingId: 1}]}}
+)";
+    EXPECT_NO_THROW(Pack::PackContent(content));
+    const struct {
+        const char *written, *mistake, *error;
+    } faults[] = {
+        {"_balancingTreasureId: 1", "_balancingTreasureId: 9",
+         "spots.yaml:5: the table treasures has no row with the id 9; use the id of one of its rows"},
+        {"_balancingFieldSpotId: 1", "_balancingFieldSpotId: 0",
+         "spots.yaml:6: the table fieldSpots has no row with the id 0; use the id of one of its rows"},
+        {"_buildingId: 1", "_buildingId: 2",
+         "spots.yaml:7: the table buildings has no row with the id 2; use the id of one of its rows"},
+        {"BalancingId: 1", "BalancingId: 5",
+         "spots.yaml:7: the table features has no row with the id 5; use the id of one of its rows"},
+    };
+    for (const auto& fault : faults) {
+        Pack::Files sources = content;
+        std::string& text = sources.at("spots.yaml");
         text.replace(text.find(fault.written), std::strlen(fault.written), fault.mistake);
         EXPECT_THAT([&] { Pack::PackContent(sources); },
                     testing::ThrowsMessage<ContentError>(testing::StrEq(fault.error)))
