@@ -80,7 +80,7 @@ TEST_F(PresentationChecks, EveryRowThatIsPresentedHasItsAssetAndEveryAssetItsRow
     }
 }
 
-TEST_F(PresentationChecks, SpotsNameRowsThatExist) {
+TEST_F(PresentationChecks, WhatIsFoundByIdNamesARowThatExists) {
     Pack::Files content = kContent;
     content["tables/balancing.yaml"] +=
         "  - {Type: treasureType, Data: tables/treasures}\n  - {Type: fieldSpotType, Data: tables/fieldSpots}\n"
@@ -89,8 +89,18 @@ TEST_F(PresentationChecks, SpotsNameRowsThatExist) {
     content["tables/fieldSpots.yaml"] = "{asset: fieldSpotsTypeSO, fieldSpot: [{id: 1, name: field}]}";
     content["tables/buildings.yaml"] = "{asset: buildingsTypeSO, building: [{id: 1, name: well}]}";
     content["tables/features.yaml"] = "{asset: buildingFeaturesTypeSO, buildingFeature: [{id: 1, name: flow}]}";
+    content["tables/balancing.yaml"] += "  - {Type: sceneType, Data: tables/scenes}\n";
+    content["tables/scenes.yaml"] = "{asset: scenesTypeSO, scene: [{id: 1, name: village}]}";
     content["presentation.yaml"] +=
-        "  well: {asset: BuildingBalancingAsset, _id: 1}\n  flow: {asset: BuildingFeatureBalancingAsset, _id: 1}\n";
+        "  well: {asset: BuildingBalancingAsset, _id: 1}\n  flow: {asset: BuildingFeatureBalancingAsset, _id: 1}\n"
+        "  village: {asset: SceneBalancingAsset, _id: 1}\n"
+        "  forester: {asset: CharacterBalancingAsset, _id: 2, _preferredLocationPerScene: [{SceneId: 1}]}\n"
+        "  walk: {asset: QuestBalancingAsset, _id: 2, _spawnWhenQuestIsActive: [{SceneId: 1}]}\n";
+    content["tables/characters.yaml"] = "{asset: charactersTypeSO, character: [{id: 1, name: gardener}, {id: 2}]}";
+    content["tables/quests.yaml"] = "{asset: questsTypeSO, quest: [{id: 1, name: welcome}, {id: 2, name: walk}]}";
+    content["quests.yaml"] =
+        "asset: QuestContainer\n_allQuestBalancingAssets: [presentation#welcome, presentation#walk]\n"
+        "_allQuestTaskBalancingAssets: [presentation#talk]\n";
     content["spots.yaml"] = R"(
 template:
   name: Spots
@@ -101,20 +111,26 @@ template:
 )";
     EXPECT_NO_THROW(Pack::PackContent(content));
     const struct {
-        const char *written, *mistake, *error;
+        const char *file, *written, *mistake, *error;
     } faults[] = {
-        {"_balancingTreasureId: 1", "_balancingTreasureId: 9",
+        {"spots.yaml", "_balancingTreasureId: 1", "_balancingTreasureId: 9",
          "spots.yaml:5: the table treasures has no row with the id 9; use the id of one of its rows"},
-        {"_balancingFieldSpotId: 1", "_balancingFieldSpotId: 0",
+        {"spots.yaml", "_balancingFieldSpotId: 1", "_balancingFieldSpotId: 0",
          "spots.yaml:6: the table fieldSpots has no row with the id 0; use the id of one of its rows"},
-        {"_buildingId: 1", "_buildingId: 2",
+        {"spots.yaml", "_buildingId: 1", "_buildingId: 2",
          "spots.yaml:7: the table buildings has no row with the id 2; use the id of one of its rows"},
-        {"BalancingId: 1", "BalancingId: 5",
+        {"spots.yaml", "BalancingId: 1", "BalancingId: 5",
          "spots.yaml:7: the table features has no row with the id 5; use the id of one of its rows"},
+        // A character stands, and a quest spawns its objects, only in the scene of that id.
+        {"presentation.yaml", "_preferredLocationPerScene: [{SceneId: 1}]",
+         "_preferredLocationPerScene: [{SceneId: 3}]",
+         "presentation.yaml:13: the table scenes has no row with the id 3; use the id of one of its rows"},
+        {"presentation.yaml", "_spawnWhenQuestIsActive: [{SceneId: 1}]", "_spawnWhenQuestIsActive: [{SceneId: 4}]",
+         "presentation.yaml:14: the table scenes has no row with the id 4; use the id of one of its rows"},
     };
     for (const auto& fault : faults) {
         Pack::Files sources = content;
-        std::string& text = sources.at("spots.yaml");
+        std::string& text = sources.at(fault.file);
         text.replace(text.find(fault.written), std::strlen(fault.written), fault.mistake);
         EXPECT_THAT([&] { Pack::PackContent(sources); },
                     testing::ThrowsMessage<ContentError>(testing::StrEq(fault.error)))
