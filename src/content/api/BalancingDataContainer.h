@@ -31,6 +31,14 @@ public:
 
     bool IsAssetValid(std::string& error) const;
 
+    /// Refuses an id that content wrote and the table of `TRecord` lacks. An id left out, as a template leaves it to
+    /// each placement, passes, and so does content without that table.
+    template <class TRecord>
+    static void RefuseUnknownRow(const Engine::ContentCheck& check, const int& id) {
+        RefuseUnknownRow(check, typeid(TRecord), id);
+    }
+    static void RefuseUnknownRow(const Engine::ContentCheck& check, const std::type_info& recordClass, const int& id);
+
     /// The table of the first entry of that name, if any. Throws when that entry's asset is no table.
     static Engine::Ref<IBalancingIdList> GetBalancingIdListForType(const std::vector<BalancingTypeDataEntry>& entries,
                                                                    const std::string& typeName);

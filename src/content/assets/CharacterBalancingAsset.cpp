@@ -4,6 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "content/api/BalancingDataContainer.h"
+#include "content/api/BalancingRecords.h"
+
 namespace VEK::Pelora::Balancing {
 
 void CharacterBalancingAsset::Describe(Type<CharacterBalancingAsset>& type) {
@@ -30,7 +33,11 @@ Task<Ref<LocalizationKey>> CharacterBalancingAsset::GetNameLocaKeyAsync(const Re
 void CharacterBalancingAsset::PreferredLocationPerScene::Describe(Type<PreferredLocationPerScene>& type) {
     type.Field("SceneId", &PreferredLocationPerScene::SceneId)
         .Field("PreferredLocation", &PreferredLocationPerScene::PreferredLocation)
-        .Field("AnimationState", &PreferredLocationPerScene::AnimationState);
+        .Field("AnimationState", &PreferredLocationPerScene::AnimationState)
+        .Check([](const PreferredLocationPerScene& entry, const ContentCheck& check) {
+            // Placement matches the scene being entered by this id; an unknown one never matches.
+            BalancingDataContainer::RefuseUnknownRow<sceneType>(check, entry.SceneId);
+        });
 }
 
 std::pair<Ref<ScriptableNpcLocation>, Ref<ScriptableNpcAnimationState>>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/api/BalancingDataContainer.h"
+#include "content/api/BalancingRecords.h"
 #include "engine/scene/SceneObject.h"
 
 namespace VEK::Pelora::Balancing {
@@ -37,7 +39,11 @@ Task<Ref<LocalizationKey>> QuestBalancingAsset::GetHistoryEntryLocaKeyAsync(cons
 
 void QuestBalancingAsset::SceneToSceneObjectToSpawn::Describe(Type<SceneToSceneObjectToSpawn>& type) {
     type.Field("SceneId", &SceneToSceneObjectToSpawn::SceneId)
-        .Field("SpawnWhenQuestBecomesActive", &SceneToSceneObjectToSpawn::SpawnWhenQuestBecomesActive);
+        .Field("SpawnWhenQuestBecomesActive", &SceneToSceneObjectToSpawn::SpawnWhenQuestBecomesActive)
+        .Check([](const SceneToSceneObjectToSpawn& spawn, const ContentCheck& check) {
+            // Spawned only in the scene of this id; an unknown one never spawns.
+            BalancingDataContainer::RefuseUnknownRow<sceneType>(check, spawn.SceneId);
+        });
 }
 
 bool QuestBalancingAsset::HasObjectWhenQuestBecomesActive(int sceneId) const {

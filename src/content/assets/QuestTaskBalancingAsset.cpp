@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "app/api/Toolbox.h"
+#include "content/api/BalancingDataContainer.h"
+#include "content/api/BalancingRecords.h"
 #include "farming/api/IInventoryService.h"
 #include "presentation/api/ILocalizationService.h"
 
@@ -18,7 +20,18 @@ void QuestTaskBalancingAsset::Describe(Type<QuestTaskBalancingAsset>& type) {
         .Field("_conversationsWhenTaskIsActive", &QuestTaskBalancingAsset::_conversationsWhenTaskIsActive)
         .Field("_characterLocations", &QuestTaskBalancingAsset::_characterLocations)
         .Field("_internalState", &QuestTaskBalancingAsset::_internalState)
-        .Check(&QuestTaskBalancingAsset::Validate);
+        .Check(&QuestTaskBalancingAsset::Validate)
+        .Check(&QuestTaskBalancingAsset::CheckCharactersExist);
+}
+
+void QuestTaskBalancingAsset::CheckCharactersExist(ContentCheck& check) const {
+    // The character is placed and offers its conversations by this id; an unknown one fails the scene's NPC placement.
+    for (const CharacterLocation& location : _characterLocations) {
+        BalancingDataContainer::RefuseUnknownRow<characterType>(check, location.CharacterId);
+    }
+    for (const CharacterToConversation& conversation : _conversationsWhenTaskIsActive) {
+        BalancingDataContainer::RefuseUnknownRow<characterType>(check, conversation.CharacterId);
+    }
 }
 
 Owned<QuestTaskBalancingAsset> QuestTaskBalancingAsset::Create(int id, std::string titleLocaKeyRef) {

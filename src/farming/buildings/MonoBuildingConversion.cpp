@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/api/BalancingDataContainer.h"
+#include "content/api/BalancingRecords.h"
 #include "engine/core/Type.h"
 #include "engine/entities/EntityWorld.h"
 #include "engine/graphs/GraphOwner.h"
@@ -18,7 +20,14 @@ void MonoBuildingConversion::Describe(Type<MonoBuildingConversion>& type) {
         .Field("_lockedModelRef", &MonoBuildingConversion::_lockedModelRef)
         .Field("_unlockedModelRefs", &MonoBuildingConversion::_unlockedModelRefs)
         .Field("_runGraphWhenUpgraded", &MonoBuildingConversion::_runGraphWhenUpgraded)
-        .Field("_shouldEnableGraphBeforeRun", &MonoBuildingConversion::_shouldEnableGraphBeforeRun);
+        .Field("_shouldEnableGraphBeforeRun", &MonoBuildingConversion::_shouldEnableGraphBeforeRun)
+        .Check([](const MonoBuildingConversion& building, const ContentCheck& check) {
+            // The building's actions and dialogs look its record and presentation up by these ids.
+            Balancing::BalancingDataContainer::RefuseUnknownRow<buildingType>(check, building._buildingId);
+            for (const BuildingFeature& feature : building._features) {
+                Balancing::BalancingDataContainer::RefuseUnknownRow<buildingFeatureType>(check, feature.BalancingId);
+            }
+        });
 }
 
 std::optional<BuildingFeature> MonoBuildingConversion::FindFeature(int featureBalancingId) const {

@@ -1,5 +1,7 @@
 #include "farming/fields/MonoFarmFieldSpot.h"
 
+#include "content/api/BalancingDataContainer.h"
+#include "content/api/BalancingRecords.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Type.h"
 #include "engine/entities/EntityWorld.h"
@@ -20,7 +22,10 @@ void MonoFarmFieldSpot::Describe(Type<MonoFarmFieldSpot>& type) {
         .Field("_waterAnimationClip", &MonoFarmFieldSpot::_waterAnimationClip)
         .Field("_waterFieldRef", &MonoFarmFieldSpot::_waterFieldRef)
         .Field("_waterAudio", &MonoFarmFieldSpot::_waterAudio)
-        .Field("_graphOwnerWhenFinished", &MonoFarmFieldSpot::_graphOwnerWhenFinished);
+        .Field("_graphOwnerWhenFinished", &MonoFarmFieldSpot::_graphOwnerWhenFinished)
+        .Check([](const MonoFarmFieldSpot& field, const ContentCheck& check) {
+            Balancing::BalancingDataContainer::RefuseUnknownRow<fieldSpotType>(check, field._balancingFieldSpotId);
+        });
 }
 
 void MonoFarmFieldSpot::OnGrowthFinished() {

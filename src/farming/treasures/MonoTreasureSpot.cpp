@@ -1,6 +1,8 @@
 #include "farming/treasures/MonoTreasureSpot.h"
 
 #include "app/api/Toolbox.h"
+#include "content/api/BalancingDataContainer.h"
+#include "content/api/BalancingRecords.h"
 #include "content/api/IBalancingService.h"
 #include "engine/graphs/GraphOwner.h"
 #include "farming/api/IRequirementService.h"
@@ -9,7 +11,10 @@ namespace VEK::Pelora {
 
 void MonoTreasureSpot::Describe(Type<MonoTreasureSpot>& type) {
     type.Field("_balancingTreasureId", &MonoTreasureSpot::_balancingTreasureId)
-        .Field("_modelGuid", &MonoTreasureSpot::_modelGuid);
+        .Field("_modelGuid", &MonoTreasureSpot::_modelGuid)
+        .Check([](const MonoTreasureSpot& spot, const ContentCheck& check) {
+            Balancing::BalancingDataContainer::RefuseUnknownRow<treasureType>(check, spot._balancingTreasureId);
+        });
 }
 
 void MonoTreasureSpotAction::Describe(Type<MonoTreasureSpotAction>& type) {

@@ -7,7 +7,8 @@
 namespace VEK::Pelora {
 namespace {
 
-/// Rows with and without a presentation class, their presentation, and the quest service's list.
+/// Rows with and without a presentation class, their presentation, a task that places a character, and the quest
+/// service's lists.
 const Pack::Files kContent{
     {"tables/balancing.yaml", R"(
 asset: BalancingDataContainer
@@ -15,6 +16,7 @@ _dataEntries:
   - {Type: resourceType, Data: tables/resources}
   - {Type: questType, Data: tables/quests}
   - {Type: daytimeType, Data: tables/daytimes}
+  - {Type: characterType, Data: tables/characters}
 )"},
     {"tables/resources.yaml", R"(
 asset: resourcesTypeSO
@@ -24,14 +26,20 @@ resource:
 )"},
     {"tables/quests.yaml", "{asset: questsTypeSO, quest: [{id: 1, name: welcome}]}"},
     {"tables/daytimes.yaml", "{asset: daytimesTypeSO, daytime: [{id: 1, name: morning}]}"},
+    {"tables/characters.yaml", "{asset: charactersTypeSO, character: [{id: 1, name: gardener}]}"},
     {"presentation.yaml", R"(
 assets:
   mapping: {asset: BalancingAssetMappingService, bake: all}
   wood: {asset: ResourceBalancingAsset, _id: 1}
   honey: {asset: ResourceBalancingAsset, _id: 2}
   welcome: {asset: QuestBalancingAsset, _id: 1}
+  gardener: {asset: CharacterBalancingAsset, _id: 1}
+  talk: {asset: QuestTaskBalancingAsset, _id: 1, _internalState: {TypeOfQuest: TalkToNpc},
+         _characterLocations: [{CharacterId: 1}], _conversationsWhenTaskIsActive: [{CharacterId: 1}]}
 )"},
-    {"quests.yaml", "asset: QuestContainer\n_allQuestBalancingAssets: [presentation#welcome]\n"},
+    {"quests.yaml",
+     "asset: QuestContainer\n_allQuestBalancingAssets: [presentation#welcome]\n"
+     "_allQuestTaskBalancingAssets: [presentation#talk]\n"},
 };
 
 class PresentationChecks : public Testing::EngineTest {
@@ -55,9 +63,73 @@ TEST_F(PresentationChecks, EveryRowThatIsPresentedHasItsAssetAndEveryAssetItsRow
          "presentation/ with _id: 2"},
         {"quests.yaml", "presentation#welcome", "",
          "quests.yaml:2: _allQuestBalancingAssets lacks welcome, the QuestBalancingAsset with the id 1; add it there"},
+        // A task places its characters and offers their conversations by id.
+        {"presentation.yaml", "_characterLocations: [{CharacterId: 1}]", "_characterLocations: [{CharacterId: 9}]",
+         "presentation.yaml:9: the table characters has no row with the id 9; use the id of one of its rows"},
+        {"presentation.yaml", "_conversationsWhenTaskIsActive: [{CharacterId: 1}]",
+         "_conversationsWhenTaskIsActive: [{CharacterId: 7}]",
+         "presentation.yaml:9: the table characters has no row with the id 7; use the id of one of its rows"},
     };
     for (const auto& fault : faults) {
         Pack::Files sources = kContent;
+        std::string& text = sources.at(fault.file);
+        text.replace(text.find(fault.written), std::strlen(fault.written), fault.mistake);
+        EXPECT_THAT([&] { Pack::PackContent(sources); },
+                    testing::ThrowsMessage<ContentError>(testing::StrEq(fault.error)))
+            << fault.mistake;
+    }
+}
+
+TEST_F(PresentationChecks, WhatIsFoundByIdNamesARowThatExists) {
+    Pack::Files content = kContent;
+    content["tables/balancing.yaml"] +=
+        "  - {Type: treasureType, Data: tables/treasures}\n  - {Type: fieldSpotType, Data: tables/fieldSpots}\n"
+        "  - {Type: buildingType, Data: tables/buildings}\n  - {Type: buildingFeatureType, Data: tables/features}\n";
+    content["tables/treasures.yaml"] = "{asset: treasuresTypeSO, treasure: [{id: 1, name: chest}]}";
+    content["tables/fieldSpots.yaml"] = "{asset: fieldSpotsTypeSO, fieldSpot: [{id: 1, name: field}]}";
+    content["tables/buildings.yaml"] = "{asset: buildingsTypeSO, building: [{id: 1, name: well}]}";
+    content["tables/features.yaml"] = "{asset: buildingFeaturesTypeSO, buildingFeature: [{id: 1, name: flow}]}";
+    content["tables/balancing.yaml"] += "  - {Type: sceneType, Data: tables/scenes}\n";
+    content["tables/scenes.yaml"] = "{asset: scenesTypeSO, scene: [{id: 1, name: village}]}";
+    content["presentation.yaml"] +=
+        "  well: {asset: BuildingBalancingAsset, _id: 1}\n  flow: {asset: BuildingFeatureBalancingAsset, _id: 1}\n"
+        "  village: {asset: SceneBalancingAsset, _id: 1}\n"
+        "  forester: {asset: CharacterBalancingAsset, _id: 2, _preferredLocationPerScene: [{SceneId: 1}]}\n"
+        "  walk: {asset: QuestBalancingAsset, _id: 2, _spawnWhenQuestIsActive: [{SceneId: 1}]}\n";
+    content["tables/characters.yaml"] = "{asset: charactersTypeSO, character: [{id: 1, name: gardener}, {id: 2}]}";
+    content["tables/quests.yaml"] = "{asset: questsTypeSO, quest: [{id: 1, name: welcome}, {id: 2, name: walk}]}";
+    content["quests.yaml"] =
+        "asset: QuestContainer\n_allQuestBalancingAssets: [presentation#welcome, presentation#walk]\n"
+        "_allQuestTaskBalancingAssets: [presentation#talk]\n";
+    content["spots.yaml"] = R"(
+template:
+  name: Spots
+  children:
+    - {name: Chest, MonoTreasureSpot: {_balancingTreasureId: 1}}
+    - {name: Field, MonoFarmFieldSpot: {_balancingFieldSpotId: 1}}
+    - {name: Well, MonoBuildingConversion: {_buildingId: 1, _features: [{BalancingId: 1}]}}
+)";
+    EXPECT_NO_THROW(Pack::PackContent(content));
+    const struct {
+        const char *file, *written, *mistake, *error;
+    } faults[] = {
+        {"spots.yaml", "_balancingTreasureId: 1", "_balancingTreasureId: 9",
+         "spots.yaml:5: the table treasures has no row with the id 9; use the id of one of its rows"},
+        {"spots.yaml", "_balancingFieldSpotId: 1", "_balancingFieldSpotId: 0",
+         "spots.yaml:6: the table fieldSpots has no row with the id 0; use the id of one of its rows"},
+        {"spots.yaml", "_buildingId: 1", "_buildingId: 2",
+         "spots.yaml:7: the table buildings has no row with the id 2; use the id of one of its rows"},
+        {"spots.yaml", "BalancingId: 1", "BalancingId: 5",
+         "spots.yaml:7: the table features has no row with the id 5; use the id of one of its rows"},
+        // A character stands, and a quest spawns its objects, only in the scene of that id.
+        {"presentation.yaml", "_preferredLocationPerScene: [{SceneId: 1}]",
+         "_preferredLocationPerScene: [{SceneId: 3}]",
+         "presentation.yaml:13: the table scenes has no row with the id 3; use the id of one of its rows"},
+        {"presentation.yaml", "_spawnWhenQuestIsActive: [{SceneId: 1}]", "_spawnWhenQuestIsActive: [{SceneId: 4}]",
+         "presentation.yaml:14: the table scenes has no row with the id 4; use the id of one of its rows"},
+    };
+    for (const auto& fault : faults) {
+        Pack::Files sources = content;
         std::string& text = sources.at(fault.file);
         text.replace(text.find(fault.written), std::strlen(fault.written), fault.mistake);
         EXPECT_THAT([&] { Pack::PackContent(sources); },
