@@ -30,7 +30,10 @@ std::pair<std::string, std::string> NameAndVariant(const std::string& file) {
 }  // namespace
 
 Library::Library(const Files& sources, const AssetKinds& kinds) {
-    for (const auto& [file, bytes] : sources) ReadFile(file, sources, kinds);
+    for (const auto& [file, bytes] : sources) {
+        _fileNames.insert(NameAndVariant(file).first);
+        ReadFile(file, sources, kinds);
+    }
     for (const Data& path : _guidPaths) Named(path);
     _progress.resize(_assets.size());
     for (std::size_t i = 0; i < _assets.size(); ++i) Expand(i);
@@ -110,7 +113,17 @@ const SourceAsset& Library::Named(const Data& path) const {
     if (found != _indexByName.end() && found->first == path.AsText()) return _assets[found->second];
     std::vector<std::string> names;
     for (const auto& [name, index] : _indexByName) names.push_back(name);
-    path.Fail("no asset is named '" + path.AsText() + "'" + Engine::SuggestNearest(path.AsText(), names));
+    const std::string nearest = Engine::SuggestNearest(path.AsText(), names);
+    path.Fail("no asset is named '" + path.AsText() + "'" + (nearest.empty() ? AdviceOnMissing(path.AsText()) : nearest));
+}
+
+std::string Library::AdviceOnMissing(const std::string& name) const {
+    const std::string file = name.substr(0, name.find('#'));
+    const auto inFile = _indexByName.lower_bound(file + "#");
+    const bool isOfAFile =
+        _fileNames.contains(file) || (inFile != _indexByName.end() && inFile->first.starts_with(file + "#"));
+    return (isOfAFile ? ": " : ": there is no file " + file + ".* in the content or its art; ") +
+           "name an asset that exists, or add it";
 }
 
 void Library::Expand(std::size_t index) {

@@ -85,6 +85,12 @@ TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
         {"Belll:", "unknown type 'Belll'; did you mean 'Bell'?"},
         {"Bell: {motto: words/moto}", "no asset is named 'words/moto'; did you mean 'words/motto'?"},
         {"Bell: {guid: !guid frist}", "no asset is named 'frist'; did you mean 'first'?"},
+        {"Bell: {motto: sounds/gong}",
+         "no asset is named 'sounds/gong': there is no file sounds/gong.* in the content or its art; name an asset "
+         "that exists, or add it"},
+        {"Bell: {motto: bundles}", "no asset is named 'bundles': name an asset that exists, or add it"},
+        {"Bell: {motto: things/tower#Gong}",
+         "no asset is named 'things/tower#Gong': name an asset that exists, or add it"},
         {"Bell: {guid: things/bell}", "this field takes a text; write '!guid things/bell', or put the name in quotes"},
         {"Bell: {rope: ^Bat}", "no object is named 'Bat'; did you mean 'Bad'?"},
         {"Bell: {onPull: ^self:Rinng}", "'Bad' has no operation 'Rinng'; did you mean 'Ring'?"},
