@@ -77,4 +77,20 @@ bool BalancingDataContainer::IsAssetValid(std::string& error) const {
     return error.empty();
 }
 
+void RequireRow(const Engine::ContentCheck& check, const std::type_info& recordClass, const int& id,
+                std::string_view whatToDo) {
+    for (const Ref<BalancingDataContainer>& tables : check.All<BalancingDataContainer>()) {
+        const Ref<IBalancingIdList> table = tables->FindTable(recordClass);
+        if (!table || std::ranges::any_of(table->AllBalancingElements(),
+                                          [id](const Ref<IBalancingId>& row) { return row->Id() == id; })) {
+            continue;
+        }
+        const std::string fault = fmt::format("the table {0} has no row with the id {1}; {2}",
+                                              table.As<Engine::DataAsset>()->Name(), id, whatToDo);
+        const Engine::Origin at = Engine::OriginOf(id);
+        if (!at.file) check.Fail(fault);
+        at.Fail(fault);
+    }
+}
+
 }  // namespace VEK::Pelora::Balancing

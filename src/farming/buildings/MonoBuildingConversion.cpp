@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/api/BalancingDataContainer.h"
 #include "engine/core/Type.h"
 #include "engine/entities/EntityWorld.h"
 #include "engine/graphs/GraphOwner.h"
@@ -9,7 +10,11 @@
 namespace VEK::Pelora {
 
 void BuildingFeature::Describe(Type<BuildingFeature>& type) {
-    type.Field("BalancingId", &BuildingFeature::BalancingId).Field("Level", &BuildingFeature::Level);
+    type.Field("BalancingId", &BuildingFeature::BalancingId)
+        .Field("Level", &BuildingFeature::Level)
+        .Check([](const BuildingFeature& feature, ContentCheck& check) {
+            RequireRowIfWritten<buildingFeatureType>(check, feature.BalancingId);
+        });
 }
 
 void MonoBuildingConversion::Describe(Type<MonoBuildingConversion>& type) {
@@ -18,7 +23,10 @@ void MonoBuildingConversion::Describe(Type<MonoBuildingConversion>& type) {
         .Field("_lockedModelRef", &MonoBuildingConversion::_lockedModelRef)
         .Field("_unlockedModelRefs", &MonoBuildingConversion::_unlockedModelRefs)
         .Field("_runGraphWhenUpgraded", &MonoBuildingConversion::_runGraphWhenUpgraded)
-        .Field("_shouldEnableGraphBeforeRun", &MonoBuildingConversion::_shouldEnableGraphBeforeRun);
+        .Field("_shouldEnableGraphBeforeRun", &MonoBuildingConversion::_shouldEnableGraphBeforeRun)
+        .Check([](const MonoBuildingConversion& conversion, ContentCheck& check) {
+            RequireRowIfWritten<buildingType>(check, conversion._buildingId);
+        });
 }
 
 std::optional<BuildingFeature> MonoBuildingConversion::FindFeature(int featureBalancingId) const {

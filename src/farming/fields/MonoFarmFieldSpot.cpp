@@ -1,5 +1,6 @@
 #include "farming/fields/MonoFarmFieldSpot.h"
 
+#include "content/api/BalancingDataContainer.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Type.h"
 #include "engine/entities/EntityWorld.h"
@@ -20,7 +21,10 @@ void MonoFarmFieldSpot::Describe(Type<MonoFarmFieldSpot>& type) {
         .Field("_waterAnimationClip", &MonoFarmFieldSpot::_waterAnimationClip)
         .Field("_waterFieldRef", &MonoFarmFieldSpot::_waterFieldRef)
         .Field("_waterAudio", &MonoFarmFieldSpot::_waterAudio)
-        .Field("_graphOwnerWhenFinished", &MonoFarmFieldSpot::_graphOwnerWhenFinished);
+        .Field("_graphOwnerWhenFinished", &MonoFarmFieldSpot::_graphOwnerWhenFinished)
+        .Check([](const MonoFarmFieldSpot& spot, ContentCheck& check) {
+            RequireRowIfWritten<fieldSpotType>(check, spot._balancingFieldSpotId);
+        });
 }
 
 void MonoFarmFieldSpot::OnGrowthFinished() {

@@ -1,6 +1,7 @@
 #include "farming/treasures/MonoTreasureSpot.h"
 
 #include "app/api/Toolbox.h"
+#include "content/api/BalancingDataContainer.h"
 #include "content/api/IBalancingService.h"
 #include "engine/graphs/GraphOwner.h"
 #include "farming/api/IRequirementService.h"
@@ -9,7 +10,10 @@ namespace VEK::Pelora {
 
 void MonoTreasureSpot::Describe(Type<MonoTreasureSpot>& type) {
     type.Field("_balancingTreasureId", &MonoTreasureSpot::_balancingTreasureId)
-        .Field("_modelGuid", &MonoTreasureSpot::_modelGuid);
+        .Field("_modelGuid", &MonoTreasureSpot::_modelGuid)
+        .Check([](const MonoTreasureSpot& spot, ContentCheck& check) {
+            RequireRowIfWritten<treasureType>(check, spot._balancingTreasureId);
+        });
 }
 
 void MonoTreasureSpotAction::Describe(Type<MonoTreasureSpotAction>& type) {

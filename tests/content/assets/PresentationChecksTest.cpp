@@ -66,5 +66,35 @@ TEST_F(PresentationChecks, EveryRowThatIsPresentedHasItsAssetAndEveryAssetItsRow
     }
 }
 
+TEST_F(PresentationChecks, AnIdThatContentGivesNamesARow) {
+    Pack::Files content = kContent;
+    content["tables/balancing.yaml"] += "  - {Type: gatherGroupType, Data: tables/gatherGroups}\n";
+    content["tables/gatherGroups.yaml"] = "{asset: gatherGroupsTypeSO, gatherGroup: [{id: 1, name: woods}]}";
+    content["order.yaml"] = "asset: ResourceSortingService\n_resourceIdsInOrder: [2, 1]\n";
+    content["tutorial.yaml"] = "{asset: TutorialQuestContainer, _tutorialQuestIds: [1]}";
+    // The template leaves the group to each spot placed from it.
+    content["spot.yaml"] = "template:\n  MonoGatherSpot: {_gatherSpotId: 7}\n";
+    content["woods.yaml"] = "scene:\n  - from: spot\n    MonoGatherSpot: {_balancingGatherGroupId: 1}\n";
+    EXPECT_NO_THROW(Pack::PackContent(content));
+    const struct {
+        const char *file, *written, *mistake, *error;
+    } faults[] = {
+        {"order.yaml", "[2, 1]", "[2, 1, 3]",
+         "order.yaml:2: the table resources has no row with the id 3; use the id of one of its rows, or leave it out"},
+        {"tutorial.yaml", "[1]", "[2]",
+         "tutorial.yaml:1: the table quests has no row with the id 2; use the id of one of its rows, or leave it out"},
+        {"woods.yaml", "_balancingGatherGroupId: 1", "_balancingGatherGroupId: 4",
+         "woods.yaml:3: the table gatherGroups has no row with the id 4; use the id of one of its rows"},
+    };
+    for (const auto& fault : faults) {
+        Pack::Files sources = content;
+        std::string& text = sources.at(fault.file);
+        text.replace(text.find(fault.written), std::strlen(fault.written), fault.mistake);
+        EXPECT_THAT([&] { Pack::PackContent(sources); },
+                    testing::ThrowsMessage<ContentError>(testing::StrEq(fault.error)))
+            << fault.mistake;
+    }
+}
+
 }  // namespace
 }  // namespace VEK::Pelora
