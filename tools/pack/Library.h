@@ -36,7 +36,7 @@ public:
     Engine::PackedBundle AsOneBundle() const;
 
 private:
-    enum class Progress { Written, Expanding, Expanded };
+    enum class Progress { Written, Expanding, Expanded, Failed };
 
     void ReadFile(const std::string& file, const Files& sources, const AssetKinds& kinds);
     /// False unless the document is a list file.

@@ -109,6 +109,24 @@ TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
     }
 }
 
+TEST_F(PackTest, EveryMissingTemplateIsSaidOnceAtItsPlace) {
+    Pack::Files faulty = sources;
+    faulty["things/stages.yaml"] = R"(assets:
+  one: {template: {from: art/stage1}}
+  two: {template: {from: art/stage2}}
+  three: {template: {from: things/stages#two}}
+  four: {template: {from: things/bell}}
+)";
+    const auto missing = [](const std::string& name) {
+        return "no asset is named '" + name + "': there is no file " + name +
+               ".* in the content or its art; name an asset that exists, or add it";
+    };
+    EXPECT_THAT(
+        [&] { Pack::PackContent(faulty); },
+        testing::ThrowsMessage<ContentError>(testing::StrEq("things/stages.yaml:2: " + missing("art/stage1") +
+                                                            "\nthings/stages.yaml:3: " + missing("art/stage2"))));
+}
+
 TEST_F(PackTest, AnAssetNamedTwiceIsRefusedAtBothPlaces) {
     Pack::Files twice = sources;
     twice["things.small/bell.yaml"] = "\ntemplate: {name: Small}";
