@@ -100,6 +100,11 @@ TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
         {"postion: [0, 0, 0]", "an object has no 'postion'; did you mean 'position'?"},
         {"from: things/bad", "'things/bad' is placed inside itself"},
         {"name: Twice", "'name' is written twice"},
+        {"Bell: {motto: Ring: now}",
+         "end of map flow not found; close each { and [, and quote a text that has a comma, a colon, brackets or "
+         "braces"},
+        {"children: [{name: A], B}",
+         "illegal flow end; close each { and [, and quote a text that has a comma, a colon, brackets or braces"},
     };
     for (const auto& [line, message] : cases) {
         Pack::Files faulty = sources;
