@@ -216,8 +216,33 @@ TEST_F(TableFaults, NumbersOutsideWhatTheGameCanUseAreRefusedAtTheirLine) {
          "tables/constants.yaml:4: timeToKeepPlayerPosition must be 0 or more, not -1"},
         {"tables/serverRules.yaml", "rewateringInterval: 15", "rewateringInterval: 0",
          "tables/serverRules.yaml:16: rewateringInterval must be 1 or more, not 0"},
+        // A left-out number is said missing at its own record, whatever was read before at the same place in memory.
+        {"tables/scenes.yaml", "{id: 2, name: forest}", "{name: forest}",
+         "tables/scenes.yaml:4: id is missing; it must be 1 or more\ntables/gatherGroups.yaml:33: gatherGroupType 4 "
+         "names the unknown sceneType 2" +
+             Unknown("sceneType")},
+        {"tables/stickers.yaml", "{id: 1, name: journal}", "{name: journal}",
+         "tables/serverRules.yaml:6: The server's rules file names the unknown stickerType 1" + Unknown("stickerType") +
+             "\ntables/stickers.yaml:4: id is missing; it must be 1 or more"},
     };
     ExpectEach(faults);
+}
+
+TEST_F(TableFaults, NumbersThatMayBeLeftOutAreNotRequired) {
+    const struct {
+        const char *file, *written, *omission;
+    } omissions[] = {
+        // A field spot that belongs to no farm building is counted for none.
+        {"tables/fieldSpots.yaml", "field4, sceneId: 1, buildingId: 1}", "field4, sceneId: 1}"},
+        // A level's number is its id.
+        {"tables/playerLevels.yaml", "{id: 2, level: 2, ", "{id: 2, "},
+    };
+    for (const auto& omission : omissions) {
+        auto sources = Testing::SampleTableSources();
+        std::string& text = sources.at(omission.file);
+        text.replace(text.find(omission.written), std::strlen(omission.written), omission.omission);
+        EXPECT_NO_THROW(AddContent(sources)) << omission.omission;
+    }
 }
 
 }  // namespace

@@ -83,6 +83,9 @@ public:
     bool IsAssetValid(std::string& errorEncountered) override;
 
 private:
+    /// Each character that the task places or lets talk must be a row of the characters' table.
+    void CheckCharactersExist(ContentCheck& check) const;
+
     std::string _descriptionLocaKeyRef;
     std::string _helpLocaKeyRef;
     /// A format, whose {0} and {1} are the two texts below.

@@ -2,7 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/api/Toolbox.h"
+#include "content/api/BalancingDataContainer.h"
+#include "content/api/BalancingRecords.h"
+#include "engine/core/Origins.h"
 #include "farming/api/IInventoryService.h"
 #include "presentation/api/ILocalizationService.h"
 
@@ -18,7 +23,32 @@ void QuestTaskBalancingAsset::Describe(Type<QuestTaskBalancingAsset>& type) {
         .Field("_conversationsWhenTaskIsActive", &QuestTaskBalancingAsset::_conversationsWhenTaskIsActive)
         .Field("_characterLocations", &QuestTaskBalancingAsset::_characterLocations)
         .Field("_internalState", &QuestTaskBalancingAsset::_internalState)
-        .Check(&QuestTaskBalancingAsset::Validate);
+        .Check(&QuestTaskBalancingAsset::Validate)
+        .Check(&QuestTaskBalancingAsset::CheckCharactersExist);
+}
+
+void QuestTaskBalancingAsset::CheckCharactersExist(ContentCheck& check) const {
+    // The character is placed and offers its conversations by this id; an unknown one fails the scene's NPC placement.
+    const auto refuseUnknown = [&check](const int& characterId) {
+        for (const Ref<BalancingDataContainer>& tables : check.All<BalancingDataContainer>()) {
+            const Ref<IBalancingIdList> characters = tables->FindTable(typeid(characterType));
+            if (!characters ||
+                std::ranges::any_of(characters->AllBalancingElements(),
+                                    [&](const Ref<IBalancingId>& row) { return row->Id() == characterId; })) {
+                continue;
+            }
+            const std::string fault =
+                fmt::format("the table {0} has no row with the id {1}; use the id of one of its characters",
+                            characters.As<DataAsset>()->Name(), characterId);
+            const Origin at = OriginOf(characterId);
+            if (!at.file) check.Fail(fault);
+            at.Fail(fault);
+        }
+    };
+    for (const CharacterLocation& location : _characterLocations) refuseUnknown(location.CharacterId);
+    for (const CharacterToConversation& conversation : _conversationsWhenTaskIsActive) {
+        refuseUnknown(conversation.CharacterId);
+    }
 }
 
 Owned<QuestTaskBalancingAsset> QuestTaskBalancingAsset::Create(int id, std::string titleLocaKeyRef) {

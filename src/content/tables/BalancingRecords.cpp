@@ -90,7 +90,7 @@ void merchantType::Describe(Type<merchantType>& type) {
 void playerLevelType::Describe(Type<playerLevelType>& type) {
     using T = playerLevelType;
     type.Base<NamedRecord>()
-        .Field("level", &T::level, &T::levelSpecified, AtLeast(1))
+        .Field("level", &T::level, &T::levelSpecified)  // the id is the level; this is not read
         .Field("requiredXp", &T::requiredXp, &T::requiredXpSpecified, AtLeast(0))
         .Field("levelUpChoice", &T::levelUpChoice);
 }

@@ -57,7 +57,8 @@ inline constexpr FieldOps kFieldOps{
     [](void* value, const Data& data, ContentReader& reader) { Codec<T>::Read(*static_cast<T*>(value), data, reader); },
     [](void* to, const void* from, CopyMap& copies) {
         Codec<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), copies);
-    }};
+    },
+    sizeof(T)};
 
 }  // namespace Detail
 

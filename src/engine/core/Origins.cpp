@@ -24,6 +24,17 @@ void OriginBook::Note(const void* value, const std::type_info& type, const Origi
     }
 }
 
+void OriginBook::Forget(const void* value, std::size_t size) {
+    if (!openBook) return;
+    auto& origins = openBook->_origins;
+    const auto* begin = static_cast<const char*>(value);
+    auto note = origins.lower_bound({begin, typeid(void)});
+    while (note != origins.begin() && std::prev(note)->first.first == begin) --note;
+    while (note != origins.end() && static_cast<const char*>(note->first.first) < begin + size) {
+        note = origins.erase(note);
+    }
+}
+
 Origin OriginBook::Find(const void* value, const std::type_info& type) {
     if (!openBook) return {};
     const auto found = openBook->_origins.find({value, type});

@@ -20,6 +20,9 @@ public:
     /// Does nothing while no book is open.
     static void Note(const void* value, const std::type_info& type, const Origin& origin);
     static Origin Find(const void* value, const std::type_info& type);
+    /// Drops the notes of the `size` bytes from `value` on: a value that lived there before and noted where its fields
+    /// were written must not lend that place to a new value that leaves them out.
+    static void Forget(const void* value, std::size_t size);
 
 private:
     std::map<std::pair<const void*, std::type_index>, Origin> _origins;

@@ -81,7 +81,11 @@ bool TypeInfo::IsA(std::string_view otherName) const {
 
 void TypeInfo::Read(void* value, const Data& data, ContentReader& reader,
                     const std::vector<std::string_view>& reservedKeys) const {
-    OriginBook::Note(value, *type, data.origin);
+    std::size_t extent = 0;
+    for (const FieldInfo& field : fields) {
+        extent = std::max(extent, static_cast<std::size_t>(field.offset) + field.ops->size);
+    }
+    OriginBook::Forget(value, extent);
     if (!data.IsMap() && !data.IsNull() && !shorthandField.empty()) {
         ReadField(*FindField(shorthandField), value, data, reader);
     } else {
@@ -94,6 +98,8 @@ void TypeInfo::Read(void* value, const Data& data, ContentReader& reader,
             ReadField(*field, value, data.Children()[i], reader);
         }
     }
+    // Only now: a part that lies at the start of this value forgets what lay there before it was read.
+    OriginBook::Note(value, *type, data.origin);
     for (const auto& step : afterRead) {
         try {
             step(value);

@@ -16,6 +16,7 @@ struct FieldOps {
     const std::type_info* type;
     void (*read)(void* value, const Data& data, ContentReader& reader);
     void (*copy)(void* to, const void* from, CopyMap& copies);
+    std::size_t size;
 };
 
 struct FieldInfo {

@@ -7,7 +7,8 @@
 namespace VEK::Pelora {
 namespace {
 
-/// Rows with and without a presentation class, their presentation, and the quest service's list.
+/// Rows with and without a presentation class, their presentation, a task that places a character, and the quest
+/// service's lists.
 const Pack::Files kContent{
     {"tables/balancing.yaml", R"(
 asset: BalancingDataContainer
@@ -15,6 +16,7 @@ _dataEntries:
   - {Type: resourceType, Data: tables/resources}
   - {Type: questType, Data: tables/quests}
   - {Type: daytimeType, Data: tables/daytimes}
+  - {Type: characterType, Data: tables/characters}
 )"},
     {"tables/resources.yaml", R"(
 asset: resourcesTypeSO
@@ -24,14 +26,20 @@ resource:
 )"},
     {"tables/quests.yaml", "{asset: questsTypeSO, quest: [{id: 1, name: welcome}]}"},
     {"tables/daytimes.yaml", "{asset: daytimesTypeSO, daytime: [{id: 1, name: morning}]}"},
+    {"tables/characters.yaml", "{asset: charactersTypeSO, character: [{id: 1, name: gardener}]}"},
     {"presentation.yaml", R"(
 assets:
   mapping: {asset: BalancingAssetMappingService, bake: all}
   wood: {asset: ResourceBalancingAsset, _id: 1}
   honey: {asset: ResourceBalancingAsset, _id: 2}
   welcome: {asset: QuestBalancingAsset, _id: 1}
+  gardener: {asset: CharacterBalancingAsset, _id: 1}
+  talk: {asset: QuestTaskBalancingAsset, _id: 1, _internalState: {TypeOfQuest: TalkToNpc},
+         _characterLocations: [{CharacterId: 1}], _conversationsWhenTaskIsActive: [{CharacterId: 1}]}
 )"},
-    {"quests.yaml", "asset: QuestContainer\n_allQuestBalancingAssets: [presentation#welcome]\n"},
+    {"quests.yaml",
+     "asset: QuestContainer\n_allQuestBalancingAssets: [presentation#welcome]\n"
+     "_allQuestTaskBalancingAssets: [presentation#talk]\n"},
 };
 
 class PresentationChecks : public Testing::EngineTest {
@@ -55,6 +63,12 @@ TEST_F(PresentationChecks, EveryRowThatIsPresentedHasItsAssetAndEveryAssetItsRow
          "presentation/ with _id: 2"},
         {"quests.yaml", "presentation#welcome", "",
          "quests.yaml:2: _allQuestBalancingAssets lacks welcome, the QuestBalancingAsset with the id 1; add it there"},
+        // A task places its characters and offers their conversations by id.
+        {"presentation.yaml", "_characterLocations: [{CharacterId: 1}]", "_characterLocations: [{CharacterId: 9}]",
+         "presentation.yaml:9: the table characters has no row with the id 9; use the id of one of its characters"},
+        {"presentation.yaml", "_conversationsWhenTaskIsActive: [{CharacterId: 1}]",
+         "_conversationsWhenTaskIsActive: [{CharacterId: 7}]",
+         "presentation.yaml:9: the table characters has no row with the id 7; use the id of one of its characters"},
     };
     for (const auto& fault : faults) {
         Pack::Files sources = kContent;

@@ -115,7 +115,10 @@ private:
     }
 
     void Check(const buildingType& building) const { Check(building.cost); }
-    void Check(const fieldSpotType& spot) const { Known(_design.buildings, spot.buildingId); }
+    // A field spot may belong to no farm building; it is then counted for none.
+    void Check(const fieldSpotType& spot) const {
+        if (spot.buildingIdSpecified) Known(_design.buildings, spot.buildingId);
+    }
     void Check(const treasureType& treasure) const { Check(treasure.reward); }
 
     void Check(const playerLevelType& level) const {
