@@ -182,6 +182,13 @@ TEST_F(TableFaults, ChecksAcrossRecordsNameTheRecordAtFault) {
          "order, from 1"},
         {"tables/playerLevels.yaml", "requiredXp: 250", "requiredXp: 100",
          "tables/playerLevels.yaml:8: playerLevelType 4 must need more XP than level 3, which needs 130"},
+        {"tables/merchants.yaml", "resourceId: 3, cost: {resourceId: 1, amount: 3}",
+         "resourceId: 5, cost: {resourceId: 1, amount: 3}",
+         "tables/merchants.yaml:10: merchantType 1 lists resourceType 5 twice under stockItem, here and at "
+         "tables/merchants.yaml:8; keep one row"},
+        {"tables/merchants.yaml", "resourceId: 9, cost", "resourceId: 6, cost",
+         "tables/merchants.yaml:16: merchantType 1 lists resourceType 6 twice under acceptedItem, here and at "
+         "tables/merchants.yaml:12; keep one row"},
         {"tables/serverRules.yaml", "startingStickerIds: [1]", "startingStickerIds: [9]",
          "tables/serverRules.yaml:6: The server's rules file names the unknown stickerType 9" + Unknown("stickerType")},
         {"tables/balancing.yaml", "Type: characterType", "Type: chapterType",

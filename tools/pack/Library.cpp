@@ -1,5 +1,6 @@
 #include "pack/Library.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Strings.h"
@@ -13,6 +14,9 @@ namespace {
 
 using Engine::AssetKind;
 using Engine::Data;
+
+/// Thrown by an asset placed from a template whose own fault has been said.
+struct OfAFailedTemplate {};
 
 /// "signs.large/exit.png" is the asset "signs/exit" in the variant "large".
 std::pair<std::string, std::string> NameAndVariant(const std::string& file) {
@@ -30,10 +34,28 @@ std::pair<std::string, std::string> NameAndVariant(const std::string& file) {
 }  // namespace
 
 Library::Library(const Files& sources, const AssetKinds& kinds) {
-    for (const auto& [file, bytes] : sources) ReadFile(file, sources, kinds);
-    for (const Data& path : _guidPaths) Named(path);
+    for (const auto& [file, bytes] : sources) {
+        _fileNames.insert(NameAndVariant(file).first);
+        ReadFile(file, sources, kinds);
+    }
+    // A missing name or template is said for each place, and for each asset that one of them stops.
+    std::vector<std::string> faults;
+    const auto collect = [&](const auto& step) {
+        try {
+            step();
+        } catch (const OfAFailedTemplate&) {
+        } catch (const Engine::ContentError& error) {
+            if (std::ranges::count(faults, error.what()) == 0) faults.emplace_back(error.what());
+        }
+    };
+    for (const Data& path : _guidPaths) collect([&] { Named(path); });
     _progress.resize(_assets.size());
-    for (std::size_t i = 0; i < _assets.size(); ++i) Expand(i);
+    for (std::size_t i = 0; i < _assets.size(); ++i) {
+        collect([&] { Expand(i); });
+        // Those on the way to the fault stay unexpanded, and those placed from them are not said again.
+        std::ranges::replace(_progress, Progress::Expanding, Progress::Failed);
+    }
+    if (!faults.empty()) throw Engine::ContentError(Engine::Join(faults, "\n"));
     Bake(*this, kinds);
     Check(*this);
 }
@@ -110,12 +132,24 @@ const SourceAsset& Library::Named(const Data& path) const {
     if (found != _indexByName.end() && found->first == path.AsText()) return _assets[found->second];
     std::vector<std::string> names;
     for (const auto& [name, index] : _indexByName) names.push_back(name);
-    path.Fail("no asset is named '" + path.AsText() + "'" + Engine::SuggestNearest(path.AsText(), names));
+    const std::string nearest = Engine::SuggestNearest(path.AsText(), names);
+    path.Fail("no asset is named '" + path.AsText() + "'" +
+              (nearest.empty() ? AdviceOnMissing(path.AsText()) : nearest));
+}
+
+std::string Library::AdviceOnMissing(const std::string& name) const {
+    const std::string file = name.substr(0, name.find('#'));
+    const auto inFile = _indexByName.lower_bound(file + "#");
+    const bool isOfAFile =
+        _fileNames.contains(file) || (inFile != _indexByName.end() && inFile->first.starts_with(file + "#"));
+    return (isOfAFile ? ": " : ": there is no file " + file + ".* in the content or its art; ") +
+           "name an asset that exists, or add it";
 }
 
 void Library::Expand(std::size_t index) {
     Engine::PackedAsset& packed = _assets[index].packed;
     if (packed.kind == AssetKind::DataAsset || _progress[index] == Progress::Expanded) return;
+    if (_progress[index] == Progress::Failed) throw OfAFailedTemplate();
     _progress[index] = Progress::Expanding;
     const TemplateSource templates = [this](const Data& path) -> const Data& {
         const SourceAsset& source = Named(path);

@@ -36,7 +36,7 @@ public:
     Engine::PackedBundle AsOneBundle() const;
 
 private:
-    enum class Progress { Written, Expanding, Expanded };
+    enum class Progress { Written, Expanding, Expanded, Failed };
 
     void ReadFile(const std::string& file, const Files& sources, const AssetKinds& kinds);
     /// False unless the document is a list file.
@@ -44,10 +44,15 @@ private:
     void ReadYaml(const std::string& name, const std::string& variant, const Engine::Data& document);
     void Add(Engine::PackedAsset packed, const std::string& variant);
     void Expand(std::size_t index);
+    /// What to do about a name that no asset has and none comes close to; names the file that would give it, where
+    /// the name is that of a file and there is none.
+    std::string AdviceOnMissing(const std::string& name) const;
 
     std::vector<SourceAsset> _assets;
     std::vector<Progress> _progress;
     std::multimap<std::string, std::size_t> _indexByName;
+    /// The name that each source file gives, with or without an asset of that name.
+    std::set<std::string> _fileNames;
     std::vector<Engine::Data> _guidPaths;
     std::map<std::string, std::vector<Engine::Data>> _lists;
 };

@@ -12,6 +12,13 @@ using Engine::Data;
 constexpr const char* kRemove = "!remove";
 constexpr int kDeepestNesting = 150;
 
+/// A flow error comes of an unclosed flow, or of a text with a sign that ends or splits one.
+std::string HintFor(const std::string& error) {
+    const bool isOfAFlow = error == YAML::ErrorMsg::END_OF_MAP_FLOW || error == YAML::ErrorMsg::END_OF_SEQ_FLOW ||
+                           error == YAML::ErrorMsg::FLOW_END;
+    return isOfAFlow ? "; close each { and [, and quote a text that has a comma, a colon, brackets or braces" : "";
+}
+
 struct Converter {
     std::shared_ptr<const std::string> file;
     std::vector<Data>& guidPaths;
@@ -69,7 +76,7 @@ Data ParseYaml(const std::string& file, const std::string& text, std::vector<Dat
     try {
         return converter.Convert(YAML::Load(text), YAML::Mark(), 0);
     } catch (const YAML::Exception& error) {
-        converter.At(error.mark).Fail(error.msg);
+        converter.At(error.mark).Fail(error.msg + HintFor(error.msg));
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <set>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 
 #include "content/api/IBalancingService.h"
+#include "engine/core/Origins.h"
 
 namespace Engine {
 class TypeRegistry;
@@ -31,14 +33,6 @@ public:
 
     bool IsAssetValid(std::string& error) const;
 
-    /// Refuses an id that content wrote and the table of `TRecord` lacks. An id left out, as a template leaves it to
-    /// each placement, passes, and so does content without that table.
-    template <class TRecord>
-    static void RefuseUnknownRow(const Engine::ContentCheck& check, const int& id) {
-        RefuseUnknownRow(check, typeid(TRecord), id);
-    }
-    static void RefuseUnknownRow(const Engine::ContentCheck& check, const std::type_info& recordClass, const int& id);
-
     /// The table of the first entry of that name, if any. Throws when that entry's asset is no table.
     static Engine::Ref<IBalancingIdList> GetBalancingIdListForType(const std::vector<BalancingTypeDataEntry>& entries,
                                                                    const std::string& typeName);
@@ -54,6 +48,28 @@ private:
     std::unordered_map<std::type_index, Engine::Ref<IBalancingIdList>> _cacheByType;
     std::unordered_map<std::type_index, RecordsById> _cacheByTypeAndId;
 };
+
+/// For the check of an asset that names a row by its id: fails where `id` was written unless the content's table of
+/// `recordClass` has that row. Content without such a table passes.
+void RequireRow(const Engine::ContentCheck& check, const std::type_info& recordClass, const int& id,
+                std::string_view whatToDo = "use the id of one of its rows");
+
+template <class TRecord>
+void RequireRow(const Engine::ContentCheck& check, const int& id) {
+    RequireRow(check, typeid(TRecord), id);
+}
+
+/// For a list of ids, of which each may be left out.
+template <class TRecord>
+void RequireRows(const Engine::ContentCheck& check, const std::vector<int>& ids) {
+    for (const int& id : ids) RequireRow(check, typeid(TRecord), id, "use the id of one of its rows, or leave it out");
+}
+
+/// For a field of a component, which a template may leave for each object placed from it to give.
+template <class TRecord>
+void RequireRowIfWritten(const Engine::ContentCheck& check, const int& id) {
+    if (Engine::OriginOf(id).file) RequireRow(check, typeid(TRecord), id);
+}
 
 /// The container, the constants, and every table and record class.
 void RegisterBalancingTableTypes(Engine::TypeRegistry& types);

@@ -1,12 +1,9 @@
 #include "content/api/ABalancingAsset.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "app/api/Log.h"
 #include "content/api/BalancingDataContainer.h"
-#include "engine/core/Origins.h"
 
 namespace VEK::Pelora::Balancing {
 
@@ -34,19 +31,7 @@ void ABalancingAsset::CheckRowExists(ContentCheck& check) const {
         return typeid(other) == typeid(*this) && other.Id() == _id;
     };
     if (std::ranges::none_of(check.All<ABalancingAsset>(), isFoundById)) return;
-    for (const Ref<BalancingDataContainer>& tables : check.All<BalancingDataContainer>()) {
-        const Ref<IBalancingIdList> table = tables->FindTable(RecordClass());
-        if (!table || std::ranges::any_of(table->AllBalancingElements(),
-                                          [this](const Ref<IBalancingId>& row) { return row->Id() == _id; })) {
-            continue;
-        }
-        const std::string fault =
-            fmt::format("the table {0} has no row with the id {1}; give this the id of one of its rows, or remove it",
-                        table.As<DataAsset>()->Name(), _id);
-        const Origin at = OriginOf(_id);
-        if (!at.file) check.Fail(fault);
-        at.Fail(fault);
-    }
+    RequireRow(check, RecordClass(), _id, "give this the id of one of its rows, or remove it");
 }
 
 }  // namespace VEK::Pelora::Balancing

@@ -36,7 +36,7 @@ void CharacterBalancingAsset::PreferredLocationPerScene::Describe(Type<Preferred
         .Field("AnimationState", &PreferredLocationPerScene::AnimationState)
         .Check([](const PreferredLocationPerScene& entry, const ContentCheck& check) {
             // Placement matches the scene being entered by this id; an unknown one never matches.
-            BalancingDataContainer::RefuseUnknownRow<sceneType>(check, entry.SceneId);
+            RequireRowIfWritten<sceneType>(check, entry.SceneId);
         });
 }
 

@@ -42,7 +42,7 @@ void QuestBalancingAsset::SceneToSceneObjectToSpawn::Describe(Type<SceneToSceneO
         .Field("SpawnWhenQuestBecomesActive", &SceneToSceneObjectToSpawn::SpawnWhenQuestBecomesActive)
         .Check([](const SceneToSceneObjectToSpawn& spawn, const ContentCheck& check) {
             // Spawned only in the scene of this id; an unknown one never spawns.
-            BalancingDataContainer::RefuseUnknownRow<sceneType>(check, spawn.SceneId);
+            RequireRowIfWritten<sceneType>(check, spawn.SceneId);
         });
 }
 

@@ -27,10 +27,10 @@ void QuestTaskBalancingAsset::Describe(Type<QuestTaskBalancingAsset>& type) {
 void QuestTaskBalancingAsset::CheckCharactersExist(ContentCheck& check) const {
     // The character is placed and offers its conversations by this id; an unknown one fails the scene's NPC placement.
     for (const CharacterLocation& location : _characterLocations) {
-        BalancingDataContainer::RefuseUnknownRow<characterType>(check, location.CharacterId);
+        RequireRowIfWritten<characterType>(check, location.CharacterId);
     }
     for (const CharacterToConversation& conversation : _conversationsWhenTaskIsActive) {
-        BalancingDataContainer::RefuseUnknownRow<characterType>(check, conversation.CharacterId);
+        RequireRowIfWritten<characterType>(check, conversation.CharacterId);
     }
 }
 

@@ -53,22 +53,6 @@ Ref<IBalancingIdList> BalancingDataContainer::FindTable(const std::type_info& re
     return table;
 }
 
-void BalancingDataContainer::RefuseUnknownRow(const Engine::ContentCheck& check, const std::type_info& recordClass,
-                                              const int& id) {
-    const Engine::Origin at = Engine::OriginOf(id);
-    if (!at.file) return;
-    for (const Ref<BalancingDataContainer>& tables : check.All<BalancingDataContainer>()) {
-        const Ref<IBalancingIdList> table = tables->FindTable(recordClass);
-        if (!table || std::ranges::any_of(table->AllBalancingElements(),
-                                          [id](const Ref<IBalancingId>& row) { return row->Id() == id; })) {
-            continue;
-        }
-        const std::string fault = fmt::format("the table {0} has no row with the id {1}; use the id of one of its rows",
-                                              table.As<Engine::DataAsset>()->Name(), id);
-        at.Fail(fault);
-    }
-}
-
 Ref<IBalancingIdList> BalancingDataContainer::GetBalancingIdListForType(
     const std::vector<BalancingTypeDataEntry>& entries, const std::string& typeName) {
     const auto entry = std::ranges::find(entries, typeName, &BalancingTypeDataEntry::Type);
@@ -91,6 +75,22 @@ bool BalancingDataContainer::IsAssetValid(std::string& error) const {
     std::set<std::string> seen;
     for (const BalancingTypeDataEntry& entry : _dataEntries) error += FaultOf(entry, seen);
     return error.empty();
+}
+
+void RequireRow(const Engine::ContentCheck& check, const std::type_info& recordClass, const int& id,
+                std::string_view whatToDo) {
+    for (const Ref<BalancingDataContainer>& tables : check.All<BalancingDataContainer>()) {
+        const Ref<IBalancingIdList> table = tables->FindTable(recordClass);
+        if (!table || std::ranges::any_of(table->AllBalancingElements(),
+                                          [id](const Ref<IBalancingId>& row) { return row->Id() == id; })) {
+            continue;
+        }
+        const std::string fault = fmt::format("the table {0} has no row with the id {1}; {2}",
+                                              table.As<Engine::DataAsset>()->Name(), id, whatToDo);
+        const Engine::Origin at = Engine::OriginOf(id);
+        if (!at.file) check.Fail(fault);
+        at.Fail(fault);
+    }
 }
 
 }  // namespace VEK::Pelora::Balancing

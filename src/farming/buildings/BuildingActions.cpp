@@ -1,6 +1,7 @@
 #include "farming/buildings/BuildingActions.h"
 
 #include "app/api/Log.h"
+#include "content/api/BalancingDataContainer.h"
 #include "content/api/BalancingRecords.h"
 #include "content/api/IBalancingService.h"
 #include "engine/core/Type.h"
@@ -82,7 +83,11 @@ void MonoInteractableBuildingUpgradeAction::Describe(Type<MonoInteractableBuildi
     type.Base<AMonoInteractableBuildingAction>()
         .Field("_buildingUpgradeDialogRef", &MonoInteractableBuildingUpgradeAction::_buildingUpgradeDialogRef)
         .Field("_unlockedModelRefs", &MonoInteractableBuildingUpgradeAction::_unlockedModelRefs)
-        .Field("_requiredStickerId", &MonoInteractableBuildingUpgradeAction::_requiredStickerId);
+        .Field("_requiredStickerId", &MonoInteractableBuildingUpgradeAction::_requiredStickerId)
+        .Check([](const MonoInteractableBuildingUpgradeAction& action, ContentCheck& check) {
+            // 0 or less requires no sticker.
+            if (action._requiredStickerId > 0) RequireRow<stickerType>(check, action._requiredStickerId);
+        });
 }
 
 bool MonoInteractableBuildingUpgradeAction::IsSelectedAndUnlocked() const {

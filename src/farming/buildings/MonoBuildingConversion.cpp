@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "content/api/BalancingDataContainer.h"
-#include "content/api/BalancingRecords.h"
 #include "engine/core/Type.h"
 #include "engine/entities/EntityWorld.h"
 #include "engine/graphs/GraphOwner.h"
@@ -11,7 +10,11 @@
 namespace VEK::Pelora {
 
 void BuildingFeature::Describe(Type<BuildingFeature>& type) {
-    type.Field("BalancingId", &BuildingFeature::BalancingId).Field("Level", &BuildingFeature::Level);
+    type.Field("BalancingId", &BuildingFeature::BalancingId)
+        .Field("Level", &BuildingFeature::Level)
+        .Check([](const BuildingFeature& feature, ContentCheck& check) {
+            RequireRowIfWritten<buildingFeatureType>(check, feature.BalancingId);
+        });
 }
 
 void MonoBuildingConversion::Describe(Type<MonoBuildingConversion>& type) {
@@ -21,12 +24,8 @@ void MonoBuildingConversion::Describe(Type<MonoBuildingConversion>& type) {
         .Field("_unlockedModelRefs", &MonoBuildingConversion::_unlockedModelRefs)
         .Field("_runGraphWhenUpgraded", &MonoBuildingConversion::_runGraphWhenUpgraded)
         .Field("_shouldEnableGraphBeforeRun", &MonoBuildingConversion::_shouldEnableGraphBeforeRun)
-        .Check([](const MonoBuildingConversion& building, const ContentCheck& check) {
-            // The building's actions and dialogs look its record and presentation up by these ids.
-            Balancing::BalancingDataContainer::RefuseUnknownRow<buildingType>(check, building._buildingId);
-            for (const BuildingFeature& feature : building._features) {
-                Balancing::BalancingDataContainer::RefuseUnknownRow<buildingFeatureType>(check, feature.BalancingId);
-            }
+        .Check([](const MonoBuildingConversion& conversion, ContentCheck& check) {
+            RequireRowIfWritten<buildingType>(check, conversion._buildingId);
         });
 }
 

@@ -1,7 +1,6 @@
 #include "farming/fields/MonoFarmFieldSpot.h"
 
 #include "content/api/BalancingDataContainer.h"
-#include "content/api/BalancingRecords.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Type.h"
 #include "engine/entities/EntityWorld.h"
@@ -23,8 +22,8 @@ void MonoFarmFieldSpot::Describe(Type<MonoFarmFieldSpot>& type) {
         .Field("_waterFieldRef", &MonoFarmFieldSpot::_waterFieldRef)
         .Field("_waterAudio", &MonoFarmFieldSpot::_waterAudio)
         .Field("_graphOwnerWhenFinished", &MonoFarmFieldSpot::_graphOwnerWhenFinished)
-        .Check([](const MonoFarmFieldSpot& field, const ContentCheck& check) {
-            Balancing::BalancingDataContainer::RefuseUnknownRow<fieldSpotType>(check, field._balancingFieldSpotId);
+        .Check([](const MonoFarmFieldSpot& spot, ContentCheck& check) {
+            RequireRowIfWritten<fieldSpotType>(check, spot._balancingFieldSpotId);
         });
 }
 

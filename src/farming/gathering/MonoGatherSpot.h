@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/api/BalancingDataContainer.h"
 #include "engine/entities/Conversion.h"
 #include "farming/gathering/GatherRecords.h"
 #include "presentation/api/AudioAssetReference.h"
@@ -26,7 +27,10 @@ public:
             .Field("_gatheringItemDropSound", &T::_gatheringItemDropSound)
             .Field("_gatheringSpecialItemDropSound", &T::_gatheringSpecialItemDropSound)
             .Field("_visualOverride", &T::_visualOverride)
-            .Field("_gatherSpotId", &T::_gatherSpotId);
+            .Field("_gatherSpotId", &T::_gatherSpotId)
+            .Check([](const T& spot, ContentCheck& check) {
+                RequireRowIfWritten<gatherGroupType>(check, spot._balancingGatherGroupId);
+            });
     }
 
     int BalancingGatherGroupId() const { return _balancingGatherGroupId; }

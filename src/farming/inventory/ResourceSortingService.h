@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "app/api/AssetCallbacks.h"
+#include "content/api/BalancingDataContainer.h"
 #include "engine/scene/DataAsset.h"
 #include "farming/api/IResourceSortingService.h"
 
@@ -13,7 +14,10 @@ class ResourceSortingService final : public DataAsset,
 public:
     static void Describe(Type<ResourceSortingService>& type) {
         type.Field("_resourceIdsInOrder", &ResourceSortingService::_resourceIdsInOrder)
-            .Check(&ResourceSortingService::Validate);
+            .Check(&ResourceSortingService::Validate)
+            .Check([](const ResourceSortingService& service, ContentCheck& check) {
+                RequireRows<resourceType>(check, service._resourceIdsInOrder);
+            });
     }
 
     int ResourceCount() const override { return static_cast<int>(_resourceIdsInOrder.size()); }
@@ -27,7 +31,7 @@ public:
         return index < ResourceCount() ? _resourceIdsInOrder.at(index) : kInvalidResourceId;
     }
 
-    /// Any list will do: a resource that it lacks comes first.
+    /// A resource that the list lacks comes first.
     bool IsAssetValid(std::string&) override { return true; }
 
 private:

@@ -2,7 +2,6 @@
 
 #include "app/api/Toolbox.h"
 #include "content/api/BalancingDataContainer.h"
-#include "content/api/BalancingRecords.h"
 #include "content/api/IBalancingService.h"
 #include "engine/graphs/GraphOwner.h"
 #include "farming/api/IRequirementService.h"
@@ -12,8 +11,8 @@ namespace VEK::Pelora {
 void MonoTreasureSpot::Describe(Type<MonoTreasureSpot>& type) {
     type.Field("_balancingTreasureId", &MonoTreasureSpot::_balancingTreasureId)
         .Field("_modelGuid", &MonoTreasureSpot::_modelGuid)
-        .Check([](const MonoTreasureSpot& spot, const ContentCheck& check) {
-            Balancing::BalancingDataContainer::RefuseUnknownRow<treasureType>(check, spot._balancingTreasureId);
+        .Check([](const MonoTreasureSpot& spot, ContentCheck& check) {
+            RequireRowIfWritten<treasureType>(check, spot._balancingTreasureId);
         });
 }
 

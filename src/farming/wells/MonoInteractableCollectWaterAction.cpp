@@ -2,6 +2,7 @@
 
 #include "app/api/ITimeService.h"
 #include "app/api/Log.h"
+#include "content/api/BalancingDataContainer.h"
 #include "content/api/IAssetsLoader.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Type.h"
@@ -25,7 +26,10 @@ void MonoInteractableCollectWaterAction::Describe(Type<MonoInteractableCollectWa
         .Field("_wellEmptyLocaKey", &MonoInteractableCollectWaterAction::_wellEmptyLocaKey)
         .Field("_floatingTextOffset", &MonoInteractableCollectWaterAction::_floatingTextOffset)
         .Field("_collectAnimation", &MonoInteractableCollectWaterAction::_collectAnimation)
-        .Field("_animationEventAudioList", &MonoInteractableCollectWaterAction::_animationEventAudioList);
+        .Field("_animationEventAudioList", &MonoInteractableCollectWaterAction::_animationEventAudioList)
+        .Check([](const MonoInteractableCollectWaterAction& action, ContentCheck& check) {
+            RequireRowIfWritten<resourceType>(check, action._waterResourceId);
+        });
 }
 
 auto MonoInteractableCollectWaterAction::GetExecutionState() -> ActionExecutionState {

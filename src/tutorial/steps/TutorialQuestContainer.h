@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/api/Pelora.h"
+#include "content/api/BalancingDataContainer.h"
 #include "engine/scene/DataAsset.h"
 
 namespace VEK::Pelora {
@@ -11,7 +12,10 @@ namespace VEK::Pelora {
 class TutorialQuestContainer : public DataAsset {
 public:
     static void Describe(Type<TutorialQuestContainer>& type) {
-        type.Field("_tutorialQuestIds", &TutorialQuestContainer::_tutorialQuestIds);
+        type.Field("_tutorialQuestIds", &TutorialQuestContainer::_tutorialQuestIds)
+            .Check([](const TutorialQuestContainer& container, ContentCheck& check) {
+                RequireRows<questType>(check, container._tutorialQuestIds);
+            });
     }
 
     const std::vector<int>& TutorialQuestIds() const { return _tutorialQuestIds; }

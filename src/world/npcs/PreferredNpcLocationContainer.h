@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/api/AssetCallbacks.h"
+#include "content/api/BalancingDataContainer.h"
 #include "engine/scene/DataAsset.h"
 
 namespace VEK::Pelora {
@@ -14,7 +15,11 @@ public:
     struct SceneIdToCharacterId {
         static void Describe(Type<SceneIdToCharacterId>& type) {
             type.Field("SceneId", &SceneIdToCharacterId::SceneId)
-                .Field("CharacterIds", &SceneIdToCharacterId::CharacterIds);
+                .Field("CharacterIds", &SceneIdToCharacterId::CharacterIds)
+                .Check([](const SceneIdToCharacterId& entry, ContentCheck& check) {
+                    RequireRow<sceneType>(check, entry.SceneId);
+                    RequireRows<characterType>(check, entry.CharacterIds);
+                });
         }
 
         int SceneId = 0;

@@ -80,7 +80,7 @@ TEST_F(PresentationChecks, EveryRowThatIsPresentedHasItsAssetAndEveryAssetItsRow
     }
 }
 
-TEST_F(PresentationChecks, WhatIsFoundByIdNamesARowThatExists) {
+TEST_F(PresentationChecks, AnIdThatContentGivesNamesARow) {
     Pack::Files content = kContent;
     content["tables/balancing.yaml"] +=
         "  - {Type: treasureType, Data: tables/treasures}\n  - {Type: fieldSpotType, Data: tables/fieldSpots}\n"
@@ -109,6 +109,13 @@ template:
     - {name: Field, MonoFarmFieldSpot: {_balancingFieldSpotId: 1}}
     - {name: Well, MonoBuildingConversion: {_buildingId: 1, _features: [{BalancingId: 1}]}}
 )";
+    content["tables/balancing.yaml"] += "  - {Type: gatherGroupType, Data: tables/gatherGroups}\n";
+    content["tables/gatherGroups.yaml"] = "{asset: gatherGroupsTypeSO, gatherGroup: [{id: 1, name: woods}]}";
+    content["order.yaml"] = "asset: ResourceSortingService\n_resourceIdsInOrder: [2, 1]\n";
+    content["tutorial.yaml"] = "{asset: TutorialQuestContainer, _tutorialQuestIds: [1]}";
+    // The template leaves the group to each spot placed from it.
+    content["spot.yaml"] = "template:\n  MonoGatherSpot: {_gatherSpotId: 7}\n";
+    content["woods.yaml"] = "scene:\n  - from: spot\n    MonoGatherSpot: {_balancingGatherGroupId: 1}\n";
     EXPECT_NO_THROW(Pack::PackContent(content));
     const struct {
         const char *file, *written, *mistake, *error;
@@ -127,6 +134,12 @@ template:
          "presentation.yaml:13: the table scenes has no row with the id 3; use the id of one of its rows"},
         {"presentation.yaml", "_spawnWhenQuestIsActive: [{SceneId: 1}]", "_spawnWhenQuestIsActive: [{SceneId: 4}]",
          "presentation.yaml:14: the table scenes has no row with the id 4; use the id of one of its rows"},
+        {"order.yaml", "[2, 1]", "[2, 1, 3]",
+         "order.yaml:2: the table resources has no row with the id 3; use the id of one of its rows, or leave it out"},
+        {"tutorial.yaml", "[1]", "[3]",
+         "tutorial.yaml:1: the table quests has no row with the id 3; use the id of one of its rows, or leave it out"},
+        {"woods.yaml", "_balancingGatherGroupId: 1", "_balancingGatherGroupId: 4",
+         "woods.yaml:3: the table gatherGroups has no row with the id 4; use the id of one of its rows"},
     };
     for (const auto& fault : faults) {
         Pack::Files sources = content;

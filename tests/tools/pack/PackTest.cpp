@@ -85,6 +85,12 @@ TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
         {"Belll:", "unknown type 'Belll'; did you mean 'Bell'?"},
         {"Bell: {motto: words/moto}", "no asset is named 'words/moto'; did you mean 'words/motto'?"},
         {"Bell: {guid: !guid frist}", "no asset is named 'frist'; did you mean 'first'?"},
+        {"Bell: {motto: sounds/gong}",
+         "no asset is named 'sounds/gong': there is no file sounds/gong.* in the content or its art; name an asset "
+         "that exists, or add it"},
+        {"Bell: {motto: bundles}", "no asset is named 'bundles': name an asset that exists, or add it"},
+        {"Bell: {motto: things/tower#Gong}",
+         "no asset is named 'things/tower#Gong': name an asset that exists, or add it"},
         {"Bell: {guid: things/bell}", "this field takes a text; write '!guid things/bell', or put the name in quotes"},
         {"Bell: {rope: ^Bat}", "no object is named 'Bat'; did you mean 'Bad'?"},
         {"Bell: {onPull: ^self:Rinng}", "'Bad' has no operation 'Rinng'; did you mean 'Ring'?"},
@@ -94,6 +100,11 @@ TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
         {"postion: [0, 0, 0]", "an object has no 'postion'; did you mean 'position'?"},
         {"from: things/bad", "'things/bad' is placed inside itself"},
         {"name: Twice", "'name' is written twice"},
+        {"Bell: {motto: Ring: now}",
+         "end of map flow not found; close each { and [, and quote a text that has a comma, a colon, brackets or "
+         "braces"},
+        {"children: [{name: A], B}",
+         "illegal flow end; close each { and [, and quote a text that has a comma, a colon, brackets or braces"},
     };
     for (const auto& [line, message] : cases) {
         Pack::Files faulty = sources;
@@ -101,6 +112,24 @@ TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
         EXPECT_THAT([&] { Pack::PackContent(faulty); },
                     testing::ThrowsMessage<ContentError>(testing::StrEq(std::string("things/bad.yaml:3: ") + message)));
     }
+}
+
+TEST_F(PackTest, EveryMissingTemplateIsSaidOnceAtItsPlace) {
+    Pack::Files faulty = sources;
+    faulty["things/stages.yaml"] = R"(assets:
+  one: {template: {from: art/stage1}}
+  two: {template: {from: art/stage2}}
+  three: {template: {from: things/stages#two}}
+  four: {template: {from: things/bell}}
+)";
+    const auto missing = [](const std::string& name) {
+        return "no asset is named '" + name + "': there is no file " + name +
+               ".* in the content or its art; name an asset that exists, or add it";
+    };
+    EXPECT_THAT(
+        [&] { Pack::PackContent(faulty); },
+        testing::ThrowsMessage<ContentError>(testing::StrEq("things/stages.yaml:2: " + missing("art/stage1") +
+                                                            "\nthings/stages.yaml:3: " + missing("art/stage2"))));
 }
 
 TEST_F(PackTest, AnAssetNamedTwiceIsRefusedAtBothPlaces) {

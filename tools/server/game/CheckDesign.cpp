@@ -1,5 +1,7 @@
 #include "server/game/Design.h"
 
+#include <map>
+
 #include "engine/core/Strings.h"
 
 namespace VEK::Pelora::LocalServer {
@@ -175,11 +177,22 @@ private:
         }
     }
 
+    /// A trade names only the resource, and the server takes the first row of it: a second row would be shown with its
+    /// own price and limit, and neither would hold.
     void Check(const merchantType& merchant) const {
-        for (const auto* lines : {&merchant.stockItem, &merchant.acceptedItem}) {
+        const std::pair<const char*, const std::vector<itemTradeType>*> lists[] = {
+            {"stockItem", &merchant.stockItem}, {"acceptedItem", &merchant.acceptedItem}};
+        for (const auto& [listName, lines] : lists) {
+            std::map<int, const itemTradeType*> rowOf;
             for (const itemTradeType& line : *lines) {
                 Known(_design.resources, line.resourceId, line);
                 Known(_design.resources, line.cost.resourceId, line.cost, line);
+                const auto [first, isNew] = rowOf.emplace(line.resourceId, &line);
+                const std::string firstPlace = Engine::OriginOf(*first->second).Where();
+                Expect(isNew,
+                       fmt::format("lists {} {} twice under {}{}; keep one row", Engine::TypeNameOf<resourceType>(),
+                                   line.resourceId, listName, firstPlace.empty() ? "" : ", here and at " + firstPlace),
+                       line);
             }
         }
     }
