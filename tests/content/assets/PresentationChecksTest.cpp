@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <span>
 
 #include "client/GameTypes.h"
 #include "pack/Bundling.h"
@@ -42,6 +43,23 @@ assets:
      "_allQuestTaskBalancingAssets: [presentation#talk]\n"},
 };
 
+/// One mistake: in `file`, `written` becomes `mistake`, which the packer refuses with `error`.
+struct Fault {
+    const char *file, *written, *mistake, *error;
+};
+
+/// Packs `content` with each mistake made alone.
+void ExpectRefused(const Pack::Files& content, std::span<const Fault> faults) {
+    for (const Fault& fault : faults) {
+        Pack::Files sources = content;
+        std::string& text = sources.at(fault.file);
+        text.replace(text.find(fault.written), std::strlen(fault.written), fault.mistake);
+        EXPECT_THAT([&] { Pack::PackContent(sources); },
+                    testing::ThrowsMessage<ContentError>(testing::StrEq(fault.error)))
+            << fault.mistake;
+    }
+}
+
 class PresentationChecks : public Testing::EngineTest {
 protected:
     PresentationChecks() { RegisterGameTypes(TypeRegistry::Get()); }
@@ -49,9 +67,7 @@ protected:
 
 TEST_F(PresentationChecks, EveryRowThatIsPresentedHasItsAssetAndEveryAssetItsRow) {
     EXPECT_NO_THROW(Pack::PackContent(kContent));
-    const struct {
-        const char *file, *written, *mistake, *error;
-    } faults[] = {
+    const Fault faults[] = {
         {"presentation.yaml", "  welcome:", "  ghost: {asset: ResourceBalancingAsset, _id: 9}\n  welcome:",
          "presentation.yaml:6: the table resources has no row with the id 9; give this the id of one of its rows, or "
          "remove it"},
@@ -70,14 +86,7 @@ TEST_F(PresentationChecks, EveryRowThatIsPresentedHasItsAssetAndEveryAssetItsRow
          "_conversationsWhenTaskIsActive: [{CharacterId: 7}]",
          "presentation.yaml:9: the table characters has no row with the id 7; use the id of one of its rows"},
     };
-    for (const auto& fault : faults) {
-        Pack::Files sources = kContent;
-        std::string& text = sources.at(fault.file);
-        text.replace(text.find(fault.written), std::strlen(fault.written), fault.mistake);
-        EXPECT_THAT([&] { Pack::PackContent(sources); },
-                    testing::ThrowsMessage<ContentError>(testing::StrEq(fault.error)))
-            << fault.mistake;
-    }
+    ExpectRefused(kContent, faults);
 }
 
 TEST_F(PresentationChecks, AnIdThatContentGivesNamesARow) {
@@ -117,9 +126,7 @@ template:
     content["spot.yaml"] = "template:\n  MonoGatherSpot: {_gatherSpotId: 7}\n";
     content["woods.yaml"] = "scene:\n  - from: spot\n    MonoGatherSpot: {_balancingGatherGroupId: 1}\n";
     EXPECT_NO_THROW(Pack::PackContent(content));
-    const struct {
-        const char *file, *written, *mistake, *error;
-    } faults[] = {
+    const Fault faults[] = {
         {"spots.yaml", "_balancingTreasureId: 1", "_balancingTreasureId: 9",
          "spots.yaml:5: the table treasures has no row with the id 9; use the id of one of its rows"},
         {"spots.yaml", "_balancingFieldSpotId: 1", "_balancingFieldSpotId: 0",
@@ -141,14 +148,7 @@ template:
         {"woods.yaml", "_balancingGatherGroupId: 1", "_balancingGatherGroupId: 4",
          "woods.yaml:3: the table gatherGroups has no row with the id 4; use the id of one of its rows"},
     };
-    for (const auto& fault : faults) {
-        Pack::Files sources = content;
-        std::string& text = sources.at(fault.file);
-        text.replace(text.find(fault.written), std::strlen(fault.written), fault.mistake);
-        EXPECT_THAT([&] { Pack::PackContent(sources); },
-                    testing::ThrowsMessage<ContentError>(testing::StrEq(fault.error)))
-            << fault.mistake;
-    }
+    ExpectRefused(content, faults);
 }
 
 }  // namespace
