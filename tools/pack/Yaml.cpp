@@ -12,11 +12,17 @@ using Engine::Data;
 constexpr const char* kRemove = "!remove";
 constexpr int kDeepestNesting = 150;
 
-/// A flow error comes of an unclosed flow, or of a text with a sign that ends or splits one.
+/// A flow error comes of an unclosed flow, or of a text with a sign that ends or splits one; an unended block map or
+/// list, of a line indented unlike the others of its block.
 std::string HintFor(const std::string& error) {
-    const bool isOfAFlow = error == YAML::ErrorMsg::END_OF_MAP_FLOW || error == YAML::ErrorMsg::END_OF_SEQ_FLOW ||
-                           error == YAML::ErrorMsg::FLOW_END;
-    return isOfAFlow ? "; close each { and [, and quote a text that has a comma, a colon, brackets or braces" : "";
+    if (error == YAML::ErrorMsg::END_OF_MAP_FLOW || error == YAML::ErrorMsg::END_OF_SEQ_FLOW ||
+        error == YAML::ErrorMsg::FLOW_END) {
+        return "; close each { and [, and quote a text that has a comma, a colon, brackets or braces";
+    }
+    if (error == YAML::ErrorMsg::END_OF_MAP || error == YAML::ErrorMsg::END_OF_SEQ) {
+        return "; indent each line of a map or list as the others";
+    }
+    return "";
 }
 
 struct Converter {

@@ -105,6 +105,7 @@ TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
          "braces"},
         {"children: [{name: A], B}",
          "illegal flow end; close each { and [, and quote a text that has a comma, a colon, brackets or braces"},
+        {"- A", "end of map not found; indent each line of a map or list as the others"},
     };
     for (const auto& [line, message] : cases) {
         Pack::Files faulty = sources;
