@@ -1,4 +1,5 @@
 #include <functional>
+#include <span>
 
 #include "UiTest.h"
 #include "engine/input/Input.h"
@@ -128,22 +129,44 @@ TEST_F(UiTest, TextInputsEditWholeCharacters) {
     EXPECT_THAT(Ui::VisibleTexts(), ElementsAre("Jörg", "25"));
 }
 
-TEST_F(UiTest, CtrlAAndADoubleClickSelectTheWholeTextForWhatComesNext) {
-    Show(R"(
+/// A gesture on a field that holds "Jörg" (Name, at most five letters) or "1" (Amount, digits only), what is typed
+/// next, and the text that results.
+struct SelectionCase {
+    const char* field;
+    std::function<void()> gesture;
+    std::string typed;
+    std::string result;
+};
+
+class TextSelectionTest : public UiTest {
+protected:
+    void ShowTwoFields() {
+        Show(R"(
 - {name: Name, UiRect: [400, 80], TextInput: {maxLength: 5}}
 - {name: Amount, UiRect: {anchor: Top, size: [400, 80]}, TextInput: {digitsOnly: true}}
 )");
+    }
+
+    void TypeAfterEach(std::span<const SelectionCase> cases) {
+        for (const auto& [field, gesture, typed, result] : cases) {
+            const auto input = Get<TextInput>(field);
+            input->EndEditing();
+            input->SetText(std::string_view(field) == "Name" ? "Jörg" : "1");
+            gesture();
+            if (!typed.empty()) hands.Type(typed);
+            EXPECT_EQ(input->Text(), result) << field << " typed " << typed;
+        }
+    }
+};
+
+TEST_F(TextSelectionTest, CtrlAAndADoubleClickSelectTheWholeTextForWhatComesNext) {
+    ShowTwoFields();
     const auto ctrlA = [&] { hands.Stroke(Key::A, true); };
     const auto clickTwice = [&](const char* field) {
         hands.Click(field);
         hands.Click(field);
     };
-    const struct {
-        const char* field;
-        std::function<void()> gesture;
-        std::string typed;
-        std::string result;
-    } cases[] = {
+    const SelectionCase cases[] = {
         {"Amount", [&] { clickTwice("Amount"), ctrlA(); }, "2", "2"},
         {"Amount", [&] { hands.Click("Amount"), hands.DoubleClick("Amount"); }, "2", "2"},
         {"Name", [&] { hands.DoubleClick("Name"); }, "Annabel", "Annab"},
@@ -151,22 +174,12 @@ TEST_F(UiTest, CtrlAAndADoubleClickSelectTheWholeTextForWhatComesNext) {
         {"Name", [&] { clickTwice("Name"), ctrlA(), hands.Stroke(Key::End); }, "!", "Jörg!"},
         {"Name", [&] { clickTwice("Name"), hands.Stroke(Key::End), hands.Stroke(Key::A); }, "a", "Jörga"},
     };
-    for (const auto& [field, gesture, typed, result] : cases) {
-        const auto input = Get<TextInput>(field);
-        input->EndEditing();
-        input->SetText(std::string_view(field) == "Name" ? "Jörg" : "1");
-        gesture();
-        if (!typed.empty()) hands.Type(typed);
-        EXPECT_EQ(input->Text(), result) << field << " typed " << typed;
-    }
+    TypeAfterEach(cases);
 }
 
 /// What ends a selection, and what does not.
-TEST_F(UiTest, ATextSelectionLastsUntilTheCaretMovesOrTheTextChanges) {
-    Show(R"(
-- {name: Name, UiRect: [400, 80], TextInput: {maxLength: 5}}
-- {name: Amount, UiRect: {anchor: Top, size: [400, 80]}, TextInput: {digitsOnly: true}}
-)");
+TEST_F(TextSelectionTest, ATextSelectionLastsUntilTheCaretMovesOrTheTextChanges) {
+    ShowTwoFields();
     const auto press = [&](const char* field, int clicks) {
         const Vector2 point = hands.PositionOf(field);
         Global<Input>().Push(MouseButtonEvent{point, true, MouseButton::Primary, clicks});
@@ -178,12 +191,7 @@ TEST_F(UiTest, ATextSelectionLastsUntilTheCaretMovesOrTheTextChanges) {
     };
     // Inside the padding, before the first character.
     const auto clickAtStart = [&](const char* field) { hands.Click(hands.PositionOf(field) - Vector2(190, 0)); };
-    const struct {
-        const char* field;
-        std::function<void()> gesture;
-        std::string typed;
-        std::string result;
-    } cases[] = {
+    const SelectionCase cases[] = {
         {"Name", [&] { tripleClick("Name"); }, "Ann", "Ann"},
         {"Name", [&] { hands.DoubleClick("Name"), clickAtStart("Name"); }, "x", "xJörg"},
         {"Name", [&] { hands.DoubleClick("Name"), hands.Stroke(Key::Enter), clickAtStart("Name"); }, "x", "xJörg"},
@@ -193,14 +201,7 @@ TEST_F(UiTest, ATextSelectionLastsUntilTheCaretMovesOrTheTextChanges) {
         {"Amount", [&] { hands.DoubleClick("Amount"), hands.Type("x"); }, "2", "2"},
         {"Amount", [&] { hands.Click("Amount"), clickAtStart("Amount"); }, "2", "21"},
     };
-    for (const auto& [field, gesture, typed, result] : cases) {
-        const auto input = Get<TextInput>(field);
-        input->EndEditing();
-        input->SetText(std::string_view(field) == "Name" ? "Jörg" : "1");
-        gesture();
-        if (!typed.empty()) hands.Type(typed);
-        EXPECT_EQ(input->Text(), result) << field << " typed " << typed;
-    }
+    TypeAfterEach(cases);
 
     // Replacing a selection is one change, and a change made by code is told at once.
     std::vector<std::string> changes;
