@@ -52,6 +52,11 @@ protected:
         return {.status = Growing, .recipeId = 1, .ripeAt = Now() + secondsLeft, .dryAt = Now() + 15};
     }
 
+    /// The carrot recipe's presentation, whose stage models the stage counting reads.
+    auto CarrotPresentation() {
+        return Await(Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<FieldRecipeBalancingAsset>(1));
+    }
+
     static Task<> Apply(const Protobuf::FieldSpotParam& record) {
         return Toolbox::Get<IBuildingService>()->UpdateBuildingsAsync(BuildingUpdateInfo::Of(record));
     }
@@ -328,8 +333,7 @@ TEST_F(Fields, ACropIsFoundAtItsStageAfterARestartOrAJourney) {
 
 TEST_F(Fields, StagesAreCountedBackFromTheEndOfTheGrowth) {
     EnterFarm();
-    const auto carrot =
-        Await(Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<FieldRecipeBalancingAsset>(1));
+    const auto carrot = CarrotPresentation();
     FindRecipe(1)->growthTime = 300;
     const struct {
         float secondsLeft;
@@ -347,8 +351,7 @@ TEST_F(Fields, StagesAreCountedBackFromTheEndOfTheGrowth) {
 
 TEST_F(Fields, AWholeNumberOfStagesLeftIsAWholeStage) {
     EnterFarm();
-    const auto carrot =
-        Await(Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<FieldRecipeBalancingAsset>(1));
+    const auto carrot = CarrotPresentation();
     const auto expect = [&](float secondsLeft, int stage, float toNextStage) {
         SCOPED_TRACE(secondsLeft);
         EXPECT_EQ(FarmFieldUpdateHandler::GetPlantStatusFromTime(Record(Growing, 1), secondsLeft, carrot), stage);
@@ -390,8 +393,7 @@ TEST_F(Fields, AWholeNumberOfStagesLeftIsAWholeStage) {
 
 TEST_F(Fields, StagesStayExactForLongGrowthTimesAndManyStages) {
     EnterFarm();
-    const auto carrot =
-        Await(Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<FieldRecipeBalancingAsset>(1));
+    const auto carrot = CarrotPresentation();
     auto& groups = Testing::ContentField<std::vector<FieldRecipeBalancingAsset::PlantModelVariations>>(
         *carrot, "_plantGrowingModelRef");
     const auto growFor = [&](int growthTime, int stages) {
@@ -506,8 +508,7 @@ TEST_F(Fields, AWateredPlantSpendsAWholeStageAtEveryStageAndIsGrownWhenItRipens)
 
 TEST_F(Fields, APlantOutOfStepWithItsTimeLeftWaitsForItOrCatchesUp) {
     EnterFarm();
-    const auto carrot =
-        Await(Toolbox::Get<IBalancingAssetMappingService>()->GetAssetOfTypeAsync<FieldRecipeBalancingAsset>(1));
+    const auto carrot = CarrotPresentation();
     // Three stages of 100 s: the plant is at stage 1 above 200 s left, at 2 above 100 s, at 3 above none.
     FindRecipe(1)->growthTime = 300;
     const struct {
