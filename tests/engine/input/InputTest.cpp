@@ -92,7 +92,9 @@ TEST(Window, SaysSoWhenThereIsNoDisplay) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
         unsetenv(variable);
     EXPECT_THAT([] { Global<Window>().Open({}); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(testing::HasSubstr("no display"),
+                                   testing::HasSubstr("(video driver offscreen, no DISPLAY, no WAYLAND_DISPLAY)"))));
     DestroyGlobals();
 }
 
