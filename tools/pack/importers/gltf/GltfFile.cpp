@@ -77,6 +77,17 @@ bool StartsLikeJson(std::string_view text) {
     return Engine::Trim(text).starts_with('{');
 }
 
+/// Whether line and column, counted from 1, are where the text ends.
+bool IsAtTheEnd(std::string_view text, std::size_t line, std::size_t column) {
+    std::size_t lineStart = 0;
+    for (std::size_t lines = 1; lines < line; ++lines) {
+        const std::size_t lineEnd = text.find('\n', lineStart);
+        if (lineEnd == std::string_view::npos) return true;
+        lineStart = lineEnd + 1;
+    }
+    return lineStart + column >= text.find_last_not_of(" \t\r\n") + 1;
+}
+
 /// The parser's words, put so that an author can act on them.
 [[noreturn]] void FailToParse(const Import& import, const std::string& error, bool isBinary) {
     static const std::regex json(R"(at line (\d+), column (\d+): (?:syntax error while parsing [^-]*- )?([^;]*))");
@@ -84,16 +95,16 @@ bool StartsLikeJson(std::string_view text) {
     std::smatch found;
     if (std::regex_search(error, found, json)) {
         const std::string line = found[1];
+        const std::string place = isBinary ? "line " + line + ", column " + found[2].str() : "column " + found[2].str();
         const std::string what = found[3];
-        const bool isCut = what.starts_with("unexpected end of input");
-        if (isBinary) {
-            import.Fail("the JSON inside it is " + std::string(isCut ? "cut off" : "broken") + " at line " + line +
-                        ", column " + found[2].str() + (isCut ? "" : " (" + what + ")") + "; export it again");
-        }
-        throw Engine::ContentError(
-            import.file + ":" + line + ": " +
-            (isCut ? "the file ends in the middle of its JSON; export it again"
-                   : "the JSON is broken at column " + found[2].str() + " (" + what + "); export it again"));
+        // A cut inside a word or a string is said as what that word or string lacks.
+        const bool isCut = what.starts_with("unexpected end of input") ||
+                           (!isBinary && !what.starts_with("unexpected") &&
+                            IsAtTheEnd(import.bytes, std::stoul(line), std::stoul(found[2])));
+        if (isBinary) import.Fail("the JSON inside it is broken at " + place + " (" + what + "); export it again");
+        throw Engine::ContentError(import.file + ":" + line + ": " +
+                                   (isCut ? "the file ends in the middle of its JSON; export it again"
+                                          : "the JSON is broken at " + place + " (" + what + "); export it again"));
     }
     if (std::regex_search(error, found, size)) {
         const std::string neighbour =
@@ -169,6 +180,15 @@ std::string_view GltfFile::ImageBytes(int index) const {
     if (image.bufferView >= 0) return ViewBytes(image.bufferView);
     if (image.image.empty()) Fail("the image '" + image.uri + "' cannot be read");
     return AsText(image.image);
+}
+
+std::string GltfFile::ImageSource(int index) const {
+    const tinygltf::Image& image = At(_model.images, index, "image");
+    // A URI with escapes names its file only once decoded; then the number does.
+    if (image.bufferView >= 0 || image.uri.empty() || image.uri.starts_with("data:") ||
+        image.uri.find('%') != std::string::npos)
+        return Path() + ": image " + std::to_string(index);
+    return (std::filesystem::path(Path()).parent_path() / image.uri).lexically_normal();
 }
 
 void GltfFile::Fail(const std::string& message) const {
