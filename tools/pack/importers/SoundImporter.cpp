@@ -55,7 +55,6 @@ void CheckWav(const Import& sound) {
         sound.Fail("the file ends after " + Grouped(bytes.size()) + " bytes, before its sound begins; export it again");
     };
     if (bytes.size() < 12) endsEarly();
-    if (bytes.substr(8, 4) != "WAVE") return;  // another kind in RIFF, for the decoder to judge
     for (std::size_t at = 12;;) {
         if (bytes.size() - at < 8) endsEarly();
         const std::uint32_t length = Little32(bytes, at + 4);
@@ -79,6 +78,8 @@ void CheckOgg(const Import& sound) {
     };
     std::set<std::uint32_t> unfinishedStreams;
     for (std::size_t at = 0; at < bytes.size();) {
+        // Players pass over what follows the last page, such as a tag.
+        if (at > 0 && unfinishedStreams.empty() && !bytes.substr(at).starts_with("OggS")) return;
         if (bytes.size() - at < kHeader) endsEarly();
         const std::size_t segments = static_cast<unsigned char>(bytes[at + kHeader - 1]);
         if (bytes.size() - at - kHeader < segments) endsEarly();
@@ -105,7 +106,9 @@ void CheckOgg(const Import& sound) {
 
 void ImportSound(Import& sound) {
     const bool isWav = sound.file.ends_with(".wav");
-    const bool isOfItsKind = sound.bytes.starts_with(isWav ? "RIFF" : "OggS");
+    const std::string_view bytes = sound.bytes;
+    const bool isOfItsKind = isWav ? bytes.starts_with("RIFF") && (bytes.size() < 12 || bytes.substr(8, 4) == "WAVE")
+                                   : bytes.starts_with("OggS");
     if (isOfItsKind) (isWav ? CheckWav : CheckOgg)(sound);
 
     MemoryFile memory{sound.bytes};
@@ -118,8 +121,8 @@ void ImportSound(Import& sound) {
                    "); export it again as 16-bit WAV or Ogg Vorbis");
     }
     if (!file) {
-        sound.Fail(isWav ? NotA("a WAV sound", sound.bytes, "save it as WAV")
-                         : NotA("an Ogg sound", sound.bytes, "save it as Ogg Vorbis"));
+        sound.Fail(isWav ? NotA("a WAV sound", bytes, "save it as WAV")
+                         : NotA("an Ogg sound", bytes, "save it as Ogg Vorbis"));
     }
     if (format.channels > 2) sound.Fail("a sound must be mono or stereo; mix it down to one or two channels");
     const std::vector<std::int16_t> samples = ReadSamples(file.get());
