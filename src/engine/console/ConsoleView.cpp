@@ -87,11 +87,11 @@ void ConsoleView::SetOpen(bool isOpen) {
 }
 
 void ConsoleView::OnLateFrame() {
-    const Input& input = Global<Input>();
+    Input& input = Global<Input>();
+    // The backquote's character is not the start of a command.
+    if (input.WentDown(Key::Backquote)) input.DropCharacterOf(Key::Backquote);
     if (input.WentDown(Key::F1) || input.WentDown(Key::Backquote)) SetOpen(!IsOpen());
     if (!IsOpen()) return;
-    // The opening key's character may arrive a frame after the key.
-    if (_input->Text() == "`") _input->SetText("");
     for (const KeyDownEvent& stroke : input.KeyStrokes()) Stroke(stroke.key);
     // Closed by one of them: a closed window is not laid out, so new output waits until it opens.
     if (!IsOpen()) return;
