@@ -88,8 +88,9 @@ void ConsoleView::SetOpen(bool isOpen) {
 
 void ConsoleView::OnLateFrame() {
     Input& input = Global<Input>();
-    // The backquote's character is not the start of a command.
-    if (input.WentDown(Key::Backquote)) input.DropCharacterOf(Key::Backquote);
+    // The backquote's character, pressed or repeated while held, is no part of a command.
+    const auto isBackquote = [](const KeyDownEvent& stroke) { return stroke.key == Key::Backquote; };
+    if (std::ranges::any_of(input.KeyStrokes(), isBackquote)) input.DropCharacterOf(Key::Backquote);
     if (input.WentDown(Key::F1) || input.WentDown(Key::Backquote)) SetOpen(!IsOpen());
     if (!IsOpen()) return;
     for (const KeyDownEvent& stroke : input.KeyStrokes()) Stroke(stroke.key);

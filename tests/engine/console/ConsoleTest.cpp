@@ -120,6 +120,24 @@ TEST_F(ConsoleTest, WhatIsTypedRightAfterTheOpeningKeyIsTheCommand) {
     EXPECT_THAT(console.Output(), Not(Contains(HasSubstr("unknown"))));
 }
 
+/// The window repeats a key that is held down, with its character each time.
+TEST_F(ConsoleTest, HoldingTheOpeningKeyTypesNothingIntoTheCommandLine) {
+    ConsoleView::Create();
+    Step();
+    for (const InputEvent& event : std::vector<InputEvent>{KeyDownEvent{Key::Backquote}, TextEvent{"`"}})
+        Global<Input>().Push(event);
+    Step(2);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        Global<Input>().Push(KeyDownEvent{Key::Backquote, true});
+        Global<Input>().Push(TextEvent{"`"});
+    }
+    for (const InputEvent& event : std::vector<InputEvent>{KeyDownEvent{}, TextEvent{"ping"}, KeyDownEvent{Key::Enter}})
+        Global<Input>().Push(event);
+    Step(10);
+    EXPECT_EQ(cheats->pings, 1);
+    EXPECT_THAT(console.Output(), Not(Contains(HasSubstr("unknown"))));
+}
+
 TEST_F(ConsoleTest, TheOutputScrollsAndFollowsTheNewestLineUnlessScrolledBack) {
     Global<Screen>().SetSize(1920, 1080);
     for (int number = 1; number <= 30; ++number) {

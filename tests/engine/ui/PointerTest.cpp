@@ -168,6 +168,36 @@ TEST_F(UiTest, TypingAndClicksInOneFrameActInTheirOrder) {
     EXPECT_EQ(amount->Text(), "e2");
 }
 
+/// As the window hands them over, with a tap of a finger or the mouse between characters of one frame: what comes
+/// before the tap goes to the field that was being edited, what comes after it to the one tapped.
+TEST_F(UiTest, TextAroundATapInOneFrameGoesToTheFieldsInTheirOrder) {
+    Show(R"(
+- {name: Name, UiRect: [400, 80], TextInput: }
+- {name: Amount, UiRect: {anchor: Top, size: [400, 80]}, TextInput: }
+)");
+    const auto tapOn = [&](const char* field, bool isTouch) {
+        const Vector2 point = hands.PositionOf(field) + Vector2(170, 0);
+        return isTouch ? std::vector<InputEvent>{TouchEvent{3, TouchPhase::Began, point},
+                                                 TouchEvent{3, TouchPhase::Ended, point}}
+                       : std::vector<InputEvent>{MouseButtonEvent{point, true}, MouseButtonEvent{point, false}};
+    };
+    for (const bool isTouch : {false, true}) {
+        Get<TextInput>("Name")->SetText("");
+        Get<TextInput>("Amount")->SetText("");
+        hands.Click("Name");
+        std::vector<InputEvent> frame = {KeyDownEvent{}, TextEvent{"a"}, KeyDownEvent{}, TextEvent{"b"}};
+        for (const InputEvent& event : tapOn("Amount", isTouch)) frame.push_back(event);
+        for (const InputEvent& event : {InputEvent{KeyDownEvent{}}, InputEvent{TextEvent{"c"}}}) frame.push_back(event);
+        for (const InputEvent& event : tapOn("Name", isTouch)) frame.push_back(event);
+        frame.push_back(TextEvent{"d"});
+        for (const InputEvent& event : frame) Global<Input>().Push(event);
+        Step(8);
+        EXPECT_EQ(Get<TextInput>("Name")->Text(), "abd") << (isTouch ? "touch" : "mouse");
+        EXPECT_EQ(Get<TextInput>("Amount")->Text(), "c") << (isTouch ? "touch" : "mouse");
+        hands.Stroke(Key::Enter);
+    }
+}
+
 /// With no console to open, the backquote is a character like any other.
 TEST_F(UiTest, TheBackquoteTypesItself) {
     Show("- {name: Name, UiRect: [400, 80], TextInput: {focusOnEnable: true}}");
