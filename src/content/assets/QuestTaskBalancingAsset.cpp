@@ -51,10 +51,13 @@ void QuestTaskBalancingAsset::CheckConversationsAreWithItsCharacter(ContentCheck
             at.Fail(fault);
         }
         if (_conversationsWhenTaskIsActive.empty()) {
-            check.Fail(
-                fmt::format("{}, who offers no conversation of it, so the quest would wait for a talk that "
-                            "never comes; list one for CharacterId {} under _conversationsWhenTaskIsActive",
-                            byRow, *named));
+            const std::string fault = fmt::format(
+                "{}, who offers no conversation of it, so the quest would wait for a talk that "
+                "never comes; list one for CharacterId {} under _conversationsWhenTaskIsActive",
+                byRow, *named);
+            const Origin at = OriginOf(_conversationsWhenTaskIsActive);
+            if (!at.file) check.Fail(fault);
+            at.Fail(fault);
         }
     }
 }
