@@ -1,5 +1,6 @@
 #include "server/game/CheckGameRules.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <set>
@@ -144,12 +145,13 @@ private:
             isGiven = true;
         }
         const stickerType* sticker = _design.stickers.Find(stickerId);
-        if (sticker && IsOfferedAtLevelUps(*sticker) && !outer) {
-            // A sticker's requirements that name another sticker are followed no further: stickers do not wait in
-            // circles of their own.
-            AddWaits(sticker->requirements, fmt::format("{} sticker {}, which needs", lead, stickerId), record,
-                     &stickerAt, waits);
+        if (sticker && IsOfferedAtLevelUps(*sticker)) {
             isGiven = true;
+            // One sticker deep: a sticker that waits for another is followed no further.
+            if (!outer) {
+                AddWaits(sticker->requirements, fmt::format("{} sticker {}, which needs", lead, stickerId), record,
+                         &stickerAt, waits);
+            }
         }
         if (!isGiven) {
             waits.push_back({0,
@@ -227,8 +229,8 @@ void CheckQuestsCanBeFinished(const Design& design) {
     for (const questType& quest : design.quests) {
         if (!reach.CanBeFinished(quest.id)) waitsOf[quest.id] = reach.WaitsOf(quest);
     }
-    // A quest on a circle is at fault; the others only wait for one. Where an author made the circle, by naming a
-    // quest that comes later, the first quest on it is the one that was changed.
+    // A quest on a circle is at fault; the others only wait for one. A circle that an author closes by naming a later
+    // quest is told at the first quest on it, whose requirement is the likely change.
     for (const questType& quest : design.quests) {
         if (!waitsOf.contains(quest.id)) continue;
         const std::vector<const Wait*> circle = CircleFrom(quest.id, waitsOf);
@@ -291,15 +293,16 @@ void CheckMerchantMargins(const Design& design) {
                         continue;
                     }
                     const std::string where = Engine::OriginOf(buyBack).Where();
+                    const std::string who =
+                        &buyer == &seller ? "it" : fmt::format("{} {}", Engine::TypeNameOf<merchantType>(), buyer.id);
                     Or(Engine::OriginOf(offer), Engine::OriginOf(seller))
-                        .Fail(fmt::format(
-                            "{0} {1} sells {2} for {3} of {4}, but {5}{6} buys it back for {7}{8}, so that buying "
-                            "and selling it makes {4} from nothing; ask {7} or more, or pay {3} or less there",
-                            Engine::TypeNameOf<merchantType>(), seller.id, NamedOrId(design, offer.resourceId),
-                            offer.cost.amount, NamedOrId(design, offer.cost.resourceId),
-                            &buyer == &seller ? "it" : Engine::TypeNameOf<merchantType>() + " ",
-                            &buyer == &seller ? "" : std::to_string(buyer.id), buyBack.cost.amount,
-                            where.empty() ? "" : " at " + where));
+                        .Fail(fmt::format("{0} {1} sells {2} for {3} of {4}, but {5} buys it back for {6}{7}, so "
+                                          "that buying and selling it makes {4} from nothing; ask {6} or more, or pay "
+                                          "{3} or less there",
+                                          Engine::TypeNameOf<merchantType>(), seller.id,
+                                          NamedOrId(design, offer.resourceId), offer.cost.amount,
+                                          NamedOrId(design, offer.cost.resourceId), who, buyBack.cost.amount,
+                                          where.empty() ? "" : " at " + where));
                 }
             }
         }
