@@ -248,6 +248,18 @@ TEST_F(TableFaults, RulesThatPlayCanNeverMeetOrThatMakeCoinsFromNothingAreRefuse
          "but one stack of it holds 1, at tables/resources.yaml:14, and nothing takes it out of the inventory; ask for "
          "1 or fewer" +
              stack},
+        // What a field takes or gives at once.
+        {"tables/fieldRecipes.yaml", "outputResource: {resourceId: 6, amount: 3}",
+         "outputResource: {resourceId: 6, amount: 100}",
+         "tables/fieldRecipes.yaml:9: fieldRecipeType 1 would yield 100 of resourceType 6 (carrot), but one stack of "
+         "it holds 99, at tables/resources.yaml:8, so the field can never get past that step; use 99 or fewer" +
+             stack},
+        {"tables/fieldRecipes.yaml", "startWatering: {resourceId: 4, amount: 2}",
+         "startWatering: {resourceId: 4, amount: 21}",
+         "tables/fieldRecipes.yaml:20: fieldRecipeType 2 would be watered first with 21 of resourceType 4 (water), but "
+         "one stack of it holds 20, at tables/resources.yaml:6, so the field can never get past that step; use 20 or "
+         "fewer" +
+             stack},
         {"tables/merchants.yaml", "{resourceId: 5, cost: {resourceId: 1, amount: 1}}",
          "{resourceId: 5, cost: {resourceId: 1, amount: 3}}",
          "tables/merchants.yaml:8: merchantType 1 sells resourceType 5 (carrotSeeds) for 2 of resourceType 1 (coin), "

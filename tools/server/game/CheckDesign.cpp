@@ -20,6 +20,7 @@ public:
                  _design.stickers, _design.treasures, _design.resources);
         CheckQuestsCanBeFinished(_design);
         CheckTaskAmounts(_design);
+        CheckRecipeAmounts(_design);
         CheckMerchantMargins(_design);
     }
 

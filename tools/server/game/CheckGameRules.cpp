@@ -283,6 +283,27 @@ void CheckTaskAmounts(const Design& design) {
     }
 }
 
+void CheckRecipeAmounts(const Design& design) {
+    for (const fieldRecipeType& recipe : design.recipes) {
+        // Each of these moves at once: the whole amount must be held, or fit in, at one time.
+        const std::pair<const char*, const resourceAmountType*> parts[] = {
+            {"be sown with", &recipe.inputResource},
+            {"be watered first with", &recipe.startWatering},
+            {"yield", &recipe.outputResource}};
+        for (const auto& [verb, part] : parts) {
+            const resourceType* resource = design.resources.Find(part->resourceId);
+            if (!resource || resource->stackSize < 1 || part->amount <= resource->stackSize) continue;
+            const std::string where = Engine::OriginOf(*resource).Where();
+            Or(PlaceOf(part->amount, *part), Engine::OriginOf(recipe))
+                .Fail(fmt::format("{} {} would {} {} of {}, but one stack of it holds {}{}, so the field can never "
+                                  "get past that step; use {} or fewer, or give the resource a larger stackSize",
+                                  Engine::TypeNameOf<fieldRecipeType>(), recipe.id, verb, part->amount,
+                                  Named(*resource), resource->stackSize, where.empty() ? "" : ", at " + where,
+                                  resource->stackSize));
+        }
+    }
+}
+
 void CheckMerchantMargins(const Design& design) {
     for (const merchantType& seller : design.merchants) {
         for (const itemTradeType& offer : seller.stockItem) {

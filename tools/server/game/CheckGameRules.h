@@ -10,6 +10,8 @@ namespace VEK::Pelora::LocalServer {
 void CheckQuestsCanBeFinished(const Design& design);
 /// A task that asks for more of a resource than the inventory can hold of it.
 void CheckTaskAmounts(const Design& design);
+/// A recipe whose seed, first watering or harvest is more than one stack holds, so that it can never be played.
+void CheckRecipeAmounts(const Design& design);
 /// An offer that a merchant buys back for more than it sells.
 void CheckMerchantMargins(const Design& design);
 
