@@ -39,18 +39,22 @@ private:
 }  // namespace
 
 void Bake(Library& library, const AssetKinds& kinds) {
-    std::optional<LibraryContext> context;
+    std::unique_ptr<BakeContext> context;
     for (SourceAsset& asset : library.Assets()) {
         Data& fields = asset.packed.data;
         const Data* settings = asset.packed.kind == AssetKind::DataAsset ? fields.Find("bake") : nullptr;
         if (!settings) continue;
         const auto baker = kinds.bakers.find(asset.packed.type);
         if (baker == kinds.bakers.end()) settings->Fail("a " + asset.packed.type + " cannot be baked");
-        if (!context) context.emplace(library);
+        if (!context) context = ReadLibrary(library);
         const Data baked = baker->second(*settings, *context);
         fields.Remove("bake");
         for (std::size_t i = 0; i < baked.Keys().size(); ++i) fields.Set(baked.Keys()[i], baked.Children()[i]);
     }
+}
+
+std::unique_ptr<BakeContext> ReadLibrary(const Library& library) {
+    return std::make_unique<LibraryContext>(library);
 }
 
 }  // namespace Pack
