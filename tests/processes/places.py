@@ -51,6 +51,9 @@ FAULTS = [
      "world/village/buildings.yaml:32: " + REACH.format("spot", 3.4)),
     ("world/village/scene.yaml", "position: [-13, 0, 5]", "position: [-13, 0, 90]",
      "world/village/scene.yaml:30: " + REACH.format("character", 4.2)),
+    ("world/village/scene.yaml", "position: [-7, 0, -3]", "position: [-7, 0, 90]",
+     "world/village/scene.yaml:21: The player enters the scene here, off the ground that it can walk on; move the "
+     "entry onto the ground"),
 ]
 
 
