@@ -10,8 +10,9 @@ using namespace Engine;
 
 class LibraryContext : public BakeContext {
 public:
-    explicit LibraryContext(const Library& library) : _library(library), _written(library.AsOneBundle()) {
-        _store.Open(_written);
+    LibraryContext(const Library& library, AssetStore* store)
+        : _library(library), _written(library.AsOneBundle()), _store(store ? *store : _ownStore) {
+        if (!store) _ownStore.Open(_written);
     }
 
     std::vector<Owned<SceneObject>> LoadTrees(const Data& path) override {
@@ -33,7 +34,8 @@ public:
 private:
     const Library& _library;
     PackedBundle _written;
-    AssetStore _store{AssetStore::Hooks::Skip};
+    AssetStore _ownStore{AssetStore::Hooks::Skip};
+    AssetStore& _store;
 };
 
 }  // namespace
@@ -53,8 +55,8 @@ void Bake(Library& library, const AssetKinds& kinds) {
     }
 }
 
-std::unique_ptr<BakeContext> ReadLibrary(const Library& library) {
-    return std::make_unique<LibraryContext>(library);
+std::unique_ptr<BakeContext> ReadLibrary(const Library& library, AssetStore* store) {
+    return std::make_unique<LibraryContext>(library, store);
 }
 
 }  // namespace Pack

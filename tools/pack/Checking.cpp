@@ -167,12 +167,14 @@ void Check(Library& library, const AssetKinds& kinds) {
     if (!faults.empty()) throw ContentError(Join(faults, "\n"));
     // These read the scenes and tables as a whole, which are now known to be sound.
     if (kinds.checks.empty()) return;
-    const std::unique_ptr<BakeContext> context = ReadLibrary(library);
+    const std::unique_ptr<BakeContext> context = ReadLibrary(library, &surroundings.store);
     for (const auto& check : kinds.checks) {
         try {
             check(*context);
         } catch (const ContentError& error) {
             faults.emplace_back(error.what());
+        } catch (const std::exception& error) {
+            faults.push_back(std::string("A check across the content failed: ") + error.what());
         }
     }
     if (!faults.empty()) throw ContentError(Join(faults, "\n"));

@@ -100,8 +100,9 @@ public:
 
     void Run() {
         for (const PlacedScene& scene : _scenes) {
-            CheckSpotIds(scene);
-            CheckReach(scene);
+            const Characters characters = CharactersIn(scene);
+            CheckSpotIds(scene, characters);
+            CheckReach(scene, characters);
         }
         if (_tables) {
             CheckTablePlaces<MonoFarmFieldSpot, fieldSpotType>("field spot", "_balancingFieldSpotId",
@@ -143,9 +144,9 @@ private:
     void Fail(const Origin& at, const std::string& message) { _faults.push_back(At(at, message)); }
 
     /// The characters who stand in the scene when no quest places them, with the spot of each.
-    std::vector<std::pair<Ref<CharacterBalancingAsset>, std::vector<Owned<SceneObject>>>> CharactersIn(
-        const PlacedScene& scene) {
-        std::vector<std::pair<Ref<CharacterBalancingAsset>, std::vector<Owned<SceneObject>>>> found;
+    using Characters = std::vector<std::pair<Ref<CharacterBalancingAsset>, std::vector<Owned<SceneObject>>>>;
+    Characters CharactersIn(const PlacedScene& scene) {
+        Characters found;
         for (const Ref<CharacterBalancingAsset>& character : _characters) {
             if (std::ranges::count(character->GetAllPreferredSceneIds(), scene.id) == 0) continue;
             const auto name = _nameByGuid.find(character->CharacterNpcSpotRef());
@@ -156,9 +157,8 @@ private:
     }
 
     /// A tap selects every spot of the active scene that has the tapped id.
-    void CheckSpotIds(const PlacedScene& scene) {
+    void CheckSpotIds(const PlacedScene& scene, const Characters& characters) {
         std::vector<Ref<MonoInteractableSpot>> spots = scene.All<MonoInteractableSpot>();
-        const auto characters = CharactersIn(scene);
         for (const auto& [character, trees] : characters) {
             for (const Owned<SceneObject>& root : trees) {
                 if (const auto spot = root->GetComponent<MonoInteractableSpot>()) spots.push_back(spot);
@@ -266,7 +266,7 @@ private:
 
     /// The player walks towards a spot from where it enters the scene, and acts once within the spot's interaction
     /// distance of it.
-    void CheckReach(const PlacedScene& scene) {
+    void CheckReach(const PlacedScene& scene, const Characters& characters) {
         std::shared_ptr<const NavigationMesh> mesh;
         for (const Ref<NavigationSurface>& surface : scene.All<NavigationSurface>()) {
             if ((mesh = surface->Mesh())) break;
@@ -315,7 +315,7 @@ private:
             const bool isTreasure = static_cast<bool>(spot->GetSceneObject()->GetComponent<MonoTreasureSpot>());
             refuse(scene.PlaceOf(*spot), isTreasure ? "treasure" : "spot", distance);
         }
-        for (const auto& [character, trees] : CharactersIn(scene)) {
+        for (const auto& [character, trees] : characters) {
             const auto spot = trees.empty() ? nullptr : trees.front()->GetComponent<MonoInteractableSpot>();
             const Ref<ScriptableNpcLocation> location = character->GetPreferredLocationInScene(scene.id).first;
             if (!spot || !location) continue;
