@@ -1,4 +1,5 @@
 #include "pack/AssetKinds.h"
+#include "pack/importers/FontImporter.h"
 #include "pack/importers/NavigationBaker.h"
 #include "pack/importers/Picture.h"
 #include "pack/importers/SoundImporter.h"
@@ -11,9 +12,7 @@ AssetKinds EngineAssetKinds() {
     kinds.importers[".png"] = ImportPicture;
     kinds.importers[".gltf"] = kinds.importers[".glb"] = ImportGltf;
     kinds.importers[".wav"] = kinds.importers[".ogg"] = ImportSound;
-    kinds.importers[".ttf"] = kinds.importers[".otf"] = [](Import& font) {
-        font.AddAsset("", "Font", Engine::Data::Map({{"file", Engine::Data(Engine::Data::Kind::Bytes, font.bytes)}}));
-    };
+    kinds.importers[".ttf"] = kinds.importers[".otf"] = ImportFont;
     kinds.importers[".txt"] = [](Import& text) {
         text.AddAsset("", "TextAsset", Engine::Data::Map({{"text", text.bytes}}));
     };

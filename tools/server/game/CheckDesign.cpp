@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "server/game/CheckGameRules.h"
+
 #include "engine/core/Strings.h"
 
 namespace VEK::Pelora::LocalServer {
@@ -16,6 +18,10 @@ public:
         CheckAll(_design.buildings, _design.features, _design.chapters, _design.recipes, _design.fieldSpots,
                  _design.gatherGroups, _design.merchants, _design.levels, _design.tasks, _design.quests, _design.scenes,
                  _design.stickers, _design.treasures, _design.resources);
+        CheckQuestsCanBeFinished(_design);
+        CheckTaskAmounts(_design);
+        CheckRecipeAmounts(_design);
+        CheckMerchantMargins(_design);
     }
 
 private:
@@ -212,7 +218,9 @@ private:
         for (const auto& needed : task.taskFulfillQuests) Known(_design.quests, needed.questId, needed);
         if (task.nextTaskId == 0) return;
         Known(_design.tasks, task.nextTaskId);
-        Expect(_design.tasks.Get(task.nextTaskId).questId == task.questId,
+        // A next task of no quest at all is at fault itself, at its own questId.
+        const int nextQuestId = _design.tasks.Get(task.nextTaskId).questId;
+        Expect(nextQuestId == task.questId || !_design.quests.Find(nextQuestId),
                fmt::format("goes on with a task of another quest; its nextTaskId must be a task of quest {}",
                            task.questId),
                task.nextTaskId);
