@@ -96,6 +96,7 @@ public:
                 _characters.push_back(context.LoadAsset(Data(asset.name)).As<CharacterBalancingAsset>());
             }
         }
+        std::ranges::sort(_scenes, {}, &PlacedScene::id);
     }
 
     void Run() {
