@@ -7,6 +7,7 @@
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
 #include "engine/core/TypeRegistry.h"
+#include "pack/Baking.h"
 
 namespace Pack {
 namespace {
@@ -133,7 +134,7 @@ void RefuseBarePaths(const Data& data, const SourceAsset& asset, const Surroundi
 
 }  // namespace
 
-void Check(Library& library) {
+void Check(Library& library, const AssetKinds& kinds) {
     const OriginBook origins;  // for the checks across records, which read other assets than the one checked
     Surroundings surroundings(library);
     std::vector<std::string> faults;
@@ -161,6 +162,19 @@ void Check(Library& library) {
                 CheckingReader(surroundings, asset).Run();
                 RefuseBarePaths(asset.packed.data, asset, surroundings);
             });
+        }
+    }
+    if (!faults.empty()) throw ContentError(Join(faults, "\n"));
+    // These read the scenes and tables as a whole, which are now known to be sound.
+    if (kinds.checks.empty()) return;
+    const std::unique_ptr<BakeContext> context = ReadLibrary(library, &surroundings.store);
+    for (const auto& check : kinds.checks) {
+        try {
+            check(*context);
+        } catch (const ContentError& error) {
+            faults.emplace_back(error.what());
+        } catch (const std::exception& error) {
+            faults.push_back(std::string("A check across the content failed: ") + error.what());
         }
     }
     if (!faults.empty()) throw ContentError(Join(faults, "\n"));

@@ -57,7 +57,7 @@ Library::Library(const Files& sources, const AssetKinds& kinds) {
     }
     if (!faults.empty()) throw Engine::ContentError(Engine::Join(faults, "\n"));
     Bake(*this, kinds);
-    Check(*this);
+    Check(*this, kinds);
 }
 
 void Library::ReadFile(const std::string& file, const Files& sources, const AssetKinds& kinds) {
