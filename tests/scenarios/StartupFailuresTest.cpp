@@ -4,6 +4,8 @@
 #include "engine/core/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
+#include "farming/api/InventoryInfoMessage.h"
+#include "net/api/ISendNetworkMessage.h"
 #include "support/game/GameTest.h"
 
 namespace VEK::Pelora {
@@ -110,6 +112,44 @@ TEST_F(StartupFailures, TheFailedConnectSaysWhereItTriedBeforeWhatWentWrong) {
     EXPECT_EQ(Shown().content,
               std::string(" - Failed to connect to server ws://") + kNobody + "/x: Connection refused");
     EXPECT_THAT(TakeErrors(), HasSubstr("Connection refused"));
+}
+
+TEST_F(StartupFailures, WithoutContentTheFallbackDialogNamesTheAddressAndQuitsOnThePress) {
+    launch.contentUrl = std::string("http://") + kNobody;
+    StartClient();
+    WaitForObject("FallbackErrorDialog/AcceptButton");
+    RunFor(3);
+    const std::string message = Testing::Hands::Find("FallbackErrorDialog/Message")->GetComponent<Label>()->Text();
+    EXPECT_THAT(message, StartsWith(" - Failed downloading bundle "));
+    EXPECT_THAT(message, HasSubstr(kNobody));
+    EXPECT_TRUE(IsShown("Exit")) << "the error type's name";
+    EXPECT_FALSE(Application::Get().ExitCode());
+
+    hands.Click("AcceptButton");
+    RunFor(1);
+    EXPECT_EQ(Application::Get().ExitCode(), 1);
+    EXPECT_THAT(TakeErrors(), HasSubstr(kNobody));
+}
+
+TEST_F(StartupFailures, AReconnectThatCannotReachTheServerAsksAgainSayingWhereItTried) {
+    EnterGame();
+    server.GoDown();
+    RunFor(1);
+    const auto request = Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(InventoryInfoMessage::Create());
+    WaitForTheDialog();
+    EXPECT_EQ(Shown().button, "Reconnect");
+    PressTheButton();
+
+    WaitForTheDialog();
+    const Dialog dialog = Shown();
+    EXPECT_EQ(dialog.content, "The connection to the server was lost.");
+    EXPECT_THAT(dialog.details, StartsWith("The gateway check failed for " + server.Address() + "/get/"));
+    EXPECT_EQ(dialog.button, "Reconnect");
+    server.ComeBack();
+    PressTheButton();
+    Await(request);
+    EXPECT_FALSE(Application::Get().ExitCode());
+    TakeErrors();
 }
 
 TEST_F(StartupFailures, WithoutAWindowAnAddressWhereNobodyAnswersEndsTheClientAtOnceAndKeepsTheAccount) {
