@@ -8,19 +8,19 @@ import sys
 import tempfile
 from pathlib import Path
 
-REACH = ("The player cannot walk to this {} from where it enters the scene: no walkable ground lies within {} of it, "
-         "nor at one of its destination points; move it onto the ground that the player walks on")
+REACH = ("The player cannot walk to this {} from where it enters the scene: no walkable ground lies within {} of it; "
+         "move it onto the ground that the player walks on")
 VILLAGE = "the scene 1 (world/village/scene)"
 # (file, text, mistake, message)
 FAULTS = [
     ("world/village/treasures.yaml", "_id: 802", "_id: 12",
      "world/village/treasures.yaml:8: Two spots of world/village/scene have the interactable id 12, here and at "
-     "world/village/buildings.yaml:35 (its number at world/spots.yaml:13), so that a tap would act on both; give one "
-     "of them another id"),
+     "world/village/buildings.yaml:35 (its number at world/spots.yaml:13), so that a tap on one may act on the other; "
+     "give one of them another id"),
     ("world/spots.yaml", "_id: 9101", "_id: 1",
      "characters/npcs/gardener.yaml:4: Two spots of world/village/scene have the interactable id 1, here (its number "
      "at world/spots.yaml:3) and at world/village/fields.yaml:8 (its number at world/spots.yaml:8), so that a tap "
-     "would act on both; give one of them another id"),
+     "on one may act on the other; give one of them another id"),
     ("world/village/fields.yaml", "_balancingFieldSpotId: 2}", "_balancingFieldSpotId: 1}",
      "world/village/fields.yaml:13: The field spot 1 is placed twice, here and at world/village/fields.yaml:7; give "
      "one of them another _balancingFieldSpotId"),
@@ -49,7 +49,7 @@ FAULTS = [
     ("world/lakeside/treasures.yaml", "position: [16, 0, 19]", "position: [16, 0, 70]",
      "world/lakeside/treasures.yaml:6: " + REACH.format("treasure", 3.4)),
     ("world/village/buildings.yaml", "position: [-8, 0, 12]", "position: [-8, 9, 12]",
-     "world/village/buildings.yaml:32: " + REACH.format("spot", 3.4)),
+     "world/village/buildings.yaml:32: " + REACH.format("spot", 4.6)),
     ("world/village/scene.yaml", "position: [-13, 0, 5]", "position: [-13, 0, 90]",
      "world/village/scene.yaml:30: " + REACH.format("character", 4.2)),
     ("world/village/scene.yaml", "position: [-7, 0, -3]", "position: [-7, 0, 90]",

@@ -4,19 +4,23 @@
 
 #include "content/api/BalancingDataContainer.h"
 #include "content/api/CharacterBalancingAsset.h"
+#include "content/api/QuestTaskBalancingAsset.h"
 #include "content/api/SceneBalancingAsset.h"
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/navigation/NavigationQuery.h"
 #include "engine/navigation/NavigationSurface.h"
+#include "engine/physics/Collider.h"
 #include "farming/api/MonoInteractableSpot.h"
 #include "farming/buildings/MonoBuildingConversion.h"
 #include "farming/fields/MonoFarmFieldSpot.h"
 #include "farming/gathering/MonoGatherSpot.h"
 #include "farming/treasures/MonoTreasureSpot.h"
 #include "pack/game/GameAssetKinds.h"
+#include "world/movement/PathCalculationSystem.h"
 #include "world/npcs/MonoNpcLocation.h"
+#include "world/npcs/PreferredNpcLocationContainer.h"
 #include "world/scenes/exits/SceneSpots.h"
 
 namespace Pack {
@@ -30,8 +34,8 @@ using namespace VEK::Pelora::Balancing;
 constexpr int kGatherSpotIdsPerGroup = 100;
 /// Enough for a whole search across any scene that the packer bakes.
 constexpr int kSearchNodes = 16'384;
-/// A destination point beside a wall lies up to the player's radius off the ground that is walkable for its middle.
-constexpr float kStandingSlack = 1;
+/// How far from the ground the player's path finder looks for a point that it is sent to.
+constexpr float kPathReach = PathCalculationSystem::kExtentsMagnitude;
 
 /// Where content wrote a field of a component or asset; empty where it has the field from nowhere.
 Origin OriginOfField(Object& value, const std::string& name) {
@@ -46,6 +50,11 @@ std::string Place(const Origin& origin) {
 
 std::string At(const Origin& origin, const std::string& message) {
     return origin.file ? origin.Where() + ": " + message : message;
+}
+
+/// A reach that comes from a model's bounds, to the hundredth.
+float Shown(float distance) {
+    return std::round(distance * 100) / 100;
 }
 
 /// A game scene as the client loads it, with where each of its objects was placed.
@@ -93,7 +102,12 @@ public:
             } else if (asset.type == "SceneBalancingAsset") {
                 ReadScene(*context.LoadAsset(Data(asset.name)).As<SceneBalancingAsset>());
             } else if (asset.type == "CharacterBalancingAsset") {
-                _characters.push_back(context.LoadAsset(Data(asset.name)).As<CharacterBalancingAsset>());
+                const auto character = context.LoadAsset(Data(asset.name)).As<CharacterBalancingAsset>();
+                _characters.emplace(character->Id(), character);
+            } else if (asset.type == "PreferredNpcLocationContainer") {
+                _preferences.push_back(context.LoadAsset(Data(asset.name)).As<PreferredNpcLocationContainer>());
+            } else if (asset.type == "QuestTaskBalancingAsset") {
+                _tasks.push_back(context.LoadAsset(Data(asset.name)).As<QuestTaskBalancingAsset>());
             }
         }
         std::ranges::sort(_scenes, {}, &PlacedScene::id);
@@ -144,26 +158,59 @@ private:
 
     void Fail(const Origin& at, const std::string& message) { _faults.push_back(At(at, message)); }
 
-    /// The characters who stand in the scene when no quest places them, with the spot of each.
-    using Characters = std::vector<std::pair<Ref<CharacterBalancingAsset>, std::vector<Owned<SceneObject>>>>;
+    /// A character that may stand in a scene: its template, and the places of the scene where it may stand.
+    struct Resident {
+        std::vector<Owned<SceneObject>> trees;
+        Ref<MonoInteractableSpot> spot;
+        std::vector<Ref<MonoNpcLocation>> places;
+    };
+    using Characters = std::vector<Resident>;
+
+    /// As the scene's start places them: where a quest task puts a character, and where each character that the
+    /// scene's list names prefers to stand in it.
     Characters CharactersIn(const PlacedScene& scene) {
+        std::map<int, std::vector<Ref<MonoNpcLocation>>> placesOf;
+        for (const Ref<MonoNpcLocation>& place : scene.All<MonoNpcLocation>()) {
+            if (place->Location()) placesOf[place->Location()->UniqueScriptableLocationId()].push_back(place);
+        }
+        std::map<int, std::set<int>> locationsOf;
+        const auto standAt = [&](int characterId, const Ref<ScriptableNpcLocation>& location) {
+            if (location && placesOf.contains(location->UniqueScriptableLocationId()))
+                locationsOf[characterId].insert(location->UniqueScriptableLocationId());
+        };
+        for (const Ref<QuestTaskBalancingAsset>& task : _tasks) {
+            for (const QuestTaskBalancingAsset::CharacterLocation& entry : task->CharacterLocations()) {
+                if (!entry.ShouldHideCharacter) standAt(entry.CharacterId, entry.ScriptableNpcLocation);
+            }
+        }
+        for (const Ref<PreferredNpcLocationContainer>& preferences : _preferences) {
+            for (const int characterId : preferences->GetCharactersWhoPreferScene(scene.id)) {
+                const auto character = _characters.find(characterId);
+                if (character != _characters.end())
+                    standAt(characterId, character->second->GetPreferredLocationInScene(scene.id).first);
+            }
+        }
+
         Characters found;
-        for (const Ref<CharacterBalancingAsset>& character : _characters) {
-            if (std::ranges::count(character->GetAllPreferredSceneIds(), scene.id) == 0) continue;
-            const auto name = _nameByGuid.find(character->CharacterNpcSpotRef());
+        for (const auto& [characterId, locations] : locationsOf) {
+            const auto character = _characters.find(characterId);
+            if (character == _characters.end()) continue;
+            const auto name = _nameByGuid.find(character->second->CharacterNpcSpotRef());
             if (name == _nameByGuid.end()) continue;
-            found.emplace_back(character, _context.LoadTrees(Data(name->second)));
+            Resident& resident = found.emplace_back(Resident{_context.LoadTrees(Data(name->second))});
+            if (!resident.trees.empty()) resident.spot = resident.trees.front()->GetComponent<MonoInteractableSpot>();
+            for (const int location : locations)
+                std::ranges::copy(placesOf[location], std::back_inserter(resident.places));
         }
         return found;
     }
 
-    /// A tap selects every spot of the active scene that has the tapped id.
+    /// A tap selects the first spot of the active scene, in query order, that has the tapped id; a tap on the ground
+    /// carries -1.
     void CheckSpotIds(const PlacedScene& scene, const Characters& characters) {
         std::vector<Ref<MonoInteractableSpot>> spots = scene.All<MonoInteractableSpot>();
-        for (const auto& [character, trees] : characters) {
-            for (const Owned<SceneObject>& root : trees) {
-                if (const auto spot = root->GetComponent<MonoInteractableSpot>()) spots.push_back(spot);
-            }
+        for (const Resident& character : characters) {
+            if (character.spot) spots.push_back(character.spot);
         }
         std::map<int, std::string> firstOf;
         for (const Ref<MonoInteractableSpot>& spot : spots) {
@@ -177,12 +224,18 @@ private:
             const Origin number = OriginOfField(*spot->SpotIdAsset(), "_id");
             const std::string numberPlace =
                 number.file && number.Where() != at.Where() ? fmt::format(" (its number at {})", number.Where()) : "";
+            if (spot->SpotId() < 0) {
+                Fail(number.file ? number : at,
+                     fmt::format("This spot of {} has the interactable id {}, but a tap on the ground carries -1 and "
+                                 "the ids below 0 are kept for such taps; give it an id above 0",
+                                 scene.name, spot->SpotId()));
+                continue;
+            }
             const auto [first, isNew] = firstOf.emplace(spot->SpotId(), Place(at) + numberPlace);
             if (isNew) continue;
-            Fail(at,
-                 fmt::format("Two spots of {} have the interactable id {}, here{} and at {}, so that a tap would act "
-                             "on both; give one of them another id",
-                             scene.name, spot->SpotId(), numberPlace, first->second));
+            Fail(at, fmt::format("Two spots of {} have the interactable id {}, here{} and at {}, so that a tap on one "
+                                 "may act on the other; give one of them another id",
+                                 scene.name, spot->SpotId(), numberPlace, first->second));
         }
     }
 
@@ -222,7 +275,7 @@ private:
 
     /// The server fills the spots id * 100 + 1 to id * 100 + availableSpots of a group, in the group's scene.
     void CheckGatherGroups() {
-        std::map<int, std::set<int>> placedOf;
+        std::map<int, std::map<int, Origin>> placedOf;
         for (const PlacedScene& scene : _scenes) {
             for (const Ref<MonoGatherSpot>& spot : scene.All<MonoGatherSpot>()) {
                 const gatherGroupType* group = Row<gatherGroupType>(spot->BalancingGatherGroupId());
@@ -248,7 +301,12 @@ private:
                              first > last ? std::string("no spots") : fmt::format("the ids {} to {}", first, last)));
                     continue;
                 }
-                placedOf[group->id].insert(spotId);
+                const Origin at = idWritten.file ? idWritten : scene.PlaceOf(*spot);
+                const auto [placed, isNew] = placedOf[group->id].emplace(spotId, at);
+                if (isNew) continue;
+                Fail(at, fmt::format("The gather spot {} of group {} is placed twice, here and at {}; give one of them "
+                                     "another _gatherSpotId",
+                                     spotId, group->id, Place(placed->second)));
             }
         }
         for (const Owned<gatherGroupType>& group : _tables->GetBalancingDataOfType<gatherGroupType>()) {
@@ -265,8 +323,52 @@ private:
         }
     }
 
-    /// The player walks towards a spot from where it enters the scene, and acts once within the spot's interaction
-    /// distance of it.
+    /// The reach of a spot once the model that it shows is in place: the largest side of the model's collider, as
+    /// the spot stands. A model without a collider leaves the spot's own, which counts only where a collider of the
+    /// spot's own takes the taps; else nothing can be tapped while that model shows. The smallest over the models that
+    /// it may show.
+    float ReachOf(MonoInteractableSpot& spot) {
+        const SceneObject& object = *spot.GetSceneObject();
+        std::vector<std::string> models;
+        if (const auto building = object.GetComponent<MonoBuildingConversion>()) {
+            models = {building->LockedModelRef(), building->UnlockedModelRef()};
+        } else if (const auto field = object.GetComponent<MonoFarmFieldSpot>()) {
+            models = {field->LockedFieldRef(), field->RawFieldRef(), field->PlowFieldRef(), field->WaterFieldRef()};
+        } else if (const auto treasure = object.GetComponent<MonoTreasureSpot>()) {
+            models = {treasure->ModelGuid()};
+        }
+        const float own = std::sqrt(spot.InteractionDistanceSqrt());
+        const bool isTappedItself = !object.GetComponentsInChildren<Collider>(Search::IncludeInactive).empty();
+        std::optional<float> reach;
+        for (const std::string& model : models) {
+            if (model.empty()) continue;
+            const std::optional<Bounds> collider = ColliderOf(model);
+            if (!collider && !isTappedItself) continue;
+            const Vector3 size = collider ? collider->Transformed(object.LocalToWorld()).Size() : Vector3(own);
+            const float side = std::max({size.x, size.y, size.z});
+            reach = reach ? std::min(*reach, side) : side;
+        }
+        return reach.value_or(own);
+    }
+
+    /// The bounds of the collider on a model's own object, as its template stands; none without one.
+    std::optional<Bounds> ColliderOf(const std::string& guid) {
+        const auto known = _colliderOf.find(guid);
+        if (known != _colliderOf.end()) return known->second;
+        std::optional<Bounds> bounds;
+        const auto name = _nameByGuid.find(guid);
+        if (name != _nameByGuid.end()) {
+            const std::vector<Owned<SceneObject>> trees = _context.LoadTrees(Data(name->second));
+            if (!trees.empty()) {
+                if (const auto collider = trees.front()->GetComponent<Collider>()) bounds = collider->WorldBounds();
+            }
+        }
+        return _colliderOf[guid] = bounds;
+    }
+
+    /// A tap sends the player from where it stands to the nearest destination point of a spot (the spot itself when
+    /// it has none), to the end of the path there, and the spot acts once within its reach of that end. The player
+    /// starts at each entry of the scene.
     void CheckReach(const PlacedScene& scene, const Characters& characters) {
         std::shared_ptr<const NavigationMesh> mesh;
         for (const Ref<NavigationSurface>& surface : scene.All<NavigationSurface>()) {
@@ -287,43 +389,50 @@ private:
             }
         }
         if (entries.empty()) return;
-        const auto isReachable = [&](Vector3 target, float distance) {
-            return std::ranges::all_of(entries, [&](Vector3 entry) {
-                const std::optional<Vector3> end = query.FindReachablePoint(entry, target, Vector3(distance));
-                return end && glm::distance(*end, target) <= distance;
-            });
-        };
-        const auto refuse = [&](const Origin& at, const std::string& what, float distance) {
-            Fail(at, fmt::format("The player cannot walk to this {} from where it enters the scene: no walkable ground "
-                                 "lies within {} of it, nor at one of its destination points; move it onto the ground "
-                                 "that the player walks on",
-                                 what, distance));
+        const auto check = [&](const Origin& at, const std::string& what, Vector3 position,
+                               const std::vector<Vector3>& points, float reach) {
+            for (const Vector3& entry : entries) {
+                // An earlier point is kept on a tie; a walk that finds no path leaves the player where it is.
+                Vector3 goal = points.front();
+                for (const Vector3& point : points) {
+                    if (glm::dot(point - entry, point - entry) < glm::dot(goal - entry, goal - entry)) goal = point;
+                }
+                const Vector3 end = query.FindReachablePoint(entry, goal, Vector3(kPathReach)).value_or(entry);
+                if (glm::distance(end, position) <= reach) continue;
+                const std::optional<Vector3> nearest = query.FindReachablePoint(entry, position, Vector3(reach));
+                if (!nearest || glm::distance(*nearest, position) > reach) {
+                    Fail(at,
+                         fmt::format("The player cannot walk to this {} from where it enters the scene: no walkable "
+                                     "ground lies within {} of it; move it onto the ground that the player walks "
+                                     "on",
+                                     what, Shown(reach)));
+                } else {
+                    Fail(at, fmt::format("The player walks to the destination point of this {0} nearest to where it "
+                                         "enters the scene and stops {1:.1f} from the {0}, beyond its reach of {2}; "
+                                         "move that point onto the ground within {2} of the {0}",
+                                         what, glm::distance(end, position), Shown(reach)));
+                }
+                return;
+            }
         };
 
         for (const Ref<MonoInteractableSpot>& spot : scene.All<MonoInteractableSpot>()) {
             if (!spot->NeedsToBeNearby()) continue;
-            // The player stops at the destination point nearest to it, where the spot's model may widen its reach.
-            const float distance = std::sqrt(spot->InteractionDistanceSqrt());
-            const bool hasPoints = !spot->PlayerDestinationPoints().empty() &&
-                                   spot->PlayerDestinationPoints().front() != spot->GetSceneObject()->Position();
-            const auto isStandable = [&](Vector3 point) {
-                return isReachable(point, std::max(spot->StoppingDistance(), kStandingSlack));
-            };
-            if (isReachable(spot->Position(), distance) ||
-                (hasPoints && std::ranges::any_of(spot->PlayerDestinationPoints(), isStandable))) {
-                continue;
-            }
             const bool isTreasure = static_cast<bool>(spot->GetSceneObject()->GetComponent<MonoTreasureSpot>());
-            refuse(scene.PlaceOf(*spot), isTreasure ? "treasure" : "spot", distance);
+            check(scene.PlaceOf(*spot), isTreasure ? "treasure" : "spot", spot->GetSceneObject()->Position(),
+                  spot->PlayerDestinationPoints(), ReachOf(*spot));
         }
-        for (const auto& [character, trees] : characters) {
-            const auto spot = trees.empty() ? nullptr : trees.front()->GetComponent<MonoInteractableSpot>();
-            const Ref<ScriptableNpcLocation> location = character->GetPreferredLocationInScene(scene.id).first;
-            if (!spot || !location) continue;
-            const float distance = std::sqrt(spot->InteractionDistanceSqrt());
-            for (const Ref<MonoNpcLocation>& place : scene.All<MonoNpcLocation>()) {
-                if (place->Location() != location || isReachable(place->ModelParent()->Position(), distance)) continue;
-                refuse(scene.PlaceOf(*place), "character", distance);
+        for (const Resident& character : characters) {
+            if (!character.spot || !character.spot->NeedsToBeNearby()) continue;
+            // The character stands under the place as its template stands.
+            const Vector3 own = character.spot->GetSceneObject()->Position();
+            const std::vector<Vector3>& points = character.spot->PlayerDestinationPoints();
+            for (const Ref<MonoNpcLocation>& place : character.places) {
+                const Matrix4& placed = place->ModelParent()->LocalToWorld();
+                std::vector<Vector3> standing;
+                for (const Vector3& point : points) standing.push_back(TransformPoint(placed, point));
+                check(scene.PlaceOf(*place), "character", TransformPoint(placed, own), standing,
+                      std::sqrt(character.spot->InteractionDistanceSqrt()));
             }
         }
     }
@@ -331,7 +440,10 @@ private:
     BakeContext& _context;
     std::map<std::string, std::string, LessIgnoringCase> _nameByGuid;
     Ref<BalancingDataContainer> _tables;
-    std::vector<Ref<CharacterBalancingAsset>> _characters;
+    std::map<int, Ref<CharacterBalancingAsset>> _characters;
+    std::vector<Ref<PreferredNpcLocationContainer>> _preferences;
+    std::vector<Ref<QuestTaskBalancingAsset>> _tasks;
+    std::map<std::string, std::optional<Bounds>> _colliderOf;
     std::vector<PlacedScene> _scenes;
     std::vector<std::string> _faults;
 };
