@@ -375,5 +375,28 @@ TEST_F(TableFaults, NumbersThatMayBeLeftOutAreNotRequired) {
     }
 }
 
+TEST_F(TableFaults, RulesThatPlayCanNeverMeetThroughBuildingsBoostsOrASecondCurrencyAreRefused) {
+    const struct {
+        const char *file, *written, *mistake, *fault;
+    } faults[] = {
+        // The farm that quest 2 has the player unlock waits for quest 2.
+        {"tables/buildings.yaml", "    cost: [{resourceId: 2, amount: 6}]",
+         "    requirements: {questId: 2}\n    cost: [{resourceId: 2, amount: 6}]", "questType 2 can never be finished"},
+        // Watered at 15 and 30 seconds of 40, the field yields 100 carrots, more than a stack, and is never harvested.
+        {"tables/fieldRecipes.yaml", "outputResource: {resourceId: 6, amount: 3}",
+         "outputResource: {resourceId: 6, amount: 98}", "fieldRecipeType 1"},
+        // Seeds for 2 coins sell for 3 wood, which sell for 3 coins.
+        {"tables/merchants.yaml", "{resourceId: 5, cost: {resourceId: 1, amount: 1}}",
+         "{resourceId: 5, cost: {resourceId: 2, amount: 3}}", "merchantType 1"},
+    };
+    for (const auto& fault : faults) {
+        auto sources = Testing::SampleTableSources();
+        std::string& text = sources.at(fault.file);
+        text.replace(text.find(fault.written), std::strlen(fault.written), fault.mistake);
+        EXPECT_THAT([&] { AddContent(sources); }, testing::ThrowsMessage<ContentError>(HasSubstr(fault.fault)))
+            << fault.mistake;
+    }
+}
+
 }  // namespace
 }  // namespace VEK::Pelora::LocalServer

@@ -187,5 +187,31 @@ TEST_F(PresentationChecks, ATaskDoneInATalkOffersItsConversationsByTheCharacterT
     EXPECT_NO_THROW(Pack::PackContent(content));
 }
 
+TEST_F(PresentationChecks, ATalkTaskPacksWhenItsCharacterOffersItsConversationAndTheConversationMayCompleteIt) {
+    Pack::Files content = kContent;
+    content["tables/balancing.yaml"] += "  - {Type: questTaskType, Data: tables/tasks}\n";
+    content["tables/tasks.yaml"] =
+        "asset: questTasksTypeSO\ntask:\n  - {id: 1, name: talk, questId: 1, taskTalkToNpc: {characterId: 1}}\n";
+    content["tables/characters.yaml"] = "{asset: charactersTypeSO, character: [{id: 1, name: gardener}, {id: 2}]}";
+    std::string& presentation = content["presentation.yaml"];
+    presentation += "  forester: {asset: CharacterBalancingAsset, _id: 2}\n";
+    const std::string flagOff = "_internalState: {TypeOfQuest: TalkToNpc}";
+    const std::string flagOn =
+        "_internalState: {TypeOfQuest: TalkToNpc, CanBeCompletedViaCompleteQuestTaskMessage: true}";
+    presentation.replace(presentation.find(flagOff), flagOff.size(), flagOn);
+    EXPECT_NO_THROW(Pack::PackContent(content));
+    // The gardener offers the talk; the forester may offer one of the same task, as a hint or to finish it too.
+    Pack::Files hint = content;
+    std::string& hinted = hint["presentation.yaml"];
+    const std::string one = "_conversationsWhenTaskIsActive: [{CharacterId: 1}]";
+    hinted.replace(hinted.find(one), one.size(),
+                   "_conversationsWhenTaskIsActive: [{CharacterId: 1}, {CharacterId: 2}]");
+    EXPECT_NO_THROW(Pack::PackContent(hint));
+    // Without the flag the conversation's completion sends nothing, and the quest waits for ever.
+    presentation.replace(presentation.find(flagOn), flagOn.size(), flagOff);
+    EXPECT_THAT([&] { Pack::PackContent(content); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("CanBeCompletedViaCompleteQuestTaskMessage")));
+}
+
 }  // namespace
 }  // namespace VEK::Pelora
