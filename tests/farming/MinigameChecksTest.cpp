@@ -29,7 +29,7 @@ TEST_F(MinigameChecks, AGameThatCannotBeWonIsRefusedAtTheBarMeantToWinIt) {
     const std::string noBar =
         "no bar adds progress where the pendulum can hit it, so the game cannot be won; give a bar a ProgressValue "
         "above 0, with a Range within 0 to 1 that no later bar covers (of two bars under the pendulum, the later one "
-        "counts)";
+        "counts, and a tap hits a bar up to 0.02 beyond either end)";
     const struct {
         const char *written, *change;
         std::string error;
