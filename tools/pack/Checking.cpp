@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/TypeRegistry.h"
 #include "pack/Baking.h"
+#include "pack/Kinds.h"
 
 namespace Pack {
 namespace {
@@ -32,6 +33,7 @@ public:
     CheckAt(Surroundings& surroundings, const Data& where) : _surroundings(surroundings), _where(where) {}
 
     void Run(const TypeInfo& type, void* value) {
+        RefuseGuidsOfOtherKinds(type, _where, _surroundings.library, _surroundings.store, _surroundings.nameByGuid);
         for (const auto& check : type.checks) check(value, *this);
     }
 
@@ -85,9 +87,11 @@ public:
 
 private:
     Detail::Link ResolvePath(const Data& path, WantedType wanted) override {
-        const std::string& name = _surroundings.library.Named(path).packed.name;
+        const SourceAsset& source = _surroundings.library.Named(path);
+        const std::string& name = source.packed.name;
         const Ref<Object> asset = _store.Find(name);
         if (!asset) path.Fail("the scene '" + name + "' can be named only by !guid");
+        if (!Holds(*asset, wanted)) RefuseKind(path, "this field", wanted, source, _surroundings.library);
         _asset.references.insert(name);
         const auto [object, target] = Match(*asset, wanted, path);
         return {target, Detail::LifetimeOf(object)};

@@ -6,7 +6,7 @@ namespace VEK::Pelora::Balancing {
 
 void ConstantAssetMap::Describe(Type<ConstantAssetMap>& type) {
     type.Field("_xpLocaKeyRef", &ConstantAssetMap::_xpLocaKeyRef)
-        .Field("_xpIconRef", &ConstantAssetMap::_xpIconRef)
+        .GuidField<Sprite>("_xpIconRef", &ConstantAssetMap::_xpIconRef)
         .Field("_xpDropSound", &ConstantAssetMap::_xpDropSound)
         .Property("XpIconRef", &ConstantAssetMap::XpIconRef)
         .Property("XpDropSound", &ConstantAssetMap::XpDropSound);

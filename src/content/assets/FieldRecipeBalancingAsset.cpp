@@ -8,10 +8,10 @@ namespace VEK::Pelora::Balancing {
 
 void FieldRecipeBalancingAsset::Describe(Type<FieldRecipeBalancingAsset>& type) {
     type.Base<ABalancingAsset>()
-        .Field("_justPlantedModelRef", &FieldRecipeBalancingAsset::_justPlantedModelRef)
+        .GuidField<SceneObject>("_justPlantedModelRef", &FieldRecipeBalancingAsset::_justPlantedModelRef)
         .Field("_plantGrowingModelRef", &FieldRecipeBalancingAsset::_plantGrowingModelRef)
-        .Field("_plantGrownModelRef", &FieldRecipeBalancingAsset::_plantGrownModelRef)
-        .Field("_collectAnimationClipRef", &FieldRecipeBalancingAsset::_collectAnimationClipRef)
+        .GuidField<SceneObject>("_plantGrownModelRef", &FieldRecipeBalancingAsset::_plantGrownModelRef)
+        .GuidField<AnimationClip>("_collectAnimationClipRef", &FieldRecipeBalancingAsset::_collectAnimationClipRef)
         .Field("_collectSounds", &FieldRecipeBalancingAsset::_collectSounds)
         .Check(&FieldRecipeBalancingAsset::Validate);
 }
@@ -28,7 +28,7 @@ Task<Ref<AnimationClip>> FieldRecipeBalancingAsset::GetCollectAnimationAsync(con
 }
 
 void FieldRecipeBalancingAsset::PlantModelVariations::Describe(Type<PlantModelVariations>& type) {
-    type.Field("ModelVariants", &PlantModelVariations::ModelVariants).Shorthand("ModelVariants");
+    type.GuidField<SceneObject>("ModelVariants", &PlantModelVariations::ModelVariants).Shorthand("ModelVariants");
 }
 
 const std::string& FieldRecipeBalancingAsset::GetModelGuidForStage(int stage, int variation) const {

@@ -9,10 +9,10 @@ void MerchantBalancingAsset::Describe(Type<MerchantBalancingAsset>& type) {
     type.Base<ABalancingAsset>()
         .Field("_nameLocaKeyRef", &MerchantBalancingAsset::_nameLocaKeyRef)
         .Field("_conversationActorRef", &MerchantBalancingAsset::_conversationActorRef)
-        .Field("_storeRoofRef", &MerchantBalancingAsset::_storeRoofRef)
-        .Field("_storeTitleBackgroundRef", &MerchantBalancingAsset::_storeTitleBackgroundRef)
-        .Field("_storeIconRef", &MerchantBalancingAsset::_storeIconRef)
-        .Field("_storeRoofStripeRef", &MerchantBalancingAsset::_storeRoofStripeRef);
+        .GuidField<Sprite>("_storeRoofRef", &MerchantBalancingAsset::_storeRoofRef)
+        .GuidField<Sprite>("_storeTitleBackgroundRef", &MerchantBalancingAsset::_storeTitleBackgroundRef)
+        .GuidField<Sprite>("_storeIconRef", &MerchantBalancingAsset::_storeIconRef)
+        .GuidField<Sprite>("_storeRoofStripeRef", &MerchantBalancingAsset::_storeRoofStripeRef);
 }
 
 Owned<MerchantBalancingAsset> MerchantBalancingAsset::Create(int id, std::string nameLocaKeyRef) {

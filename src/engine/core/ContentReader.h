@@ -59,7 +59,7 @@ public:
     virtual std::pair<Ref<Object>, std::string> ResolveOperation(const Data& link) = 0;
     /// True in the packer, where references are followed at once and checks run.
     virtual bool IsChecking() const = 0;
-    /// Called for every described value that has been read and has a check.
+    /// Called for every described value that has been read and has a check or a field of GUIDs.
     virtual void Check(const TypeInfo& type, void* value, const Data& data) = 0;
 };
 

@@ -72,6 +72,17 @@ public:
         return Field(name, member, isWritten).Within(name, member, range);
     }
 
+    /// A text, or a list of them, that holds GUIDs of assets which code loads as `A` (`SceneObject` for a template).
+    /// The packer refuses a GUID of an asset of another kind.
+    template <class A, class F, class C>
+    Type& GuidField(const char* name, F C::* member) {
+        static_assert(std::is_same_v<F, std::string> || std::is_same_v<F, std::vector<std::string>>);
+        Field(name, member);
+        _info.fields.back().guidsOf = WantedType::Of<A>();
+        _info.hasGuidFields = true;
+        return *this;
+    }
+
     /// Content may write this field's value in place of the whole map.
     Type& Shorthand(const char* fieldName) {
         _info.shorthandField = fieldName;

@@ -107,7 +107,7 @@ void TypeInfo::Read(void* value, const Data& data, ContentReader& reader,
             data.Fail(error.what());
         }
     }
-    if (!checks.empty() && reader.IsChecking()) reader.Check(*this, value, data);
+    if ((!checks.empty() || hasGuidFields) && reader.IsChecking()) reader.Check(*this, value, data);
 }
 
 void TypeInfo::Copy(void* to, const void* from, CopyMap& copies) const {
@@ -123,6 +123,7 @@ void TypeInfo::Inherit(const TypeInfo& base, std::ptrdiff_t offset) {
     bases.push_back(base.type);
     bases.insert(bases.end(), base.bases.begin(), base.bases.end());
     if (shorthandField.empty()) shorthandField = base.shorthandField;
+    hasGuidFields = hasGuidFields || base.hasGuidFields;
     for (FieldInfo field : base.fields) {
         field.offset += offset;
         if (field.flagOffset >= 0) field.flagOffset += offset;

@@ -25,6 +25,8 @@ struct FieldInfo {
     const FieldOps* ops;
     /// Of a flag that is set when the field is written; -1 without one.
     std::ptrdiff_t flagOffset = -1;
+    /// For a field of GUIDs: the class as which code loads the assets that they name. No type for any other field.
+    WantedType guidsOf{nullptr, nullptr};
 };
 
 /// The accessors take the address of the whole value, as `TypeInfo::AddressOf` gives it.
@@ -77,6 +79,8 @@ public:
     std::string shorthandField;
     std::vector<std::function<void(void*)>> afterRead;
     std::vector<std::function<void(void*, ContentCheck&)>> checks;
+    /// Whether a field is one of GUIDs, which the packer checks against what they name.
+    bool hasGuidFields = false;
     /// Null for records and for what cannot be default-constructed.
     Owned<Object> (*create)() = nullptr;
     /// The object itself when it is of this class, else null. Null for records.

@@ -31,7 +31,7 @@ void MerchantDialog::Describe(Type<MerchantDialog>& type) {
         .Field("_merchantItemTradeDialogRef", &T::_merchantItemTradeDialogRef)
         .Field("_playerConversationActorGuid", &T::_playerConversationActorGuid)
         .Field("_coinResourceBalancingAsset", &T::_coinResourceBalancingAsset)
-        .Field("_tradeCompleteAudioAssetRef", &T::_tradeCompleteAudioAssetRef);
+        .GuidField<AudioAsset>("_tradeCompleteAudioAssetRef", &T::_tradeCompleteAudioAssetRef);
 }
 
 Task<> MerchantDialog::Show(int merchantId) {

@@ -16,7 +16,7 @@ float Draw(Vector2 range) {
 }  // namespace
 
 void SingleAmbientAudioPlayer::Describe(Type<SingleAmbientAudioPlayer>& type) {
-    type.Base<AAmbientAudioPlayer>().Field("_clipGuid", &SingleAmbientAudioPlayer::_clipGuid);
+    type.Base<AAmbientAudioPlayer>().GuidField<AudioClip>("_clipGuid", &SingleAmbientAudioPlayer::_clipGuid);
 }
 
 void SingleAmbientAudioPlayer::Play() {
@@ -50,7 +50,7 @@ Task<> SingleAmbientAudioPlayer::LoadAndPlayAsync() {
 void MultipleAmbientAudioPlayer::Describe(Type<MultipleAmbientAudioPlayer>& type) {
     using Self = MultipleAmbientAudioPlayer;
     type.Base<AAmbientAudioPlayer>()
-        .Field("_clips", &Self::_clips)
+        .GuidField<AudioClip>("_clips", &Self::_clips)
         .Field("_volumeVariation", &Self::_volumeVariation)
         .Field("_pitchVariation", &Self::_pitchVariation)
         .Field("_randomTimeBetweenClips", &Self::_randomTimeBetweenClips)

@@ -8,7 +8,7 @@
 namespace VEK::Pelora {
 
 void SimpleAudioPlayer::Describe(Type<SimpleAudioPlayer>& type) {
-    type.Field("_audioToPlayRef", &SimpleAudioPlayer::_audioToPlayRef)
+    type.GuidField<AudioAsset>("_audioToPlayRef", &SimpleAudioPlayer::_audioToPlayRef)
         .Field("_transformToPlayMusic", &SimpleAudioPlayer::_transformToPlayMusic)
         .Field("_shouldPlayOnEnable", &SimpleAudioPlayer::_shouldPlayOnEnable)
         .Field("_shouldStopOnDisable", &SimpleAudioPlayer::_shouldStopOnDisable)

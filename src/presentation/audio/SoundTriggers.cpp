@@ -10,7 +10,7 @@
 namespace VEK::Pelora {
 
 void PlaySoundOnClick::Describe(Type<PlaySoundOnClick>& type) {
-    type.Field("_audioAssetRef", &PlaySoundOnClick::_audioAssetRef)
+    type.GuidField<AudioAsset>("_audioAssetRef", &PlaySoundOnClick::_audioAssetRef)
         .Field("_button", &PlaySoundOnClick::_button)
         .Shorthand("_audioAssetRef");
 }
