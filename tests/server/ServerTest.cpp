@@ -289,6 +289,49 @@ TEST_F(TableFaults, RulesThatPlayCanNeverMeetOrThatMakeCoinsFromNothingAreRefuse
                     "or in the server's startingStickerIds, or take the requirement away")));
 }
 
+TEST_F(TableFaults, TradesAndStartingItemsThatPlayCanNeverUseAreRefused) {
+    const std::string neverFinished = "questType 4 can never be finished: quest 4 has task ";
+    const std::string stack = ", or give the resource a larger stackSize";
+    const Fault faults[] = {
+        {"tables/questTasks.yaml", "taskBuyResource: {resourceId: 7, amount: 1}",
+         "taskBuyResource: {resourceId: 8, amount: 1}",
+         "tables/questTasks.yaml:19: " + neverFinished +
+             "403, which buys resourceType 8 (pumpkin), which no merchant sells; list it under a merchant's stockItem, "
+             "or have the task buy another resource"},
+        {"tables/questTasks.yaml", "taskSellResource: {resourceId: 6, amount: 3}",
+         "taskSellResource: {resourceId: 4, amount: 3}",
+         "tables/questTasks.yaml:18: " + neverFinished +
+             "402, which sells resourceType 4 (water), which no merchant buys; list it under a merchant's "
+             "acceptedItem, or have the task sell another resource"},
+        // A row of an amount of 0 is sold out every day.
+        {"tables/merchants.yaml", "amount: 8}, amount: 10}", "amount: 8}, amount: 0}",
+         "tables/merchants.yaml:9: " + neverFinished +
+             "403, which buys resourceType 7 (pumpkinSeeds), which no merchant sells: merchantType 1 lists it under "
+             "stockItem with an amount of 0 a day; write 1 or more, or leave it out for no limit"},
+        {"tables/merchants.yaml", "{resourceId: 5, cost: {resourceId: 1, amount: 2}}",
+         "{resourceId: 5, cost: {resourceId: 4, amount: 21}}",
+         "tables/merchants.yaml:8: merchantType 1 sells resourceType 5 (carrotSeeds) for 21 of resourceType 4 "
+         "(water), but one stack of it holds 20, at tables/resources.yaml:6, so it can never be paid; ask 20 or "
+         "fewer" +
+             stack},
+        // Counted together, as they are granted together.
+        {"tables/serverRules.yaml", "startingItems: [{resourceId: 1, amount: 5}]",
+         "startingItems: [{resourceId: 1, amount: 5}, {resourceId: 4, amount: 12},\n  {resourceId: 4, amount: 9}]",
+         "tables/serverRules.yaml:6: The server's rules file starts a player with 21 of resourceType 4 (water), but "
+         "one stack of it holds 20, at tables/resources.yaml:6; give 20 or fewer" +
+             stack},
+        // Refused by its own range alone, and by no check that would read it.
+        {"tables/merchants.yaml", "{resourceId: 5, cost: {resourceId: 1, amount: 2}}",
+         "{resourceId: 5, cost: {resourceId: 1, amount: -2}}",
+         "tables/merchants.yaml:8: amount must be 0 or more, not -2"},
+        {"tables/merchants.yaml", "amount: 8}, amount: 10}", "amount: 8}, amount: -1}",
+         "tables/merchants.yaml:9: amount must be 0 or more, not -1"},
+        {"tables/serverRules.yaml", "amount: 5}]", "amount: -5}]",
+         "tables/serverRules.yaml:5: amount must be 0 or more, not -5"},
+    };
+    ExpectEach(faults);
+}
+
 TEST_F(TableFaults, WhatPlayCanReachOtherwiseIsNotRefused) {
     const struct {
         const char *file, *written, *change;
@@ -306,6 +349,19 @@ TEST_F(TableFaults, WhatPlayCanReachOtherwiseIsNotRefused) {
         // Paid in water, which no merchant takes: more of it makes no coins.
         {"tables/merchants.yaml", "{resourceId: 5, cost: {resourceId: 1, amount: 1}}",
          "{resourceId: 5, cost: {resourceId: 4, amount: 3}}"},
+        // A merchant pays even into a full purse; a row no task needs may be sold out every day; a whole stack may be
+        // paid, or held from the start.
+        {"tables/merchants.yaml", "{resourceId: 5, cost: {resourceId: 1, amount: 1}}",
+         "{resourceId: 5, cost: {resourceId: 4, amount: 30}}"},
+        {"tables/merchants.yaml", "{resourceId: 3, cost: {resourceId: 1, amount: 3}}",
+         "{resourceId: 3, cost: {resourceId: 1, amount: 3}, amount: 0}"},
+        {"tables/merchants.yaml", "{resourceId: 5, cost: {resourceId: 1, amount: 2}}",
+         "{resourceId: 5, cost: {resourceId: 4, amount: 20}}"},
+        {"tables/serverRules.yaml", "startingItems: [{resourceId: 1, amount: 5}]",
+         "startingItems: [{resourceId: 1, amount: 5}, {resourceId: 4, amount: 20}]"},
+        // The server fills no more spots than a group has.
+        {"tables/gatherGroups.yaml", "availableSpots: 3\n    iDailyRespawnMin: 2\n    iDailyRespawnMax: 3",
+         "availableSpots: 3\n    iDailyRespawnMin: 2\n    iDailyRespawnMax: 9"},
         // Carrots can be sold between harvests; a stack's worth may be held or given at once.
         {"tables/questTasks.yaml", "taskHarvestResource: {resourceId: 6, amount: 3}",
          "taskHarvestResource: {resourceId: 6, amount: 150}"},

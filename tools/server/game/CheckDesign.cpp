@@ -21,6 +21,8 @@ public:
         CheckQuestsCanBeFinished(_design);
         CheckTaskAmounts(_design);
         CheckRecipeAmounts(_design);
+        CheckOfferAmounts(_design);
+        CheckStartingItems(_design);
         CheckMerchantMargins(_design);
     }
 
