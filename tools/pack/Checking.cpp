@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
 #include "engine/core/TypeRegistry.h"
@@ -32,6 +33,10 @@ public:
 
     void Run(const TypeInfo& type, void* value) {
         for (const auto& check : type.checks) check(value, *this);
+    }
+
+    void RunAcross(const TypeInfo& type, void* value) {
+        for (const auto& check : type.acrossChecks) check(value, *this);
     }
 
     void Fail(const std::string& message) const override { _where.Fail(message); }
@@ -136,18 +141,13 @@ void RefuseBarePaths(const Data& data, const SourceAsset& asset, const Surroundi
 void Check(Library& library) {
     const OriginBook origins;  // for the checks across records, which read other assets than the one checked
     Surroundings surroundings(library);
-    std::vector<std::string> faults;
+    ContentFaults faults;
     const auto collect = [&](const SourceAsset& asset, const auto& step) {
-        std::string fault;
         try {
-            step();
-            return;
-        } catch (const ContentError& error) {
-            fault = error.what();
+            faults.Collect(step);
         } catch (const std::exception& error) {
-            fault = asset.packed.name + ": " + error.what();
+            faults.Add(ContentError(asset.packed.name + ": " + error.what()));
         }
-        if (std::ranges::count(faults, fault) == 0) faults.push_back(fault);
     };
     // A check that follows a reference into an asset which cannot be read would find it empty and report a fault of
     // its own. So the data assets are read first, and a fault there stops the packer before the checks.
@@ -155,7 +155,7 @@ void Check(Library& library) {
         if (asset.packed.kind == AssetKind::DataAsset)
             collect(asset, [&] { surroundings.store.Find(asset.packed.name); });
     }
-    if (faults.empty()) {
+    if (faults.Empty()) {
         for (SourceAsset& asset : library.Assets()) {
             collect(asset, [&] {
                 CheckingReader(surroundings, asset).Run();
@@ -163,7 +163,19 @@ void Check(Library& library) {
             });
         }
     }
-    if (!faults.empty()) throw ContentError(Join(faults, "\n"));
+    // The checks across assets rely on each asset's own.
+    if (faults.Empty()) {
+        for (const SourceAsset& asset : library.Assets()) {
+            if (asset.packed.kind != AssetKind::DataAsset) continue;
+            collect(asset, [&] {
+                const Ref<Object> object = surroundings.store.Find(asset.packed.name);
+                if (!object) return;
+                CheckAt(surroundings, asset.packed.data)
+                    .RunAcross(TypeRegistry::Get().Of(*object), TypeInfo::AddressOf(*object));
+            });
+        }
+    }
+    faults.ThrowIfAny();
 }
 
 }  // namespace Pack

@@ -23,6 +23,13 @@ namespace {
 
 }  // namespace
 
+ContentError::ContentError(const std::string& text, std::vector<std::string> faults)
+    : std::runtime_error(text), _faults(std::make_shared<const std::vector<std::string>>(std::move(faults))) {}
+
+std::vector<std::string> ContentError::Faults() const {
+    return _faults ? *_faults : std::vector<std::string>{what()};
+}
+
 Data::Data(float value) : Data(Kind::Plain, fmt::format("{}", value)) {}
 
 Data::Data(double value) : Data(Kind::Plain, fmt::format("{}", value)) {}

@@ -15,6 +15,14 @@ namespace Engine {
 class ContentError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    /// Stands for several faults, which `text` says; see `ContentFaults`.
+    ContentError(const std::string& text, std::vector<std::string> faults);
+
+    /// Each fault that it stands for, whole: itself, or all of those gathered, also those that its text leaves out.
+    std::vector<std::string> Faults() const;
+
+private:
+    std::shared_ptr<const std::vector<std::string>> _faults;
 };
 
 /// Where a piece of content was written. Only the packer knows.

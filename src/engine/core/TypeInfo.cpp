@@ -140,6 +140,7 @@ void TypeInfo::Inherit(const TypeInfo& base, std::ptrdiff_t offset) {
     }
     for (const auto& step : base.afterRead) afterRead.push_back(shifted(step));
     for (const auto& check : base.checks) checks.push_back(shifted(check));
+    for (const auto& check : base.acrossChecks) acrossChecks.push_back(shifted(check));
 }
 
 void Detail::CheckRange(const char* field, double value, const Origin& written, Range range, ContentCheck& check) {

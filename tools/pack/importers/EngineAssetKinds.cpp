@@ -1,4 +1,5 @@
 #include "pack/AssetKinds.h"
+#include "pack/Yaml.h"
 #include "pack/importers/NavigationBaker.h"
 #include "pack/importers/Picture.h"
 #include "pack/importers/SoundImporter.h"
@@ -15,6 +16,7 @@ AssetKinds EngineAssetKinds() {
         font.AddAsset("", "Font", Engine::Data::Map({{"file", Engine::Data(Engine::Data::Kind::Bytes, font.bytes)}}));
     };
     kinds.importers[".txt"] = [](Import& text) {
+        RequireUtf8(text.file, text.bytes);
         text.AddAsset("", "TextAsset", Engine::Data::Map({{"text", text.bytes}}));
     };
     kinds.bakers["NavigationData"] = [](const Engine::Data& settings, BakeContext& context) {
