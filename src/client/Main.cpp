@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     command.add_flag("--headless", runtime.headless, "Runs with no window and no sound");
     command.add_flag("--console", launch.hasConsole, "Installs the developer console and its commands");
     CLI11_PARSE(command, argc, argv);
+    launch.isHeadless = runtime.headless;
 
     try {
         const bool isChosen = !dataFolder.empty();

@@ -46,8 +46,9 @@ class Installation:
             "content": f"http://{address}/content",
             "telemetry": f"http://{address}/telemetry",
         }
-        command = [self.build / "bin/pelora", "--data-dir", self.folder, *options]
+        command = [self.build / "bin/pelora", "--data-dir", self.folder]
         command += [f"--{name}={url}" for name, url in urls.items()]
+        command += options  # the last of an option holds, so these may replace an address
         self.client = subprocess.Popen(command, env={**os.environ, "LC_ALL": "C.UTF-8"}, **popen)
 
     def times_tracked(self, text):

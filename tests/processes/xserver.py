@@ -57,7 +57,9 @@ def own_display(screen):
         cookie = os.path.join(folder, "cookie")
         _write_cookie(cookie)
         announcements, announce = os.pipe()
-        command = ["Xvfb", "-displayfd", str(announce), "-screen", "0", screen, "-nolisten", "tcp", "-auth", cookie]
+        # Without -noreset the server resets whenever its last client leaves, and refuses whoever connects meanwhile.
+        command = ["Xvfb", "-displayfd", str(announce), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"]
+        command += ["-auth", cookie]
         server = subprocess.Popen(command, pass_fds=[announce], stdout=log, stderr=log, preexec_fn=_end_with_parent)
         os.close(announce)
         saved = {name: os.environ.pop(name, None) for name in ("DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY")}

@@ -38,6 +38,17 @@ TEST_F(Connecting, AClosedGatewaySaysWhyAndEndsTheClient) {
     }
 }
 
+TEST_F(Connecting, WithoutAWindowAQuestionThatNobodyCanAnswerEndsTheClient) {
+    launch.isHeadless = true;
+    server.SetMaintenance(true);
+    server.SetEnvironment("production");
+    StartClient();
+    ASSERT_TRUE(RunUntil([] { return Application::Get().ExitCode().has_value(); }));
+    EXPECT_EQ(Application::Get().ExitCode(), 1);
+    EXPECT_FALSE(IsShown("being looked after"));
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("so the client ends: Server is on maintenance"));
+}
+
 TEST_F(Connecting, AnAccountThatTheServerRefusesIsReplacedByANewOne) {
     EnterGame();
     const auto save = Toolbox::Get<ISaveService>();

@@ -174,6 +174,9 @@ TEST_F(TableFaults, ChecksAcrossRecordsNameTheRecordAtFault) {
         {"tables/questTasks.yaml", "nextTaskId: 203", "nextTaskId: 201",
          "tables/questTasks.yaml:7: questType 2 has tasks that go round in a circle; leave out the nextTaskId of its "
          "last task"},
+        // Not at the task before it, whose nextTaskId is sound.
+        {"tables/questTasks.yaml", "{id: 202, name: repairFarm, questId: 2", "{id: 202, name: repairFarm, questId: 9",
+         "tables/questTasks.yaml:7: questTaskType 202 names the unknown questType 9" + Unknown("questType")},
         {"tables/buildingFeatures.yaml", "name: waterPerTick", "name: flow",
          "tables/buildingFeatures.yaml:23: buildingFeatureType 2 must set one of the well's numbers (tickDuration, "
          "waterPerTick or maxStoredWater) to more than 0"},
@@ -218,6 +221,109 @@ TEST_F(TableFaults, EveryRecordAtFaultIsSaidInOneRunAndNothingThatFollowsFromIt)
             Unknown("questTaskType") +
             "\ntables/serverRules.yaml:6: The server's rules file names the unknown stickerType 9" +
             Unknown("stickerType"))));
+}
+
+TEST_F(TableFaults, RulesThatPlayCanNeverMeetOrThatMakeCoinsFromNothingAreRefused) {
+    const std::string circle = " can never be finished, as it waits for itself: ";
+    const std::string takeOneAway = "; take one of these requirements away";
+    const std::string stack = ", or give the resource a larger stackSize";
+    const Fault faults[] = {
+        // Through every quest of the chapter, through the chapter, through a task, through a sticker.
+        {"tables/quests.yaml", "    chapterId: 1\n    xpReward: 10",
+         "    chapterId: 1\n    requirements: {questId: 7}\n    xpReward: 10",
+         "tables/quests.yaml:8: questType 1" + circle +
+             "quest 1 needs quest 7, quest 7 needs quest 6, quest 6 needs quest 5, quest 5 needs quest 4, quest 4 "
+             "needs quest 3, quest 3 needs quest 2, quest 2 needs quest 1" +
+             takeOneAway},
+        {"tables/chapters.yaml", "{id: 1}", "{id: 1, requirements: {chapterId: 1}}",
+         "tables/chapters.yaml:3: questType 1" + circle +
+             "quest 1 is of chapter 1, which needs chapter 1 finished, "
+             "with its quest 1" +
+             takeOneAway},
+        {"tables/questTasks.yaml", "nextTaskId: 203, taskUnlockBuilding: {buildingId: 1}}",
+         "nextTaskId: 203, taskFulfillQuests: [{questId: 3}]}",
+         "tables/questTasks.yaml:7: questType 2" + circle +
+             "quest 2 has task 202, which needs quest 3, quest 3 needs "
+             "quest 2" +
+             takeOneAway},
+        {"tables/quests.yaml", "requirements: {questId: 5}", "requirements: {questId: 5, stickerId: 2}",
+         "tables/quests.yaml:36: questType 6" + circle + "quest 6 needs sticker 2, which quest 6 gives" + takeOneAway},
+        // What the inventory must hold at once; what is counted as it comes only where nothing takes it out again.
+        {"tables/questTasks.yaml", "taskHaveResource: {resourceId: 4, amount: 2}",
+         "taskHaveResource: {resourceId: 4, amount: 25}",
+         "tables/questTasks.yaml:10: questTaskType 301 asks the player to have 25 of resourceType 4 (water), but one "
+         "stack of it holds 20, at tables/resources.yaml:6; ask for 20 or fewer" +
+             stack},
+        {"tables/questTasks.yaml", "{resourceId: 11, amount: 2, characterId: 3}",
+         "{resourceId: 11, amount: 21, characterId: 3}",
+         "tables/questTasks.yaml:27: questTaskType 602 asks the player to give 21 of resourceType 11 (honey), but one "
+         "stack of it holds 20, at tables/resources.yaml:13; ask for 20 or fewer" +
+             stack},
+        {"tables/questTasks.yaml",
+         "taskHaveResource: {resourceId: 12, amount: 1}}\n  - {id: 702, name: returnBell, questId: 7, "
+         "taskGiveResourceToNpc: {resourceId: 12, amount: 1, characterId: 1}}",
+         "taskGatherResource: {resourceId: 12, amount: 2}}\n  - {id: 702, name: returnBell, questId: 7, "
+         "taskTalkToNpc: {characterId: 1}}",
+         "tables/questTasks.yaml:29: questTaskType 701 asks the player to gather 2 of resourceType 12 (silverBell), "
+         "but one stack of it holds 1, at tables/resources.yaml:14, and nothing takes it out of the inventory; ask for "
+         "1 or fewer" +
+             stack},
+        // What a field takes or gives at once.
+        {"tables/fieldRecipes.yaml", "outputResource: {resourceId: 6, amount: 3}",
+         "outputResource: {resourceId: 6, amount: 100}",
+         "tables/fieldRecipes.yaml:9: fieldRecipeType 1 would yield 100 of resourceType 6 (carrot), but one stack of "
+         "it holds 99, at tables/resources.yaml:8, so the field can never get past that step; use 99 or fewer" +
+             stack},
+        {"tables/fieldRecipes.yaml", "startWatering: {resourceId: 4, amount: 2}",
+         "startWatering: {resourceId: 4, amount: 21}",
+         "tables/fieldRecipes.yaml:20: fieldRecipeType 2 would be watered first with 21 of resourceType 4 (water), but "
+         "one stack of it holds 20, at tables/resources.yaml:6, so the field can never get past that step; use 20 or "
+         "fewer" +
+             stack},
+        {"tables/merchants.yaml", "{resourceId: 5, cost: {resourceId: 1, amount: 1}}",
+         "{resourceId: 5, cost: {resourceId: 1, amount: 3}}",
+         "tables/merchants.yaml:8: merchantType 1 sells resourceType 5 (carrotSeeds) for 2 of resourceType 1 (coin), "
+         "but it buys it back for 3 at tables/merchants.yaml:19, so that buying and selling it makes resourceType 1 "
+         "(coin) from nothing; ask 3 or more, or pay 2 or less there"},
+    };
+    ExpectEach(faults);
+
+    // A sticker that nothing gives.
+    auto sources = Testing::SampleTableSources();
+    const auto replace = [&](const char* file, const std::string& written, const std::string& mistake) {
+        std::string& text = sources.at(file);
+        text.replace(text.find(written), written.size(), mistake);
+    };
+    replace("tables/stickers.yaml", "weight: 10, recommendedLevel: 2", "recommendedLevel: 2");
+    replace("tables/quests.yaml", "requirements: {questId: 3}", "requirements: {questId: 3, stickerId: 4}");
+    EXPECT_THAT([&] { AddContent(sources); },
+                testing::ThrowsMessage<ContentError>(testing::StrEq(
+                    "tables/quests.yaml:24: questType 4 can never open: quest 4 needs sticker 4, which no quest "
+                    "gives, no level-up offers and no player starts with; give the sticker as a quest's stickerReward "
+                    "or in the server's startingStickerIds, or take the requirement away")));
+}
+
+TEST_F(TableFaults, WhatPlayCanReachOtherwiseIsNotRefused) {
+    const struct {
+        const char *file, *written, *change;
+    } changes[] = {
+        // Wood can be sold between gatherings, and a sticker of a level-up may wait for a quest.
+        {"tables/questTasks.yaml", "taskGatherResource: {resourceId: 2, amount: 6}",
+         "taskGatherResource: {resourceId: 2, amount: 150}"},
+        {"tables/quests.yaml", "requirements: {questId: 3}", "requirements: {questId: 3, stickerId: 4}"},
+        {"tables/stickers.yaml", "weight: 10, recommendedLevel: 2",
+         "weight: 10, recommendedLevel: 2, "
+         "requirements: {questId: 2}"},
+        // A merchant may buy back for what it sells.
+        {"tables/merchants.yaml", "{resourceId: 5, cost: {resourceId: 1, amount: 1}}",
+         "{resourceId: 5, cost: {resourceId: 1, amount: 2}}"},
+    };
+    for (const auto& change : changes) {
+        auto sources = Testing::SampleTableSources();
+        std::string& text = sources.at(change.file);
+        text.replace(text.find(change.written), std::strlen(change.written), change.change);
+        EXPECT_NO_THROW(AddContent(sources)) << change.change;
+    }
 }
 
 TEST_F(TableFaults, NumbersOutsideWhatTheGameCanUseAreRefusedAtTheirLine) {

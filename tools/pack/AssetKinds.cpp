@@ -27,7 +27,8 @@ std::string Import::AddTemplate(const std::string& subName, Engine::Data root) {
 
 const std::string& Import::ReadNeighbour(const std::string& relativePath) const {
     const auto found = sources.find((std::filesystem::path(file).parent_path() / relativePath).lexically_normal());
-    if (found == sources.end()) Fail("'" + relativePath + "' is missing");
+    if (found == sources.end())
+        Fail("'" + relativePath + "' is missing; put it beside this file, or export both again");
     return found->second;
 }
 

@@ -56,6 +56,9 @@ struct AssetKinds {
     /// By the one key of a YAML file, such as "texts": the assets that a named entry under that key stands for.
     std::map<std::string, std::function<std::vector<Engine::PackedAsset>(const std::string&, const Engine::Data&)>>
         lists;
+    /// Checks across assets, such as of scenes against tables. They read what was baked, and run once every asset has
+    /// passed its own checks. Each throws `Engine::ContentError` with all that it finds.
+    std::vector<std::function<void(BakeContext&)>> checks;
 };
 
 /// Those of tools/pack/importers.

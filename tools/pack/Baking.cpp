@@ -11,8 +11,9 @@ using namespace Engine;
 
 class LibraryContext : public BakeContext {
 public:
-    explicit LibraryContext(const Library& library) : _library(library), _written(library.AsOneBundle()) {
-        _store.Open(_written);
+    LibraryContext(const Library& library, AssetStore* store)
+        : _library(library), _written(library.AsOneBundle()), _store(store ? *store : _ownStore) {
+        if (!store) _ownStore.Open(_written);
     }
 
     std::vector<Owned<SceneObject>> LoadTrees(const Data& path) override {
@@ -34,13 +35,14 @@ public:
 private:
     const Library& _library;
     PackedBundle _written;
-    AssetStore _store{AssetStore::Hooks::Skip};
+    AssetStore _ownStore{AssetStore::Hooks::Skip};
+    AssetStore& _store;
 };
 
 }  // namespace
 
 void Bake(Library& library, const AssetKinds& kinds) {
-    std::optional<LibraryContext> context;
+    std::unique_ptr<BakeContext> context;
     ContentFaults faults;
     for (SourceAsset& asset : library.Assets()) {
         Data& fields = asset.packed.data;
@@ -49,13 +51,17 @@ void Bake(Library& library, const AssetKinds& kinds) {
         faults.Collect([&] {
             const auto baker = kinds.bakers.find(asset.packed.type);
             if (baker == kinds.bakers.end()) settings->Fail("a " + asset.packed.type + " cannot be baked");
-            if (!context) context.emplace(library);
+            if (!context) context = ReadLibrary(library);
             const Data baked = baker->second(*settings, *context);
             fields.Remove("bake");
             for (std::size_t i = 0; i < baked.Keys().size(); ++i) fields.Set(baked.Keys()[i], baked.Children()[i]);
         });
     }
     faults.ThrowIfAny();
+}
+
+std::unique_ptr<BakeContext> ReadLibrary(const Library& library, AssetStore* store) {
+    return std::make_unique<LibraryContext>(library, store);
 }
 
 }  // namespace Pack

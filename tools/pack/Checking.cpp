@@ -8,6 +8,7 @@
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
 #include "engine/core/TypeRegistry.h"
+#include "pack/Baking.h"
 
 namespace Pack {
 namespace {
@@ -138,7 +139,7 @@ void RefuseBarePaths(const Data& data, const SourceAsset& asset, const Surroundi
 
 }  // namespace
 
-void Check(Library& library) {
+void Check(Library& library, const AssetKinds& kinds) {
     const OriginBook origins;  // for the checks across records, which read other assets than the one checked
     Surroundings surroundings(library);
     ContentFaults faults;
@@ -163,7 +164,7 @@ void Check(Library& library) {
             });
         }
     }
-    // The checks across assets rely on each asset's own.
+    // These read other assets than their own, as a whole, which are now known to be sound.
     if (faults.Empty()) {
         for (const SourceAsset& asset : library.Assets()) {
             if (asset.packed.kind != AssetKind::DataAsset) continue;
@@ -173,6 +174,16 @@ void Check(Library& library) {
                 CheckAt(surroundings, asset.packed.data)
                     .RunAcross(TypeRegistry::Get().Of(*object), TypeInfo::AddressOf(*object));
             });
+        }
+    }
+    if (faults.Empty() && !kinds.checks.empty()) {
+        const std::unique_ptr<BakeContext> context = ReadLibrary(library, &surroundings.store);
+        for (const auto& check : kinds.checks) {
+            try {
+                faults.Collect([&] { check(*context); });
+            } catch (const std::exception& error) {
+                faults.Add(ContentError(std::string("A check across the content failed: ") + error.what()));
+            }
         }
     }
     faults.ThrowIfAny();

@@ -59,7 +59,7 @@ Library::Library(const Files& sources, const AssetKinds& kinds) {
     }
     faults.ThrowIfAny();
     Bake(*this, kinds);
-    Check(*this);
+    Check(*this, kinds);
 }
 
 void Library::ReadFile(const std::string& file, const Files& sources, const AssetKinds& kinds) {

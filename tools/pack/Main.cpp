@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
         for (const std::string& folder : sourceFolders) Pack::ReadFolder(folder, sources);
         Pack::AssetKinds kinds = Pack::AllAssetKinds();
         Pack::AddTerrainKinds(kinds);
+        Pack::AddPlaceChecks(kinds);
         const Pack::PackedFiles packed = Pack::PackContent(sources, kinds);
         Pack::WriteFolder(contentFolder, packed.content);
         Pack::WriteFolder(appFolder, packed.app);

@@ -17,6 +17,9 @@ struct ErrorDialogProperties {
 /// Tells the player that something went wrong. `T` is the calling class.
 class IErrorService : public Interface {
 public:
+    /// Comes between the additional message and the failure's own in a fatal error's text.
+    static constexpr const char* kMessageSeparator = " - ";
+
     /// True once the player has pressed the dialog's button; false when no dialog could be shown.
     template <class T>
     Task<bool> OnRecoverableErrorAsync(ErrorDialogProperties properties) {
@@ -28,7 +31,7 @@ public:
     void OnFatalError(const std::exception_ptr& failure, const std::string& additionalMessage = "",
                       const Object* context = nullptr) {
         Log::Exception<T>(failure, context);
-        ShowFatalError(additionalMessage + " - " + MessageOf(failure));
+        ShowFatalError(additionalMessage + kMessageSeparator + MessageOf(failure));
     }
 
     template <class T>

@@ -15,6 +15,8 @@ struct LaunchOptions {
     std::string telemetryUrl;
     /// The developer commands are installed.
     bool hasConsole = false;
+    /// No window, so nobody can answer a dialog: an error that would wait for its button ends the client instead.
+    bool isHeadless = false;
 };
 
 }  // namespace VEK::Pelora

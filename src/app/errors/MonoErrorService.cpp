@@ -1,5 +1,6 @@
 #include "app/errors/MonoErrorService.h"
 
+#include "app/api/LaunchOptions.h"
 #include "app/api/Toolbox.h"
 #include "app/errors/MonoFallbackErrorDialog.h"
 #include "content/api/IAssetsLoader.h"
@@ -16,6 +17,7 @@ namespace VEK::Pelora {
 namespace {
 
 constexpr int kLookMilliseconds = 50;
+constexpr int kForeverMilliseconds = 100000;
 
 Task<std::string> LoadTextAsync(std::string keyGuid) {
     if (keyGuid.empty()) co_return "";
@@ -72,6 +74,7 @@ void MonoErrorService::ExitApplication() {
 
 Task<bool> MonoErrorService::AttemptToDisplayOnPrettyUi(std::string message, bool shouldCloseOnPress,
                                                         ErrorType errorTextType) {
+    if (Global<LaunchOptions>().isHeadless) co_await EndUnansweredAsync(std::move(message));
     try {
         MessageDialogProperties properties{.ShouldCloseOnPress = shouldCloseOnPress};
         properties.Title = co_await GetErrorTitle(errorTextType);
@@ -90,6 +93,13 @@ Task<bool> MonoErrorService::AttemptToDisplayOnPrettyUi(std::string message, boo
         Log::Exception<MonoErrorService>();
         co_return false;
     }
+}
+
+Task<> MonoErrorService::EndUnansweredAsync(std::string message) {
+    if (message.starts_with(kMessageSeparator)) message.erase(0, std::string_view(kMessageSeparator).size());
+    Log::Error<MonoErrorService>("Nobody can answer this without a window, so the client ends: " + message);
+    ExitApplication();
+    while (true) co_await Delay(kForeverMilliseconds);  // nothing that waited for the answer may go on meanwhile
 }
 
 Task<> MonoErrorService::ShowUntilPressedAsync(MessageDialogProperties properties) {

@@ -32,6 +32,8 @@ private:
     Task<bool> AskAsync(ErrorDialogProperties properties) override;
     void ShowFatalError(std::string text) override { ShowFatalErrorAsync(std::move(text)); }
     Task<> ShowFatalErrorAsync(std::string text);
+    /// Logs the message and quits with exit code 1; never completes.
+    Task<> EndUnansweredAsync(std::string message);
     Task<> ShowUntilPressedAsync(MessageDialogProperties properties);
 
     std::string _messageDialogRef;

@@ -85,6 +85,8 @@ public:
 private:
     /// Each character that the task places or lets talk must be a row of the characters' table.
     void CheckCharactersExist(ContentCheck& check) const;
+    /// A task done in a talk with the character that its row names offers its conversations there.
+    void CheckConversationsAreWithItsCharacter(ContentCheck& check) const;
 
     std::string _descriptionLocaKeyRef;
     std::string _helpLocaKeyRef;

@@ -21,7 +21,45 @@ void QuestTaskBalancingAsset::Describe(Type<QuestTaskBalancingAsset>& type) {
         .Field("_characterLocations", &QuestTaskBalancingAsset::_characterLocations)
         .Field("_internalState", &QuestTaskBalancingAsset::_internalState)
         .Check(&QuestTaskBalancingAsset::Validate)
-        .Check(&QuestTaskBalancingAsset::CheckCharactersExist);
+        .Check(&QuestTaskBalancingAsset::CheckCharactersExist)
+        .Check(&QuestTaskBalancingAsset::CheckConversationsAreWithItsCharacter);
+}
+
+void QuestTaskBalancingAsset::CheckConversationsAreWithItsCharacter(ContentCheck& check) const {
+    // The player is sent to the character that the row names, and a talk or give task is done only in a conversation:
+    // one given to another character leaves the quest waiting for a talk that the named one never offers.
+    for (const Ref<BalancingDataContainer>& tables : check.All<BalancingDataContainer>()) {
+        const Ref<questTaskType> task = tables->GetBalancingDataWithId<questTaskType>(_id);
+        if (!task) continue;
+        const int* named = task->taskTalkToNpc.characterIdSpecified           ? &task->taskTalkToNpc.characterId
+                           : task->taskGiveResourceToNpc.characterIdSpecified ? &task->taskGiveResourceToNpc.characterId
+                                                                              : nullptr;
+        if (!named) continue;
+        const std::string namedAt = OriginOf(*named).Where();
+        const std::string byRow =
+            fmt::format("{} {} names {} {}{}", TypeNameOf<questTaskType>(), _id, TypeNameOf<characterType>(), *named,
+                        namedAt.empty() ? "" : " (" + namedAt + ")");
+        for (const CharacterToConversation& conversation : _conversationsWhenTaskIsActive) {
+            if (conversation.CharacterId == *named) continue;
+            const std::string fault = fmt::format(
+                "this conversation is given to {0} {1}, but {2}, who would then never offer the talk that the quest "
+                "waits for; give it the CharacterId {3}, or name {0} {1} in the task",
+                TypeNameOf<characterType>(), conversation.CharacterId, byRow, *named);
+            const Origin at =
+                OriginOf(conversation.CharacterId).file ? OriginOf(conversation.CharacterId) : OriginOf(conversation);
+            if (!at.file) check.Fail(fault);
+            at.Fail(fault);
+        }
+        if (_conversationsWhenTaskIsActive.empty()) {
+            const std::string fault = fmt::format(
+                "{}, who offers no conversation of it, so the quest would wait for a talk that "
+                "never comes; list one for CharacterId {} under _conversationsWhenTaskIsActive",
+                byRow, *named);
+            const Origin at = OriginOf(_conversationsWhenTaskIsActive);
+            if (!at.file) check.Fail(fault);
+            at.Fail(fault);
+        }
+    }
 }
 
 void QuestTaskBalancingAsset::CheckCharactersExist(ContentCheck& check) const {

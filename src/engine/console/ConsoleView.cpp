@@ -87,11 +87,12 @@ void ConsoleView::SetOpen(bool isOpen) {
 }
 
 void ConsoleView::OnLateFrame() {
-    const Input& input = Global<Input>();
+    Input& input = Global<Input>();
+    // The backquote's character, pressed or repeated while held, is no part of a command.
+    const auto isBackquote = [](const KeyDownEvent& stroke) { return stroke.key == Key::Backquote; };
+    if (std::ranges::any_of(input.KeyStrokes(), isBackquote)) input.DropCharacterOf(Key::Backquote);
     if (input.WentDown(Key::F1) || input.WentDown(Key::Backquote)) SetOpen(!IsOpen());
     if (!IsOpen()) return;
-    // The opening key's character may arrive a frame after the key.
-    if (_input->Text() == "`") _input->SetText("");
     for (const KeyDownEvent& stroke : input.KeyStrokes()) Stroke(stroke.key);
     // Closed by one of them: a closed window is not laid out, so new output waits until it opens.
     if (!IsOpen()) return;

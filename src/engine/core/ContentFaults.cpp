@@ -21,8 +21,11 @@ std::pair<std::string_view, int> PlaceOf(std::string_view fault) {
 }  // namespace
 
 void ContentFaults::Add(const ContentError& error) {
-    for (std::string& fault : error.Faults()) {
-        if (std::ranges::count(_faults, fault) == 0) _faults.push_back(std::move(fault));
+    for (const std::string& faults : error.Faults()) {
+        // One that says several, each on a line of its own, without listing them.
+        for (std::string& fault : Split(faults, '\n')) {
+            if (std::ranges::count(_faults, fault) == 0) _faults.push_back(std::move(fault));
+        }
     }
 }
 

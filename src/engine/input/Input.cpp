@@ -1,8 +1,18 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace Engine {
+namespace {
+
+bool IsOneCharacter(std::string_view text) {
+    const auto isContinuation = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; };
+    return !text.empty() && std::ranges::all_of(text.substr(1), isContinuation);
+}
+
+}  // namespace
 
 void Input::Push(InputEvent event) {
     _queue.push_back(std::move(event));
@@ -21,9 +31,18 @@ void Input::BeginFrame() {
         touch.delta = Vector2{0};
     }
 
-    while (!_queue.empty() && std::visit([this](const auto& event) { return Apply(event); }, _queue.front())) {
-        _queue.pop_front();
+    _endsWithStroke = false;
+    for (; !_queue.empty(); _queue.pop_front()) {
+        const InputEvent& event = _queue.front();
+        const auto* text = std::get_if<TextEvent>(&event);
+        if (std::exchange(_dropsNextText, false) && text && IsOneCharacter(text->text)) continue;
+        if (!std::visit([this](const auto& each) { return Apply(each); }, event)) break;
+        _endsWithStroke = std::holds_alternative<KeyDownEvent>(event);
     }
+}
+
+void Input::DropCharacterOf(Key key) {
+    if (_endsWithStroke && _keyStrokes.back().key == key) _dropsNextText = true;
 }
 
 bool Input::WentDown(Key key) const {
@@ -50,7 +69,7 @@ bool Input::Apply(const MouseMoveEvent& event) {
 }
 
 bool Input::Apply(const MouseButtonEvent& event) {
-    if (HasButtonChanged()) {
+    if (HasButtonChanged() || HasKeyboardInput()) {
         return false;
     }
     _mousePosition = event.position;
@@ -66,6 +85,10 @@ bool Input::Apply(const WheelEvent& event) {
 
 bool Input::Apply(const TouchEvent& event) {
     const auto touch = std::ranges::find(_touches, event.finger, &Touch::finger);
+    const bool isMove = event.phase == TouchPhase::Moved || event.phase == TouchPhase::Stationary;
+    if (!isMove && HasKeyboardInput()) {
+        return false;
+    }
     if (touch == _touches.end()) {
         if (event.phase == TouchPhase::Began) {
             _touches.push_back({.finger = event.finger, .position = event.position});

@@ -22,9 +22,10 @@ struct Touch {
 
 /// What the player does in this frame; reached as `Global<Input>()`. Touches never pose as the mouse.
 ///
-/// A button or finger changes state at most once a frame, and keys never overtake text. Whatever comes faster waits
-/// for the next frame, so that nothing is lost or reordered: a quick click is a press in one frame and a release in
-/// the next.
+/// A frame's events act in the order in which they came. The UI takes a press or release before the typing of that
+/// frame, and a text field takes the text before the keys, so a button or finger changes state at most once a frame,
+/// never after keys or text, and text never comes after a key that edits. Whatever comes faster waits for the next
+/// frame, so that nothing is lost or reordered: a quick click is a press in one frame and a release in the next.
 class Input {
 public:
     /// Queues an event for the next frame. The window calls this, and so do tests.
@@ -50,6 +51,9 @@ public:
     /// This frame's presses and repeats in order, for text editing. They come after `TypedText()`.
     std::span<const KeyDownEvent> KeyStrokes() const { return _keyStrokes; }
     const std::string& TypedText() const { return _typedText; }
+    /// For a key that is taken as a command: drops the character that this frame's press of it types. That is text of
+    /// one character that comes right after the key, and so in a later frame.
+    void DropCharacterOf(Key key);
 
 private:
     struct ButtonState {
@@ -60,6 +64,7 @@ private:
 
     const ButtonState& StateOf(MouseButton button) const { return _buttons.at(static_cast<size_t>(button)); }
     bool HasButtonChanged() const;
+    bool HasKeyboardInput() const { return !_keyStrokes.empty() || !_typedText.empty(); }
 
     // Each answers false when the event has to wait for the next frame.
     bool Apply(const MouseMoveEvent& event);
@@ -76,6 +81,9 @@ private:
     std::vector<Touch> _touches;
     std::vector<KeyDownEvent> _keyStrokes;
     std::string _typedText;
+    /// The latest event taken was a key stroke, so that what comes next in the queue is its character if it is text.
+    bool _endsWithStroke = false;
+    bool _dropsNextText = false;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/core/Application.h"
@@ -24,6 +25,17 @@ constexpr int kSmallestHeight = 240;
 bool DriverShowsWindows() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+/// After a fallback SDL's error text is left over from elsewhere, so the driver it chose and the displays it was
+/// pointed at say more: a display that is named but refused its connection, or none at all.
+std::string WhyNoWindow(bool hasVideo) {
+    std::string reason = hasVideo ? std::string("video driver ") + SDL_GetCurrentVideoDriver() : SDL_GetError();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        reason += value && *value ? std::string(", ") + variable + " " + value : std::string(", no ") + variable;
+    }
+    return reason;
 }
 
 void SetHints(bool isHeadless) {
@@ -58,7 +70,9 @@ void Window::Create() {
     SetHints(IsHeadless());
     _hasVideo = _hasVideo || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!IsHeadless() && (!_hasVideo || !DriverShowsWindows())) {
-        throw std::runtime_error("There is no display to open a window on. Start from a desktop, or with --headless.");
+        throw std::runtime_error(
+            "There is no display to open a window on. Start from a desktop, or with --headless. (" +
+            WhyNoWindow(_hasVideo) + ")");
     }
     if (!_hasVideo) Fail("Cannot draw off screen");
 

@@ -30,11 +30,14 @@ Vector3 Corner(const dtMeshTile& tile, const dtPoly& polygon, int index) {
 
 }  // namespace
 
-NavigationQuery::NavigationQuery(int nodeLimit) : _mesh(Global<Navigation>().ActiveMesh()) {
+NavigationQuery::NavigationQuery(int nodeLimit) : NavigationQuery(Global<Navigation>().ActiveMesh(), nodeLimit) {}
+
+NavigationQuery::NavigationQuery(std::shared_ptr<const NavigationMesh> mesh, int nodeLimit) : _mesh(std::move(mesh)) {
     if (!_mesh) return;
+    _nodeLimit = std::max(nodeLimit, 4);
     _query = std::make_unique<dtNavMeshQuery>();
     // The node pool's hash table has a quarter as many buckets as nodes.
-    if (dtStatusFailed(_query->init(&_mesh->Polygons(), std::max(nodeLimit, 4)))) {
+    if (dtStatusFailed(_query->init(&_mesh->Polygons(), _nodeLimit))) {
         throw std::invalid_argument("A navigation query cannot have that many nodes");
     }
 }
@@ -112,9 +115,7 @@ std::vector<Vector3> NavigationQuery::CalculatePath(Vector3 start, Vector3 end) 
     NavigationQuery query(kOneShotNodes);
     const NavigationLocation from = query.MapLocation(start, Vector3(kOneShotReach));
     const NavigationLocation to = query.MapLocation(end, Vector3(kOneShotReach));
-    int iterations = 0;
-    if (query.BeginFindPath(from, to) == PathStatus::InProgress) query.UpdateFindPath(INT_MAX, iterations);
-    const std::vector<PolygonId> corridor = query.EndFindPath(kOneShotNodes);
+    const std::vector<PolygonId> corridor = query.FindWholePath(from, to, kOneShotNodes);
     if (corridor.empty()) return {};
 
     const Vector3 reachable = query.CreateLocation(to.position, corridor.back()).position;
@@ -124,6 +125,21 @@ std::vector<Vector3> NavigationQuery::CalculatePath(Vector3 start, Vector3 end) 
                                    &corners.front().x, nullptr, nullptr, &count, kOneShotCorners);
     corners.resize(static_cast<std::size_t>(count));
     return corners;
+}
+
+std::optional<Vector3> NavigationQuery::FindReachablePoint(Vector3 start, Vector3 goal, Vector3 reach) {
+    const NavigationLocation from = MapLocation(start, reach);
+    const NavigationLocation to = MapLocation(goal, reach);
+    const std::vector<PolygonId> corridor = FindWholePath(from, to, _nodeLimit);
+    if (corridor.empty()) return std::nullopt;
+    return CreateLocation(to.position, corridor.back()).position;
+}
+
+std::vector<PolygonId> NavigationQuery::FindWholePath(const NavigationLocation& from, const NavigationLocation& to,
+                                                      int maxLength) {
+    int iterations = 0;
+    if (BeginFindPath(from, to) == PathStatus::InProgress) UpdateFindPath(INT_MAX, iterations);
+    return EndFindPath(maxLength);
 }
 
 }  // namespace Engine

@@ -24,6 +24,8 @@ public:
 
     /// A search visits at most `nodeLimit` polygons.
     explicit NavigationQuery(int nodeLimit);
+    /// Asks `mesh` instead of the active one.
+    NavigationQuery(std::shared_ptr<const NavigationMesh> mesh, int nodeLimit);
     ~NavigationQuery();
 
     /// The nearest point of the mesh within a box around the position; its polygon is 0 when there is none.
@@ -44,10 +46,17 @@ public:
 
     /// A whole search at once: the corners from the start to the reachable point nearest the end, or none.
     static std::vector<Vector3> CalculatePath(Vector3 start, Vector3 end);
+    /// The point nearest `goal` that a walk from `start` can end at, by a whole search; none when the start or the goal
+    /// is further than `reach` from the mesh in some direction.
+    std::optional<Vector3> FindReachablePoint(Vector3 start, Vector3 goal, Vector3 reach);
 
 private:
+    /// The corridor towards the polygon of `to`, by a whole search; empty when it fails.
+    std::vector<PolygonId> FindWholePath(const NavigationLocation& from, const NavigationLocation& to, int maxLength);
+
     std::shared_ptr<const NavigationMesh> _mesh;
     std::unique_ptr<dtNavMeshQuery> _query;
+    int _nodeLimit = 0;
     bool _isSearching = false;
 };
 

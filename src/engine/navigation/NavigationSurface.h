@@ -21,14 +21,14 @@ public:
     const std::map<int, float>& AreaCosts() const { return _areaCosts; }
     /// Searches weigh a length walked in the area by its cost, which is 1 unless set.
     void SetAreaCost(int area, float cost);
+    /// Built at first use; null while the data's bundle is still loading.
+    const std::shared_ptr<NavigationMesh>& Mesh();
 
 private:
     friend class Navigation;
 
     void OnEnabled() override;
     void OnDisabled() override;
-    /// Built at first use; null while the data's bundle is still loading.
-    const std::shared_ptr<NavigationMesh>& Mesh();
 
     Ref<NavigationData> _data;
     int _defaultArea = kWalkableArea;

@@ -45,7 +45,8 @@ public:
             .Field("ToolBodyAnchor", &MinigameProperties::ToolBodyAnchor)
             .Field("Bars", &MinigameProperties::Bars)
             .Field("OnWinKey", &MinigameProperties::OnWinKey)
-            .Field("OnLoseKey", &MinigameProperties::OnLoseKey);
+            .Field("OnLoseKey", &MinigameProperties::OnLoseKey)
+            .Check(&MinigameProperties::CheckCanBeWon);
     }
 
     /// An override set for the player's five minigame clips.
@@ -61,6 +62,10 @@ public:
     std::vector<MinigameBarProperties> Bars;
     Ref<LocalizationKey> OnWinKey;
     Ref<LocalizationKey> OnLoseKey;
+
+private:
+    /// Some bar must take the progress to 1: one that adds some, where no later bar covers it, before it surely loses.
+    void CheckCanBeWon(ContentCheck& check) const;
 };
 
 }  // namespace VEK::Pelora

@@ -32,6 +32,7 @@ public:
 
     // For whoever checks content.
     bool IsSpotIdEmpty() const { return !_spotId; }
+    const Ref<InteractableId>& SpotIdAsset() const { return _spotId; }
     bool IsNotInteractableLayer() const;
     bool ShouldShowIdGeneratorParentMissingError() const;
 

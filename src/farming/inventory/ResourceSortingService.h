@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include "app/api/AssetCallbacks.h"
 #include "content/api/BalancingDataContainer.h"
@@ -17,7 +19,8 @@ public:
             .Check(&ResourceSortingService::Validate)
             .Check([](const ResourceSortingService& service, ContentCheck& check) {
                 RequireRows<resourceType>(check, service._resourceIdsInOrder);
-            });
+            })
+            .Check(&ResourceSortingService::CheckListsEveryResource);
     }
 
     int ResourceCount() const override { return static_cast<int>(_resourceIdsInOrder.size()); }
@@ -35,6 +38,22 @@ public:
     bool IsAssetValid(std::string&) override { return true; }
 
 private:
+    /// One that the list lacks would stand first wherever resources are listed.
+    void CheckListsEveryResource(ContentCheck& check) const {
+        for (const Ref<BalancingDataContainer>& tables : check.All<BalancingDataContainer>()) {
+            for (const Owned<resourceType>& resource : tables->GetBalancingDataOfType<resourceType>()) {
+                if (std::ranges::count(_resourceIdsInOrder, resource->id) > 0) continue;
+                const std::string where = OriginOf(*resource).Where();
+                const std::string fault = fmt::format(
+                    "_resourceIdsInOrder leaves out {} {} ({}){}; list every resource, where it should stand",
+                    TypeNameOf<resourceType>(), resource->id, resource->name, where.empty() ? "" : ", at " + where);
+                const Origin at = OriginOf(_resourceIdsInOrder);
+                if (!at.file) check.Fail(fault);
+                at.Fail(fault);
+            }
+        }
+    }
+
     std::vector<int> _resourceIdsInOrder;
 };
 

@@ -26,9 +26,9 @@ Task<> NetworkSender::ConnectAsync(std::string host) {
 
     while (socket->State() == WebSocketState::Connecting) {
         co_await Delay(1);
-        if (!_lastError.empty()) throw std::runtime_error("Failed to connect to server " + _lastError);
+        if (!_lastError.empty()) throw std::runtime_error("Failed to connect to server " + host + ": " + _lastError);
     }
-    if (socket->State() != WebSocketState::Open) throw std::runtime_error("Failed to connect to server");
+    if (socket->State() != WebSocketState::Open) throw std::runtime_error("Failed to connect to server " + host);
 }
 
 void NetworkSender::Disconnect() {

@@ -21,7 +21,7 @@ struct GatewayResponse {
 };
 
 /// An answer is read whatever its status, unless a server fault has left it without an environment.
-GatewayResponse ReadGatewayResponse(const HttpResponse& response) {
+GatewayResponse ReadGatewayResponse(const HttpResponse& response, const std::string& url) {
     try {
         const Json record = Json::Parse(response.body);
         if (!record.IsObject()) throw JsonError("The answer is no JSON object");
@@ -29,7 +29,8 @@ GatewayResponse ReadGatewayResponse(const HttpResponse& response) {
             throw JsonError("The answer names no environment");
         return {record["environment"].AsText(), record["minAssetVersion"].AsInt(), record["maintenance"].AsBool()};
     } catch (const JsonError& error) {
-        throw NetworkError("The gateway check failed: " + (response.Failed() ? response.error : error.what()));
+        throw NetworkError("The gateway check failed for " + url + ": " +
+                           (response.Failed() ? response.error : error.what()));
     }
 }
 
@@ -52,8 +53,8 @@ LiveClientGatewayService::LiveClientGatewayService(Owned<ServerUrlAddressBook> m
       _buildNumber(Toolbox::Get<IApplicationInfoService>()->BuildNumber()) {}
 
 Task<ClientGatewayResult> LiveClientGatewayService::CheckGatewayResultAsync() {
-    const GatewayResponse response = ReadGatewayResponse(
-        co_await HttpGetAsync(_clientGatewayUrlAddressBook->GetCheckUrl(_buildNumber), kTimeoutSeconds));
+    const std::string url = _clientGatewayUrlAddressBook->GetCheckUrl(_buildNumber);
+    const GatewayResponse response = ReadGatewayResponse(co_await HttpGetAsync(url, kTimeoutSeconds), url);
     Owned<ServerUrlAddressBook> book;
     if (response.environment == kApprovalEnvironment) book = _stagingAddressBook;
     if (response.environment == kProductionEnvironment) book = _masterAddressBook;

@@ -19,6 +19,7 @@ public:
             .Shorthand("_location");
     }
 
+    const Ref<ScriptableNpcLocation>& Location() const { return _location; }
     /// What the character is placed under.
     Ref<SceneObject> ModelParent() const { return _modelParent ? _modelParent : GetSceneObject(); }
     void Convert(Entity entity, EntityWorld& world) override {

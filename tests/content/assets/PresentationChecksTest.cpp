@@ -143,12 +143,48 @@ template:
          "presentation.yaml:14: the table scenes has no row with the id 4; use the id of one of its rows"},
         {"order.yaml", "[2, 1]", "[2, 1, 3]",
          "order.yaml:2: the table resources has no row with the id 3; use the id of one of its rows, or leave it out"},
+        {"order.yaml", "[2, 1]", "[2]",
+         "order.yaml:2: _resourceIdsInOrder leaves out resourceType 1 (wood), at tables/resources.yaml:4; list every "
+         "resource, where it should stand"},
         {"tutorial.yaml", "[1]", "[3]",
          "tutorial.yaml:1: the table quests has no row with the id 3; use the id of one of its rows, or leave it out"},
         {"woods.yaml", "_balancingGatherGroupId: 1", "_balancingGatherGroupId: 4",
          "woods.yaml:3: the table gatherGroups has no row with the id 4; use the id of one of its rows"},
     };
     ExpectRefused(content, faults);
+}
+
+TEST_F(PresentationChecks, ATaskDoneInATalkOffersItsConversationsByTheCharacterThatItNames) {
+    Pack::Files content = kContent;
+    content["tables/balancing.yaml"] += "  - {Type: questTaskType, Data: tables/tasks}\n";
+    content["tables/tasks.yaml"] =
+        "asset: questTasksTypeSO\ntask:\n  - {id: 1, name: talk, questId: 1, taskTalkToNpc: {characterId: 1}}\n";
+    content["tables/characters.yaml"] = "{asset: charactersTypeSO, character: [{id: 1, name: gardener}, {id: 2}]}";
+    content["presentation.yaml"] += "  forester: {asset: CharacterBalancingAsset, _id: 2}\n";
+    EXPECT_NO_THROW(Pack::PackContent(content));
+    const Fault faults[] = {
+        {"presentation.yaml", "_conversationsWhenTaskIsActive: [{CharacterId: 1}]",
+         "_conversationsWhenTaskIsActive: [{CharacterId: 1}, {CharacterId: 2}]",
+         "presentation.yaml:9: this conversation is given to characterType 2, but questTaskType 1 names characterType "
+         "1 (tables/tasks.yaml:3), who would then never offer the talk that the quest waits for; give it the "
+         "CharacterId 1, or name characterType 2 in the task"},
+        {"presentation.yaml", "_conversationsWhenTaskIsActive: [{CharacterId: 1}]",
+         "_conversationsWhenTaskIsActive: []",
+         "presentation.yaml:9: questTaskType 1 names characterType 1 (tables/tasks.yaml:3), who offers no "
+         "conversation of it, so the quest would wait for a talk that never comes; list one for CharacterId 1 under "
+         "_conversationsWhenTaskIsActive"},
+        {"tables/tasks.yaml", "taskTalkToNpc: {characterId: 1}",
+         "taskGiveResourceToNpc: {resourceId: 2, amount: 1, characterId: 2}",
+         "presentation.yaml:9: this conversation is given to characterType 1, but questTaskType 1 names characterType "
+         "2 (tables/tasks.yaml:3), who would then never offer the talk that the quest waits for; give it the "
+         "CharacterId 2, or name characterType 1 in the task"},
+    };
+    ExpectRefused(content, faults);
+    // Where the task names no character, any may give hints.
+    content["tables/tasks.yaml"] = "{asset: questTasksTypeSO, task: [{id: 1, name: talk, questId: 1}]}";
+    std::string& presentation = content["presentation.yaml"];
+    presentation.replace(presentation.find("Active: [{CharacterId: 1}]"), 26, "Active: [{CharacterId: 2}]");
+    EXPECT_NO_THROW(Pack::PackContent(content));
 }
 
 }  // namespace

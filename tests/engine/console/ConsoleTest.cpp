@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/console/ConsoleView.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
@@ -13,8 +14,10 @@
 namespace Engine {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 struct Cheats : Component {
     Task<> Give(std::string name, int amount, bool keep) {
@@ -23,8 +26,10 @@ struct Cheats : Component {
     }
     void Fail() const { throw std::runtime_error("out of luck"); }
     std::vector<std::string> Names() const { return {"Carrot", "Carrot seeds", "Wood"}; }
+    void Ping() { ++pings; }
 
     std::vector<std::string> given;
+    int pings = 0;
 };
 
 class ConsoleTest : public Testing::EngineTest {
@@ -32,6 +37,7 @@ protected:
     ConsoleTest() {
         console.Register("Give", cheats.Get(), &Cheats::Give, "Adds items").CompleteWith({cheats, &Cheats::Names});
         console.Register("Fail", cheats.Get(), &Cheats::Fail);
+        console.Register("ping", cheats.Get(), &Cheats::Ping);
     }
 
     Console& console = Global<Console>();
@@ -77,6 +83,59 @@ TEST_F(ConsoleTest, IsPlayedWithTheKeyboard) {
     Photograph("console");
     hands.Stroke(Key::Escape);
     EXPECT_THAT(Ui::VisibleTexts(), ElementsAre());
+}
+
+/// As the window hands them over: the opening key, the character that it types, and what follows at once.
+TEST_F(ConsoleTest, WhatIsTypedRightAfterTheOpeningKeyIsTheCommand) {
+    ConsoleView::Create();
+    Step();
+    const InputEvent backquote = KeyDownEvent{Key::Backquote};
+    const InputEvent enter = KeyDownEvent{Key::Enter};
+    const std::vector<InputEvent> ping = {KeyDownEvent{}, TextEvent{"p"}, KeyDownEvent{}, TextEvent{"i"},
+                                          KeyDownEvent{}, TextEvent{"n"}, KeyDownEvent{}, TextEvent{"g"}};
+    const auto with = [](std::vector<InputEvent> events, const std::vector<InputEvent>& more) {
+        events.insert(events.end(), more.begin(), more.end());
+        return events;
+    };
+    // Each is a list of frames.
+    const std::vector<std::vector<InputEvent>> deliveries[] = {
+        {with({backquote, TextEvent{"`"}}, with(ping, {enter}))},
+        {{backquote}, with({TextEvent{"`"}}, with(ping, {enter}))},
+        {{backquote, TextEvent{"`"}}, with(ping, {enter})},
+        {with({KeyDownEvent{Key::F1}}, with(ping, {enter}))},
+    };
+    int expected = 0;
+    for (const auto& frames : deliveries) {
+        for (const std::vector<InputEvent>& frame : frames) {
+            for (const InputEvent& event : frame) Global<Input>().Push(event);
+            Step();
+        }
+        Step(3);
+        EXPECT_EQ(cheats->pings, ++expected) << "delivery " << expected;
+        EXPECT_THAT(console.History().back(), "ping");
+        Global<Input>().Push(backquote);
+        Global<Input>().Push(TextEvent{"`"});
+        Step(2);
+    }
+    EXPECT_THAT(console.Output(), Not(Contains(HasSubstr("unknown"))));
+}
+
+/// The window repeats a key that is held down, with its character each time.
+TEST_F(ConsoleTest, HoldingTheOpeningKeyTypesNothingIntoTheCommandLine) {
+    ConsoleView::Create();
+    Step();
+    for (const InputEvent& event : std::vector<InputEvent>{KeyDownEvent{Key::Backquote}, TextEvent{"`"}})
+        Global<Input>().Push(event);
+    Step(2);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        Global<Input>().Push(KeyDownEvent{Key::Backquote, true});
+        Global<Input>().Push(TextEvent{"`"});
+    }
+    for (const InputEvent& event : std::vector<InputEvent>{KeyDownEvent{}, TextEvent{"ping"}, KeyDownEvent{Key::Enter}})
+        Global<Input>().Push(event);
+    Step(10);
+    EXPECT_EQ(cheats->pings, 1);
+    EXPECT_THAT(console.Output(), Not(Contains(HasSubstr("unknown"))));
 }
 
 TEST_F(ConsoleTest, TheOutputScrollsAndFollowsTheNewestLineUnlessScrolledBack) {

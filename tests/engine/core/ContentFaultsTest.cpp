@@ -19,13 +19,14 @@ std::string Thrown(const ContentFaults& faults) {
 
 TEST(ContentFaults, AreSaidOnceEachInTheOrderOfTheirFilesAndLines) {
     ContentFaults faults;
-    for (const char* fault : {"b.yaml:10: ten", "b.yaml:9: nine", "a.yaml:3: three", "b.yaml:9: nine",
+    for (const char* fault : {"b.yaml:10: ten", "b.yaml:9: nine", "a.yaml:3: three\nc.yaml:1: one", "b.yaml:9: nine",
                               "b.yaml: of the whole file", "b.yaml:9: nine again"}) {
         EXPECT_FALSE(faults.Collect([&] { throw ContentError(fault); }));
     }
     EXPECT_TRUE(faults.Collect([] {}));
     EXPECT_EQ(Thrown(faults),
-              "a.yaml:3: three\nb.yaml: of the whole file\nb.yaml:9: nine\nb.yaml:9: nine again\nb.yaml:10: ten");
+              "a.yaml:3: three\nb.yaml: of the whole file\nb.yaml:9: nine\nb.yaml:9: nine again\nb.yaml:10: ten\n"
+              "c.yaml:1: one");
     EXPECT_EQ(Thrown(ContentFaults()), "nothing");
 }
 

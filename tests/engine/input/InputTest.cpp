@@ -66,6 +66,62 @@ TEST(Input, TextTypedAfterAnEditingKeyWaitsForIt) {
     EXPECT_EQ(input.TypedText(), "c");
 }
 
+TEST(Input, APressOrReleaseWaitsForTheKeysAndTextBeforeIt) {
+    Input input;
+    for (const InputEvent& event : std::vector<InputEvent>{
+             MouseButtonEvent{{1, 1}, true}, TextEvent{"a"}, KeyDownEvent{Key::Enter}, MouseButtonEvent{{2, 2}, false},
+             TextEvent{"b"}, TouchEvent{7, TouchPhase::Began, {3, 3}}, KeyDownEvent{Key::Tab},
+             TouchEvent{7, TouchPhase::Ended, {3, 3}}}) {
+        input.Push(event);
+    }
+    input.BeginFrame();
+    EXPECT_TRUE(input.WentDown(MouseButton::Primary));
+    EXPECT_EQ(input.TypedText(), "a");
+    EXPECT_TRUE(input.WentDown(Key::Enter));
+    input.BeginFrame();
+    EXPECT_TRUE(input.WentUp(MouseButton::Primary));
+    EXPECT_EQ(input.TypedText(), "b");
+    EXPECT_TRUE(input.Touches().empty());
+    input.BeginFrame();
+    ASSERT_EQ(input.Touches().size(), 1);
+    EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Began);
+    EXPECT_TRUE(input.WentDown(Key::Tab));
+    input.BeginFrame();
+    ASSERT_EQ(input.Touches().size(), 1);
+    EXPECT_TRUE(input.Touches()[0].HasEnded());
+}
+
+TEST(Input, AKeyTakenAsACommandTypesNothing) {
+    struct Case {
+        std::vector<InputEvent> frame;
+        bool isTaken;
+        /// Pushed after the frame.
+        std::vector<InputEvent> later;
+        std::string typed;
+    };
+    const Case cases[] = {
+        {{KeyDownEvent{Key::Backquote}, TextEvent{"`"}, KeyDownEvent{}, TextEvent{"x"}}, true, {}, "x"},
+        {{KeyDownEvent{Key::Backquote}}, true, {TextEvent{"`"}, TextEvent{"x"}}, "x"},
+        {{KeyDownEvent{Key::Backquote}, TextEvent{"`"}, KeyDownEvent{}, TextEvent{"x"}}, false, {}, "`x"},
+        // Only what comes right after the key is its character.
+        {{KeyDownEvent{Key::Backquote}, KeyDownEvent{}, TextEvent{"x"}}, true, {}, "x"},
+        {{KeyDownEvent{Key::Backquote}}, true, {KeyDownEvent{}, TextEvent{"x"}}, "x"},
+        {{KeyDownEvent{Key::Backquote}}, true, {TextEvent{"ping"}}, "ping"},
+        {{KeyDownEvent{Key::Backquote}}, true, {TextEvent{"ö"}}, ""},
+    };
+    for (const auto& [frame, isTaken, later, typed] : cases) {
+        Input input;
+        for (const InputEvent& event : frame) input.Push(event);
+        input.BeginFrame();
+        ASSERT_TRUE(input.WentDown(Key::Backquote));
+        if (isTaken) input.DropCharacterOf(Key::Backquote);
+        for (const InputEvent& event : later) input.Push(event);
+        std::string text = input.TypedText();
+        input.BeginFrame();
+        EXPECT_EQ(text + input.TypedText(), typed) << typed << (isTaken ? " taken" : "");
+    }
+}
+
 TEST(PlatformInput, ReportsCtrlWithAKeyAndADoubleClickAsTwoClicks) {
     const auto convert = [](const SDL_Event& event) { return *ToInputEvent(event, {100, 100}, {200, 200}); };
     SDL_Event key{};
@@ -92,7 +148,9 @@ TEST(Window, SaysSoWhenThereIsNoDisplay) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
         unsetenv(variable);
     EXPECT_THAT([] { Global<Window>().Open({}); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(testing::HasSubstr("no display"),
+                                   testing::HasSubstr("(video driver offscreen, no DISPLAY, no WAYLAND_DISPLAY)"))));
     DestroyGlobals();
 }
 

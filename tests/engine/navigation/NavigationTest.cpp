@@ -99,6 +99,16 @@ TEST_F(NavigationTest, AnUnreachableGoalAndAFullNodePoolEndNearestTheGoal) {
                 testing::AllOf(testing::Gt(0u), testing::Lt(whole.size())));
 }
 
+TEST_F(NavigationTest, AQueryOfAGivenMeshFindsTheReachablePointNearestAGoal) {
+    const auto walled = Bake("{BoxCollider: {size: [2, 8, 70]}, position: [20, 0, 0]}", "walled");
+    Bake(kHouse, "open");  // active, but not asked
+    NavigationQuery query(walled->Mesh(), 1000);
+    EXPECT_NEAR(query.FindReachablePoint({-20, 0, 0}, {26, 0, 0}, kReach).value().x, 18, 0.6f);
+    EXPECT_LT(glm::distance(query.FindReachablePoint({-20, 0, 0}, {0, 0, 0}, kReach).value(), Vector3(0)), 0.1f);
+    EXPECT_FALSE(query.FindReachablePoint({-20, 0, 0}, {100, 0, 0}, kReach));
+    EXPECT_FALSE(query.FindReachablePoint({-20, 30, 0}, {0, 0, 0}, kReach));
+}
+
 TEST_F(NavigationTest, SearchesFailOffTheMeshAndWithoutOne) {
     const auto surface = Bake(kHouse);
     EXPECT_TRUE(NavigationQuery::CalculatePath({20, 0, 0}, {100, 0, 0}).empty());

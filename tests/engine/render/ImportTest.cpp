@@ -75,7 +75,7 @@ TEST_F(Importing, AFaultyFileStopsThePackerWithItsNameAndTheFault) {
     };
     for (const Fault& fault : std::initializer_list<Fault>{
              {"art/arm.gltf", R"("scenes")", R"("skins": [{"joints": [0]}], "scenes")", "skinned"},
-             {"art/arm.gltf", R"("scenes")", "scenes", "no valid glTF"},
+             {"art/arm.gltf", R"("scenes")", "scenes", "art/arm.gltf:1: the JSON is broken at column 31"},
              {"art/arm.gltf", R"("count": 3)", R"("count": 4)", "beyond its buffer view"},
              {"art/arm.gltf", R"("count": 3)", R"("count": 2)", "whole triangles"},
              {"art/arm.gltf", R"("buffer": 0,)", R"("buffer": 0, "byteOffset": 8,)", "beyond its buffer"},
@@ -86,7 +86,7 @@ TEST_F(Importing, AFaultyFileStopsThePackerWithItsNameAndTheFault) {
              {"art/arm.gltf", R"("mesh": 0)", R"("mesh": 5)", "no mesh 5"},
              {"art/arm.gltf", "arm.bin", "../../etc/passwd", "is missing"},
              {"art/arm.gltf", "water", "wafer", "Water"},
-             {"art/skin.png", "PNG", "JPG", "no valid picture"},
+             {"art/skin.png", "PNG", "JPG", "art/skin.png: this is not a PNG picture"},
              {"art/skin.png.import", "[1,", "[3,", "border is larger"},
              {"art/skin.png.import", "border", "boarder", "border"},
          }) {

@@ -129,6 +129,85 @@ TEST_F(UiTest, TextInputsEditWholeCharacters) {
     EXPECT_THAT(Ui::VisibleTexts(), ElementsAre("Jörg", "25"));
 }
 
+/// The window hands over a frame's events at once; each acts in the order in which it came.
+TEST_F(UiTest, TypingAndClicksInOneFrameActInTheirOrder) {
+    Show(R"(
+- {name: Name, UiRect: [400, 80], TextInput: }
+- {name: Amount, UiRect: {anchor: Top, size: [400, 80]}, TextInput: }
+)");
+    const auto name = Get<TextInput>("Name");
+    const auto amount = Get<TextInput>("Amount");
+    const auto sendAtOnce = [&](const std::vector<InputEvent>& events) {
+        for (const InputEvent& event : events) Global<Input>().Push(event);
+        Step(4);
+    };
+    const auto clickOn = [&](const char* field) {
+        // After the last character, where the caret goes.
+        const Vector2 point = hands.PositionOf(field) + Vector2(170, 0);
+        return std::vector<InputEvent>{MouseButtonEvent{point, true}, MouseButtonEvent{point, false}};
+    };
+    const auto then = [](std::vector<InputEvent> events, const std::vector<InputEvent>& more) {
+        events.insert(events.end(), more.begin(), more.end());
+        return events;
+    };
+
+    sendAtOnce(then(clickOn("Name"), {KeyDownEvent{}, TextEvent{"An"}, KeyDownEvent{}, TextEvent{"n"}}));
+    EXPECT_EQ(name->Text(), "Ann") << "typed after the click";
+    sendAtOnce(then({TextEvent{"a"}, KeyDownEvent{Key::Backspace}}, clickOn("Amount")));
+    sendAtOnce(then({TextEvent{"e"}}, then(clickOn("Name"), {TextEvent{"!"}})));
+    EXPECT_EQ(name->Text(), "Ann!");
+    EXPECT_EQ(amount->Text(), "e");
+
+    // A key that ends the editing ends that of the field it was typed into.
+    std::vector<std::string> ends;
+    name->editEnded.Add([&](const std::string& text) { ends.push_back("Name " + text); });
+    amount->editEnded.Add([&](const std::string& text) { ends.push_back("Amount " + text); });
+    sendAtOnce(then({KeyDownEvent{Key::Enter}}, then(clickOn("Amount"), {TextEvent{"2"}})));
+    EXPECT_THAT(ends, ElementsAre("Name Ann!"));
+    EXPECT_TRUE(amount->IsEditing());
+    EXPECT_EQ(amount->Text(), "e2");
+}
+
+/// As the window hands them over, with a tap of a finger or the mouse between characters of one frame: what comes
+/// before the tap goes to the field that was being edited, what comes after it to the one tapped.
+TEST_F(UiTest, TextAroundATapInOneFrameGoesToTheFieldsInTheirOrder) {
+    Show(R"(
+- {name: Name, UiRect: [400, 80], TextInput: }
+- {name: Amount, UiRect: {anchor: Top, size: [400, 80]}, TextInput: }
+)");
+    const auto tapOn = [&](const char* field, bool isTouch) {
+        const Vector2 point = hands.PositionOf(field) + Vector2(170, 0);
+        return isTouch ? std::vector<InputEvent>{TouchEvent{3, TouchPhase::Began, point},
+                                                 TouchEvent{3, TouchPhase::Ended, point}}
+                       : std::vector<InputEvent>{MouseButtonEvent{point, true}, MouseButtonEvent{point, false}};
+    };
+    for (const bool isTouch : {false, true}) {
+        Get<TextInput>("Name")->SetText("");
+        Get<TextInput>("Amount")->SetText("");
+        hands.Click("Name");
+        std::vector<InputEvent> frame = {KeyDownEvent{}, TextEvent{"a"}, KeyDownEvent{}, TextEvent{"b"}};
+        for (const InputEvent& event : tapOn("Amount", isTouch)) frame.push_back(event);
+        for (const InputEvent& event : {InputEvent{KeyDownEvent{}}, InputEvent{TextEvent{"c"}}}) frame.push_back(event);
+        for (const InputEvent& event : tapOn("Name", isTouch)) frame.push_back(event);
+        frame.push_back(TextEvent{"d"});
+        for (const InputEvent& event : frame) Global<Input>().Push(event);
+        Step(8);
+        EXPECT_EQ(Get<TextInput>("Name")->Text(), "abd") << (isTouch ? "touch" : "mouse");
+        EXPECT_EQ(Get<TextInput>("Amount")->Text(), "c") << (isTouch ? "touch" : "mouse");
+        hands.Stroke(Key::Enter);
+    }
+}
+
+/// With no console to open, the backquote is a character like any other.
+TEST_F(UiTest, TheBackquoteTypesItself) {
+    Show("- {name: Name, UiRect: [400, 80], TextInput: {focusOnEnable: true}}");
+    for (const InputEvent& event :
+         std::vector<InputEvent>{KeyDownEvent{Key::Backquote}, TextEvent{"`"}, KeyDownEvent{}, TextEvent{"x"}})
+        Global<Input>().Push(event);
+    Step(2);
+    EXPECT_EQ(Get<TextInput>("Name")->Text(), "`x");
+}
+
 /// A gesture on a field that holds "Jörg" (Name, at most five letters) or "1" (Amount, digits only), what is typed
 /// next, and the text that results.
 struct SelectionCase {

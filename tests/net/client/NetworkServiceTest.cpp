@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include "app/api/ISaveService.h"
+#include "app/api/LaunchOptions.h"
 #include "app/api/SpinnerDialog.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -181,6 +182,15 @@ TEST_F(Connection, AGatewayThatFailsOrSaysNothingFailsTheCheck) {
 
     server.OverrideHttp("/get/", Answer{503, R"({"environment": "production"})"});
     LogIn();
+}
+
+TEST_F(Connection, AFailedConnectNamesTheAddress) {
+    Global<LaunchOptions>().serverUrl = "ws://127.0.0.1:1/x";  // nothing listens on port 1
+    EXPECT_EQ(FailureOf(StartNetwork()), "Failed to connect to server ws://127.0.0.1:1/x: Connection refused");
+    EXPECT_THAT(TakeErrors(), HasSubstr("Connection refused"));
+
+    server.OverrideHttp("/get/", LocalServer::HttpAnswer{500, "<html>"});
+    EXPECT_THAT(FailureOf(StartNetwork()), testing::StartsWith("The gateway check failed for " + server.Address()));
 }
 
 TEST_F(Connection, AnIdleConnectionThatBreaksOrFallsSilentIsMendedUnseen) {

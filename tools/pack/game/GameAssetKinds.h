@@ -14,5 +14,8 @@ void AddSoundKinds(AssetKinds& kinds);
 void AddPresentationKinds(AssetKinds& kinds);
 /// Terrain areas, and navigation meshes that heed them. It runs game code, so `AllAssetKinds` leaves it out.
 void AddTerrainKinds(AssetKinds& kinds);
+/// Checks of what the scenes place against the tables and the baked ground: ids that collide, rows of another scene,
+/// gather groups that the scene does not fill, and places that the player cannot walk to. It reads game code too.
+void AddPlaceChecks(AssetKinds& kinds);
 
 }  // namespace Pack

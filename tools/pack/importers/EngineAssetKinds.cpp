@@ -1,5 +1,6 @@
 #include "pack/AssetKinds.h"
 #include "pack/Yaml.h"
+#include "pack/importers/FontImporter.h"
 #include "pack/importers/NavigationBaker.h"
 #include "pack/importers/Picture.h"
 #include "pack/importers/SoundImporter.h"
@@ -12,9 +13,7 @@ AssetKinds EngineAssetKinds() {
     kinds.importers[".png"] = ImportPicture;
     kinds.importers[".gltf"] = kinds.importers[".glb"] = ImportGltf;
     kinds.importers[".wav"] = kinds.importers[".ogg"] = ImportSound;
-    kinds.importers[".ttf"] = kinds.importers[".otf"] = [](Import& font) {
-        font.AddAsset("", "Font", Engine::Data::Map({{"file", Engine::Data(Engine::Data::Kind::Bytes, font.bytes)}}));
-    };
+    kinds.importers[".ttf"] = kinds.importers[".otf"] = ImportFont;
     kinds.importers[".txt"] = [](Import& text) {
         RequireUtf8(text.file, text.bytes);
         text.AddAsset("", "TextAsset", Engine::Data::Map({{"text", text.bytes}}));

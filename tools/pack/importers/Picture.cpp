@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "pack/AssetKinds.h"
+#include "pack/importers/MediaBytes.h"
 
 namespace Pack {
 namespace {
@@ -14,6 +15,25 @@ using Engine::Data;
 constexpr int kChannels = 4;
 /// The least that OpenGL ES 3 guarantees is 2048, but every device that runs the game takes this.
 constexpr int kLargestSide = 4096;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+
+/// The decoder reads a cut or damaged PNG without a word, so its chunks are walked first.
+void CheckPngChunks(std::string_view bytes, const std::string& source) {
+    const auto fail = [&](const std::string& message) { throw Engine::ContentError(source + ": " + message); };
+    for (std::size_t at = kPngSignature.size();;) {
+        const std::uint32_t length = Big32(bytes, at);
+        if (bytes.size() - at < 12 || length > bytes.size() - at - 12) {
+            fail("the file ends after " + Grouped(bytes.size()) + " bytes, before its picture does; export it again");
+        }
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (PngChecksum(bytes.substr(at + 4, 4 + length)) != Big32(bytes, at + 8 + length)) {
+            fail("the file is damaged: the part at byte " + Grouped(at) +
+                 " does not match its checksum; export it again");
+        }
+        if (type == "IEND") return;
+        at += 12 + length;
+    }
+}
 
 }  // namespace
 
@@ -28,14 +48,20 @@ Data DecodePicture(std::string_view bytes, const std::string& source) {
     int width = 0;
     int height = 0;
     stbi_set_flip_vertically_on_load(1);
+    const bool isPng = bytes.starts_with(kPngSignature);
+    if (isPng) CheckPngChunks(bytes, source);
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels{
         stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
                               &height, nullptr, kChannels),
         stbi_image_free};
-    if (!pixels) throw Engine::ContentError(source + ": this is no valid picture");
+    if (!pixels && isPng) {
+        throw Engine::ContentError(source + ": the picture cannot be decoded (" + stbi_failure_reason() +
+                                   "); export it again");
+    }
+    if (!pixels) throw Engine::ContentError(source + ": " + NotA("a PNG picture", bytes, "save it as PNG"));
     if (width > kLargestSide || height > kLargestSide) {
         throw Engine::ContentError(source + ": a picture may be at most " + std::to_string(kLargestSide) +
-                                   " pixels wide and high");
+                                   " pixels wide and high; scale it down");
     }
     std::string rows(reinterpret_cast<const char*>(pixels.get()), static_cast<size_t>(width) * height * kChannels);
     return Data::Map({{"width", width},

@@ -5,6 +5,7 @@
 
 #include "engine/core/ContentFaults.h"
 #include "engine/core/Strings.h"
+#include "server/game/CheckGameRules.h"
 
 namespace VEK::Pelora::LocalServer {
 namespace {
@@ -18,6 +19,13 @@ public:
         CheckAll(_design.buildings, _design.features, _design.chapters, _design.recipes, _design.fieldSpots,
                  _design.gatherGroups, _design.merchants, _design.levels, _design.tasks, _design.quests, _design.scenes,
                  _design.stickers, _design.treasures, _design.resources);
+        // These follow the ids of many records, and rely on them.
+        if (_faults.Empty()) {
+            Guarded([&] { CheckQuestsCanBeFinished(_design); });
+            Guarded([&] { CheckTaskAmounts(_design); });
+            Guarded([&] { CheckRecipeAmounts(_design); });
+            Guarded([&] { CheckMerchantMargins(_design); });
+        }
         _faults.ThrowIfAny();
         if (_unexplained) std::rethrow_exception(_unexplained);
     }
@@ -229,7 +237,9 @@ private:
         for (const auto& needed : task.taskFulfillQuests) Known(_design.quests, needed.questId, needed);
         if (task.nextTaskId == 0) return;
         Known(_design.tasks, task.nextTaskId);
-        Expect(_design.tasks.Get(task.nextTaskId).questId == task.questId,
+        // A next task of no quest at all is at fault itself, at its own questId.
+        const int nextQuestId = _design.tasks.Get(task.nextTaskId).questId;
+        Expect(nextQuestId == task.questId || !_design.quests.Find(nextQuestId),
                fmt::format("goes on with a task of another quest; its nextTaskId must be a task of quest {}",
                            task.questId),
                task.nextTaskId);

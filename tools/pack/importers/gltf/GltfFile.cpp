@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
+#include <regex>
 
 #include "engine/core/Strings.h"
 #include "pack/AssetKinds.h"
+#include "pack/importers/MediaBytes.h"
 
 namespace Pack {
 namespace {
@@ -51,6 +54,72 @@ std::string_view AsText(const std::vector<unsigned char>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+/// The parser says no more of a cut file than that it is invalid.
+void CheckBinary(const Import& import) {
+    const std::string_view bytes = import.bytes;
+    const std::string damaged = "the file is damaged: its parts do not add up to its length; export it again";
+    if (bytes.size() < 20) {
+        import.Fail("the file ends after " + Grouped(bytes.size()) + " bytes, before its header does; export it again");
+    }
+    const std::uint32_t whole = Little32(bytes, 8);
+    if (whole > bytes.size()) import.Fail(EndsAfter(bytes.size(), whole));
+    if (whole < 20) import.Fail(damaged);
+    for (std::size_t at = 12; at != whole;) {
+        const std::uint32_t length = Little32(bytes, at);
+        if (whole - at < 8 || length > whole - at - 8 || (at == 12 && bytes.substr(at + 4, 4) != "JSON"))
+            import.Fail(damaged);
+        at += 8 + length;
+    }
+}
+
+bool StartsLikeJson(std::string_view text) {
+    if (text.starts_with("\xef\xbb\xbf")) text.remove_prefix(3);
+    return Engine::Trim(text).starts_with('{');
+}
+
+/// Whether line and column, counted from 1, are where the text ends.
+bool IsAtTheEnd(std::string_view text, std::size_t line, std::size_t column) {
+    std::size_t lineStart = 0;
+    for (std::size_t lines = 1; lines < line; ++lines) {
+        const std::size_t lineEnd = text.find('\n', lineStart);
+        if (lineEnd == std::string_view::npos) return true;
+        lineStart = lineEnd + 1;
+    }
+    return lineStart + column >= text.find_last_not_of(" \t\r\n") + 1;
+}
+
+/// The parser's words, put so that an author can act on them.
+[[noreturn]] void FailToParse(const Import& import, const std::string& error, bool isBinary) {
+    static const std::regex json(R"(at line (\d+), column (\d+): (?:syntax error while parsing [^-]*- )?([^;]*))");
+    static const std::regex size(R"(File size mismatch : (.*), requestedBytes (\d+), but got (\d+))");
+    std::smatch found;
+    if (std::regex_search(error, found, json)) {
+        const std::string line = found[1];
+        const std::string place = isBinary ? "line " + line + ", column " + found[2].str() : "column " + found[2].str();
+        const std::string what = found[3];
+        // A cut inside a word or a string is said as what that word or string lacks.
+        const bool isCut = what.starts_with("unexpected end of input") ||
+                           (!isBinary && !what.starts_with("unexpected") &&
+                            IsAtTheEnd(import.bytes, std::stoul(line), std::stoul(found[2])));
+        if (isBinary) import.Fail("the JSON inside it is broken at " + place + " (" + what + "); export it again");
+        throw Engine::ContentError(import.file + ":" + line + ": " +
+                                   (isCut ? "the file ends in the middle of its JSON; export it again"
+                                          : "the JSON is broken at " + place + " (" + what + "); export it again"));
+    }
+    if (std::regex_search(error, found, size)) {
+        const std::string neighbour =
+            (std::filesystem::path(import.file).parent_path() / found[1].str()).lexically_normal();
+        const std::uint64_t wanted = std::stoull(found[2]);
+        const std::uint64_t present = std::stoull(found[3]);
+        throw Engine::ContentError(neighbour + ": " +
+                                   (present < wanted
+                                        ? EndsAfter(present, wanted)
+                                        : "the file holds " + Grouped(present) + " bytes, but " + import.file +
+                                              " says " + Grouped(wanted) + "; export the model again"));
+    }
+    import.Fail("this is no valid glTF: " + std::string(Engine::Trim(error)) + "; export it again");
+}
+
 }  // namespace
 
 GltfFile::GltfFile(const Import& import) : _import(import) {
@@ -63,14 +132,16 @@ GltfFile::GltfFile(const Import& import) : _import(import) {
                            .ReadWholeFile = ReadNeighbour,
                            .user_data = const_cast<Import*>(&import)});
     parser.SetImageLoader(KeepImageEncoded, nullptr);
+    const bool isBinary = bytes.starts_with("glTF");
+    if (isBinary) CheckBinary(import);
+    if (!isBinary && !StartsLikeJson(bytes)) Fail(NotA("a glTF model", bytes, "export it as glTF or GLB"));
     std::string error;
     std::string warning;
     const bool isParsed =
-        bytes.starts_with("glTF")
-            ? parser.LoadBinaryFromMemory(&_model, &error, &warning,
-                                          reinterpret_cast<const unsigned char*>(bytes.data()), size, "")
-            : parser.LoadASCIIFromString(&_model, &error, &warning, bytes.data(), size, "");
-    if (!isParsed) Fail("this is no valid glTF: " + std::string(Engine::Trim(error)));
+        isBinary ? parser.LoadBinaryFromMemory(&_model, &error, &warning,
+                                               reinterpret_cast<const unsigned char*>(bytes.data()), size, "")
+                 : parser.LoadASCIIFromString(&_model, &error, &warning, bytes.data(), size, "");
+    if (!isParsed) FailToParse(import, error, isBinary);
 
     if (!_model.skins.empty()) Fail("skinned models are not supported; animate the nodes instead");
     for (const std::string& extension : _model.extensionsRequired) {
@@ -109,6 +180,15 @@ std::string_view GltfFile::ImageBytes(int index) const {
     if (image.bufferView >= 0) return ViewBytes(image.bufferView);
     if (image.image.empty()) Fail("the image '" + image.uri + "' cannot be read");
     return AsText(image.image);
+}
+
+std::string GltfFile::ImageSource(int index) const {
+    const tinygltf::Image& image = At(_model.images, index, "image");
+    // A URI with escapes names its file only once decoded; then the number does.
+    if (image.bufferView >= 0 || image.uri.empty() || image.uri.starts_with("data:") ||
+        image.uri.find('%') != std::string::npos)
+        return Path() + ": image " + std::to_string(index);
+    return (std::filesystem::path(Path()).parent_path() / image.uri).lexically_normal();
 }
 
 void GltfFile::Fail(const std::string& message) const {

@@ -32,6 +32,8 @@ public:
     std::vector<glm::dvec4> ReadAccessor(int index) const;
     /// The encoded bytes of an image.
     std::string_view ImageBytes(int index) const;
+    /// The file of an image that lies beside the model, or "model.gltf: image 2" for one inside it.
+    std::string ImageSource(int index) const;
 
     [[noreturn]] void Fail(const std::string& message) const;
 

@@ -53,8 +53,7 @@ Data ImportMaterial(const GltfFile& file, const tinygltf::Material& material,
 }
 
 Data ImportTexture(const GltfFile& file, const tinygltf::Texture& texture) {
-    Data sprite =
-        DecodePicture(file.ImageBytes(texture.source), file.Path() + ": image " + std::to_string(texture.source));
+    Data sprite = DecodePicture(file.ImageBytes(texture.source), file.ImageSource(texture.source));
     const bool clamps = texture.sampler >= 0 && file.At(file.Model().samplers, texture.sampler, "sampler").wrapS ==
                                                     TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
     sprite.Set("wrap", clamps ? "Clamp" : "Repeat");

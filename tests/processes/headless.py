@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""A headless client that meets a fatal start-up error ends at once, says why, loses nothing: headless.py BUILD"""
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True
+from processes import Installation, wait_for
+
+NOBODY = "127.0.0.1:1"  # nothing listens on port 1
+UNREACHABLE = {"server": f"ws://{NOBODY}/x", "content": f"http://{NOBODY}/", "gateway": f"http://{NOBODY}/"}
+SECONDS = 20
+
+
+def sessions(game):
+    return int(game.preference("SESSION_COUNT"))
+
+
+def check(game, name, address):
+    account, count = game.preference("ACCOUNT_PLAYER_ID"), sessions(game)
+    start = time.monotonic()
+    game.start_client("--headless", f"--{name}={address}", stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    try:
+        _, errors = game.client.communicate(timeout=SECONDS)
+    except subprocess.TimeoutExpired:
+        raise AssertionError(f"with the {name} unreachable the client still ran after {SECONDS} s") from None
+    took = time.monotonic() - start
+    ending = [line for line in errors.splitlines() if "the client ends" in line]
+    assert game.client.returncode == 1, f"{name}: exit code {game.client.returncode}"
+    assert ending and address in ending[-1], f"{name}: no line names {address}:\n{errors}"
+    assert game.preference("ACCOUNT_PLAYER_ID") == account, f"{name}: the stored account was lost"
+    assert sessions(game) == count + 1, f"{name}: what the run stored was not flushed"
+    print(f"{name} unreachable: exit code 1 after {took:.1f} s; {ending[-1]}")
+
+
+def main(build):
+    with tempfile.TemporaryDirectory() as folder, Installation(build, folder) as game:
+        game.start_server()
+        game.start_client("--headless", stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("the account", lambda: game.preference("ACCOUNT_PLAYER_ID"))
+        game.client.terminate()
+        assert game.client.wait(30) == 0
+        for name, address in UNREACHABLE.items():
+            check(game, name, address)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Packs a copy of the sample with one mistake in what its scenes place, and expects it refused at its line, with
+nothing written: places.py SOURCE_FOLDER BUILD_FOLDER"""
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+REACH = ("The player cannot walk to this {} from where it enters the scene: no walkable ground lies within {} of it, "
+         "nor at one of its destination points; move it onto the ground that the player walks on")
+VILLAGE = "the scene 1 (world/village/scene)"
+# (file, text, mistake, message)
+FAULTS = [
+    ("world/village/treasures.yaml", "_id: 802", "_id: 12",
+     "world/village/treasures.yaml:8: Two spots of world/village/scene have the interactable id 12, here and at "
+     "world/village/buildings.yaml:35 (its number at world/spots.yaml:13), so that a tap would act on both; give one "
+     "of them another id"),
+    ("world/spots.yaml", "_id: 9101", "_id: 1",
+     "characters/npcs/gardener.yaml:4: Two spots of world/village/scene have the interactable id 1, here (its number "
+     "at world/spots.yaml:3) and at world/village/fields.yaml:8 (its number at world/spots.yaml:8), so that a tap "
+     "would act on both; give one of them another id"),
+    ("world/village/fields.yaml", "_balancingFieldSpotId: 2}", "_balancingFieldSpotId: 1}",
+     "world/village/fields.yaml:13: The field spot 1 is placed twice, here and at world/village/fields.yaml:7; give "
+     "one of them another _balancingFieldSpotId"),
+    ("tables/buildings.yaml", "name: well, sceneId: 1", "name: well, sceneId: 2",
+     f"world/village/buildings.yaml:37: The building 2 is placed in {VILLAGE}, but its row at "
+     "tables/buildings.yaml:7 puts it in the scene 2 (world/forest/scene); give the row the sceneId 1, or place it "
+     "in the scene 2 (world/forest/scene)"),
+    ("tables/treasures.yaml", "sceneId: 3", "sceneId: 1",
+     "world/lakeside/treasures.yaml:9: The treasure 1 is placed in the scene 3 (world/lakeside/scene), but its row at "
+     f"tables/treasures.yaml:5 puts it in {VILLAGE}; give the row the sceneId 3, or place it in {VILLAGE}"),
+    ("tables/gatherGroups.yaml", "availableSpots: 3\n    iDailyRespawnMin: 2", "availableSpots: 4\n    iDailyRespawnMin: 2",
+     f"tables/gatherGroups.yaml:25: gatherGroupType 3 has 4 spots, but {VILLAGE} places 3 of them; make "
+     "availableSpots 3, or place a spot for each of the ids 301 to 304"),
+    ("world/village/gathering.yaml", "_gatherSpotId: 303", "_gatherSpotId: 304",
+     "world/village/gathering.yaml:64: The gather spot 304 is not one of group 3, which has the ids 301 to 303; give "
+     "it one of those ids\n"
+     f"tables/gatherGroups.yaml:25: gatherGroupType 3 has 3 spots, but {VILLAGE} places 2 of them; make "
+     "availableSpots 2, or place a spot for each of the ids 301 to 303"),
+    ("world/lakeside/gathering.yaml", "_balancingGatherGroupId: 7, _gatherSpotId: 704",
+     "_balancingGatherGroupId: 4, _gatherSpotId: 404",
+     "world/lakeside/gathering.yaml:28: This gather spot is placed in the scene 3 (world/lakeside/scene), but its "
+     "group 4 is in the scene 2 (world/forest/scene); give it a group of this scene, or place it in the scene 2 "
+     "(world/forest/scene)\n"
+     "tables/gatherGroups.yaml:59: gatherGroupType 7 has 4 spots, but the scene 3 (world/lakeside/scene) places 3 of "
+     "them; make availableSpots 3, or place a spot for each of the ids 701 to 704"),
+    ("world/lakeside/treasures.yaml", "position: [16, 0, 19]", "position: [16, 0, 70]",
+     "world/lakeside/treasures.yaml:6: " + REACH.format("treasure", 3.4)),
+    ("world/village/buildings.yaml", "position: [-8, 0, 12]", "position: [-8, 9, 12]",
+     "world/village/buildings.yaml:32: " + REACH.format("spot", 3.4)),
+    ("world/village/scene.yaml", "position: [-13, 0, 5]", "position: [-13, 0, 90]",
+     "world/village/scene.yaml:30: " + REACH.format("character", 4.2)),
+    ("world/village/scene.yaml", "position: [-7, 0, -3]", "position: [-7, 0, 90]",
+     "world/village/scene.yaml:21: The player enters the scene here, off the ground that it can walk on; move the "
+     "entry onto the ground"),
+]
+
+
+def pack(build, sources, output):
+    command = [build / "bin/pelora-pack", sources, build / "sample/media", "--content", output / "content",
+               "--app", output / "app"]
+    return subprocess.run(command, capture_output=True, text=True)
+
+
+def check(sample, build, folder):
+    sources = folder / "sample"
+    shutil.copytree(sample, sources)
+    packed = pack(build, sources, folder / "sound")
+    assert packed.returncode == 0, packed.stderr
+
+    for name, written, mistake, message in FAULTS:
+        original = (sources / name).read_text()
+        assert written in original, f"{name} no longer has {written!r}"
+        (sources / name).write_text(original.replace(written, mistake, 1))
+        faulty = pack(build, sources, folder / "faulty")
+        assert (faulty.returncode, faulty.stderr) == (1, message + "\n"), f"{mistake!r}:\n{faulty.stderr}"
+        assert not (folder / "faulty").exists(), f"{mistake!r}: something was written"
+        (sources / name).write_text(original)
+    print(f"Refused {len(FAULTS)} mistakes in the sample's places at their lines.")
+
+
+if __name__ == "__main__":
+    with tempfile.TemporaryDirectory() as temporary:
+        check(Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve(), Path(temporary))
