@@ -39,6 +39,15 @@ TEST_F(MinigameChecks, AGameThatCannotBeWonIsRefusedAtTheBarMeantToWinIt) {
         {"Result: Success}", "Result: Success, FailProbability: [0, 1]}",
          "honey.yaml:4: the hits that add progress before a FailProbability of 1 loses the game add up to only 0.34, "
          "so it cannot be won; raise a ProgressValue, or keep a FailProbability below 1"},
+        // A hit that takes progress away wins nothing.
+        {"ProgressValue: 0.34", "ProgressValue: -0.34", "honey.yaml:4: " + noBar},
+        // A chance of 1 loses at the first hit; two safe hits of 0.34 are short of 1.
+        {"Result: Success}", "Result: Success, FailProbability: [1, 0]}",
+         "honey.yaml:4: the hits that add progress before a FailProbability of 1 loses the game add up to only 0, so "
+         "it cannot be won; raise a ProgressValue, or keep a FailProbability below 1"},
+        {"Result: Success}", "Result: Success, FailProbability: [0, 0, 1]}",
+         "honey.yaml:4: the hits that add progress before a FailProbability of 1 loses the game add up to only 0.68, "
+         "so it cannot be won; raise a ProgressValue, or keep a FailProbability below 1"},
     };
     for (const auto& fault : faults) {
         EXPECT_THAT([&] { Pack(fault.written, fault.change); },
@@ -61,6 +70,16 @@ TEST_F(MinigameChecks, AGameThatCanBeWonPacks) {
         {"Result: Success}", "Result: Success, FailProbability: [0, 0, 0, 1]}"},
         // A later bar covers only part of the green one.
         {"Result: Success}\n", "Result: Success}\n  - {Range: [0.3, 0.5], FailProbability: [1]}\n"},
+        // A chance below 1 leaves every hit a way to go on.
+        {"Result: Success}", "Result: Success, FailProbability: [0.99]}"},
+        // Two safe hits here and one on a second bar make 1.02.
+        {"Result: Success}\n",
+         "Result: Success, FailProbability: [0, 0, 1]}\n  - {Range: [0.8, 0.9], ProgressValue: 0.34, FailProbability: "
+         "[0, 1]}\n"},
+        // The result only chooses the move animation; the progress counts either way.
+        {"Result: Success}", "Result: Fail}"},
+        // Part of the bar lies within the swing.
+        {"[0.37, 0.63]", "[0.9, 1.3]"},
     };
     for (const auto& [written, change] : changes) EXPECT_NO_THROW(Pack(written, change)) << change;
 }

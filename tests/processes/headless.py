@@ -34,6 +34,28 @@ def check(game, name, address):
     print(f"{name} unreachable: exit code 1 after {took:.1f} s; {ending[-1]}")
 
 
+def check_refused_account(game):
+    """A server that no longer knows the stored account asks whether to forget it; nobody can say yes."""
+    game.server.terminate()
+    game.server.wait(30)
+    for file in (game.folder / "server").glob("accounts.sqlite*"):
+        file.unlink()
+    game.start_server()
+    stored = {key: game.preference(key) for key in ("ACCOUNT_PLAYER_ID", "secret:ACCOUNT_TOKEN_ID")}
+    accounts = game.query("SELECT COUNT(*) FROM account")
+    game.start_client("--headless", stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    try:
+        _, errors = game.client.communicate(timeout=SECONDS)
+    except subprocess.TimeoutExpired:
+        raise AssertionError(f"with the account refused the client still ran after {SECONDS} s") from None
+    ending = [line for line in errors.splitlines() if "the client ends" in line]
+    assert game.client.returncode == 1, f"refused account: exit code {game.client.returncode}"
+    assert ending and "Login failed with" in ending[-1], f"refused account: no line says why:\n{errors}"
+    assert {key: game.preference(key) for key in stored} == stored, "the refused account was forgotten unasked"
+    assert game.query("SELECT COUNT(*) FROM account") == accounts, "a new account was made unasked"
+    print(f"account refused: exit code 1; {ending[-1]}")
+
+
 def main(build):
     with tempfile.TemporaryDirectory() as folder, Installation(build, folder) as game:
         game.start_server()
@@ -43,6 +65,7 @@ def main(build):
         assert game.client.wait(30) == 0
         for name, address in UNREACHABLE.items():
             check(game, name, address)
+        check_refused_account(game)
 
 
 if __name__ == "__main__":

@@ -280,6 +280,12 @@ TEST_F(TableFaults, RulesThatPlayCanNeverMeetOrThatMakeCoinsFromNothingAreRefuse
          "one stack of it holds 20, at tables/resources.yaml:6, so the field can never get past that step; use 20 or "
          "fewer" +
              stack},
+        {"tables/fieldRecipes.yaml", "inputResource: {resourceId: 5, amount: 1}",
+         "inputResource: {resourceId: 5, amount: 51}",
+         "tables/fieldRecipes.yaml:8: fieldRecipeType 1 would be sown with 51 of resourceType 5 (carrotSeeds), but one "
+         "stack of it holds 50, at tables/resources.yaml:7, so the field can never get past that step; use 50 or "
+         "fewer" +
+             stack},
         {"tables/merchants.yaml", "{resourceId: 5, cost: {resourceId: 1, amount: 1}}",
          "{resourceId: 5, cost: {resourceId: 1, amount: 3}}",
          "tables/merchants.yaml:8: merchantType 1 sells resourceType 5 (carrotSeeds) for 2 of resourceType 1 (coin), "
@@ -317,6 +323,24 @@ TEST_F(TableFaults, WhatPlayCanReachOtherwiseIsNotRefused) {
         // A merchant may buy back for what it sells.
         {"tables/merchants.yaml", "{resourceId: 5, cost: {resourceId: 1, amount: 1}}",
          "{resourceId: 5, cost: {resourceId: 1, amount: 2}}"},
+        // Paid in water, which no merchant takes: more of it makes no coins.
+        {"tables/merchants.yaml", "{resourceId: 5, cost: {resourceId: 1, amount: 1}}",
+         "{resourceId: 5, cost: {resourceId: 4, amount: 3}}"},
+        // Carrots can be sold between harvests; a stack's worth may be held or given at once.
+        {"tables/questTasks.yaml", "taskHarvestResource: {resourceId: 6, amount: 3}",
+         "taskHarvestResource: {resourceId: 6, amount: 150}"},
+        {"tables/questTasks.yaml", "taskHaveResource: {resourceId: 4, amount: 2}",
+         "taskHaveResource: {resourceId: 4, amount: 20}"},
+        {"tables/questTasks.yaml", "{resourceId: 11, amount: 2, characterId: 3}",
+         "{resourceId: 11, amount: 20, characterId: 3}"},
+        // Re-watering may be left out: the crop ripens without it.
+        {"tables/fieldRecipes.yaml", "dailyWatering: {resourceId: 4, amount: 1}",
+         "dailyWatering: {resourceId: 4, amount: 21}"},
+        // A whole stack fits into an empty inventory, where no re-watering adds to it.
+        {"tables/fieldRecipes.yaml",
+         "amount: 3}\n    startWatering: {resourceId: 4, amount: 1}\n"
+         "    dailyWatering: {resourceId: 4, amount: 1}\n    dailyBoost: {resourceId: 6, amount: 1}",
+         "amount: 99}\n    startWatering: {resourceId: 4, amount: 1}\n    dailyWatering: {resourceId: 4, amount: 1}"},
     };
     for (const auto& change : changes) {
         auto sources = Testing::SampleTableSources();
