@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Packs a copy of the sample with one mistake in what its scenes place, and expects it refused at its line, with
-nothing written: places.py SOURCE_FOLDER BUILD_FOLDER"""
+nothing written; and packs places that the game can use although they look alike: places.py SOURCE_FOLDER
+BUILD_FOLDER"""
 import shutil
 import subprocess
 import sys
@@ -56,6 +57,16 @@ FAULTS = [
      "entry onto the ground"),
 ]
 
+# (file, text, change, why it plays): each must still pack.
+PLAYABLE = [
+    ("world/lakeside/treasures.yaml", "_id: 801}}\n", "_id: 801}, _needsToBeNearby: false}\n",
+     "a spot that opens wherever the player stands"),
+    ("world/lakeside/treasures.yaml", "position: [16, 0, 19]", "position: [16, 0, 70]",
+     "... and may stand off the ground"),
+    ("world/lakeside/treasures.yaml", "_id: 801}", "_id: 802}",
+     "a hidden scene's spots take no taps, so another scene may use the village's id 802"),
+]
+
 
 def pack(build, sources, output):
     command = [build / "bin/pelora-pack", sources, build / "sample/media", "--content", output / "content",
@@ -78,6 +89,17 @@ def check(sample, build, folder):
         assert not (folder / "faulty").exists(), f"{mistake!r}: something was written"
         (sources / name).write_text(original)
     print(f"Refused {len(FAULTS)} mistakes in the sample's places at their lines.")
+
+    originals = {name: (sources / name).read_text() for name, *_ in PLAYABLE}
+    for name, written, change, why in PLAYABLE:
+        text = (sources / name).read_text()
+        assert written in text, f"{name} no longer has {written!r}"
+        (sources / name).write_text(text.replace(written, change, 1))
+        packed = pack(build, sources, folder / "playable")
+        assert packed.returncode == 0, f"{why}:\n{packed.stderr}"
+    for name, text in originals.items():
+        (sources / name).write_text(text)
+    print(f"Packed {len(PLAYABLE)} places that the game can use.")
 
 
 if __name__ == "__main__":
