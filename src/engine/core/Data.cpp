@@ -124,7 +124,7 @@ void Data::Remove(std::string_view key) {
 void Data::RequireKeysAmong(const std::vector<std::string>& known) const {
     for (const std::string& key : Keys()) {
         if (std::ranges::count(known, key) == 0)
-            Find(key)->Fail("unknown key '" + key + "'" + SuggestNearest(key, known));
+            Find(key)->Fail("unknown key '" + key + "'" + AdviceOnUnknownKey(key, *Find(key), known));
     }
 }
 
@@ -138,6 +138,12 @@ void Origin::Fail(const std::string& message) const {
 
 void Data::Fail(const std::string& message) const {
     origin.Fail(message);
+}
+
+std::string AdviceOnUnknownKey(const std::string& key, const Data& value, const std::vector<std::string>& known) {
+    const std::string nearest = SuggestNearest(key, known);
+    if (!nearest.empty() || !value.IsNull()) return nearest;
+    return "; quote a text that has a comma, a colon or braces, as in {text: \"Hello, you\"}";
 }
 
 }  // namespace Engine

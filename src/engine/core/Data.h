@@ -118,4 +118,8 @@ private:
     std::vector<Data> _children;
 };
 
+/// "; did you mean 'X'?" with the nearest of `known`. Where none is near and nothing follows the key, the rest of a
+/// text after a comma is likely, which YAML in braces takes for a key of its own: then the rule to quote such a text.
+std::string AdviceOnUnknownKey(const std::string& key, const Data& value, const std::vector<std::string>& known);
+
 }  // namespace Engine

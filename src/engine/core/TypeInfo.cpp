@@ -94,7 +94,8 @@ void TypeInfo::Read(void* value, const Data& data, ContentReader& reader,
             if (std::ranges::count(reservedKeys, key) > 0) continue;
             const FieldInfo* field = FindField(key);
             if (!field)
-                data.Children()[i].Fail(name + " has no field '" + key + "'" + SuggestNearest(key, FieldNames()));
+                data.Children()[i].Fail(name + " has no field '" + key + "'" +
+                                        AdviceOnUnknownKey(key, data.Children()[i], FieldNames()));
             ReadField(*field, value, data.Children()[i], reader);
         }
     }

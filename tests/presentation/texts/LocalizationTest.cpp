@@ -169,9 +169,8 @@ TEST_F(Texts, ThePackerRefusesATextThatIsNotInEveryLanguage) {
     const std::pair<const char*, const char*> cases[] = {
         {"texts:\n  fine: {en: a, de: b}\n  half: {en: a}", "more.yaml:3: 'half' has no text in 'de'"},
         {"texts: {comma: {en: Yes, please, de: Ja}}",
-         "more.yaml:1: unknown language 'please'; quote a text that has a comma, a colon or braces, as in {en: "
-         "\"Hello, "
-         "you\"}"},
+         "more.yaml:1: unknown language 'please'; quote a text that has a comma, a colon or braces, as in {text: "
+         "\"Hello, you\"}"},
         {"texts:\n  hi:\n    en: Hi\n    de-DE: Hallo",
          "more.yaml:4: unknown language 'de-DE'; did you mean 'de'? The languages are 'de' and 'en'; write each text "
          "under one of them"},

@@ -82,6 +82,8 @@ TEST_F(PackTest, TemplatesNestWithOverridesAndKeepTheirLinks) {
 TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
     const std::pair<const char*, const char*> cases[] = {
         {"Bell: {ringz: 1}", "Bell has no field 'ringz'; did you mean 'rings'?"},
+        {"Bell: {guid: Ring, now}",
+         "Bell has no field 'now'; quote a text that has a comma, a colon or braces, as in {text: \"Hello, you\"}"},
         {"Belll:", "unknown type 'Belll'; did you mean 'Bell'?"},
         {"Bell: {motto: words/moto}", "no asset is named 'words/moto'; did you mean 'words/motto'?"},
         {"Bell: {guid: !guid frist}", "no asset is named 'frist'; did you mean 'first'?"},

@@ -48,20 +48,18 @@ std::string SourceLanguage(const BakeContext& context) {
     return "";
 }
 
-/// YAML ends an unquoted text in braces at a comma, and takes the rest for a key without a value.
 void RequireLanguages(const Data& translations, const std::vector<std::string>& languages) {
     for (std::size_t i = 0; i < translations.Keys().size(); ++i) {
         const std::string& key = translations.Keys()[i];
         if (std::ranges::count(languages, key) > 0) continue;
         const Data& value = translations.Children()[i];
-        if (value.IsNull()) {
-            value.Fail("unknown language '" + key +
-                       "'; quote a text that has a comma, a colon or braces, as in {en: \"Hello, you\"}");
-        }
         // "de-DE" is the culture of the language "de".
         const std::string language = key.substr(0, key.find_first_of("-_"));
         const std::string nearest = std::ranges::count(languages, language) > 0 ? "; did you mean '" + language + "'?"
                                                                                 : SuggestNearest(key, languages);
+        if (nearest.empty() && value.IsNull()) {
+            value.Fail("unknown language '" + key + "'" + AdviceOnUnknownKey(key, value, {}));
+        }
         value.Fail("unknown language '" + key + "'" + (nearest.empty() ? "; the" : nearest + " The") +
                    " languages are " + QuotedList(languages, "and") + "; write each text under one of them");
     }
