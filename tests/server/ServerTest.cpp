@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "engine/network/Http.h"
 #include "engine/network/WebSocket.h"
 #include "engine/system/Json.h"
@@ -221,6 +222,15 @@ TEST_F(TableFaults, EveryRecordAtFaultIsSaidInOneRunAndNothingThatFollowsFromIt)
             Unknown("questTaskType") +
             "\ntables/serverRules.yaml:6: The server's rules file names the unknown stickerType 9" +
             Unknown("stickerType"))));
+}
+
+TEST_F(TableFaults, EveryRecordOfATableThatItsOwnCheckRefusesIsSaidInOneRun) {
+    auto sources = Testing::SampleTableSources();
+    std::string& resources = sources.at("tables/resources.yaml");
+    resources = ReplaceAll(resources, "stackSize: 50}", "stackSize: 0}");
+    EXPECT_THAT([&] { AddContent(sources); }, testing::ThrowsMessage<ContentError>(testing::StrEq(
+                                                  "tables/resources.yaml:7: stackSize must be 1 or more, not 0\n"
+                                                  "tables/resources.yaml:9: stackSize must be 1 or more, not 0")));
 }
 
 TEST_F(TableFaults, RulesThatPlayCanNeverMeetOrThatMakeCoinsFromNothingAreRefused) {

@@ -70,22 +70,27 @@ public:
     CheckingReader(Surroundings& surroundings, SourceAsset& asset)
         : AssetReader(surroundings.store), _surroundings(surroundings), _asset(asset) {}
 
+    /// Says the fault of each value and component that a check refuses, and that of reading, which ends it.
     void Run() {
-        const PackedAsset& packed = _asset.packed;
-        if (packed.kind == AssetKind::DataAsset) {
-            ReadAsset(packed);
-            return;
-        }
-        const auto trees =
-            ReadTrees(packed.kind == AssetKind::Scene ? packed.data.Items() : std::span(&packed.data, 1));
-        CheckComponents();
+        _faults.Collect([this] {
+            const PackedAsset& packed = _asset.packed;
+            if (packed.kind == AssetKind::DataAsset) {
+                ReadAsset(packed);
+                return;
+            }
+            const auto trees =
+                ReadTrees(packed.kind == AssetKind::Scene ? packed.data.Items() : std::span(&packed.data, 1));
+            CheckComponents();
+        });
+        _faults.ThrowIfAny();
     }
 
     bool IsChecking() const override { return true; }
 
     void Check(const TypeInfo& type, void* value, const Data& data) override {
         const auto isThis = [&](const TreeBuilder::Entry& entry) { return entry.fields == &data; };
-        if (std::ranges::none_of(_trees.Components(), isThis)) CheckAt(_surroundings, data).Run(type, value);
+        if (std::ranges::any_of(_trees.Components(), isThis)) return;
+        _faults.Collect([&] { CheckAt(_surroundings, data).Run(type, value); });
     }
 
 private:
@@ -116,7 +121,10 @@ private:
             }
         }
         for (const auto [component, fields] : _trees.Components()) {
-            CheckAt(_surroundings, *fields).Run(TypeRegistry::Get().Of(*component), TypeInfo::AddressOf(*component));
+            _faults.Collect([&] {
+                CheckAt(_surroundings, *fields)
+                    .Run(TypeRegistry::Get().Of(*component), TypeInfo::AddressOf(*component));
+            });
         }
         for (const TextField& field : texts) {
             if (field.text != field.asWritten) field.fields->Set(field.name, field.text);
@@ -125,6 +133,7 @@ private:
 
     Surroundings& _surroundings;
     SourceAsset& _asset;
+    ContentFaults _faults;
 };
 
 /// A path that was read as a mere text was meant as a GUID.
