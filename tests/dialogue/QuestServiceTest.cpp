@@ -18,9 +18,9 @@ namespace {
 constexpr const char* kQuests = R"(
 assets:
   Give: {asset: LocalizationKey}
-  T101: {asset: QuestTaskBalancingAsset, _id: 101, _internalState: &talk {TypeOfQuest: TalkToNpc}, _conversationsWhenTaskIsActive: [
+  T101: {asset: QuestTaskBalancingAsset, _id: 101, _internalState: {TypeOfQuest: TalkToNpc, CanBeCompletedViaCompleteQuestTaskMessage: true}, _conversationsWhenTaskIsActive: [
          {CharacterId: 1, ConversationGuid: hello, Indicator: Progress, HasFemaleOpeningLine: true, FemaleOpeningLineLocaKeyRef: madam}]}
-  T201: {asset: QuestTaskBalancingAsset, _id: 201, _internalState: *talk, _conversationsWhenTaskIsActive: [
+  T201: {asset: QuestTaskBalancingAsset, _id: 201, _internalState: &talk {TypeOfQuest: TalkToNpc}, _conversationsWhenTaskIsActive: [
          {CharacterId: 1, ConversationGuid: wood, Indicator: Unfinished}, {CharacterId: 2, ConversationGuid: other}]}
   T301: {asset: QuestTaskBalancingAsset, _id: 301, _internalState: *talk, _conversationsWhenTaskIsActive: [
          {CharacterId: 1, ConversationGuid: water, Indicator: New}]}

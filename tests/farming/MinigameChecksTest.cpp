@@ -29,7 +29,7 @@ TEST_F(MinigameChecks, AGameThatCannotBeWonIsRefusedAtTheBarMeantToWinIt) {
     const std::string noBar =
         "no bar adds progress where the pendulum can hit it, so the game cannot be won; give a bar a ProgressValue "
         "above 0, with a Range within 0 to 1 that no later bar covers (of two bars under the pendulum, the later one "
-        "counts)";
+        "counts, and a tap hits a bar up to 0.02 beyond either end)";
     const struct {
         const char *written, *change;
         std::string error;
@@ -82,6 +82,21 @@ TEST_F(MinigameChecks, AGameThatCanBeWonPacks) {
         {"[0.37, 0.63]", "[0.9, 1.3]"},
     };
     for (const auto& [written, change] : changes) EXPECT_NO_THROW(Pack(written, change)) << change;
+}
+
+TEST_F(MinigameChecks, HitsCountWithinTheHitPaddingAroundEachBarAndTheSwingsEnds) {
+    // A tap counts 0.02 beyond either end of a bar, and the pendulum swings from 0 to 1.
+    const std::pair<const char*, const char*> playable[] = {{"[0.37, 0.63]", "[0.5, 0.5]"},
+                                                            {"[0.37, 0.63]", "[1.01, 1.1]"}};
+    for (const auto& [written, change] : playable) EXPECT_NO_THROW(Pack(written, change)) << change;
+    // From 0 to 0.52 every tap on the green bar also falls on the later one, which adds nothing.
+    EXPECT_THAT(
+        [&] {
+            Pack("[0.37, 0.63], ProgressValue: 0.34, Result: Success}\n",
+                 "[0, 0.5], ProgressValue: 0.34, Result: Success}\n"
+                 "  - {Range: [0.01, 0.6], ProgressValue: 0}\n");
+        },
+        testing::ThrowsMessage<ContentError>(testing::HasSubstr("honey.yaml:4: no bar adds progress")));
 }
 
 }  // namespace

@@ -403,5 +403,42 @@ TEST_F(TableFaults, NumbersThatMayBeLeftOutAreNotRequired) {
     }
 }
 
+TEST_F(TableFaults, RulesThatPlayCanNeverMeetThroughBuildingsRecipesOrBoostsAreRefused) {
+    const struct {
+        const char *file, *written, *mistake, *fault;
+    } faults[] = {
+        // The farm that quest 2 has the player unlock waits for quest 2.
+        {"tables/buildings.yaml", "    cost: [{resourceId: 2, amount: 6}]",
+         "    requirements: {questId: 2}\n    cost: [{resourceId: 2, amount: 6}]", "questType 2 can never be finished"},
+        // Watered at 15 and 30 seconds of 40, the field yields 100 carrots, more than a stack, and is never harvested.
+        {"tables/fieldRecipes.yaml", "outputResource: {resourceId: 6, amount: 3}",
+         "outputResource: {resourceId: 6, amount: 98}", "fieldRecipeType 1"},
+        // The carrots that quest 3 has the player harvest grow only once it is finished.
+        {"tables/fieldRecipes.yaml", "    growthTime: 40", "    growthTime: 40\n    requirements: {questId: 3}",
+         "questType 3 can never be finished, as it waits for itself: quest 3 has task 305, which harvests resource 6 "
+         "of field recipe 1, which needs quest 3"},
+    };
+    for (const auto& fault : faults) {
+        auto sources = Testing::SampleTableSources();
+        std::string& text = sources.at(fault.file);
+        text.replace(text.find(fault.written), std::strlen(fault.written), fault.mistake);
+        EXPECT_THAT([&] { AddContent(sources); }, testing::ThrowsMessage<ContentError>(HasSubstr(fault.fault)))
+            << fault.mistake;
+    }
+    // Quest 5 has the well upgraded to level 2, by either of its features; it waits only when neither can get there.
+    auto sources = Testing::SampleTableSources();
+    std::string& features = sources.at("tables/buildingFeatures.yaml");
+    const auto waitForQuest5 = [&](const std::string& level) {
+        features.replace(features.find(level), level.size(), level + "\n        requirements: {questId: 5}");
+    };
+    waitForQuest5("{name: maxStoredWater, value: 10}");
+    EXPECT_NO_THROW(AddContent(sources));
+    waitForQuest5("{name: waterPerTick, value: 2}");
+    EXPECT_THAT([&] { AddContent(sources); },
+                testing::ThrowsMessage<ContentError>(
+                    HasSubstr("questType 5 can never be finished, as it waits for itself: quest 5 has task 502, which "
+                              "upgrades building 2 with feature 1 to level 2, which needs quest 5")));
+}
+
 }  // namespace
 }  // namespace VEK::Pelora::LocalServer

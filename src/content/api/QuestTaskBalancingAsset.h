@@ -87,6 +87,8 @@ private:
     void CheckCharactersExist(ContentCheck& check) const;
     /// A task done in a talk with the character that its row names offers its conversations there.
     void CheckConversationsAreWithItsCharacter(ContentCheck& check) const;
+    /// A task done in a conversation lets the conversation complete it, with no more of a resource than one stack.
+    void CheckConversationMayCompleteIt(ContentCheck& check) const;
 
     std::string _descriptionLocaKeyRef;
     std::string _helpLocaKeyRef;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/api/Toolbox.h"
 #include "content/api/BalancingDataContainer.h"
 #include "content/api/BalancingRecords.h"
@@ -22,12 +24,26 @@ void QuestTaskBalancingAsset::Describe(Type<QuestTaskBalancingAsset>& type) {
         .Field("_internalState", &QuestTaskBalancingAsset::_internalState)
         .Check(&QuestTaskBalancingAsset::Validate)
         .Check(&QuestTaskBalancingAsset::CheckCharactersExist)
-        .Check(&QuestTaskBalancingAsset::CheckConversationsAreWithItsCharacter);
+        .Check(&QuestTaskBalancingAsset::CheckConversationsAreWithItsCharacter)
+        .Check(&QuestTaskBalancingAsset::CheckConversationMayCompleteIt);
 }
+
+namespace {
+
+/// Fails at the first of the places that content wrote, or at the asset.
+[[noreturn]] void FailAt(const ContentCheck& check, const std::string& fault, std::initializer_list<Origin> places) {
+    for (const Origin& at : places) {
+        if (at.file) at.Fail(fault);
+    }
+    check.Fail(fault);
+}
+
+}  // namespace
 
 void QuestTaskBalancingAsset::CheckConversationsAreWithItsCharacter(ContentCheck& check) const {
     // The player is sent to the character that the row names, and a talk or give task is done only in a conversation:
-    // one given to another character leaves the quest waiting for a talk that the named one never offers.
+    // one given to another character would finish the task away from the named one, or, where the named one has none,
+    // leave the quest waiting for a talk that never comes.
     for (const Ref<BalancingDataContainer>& tables : check.All<BalancingDataContainer>()) {
         const Ref<questTaskType> task = tables->GetBalancingDataWithId<questTaskType>(_id);
         if (!task) continue;
@@ -39,26 +55,59 @@ void QuestTaskBalancingAsset::CheckConversationsAreWithItsCharacter(ContentCheck
         const std::string byRow =
             fmt::format("{} {} names {} {}{}", TypeNameOf<questTaskType>(), _id, TypeNameOf<characterType>(), *named,
                         namedAt.empty() ? "" : " (" + namedAt + ")");
+        const bool isOffered =
+            std::ranges::count(_conversationsWhenTaskIsActive, *named, &CharacterToConversation::CharacterId) > 0;
         for (const CharacterToConversation& conversation : _conversationsWhenTaskIsActive) {
             if (conversation.CharacterId == *named) continue;
-            const std::string fault = fmt::format(
-                "this conversation is given to {0} {1}, but {2}, who would then never offer the talk that the quest "
-                "waits for; give it the CharacterId {3}, or name {0} {1} in the task",
-                TypeNameOf<characterType>(), conversation.CharacterId, byRow, *named);
-            const Origin at =
-                OriginOf(conversation.CharacterId).file ? OriginOf(conversation.CharacterId) : OriginOf(conversation);
-            if (!at.file) check.Fail(fault);
-            at.Fail(fault);
+            const std::string why =
+                isOffered ? fmt::format("to whom the player is sent; a talk with {} {} could finish the task as well",
+                                        TypeNameOf<characterType>(), conversation.CharacterId)
+                          : "who would then never offer the talk that the quest waits for";
+            FailAt(check,
+                   fmt::format("this conversation is given to {0} {1}, but {2}, {3}; give it the CharacterId {4}, or "
+                               "name {0} {1} in the task",
+                               TypeNameOf<characterType>(), conversation.CharacterId, byRow, why, *named),
+                   {OriginOf(conversation.CharacterId), OriginOf(conversation)});
         }
-        if (_conversationsWhenTaskIsActive.empty()) {
-            const std::string fault = fmt::format(
-                "{}, who offers no conversation of it, so the quest would wait for a talk that "
-                "never comes; list one for CharacterId {} under _conversationsWhenTaskIsActive",
-                byRow, *named);
-            const Origin at = OriginOf(_conversationsWhenTaskIsActive);
-            if (!at.file) check.Fail(fault);
-            at.Fail(fault);
+        if (!isOffered) {
+            FailAt(check,
+                   fmt::format("{}, who offers no conversation of it, so the quest would wait for a talk that never "
+                               "comes; list one for CharacterId {} under _conversationsWhenTaskIsActive",
+                               byRow, *named),
+                   {OriginOf(_conversationsWhenTaskIsActive)});
         }
+    }
+}
+
+void QuestTaskBalancingAsset::CheckConversationMayCompleteIt(ContentCheck& check) const {
+    for (const Ref<BalancingDataContainer>& tables : check.All<BalancingDataContainer>()) {
+        const Ref<questTaskType> task = tables->GetBalancingDataWithId<questTaskType>(_id);
+        if (!task) continue;
+        // The server completes a talk or give task only when its conversation asks, which it does only with the flag.
+        const bool isTalk = task->taskTalkToNpc.characterIdSpecified;
+        if ((isTalk || task->taskGiveResourceToNpc.resourceIdSpecified) &&
+            !_internalState.CanBeCompletedViaCompleteQuestTaskMessage) {
+            const std::string taskAt = OriginOf(*task).Where();
+            FailAt(check,
+                   fmt::format("{} {}{} is done in a conversation, which asks the server to complete it only when "
+                               "the task allows that, so the quest would wait for ever; set "
+                               "CanBeCompletedViaCompleteQuestTaskMessage: true under _internalState",
+                               TypeNameOf<questTaskType>(), _id, taskAt.empty() ? "" : " (" + taskAt + ")"),
+                   {OriginOf(_internalState.CanBeCompletedViaCompleteQuestTaskMessage), OriginOf(_internalState)});
+        }
+        // The conversation may complete the task only while the inventory holds the amount, which one stack caps.
+        if (!_internalState.DoesRequireInventoryCheck()) continue;
+        const Ref<resourceType> resource =
+            tables->GetBalancingDataWithId<resourceType>(_internalState.RequiredResourceId);
+        if (!resource || resource->stackSize < 1 || _internalState.RequiredAmount <= resource->stackSize) continue;
+        const std::string where = OriginOf(*resource).Where();
+        FailAt(check,
+               fmt::format("this task's conversation may complete it only while the player holds {} of {} {} ({}), "
+                           "but one stack of it holds {}{}; ask for {} or fewer, or give the resource a larger "
+                           "stackSize",
+                           _internalState.RequiredAmount, TypeNameOf<resourceType>(), resource->id, resource->name,
+                           resource->stackSize, where.empty() ? "" : ", at " + where, resource->stackSize),
+               {OriginOf(_internalState.RequiredAmount), OriginOf(_internalState)});
     }
 }
 

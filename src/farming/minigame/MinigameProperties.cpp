@@ -6,17 +6,26 @@
 #include <ranges>
 #include <span>
 
+#include "farming/minigame/MinigameUi.h"
+
 namespace VEK::Pelora {
 namespace {
 
-/// Whether some of the bar's range, within the swing, lies under none of the bars after it, which are hit first.
-bool CanBeHit(std::span<const MinigameBarProperties> bars, std::size_t index) {
-    std::vector<Vector2> free{{std::max(bars[index].Range.x, 0.0f), std::min(bars[index].Range.y, 1.0f)}};
+/// Where the pendulum hits a bar: its range widened by the padding on both sides, within the swing.
+Vector2 HitRange(const MinigameBarProperties& bar, float padding) {
+    return {bar.Range.x - padding, bar.Range.y + padding};
+}
+
+/// Whether some of the bar's hit range, within the swing, lies under none of the bars after it, which are hit first.
+bool CanBeHit(std::span<const MinigameBarProperties> bars, std::size_t index, float padding) {
+    const Vector2 own = HitRange(bars[index], padding);
+    std::vector<Vector2> free{{std::max(own.x, 0.0f), std::min(own.y, 1.0f)}};
     for (const MinigameBarProperties& later : bars.subspan(index + 1)) {
+        const Vector2 covered = HitRange(later, padding);
         std::vector<Vector2> left;
         for (const Vector2& part : free) {
-            if (part.x < later.Range.x) left.emplace_back(part.x, std::min(part.y, later.Range.x));
-            if (part.y > later.Range.y) left.emplace_back(std::max(part.x, later.Range.y), part.y);
+            if (part.x < covered.x) left.emplace_back(part.x, std::min(part.y, covered.x));
+            if (part.y > covered.y) left.emplace_back(std::max(part.x, covered.y), part.y);
         }
         free = std::move(left);
     }
@@ -34,12 +43,15 @@ void MinigameProperties::CheckCanBeWon(ContentCheck& check) const {
         if (!at.file) check.Fail(fault);
         at.Fail(fault);
     };
+    // Which view shows the game is chosen by the minigame service's template, which a check of this asset does not
+    // see; so the bars are counted with the view's default padding.
+    const float padding = MinigameUi::kDefaultBarHitPadding;
     float progress = 0;
     bool canHitForEver = false;
     bool anyAddsProgress = false;
     for (std::size_t index = 0; index < Bars.size(); ++index) {
         const MinigameBarProperties& bar = Bars[index];
-        if (bar.ProgressValue <= 0 || !CanBeHit(Bars, index)) continue;
+        if (bar.ProgressValue <= 0 || !CanBeHit(Bars, index, padding)) continue;
         anyAddsProgress = true;
         // A hit loses at once when its chance is 1 or more; the last chance is that of every later hit.
         const std::vector<float>& risks = bar.FailProbability;
@@ -51,10 +63,11 @@ void MinigameProperties::CheckCanBeWon(ContentCheck& check) const {
         for (auto hit = risks.begin(); hit != sureLoss; ++hit) progress += bar.ProgressValue;
     }
     if (!anyAddsProgress) {
-        fail(
+        fail(fmt::format(
             "no bar adds progress where the pendulum can hit it, so the game cannot be won; give a bar a "
             "ProgressValue above 0, with a Range within 0 to 1 that no later bar covers (of two bars under the "
-            "pendulum, the later one counts)");
+            "pendulum, the later one counts, and a tap hits a bar up to {} beyond either end)",
+            padding));
     }
     if (!canHitForEver && progress < 1) {
         fail(

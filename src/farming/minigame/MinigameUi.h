@@ -17,6 +17,9 @@ class MinigameUi : public AUiViewNew, public IUpdateCallback {
 public:
     static void Describe(Type<MinigameUi>& type);
 
+    /// How far beyond either end of a bar a tap still hits it, unless the view sets its own.
+    static constexpr float kDefaultBarHitPadding = 0.02f;
+
     void Show(Vector3 position);
     void StartMinigame(const MinigameProperties& properties);
     bool Paused() const { return _isPaused; }
@@ -59,7 +62,7 @@ private:
     Ref<ProgressBar> _progressBar;
     /// The arc from x to y, in turns clockwise.
     Vector2 _baseRange{0};
-    float _barHitPadding = 0.02f;
+    float _barHitPadding = kDefaultBarHitPadding;
 
     std::vector<Ref<Image>> _barInstances;
     std::vector<MinigameBar> _bars;

@@ -35,8 +35,9 @@ assets:
   honey: {asset: ResourceBalancingAsset, _id: 2}
   welcome: {asset: QuestBalancingAsset, _id: 1}
   gardener: {asset: CharacterBalancingAsset, _id: 1}
-  talk: {asset: QuestTaskBalancingAsset, _id: 1, _internalState: {TypeOfQuest: TalkToNpc},
-         _characterLocations: [{CharacterId: 1}], _conversationsWhenTaskIsActive: [{CharacterId: 1}]}
+  talk: {asset: QuestTaskBalancingAsset, _id: 1,
+         _characterLocations: [{CharacterId: 1}], _conversationsWhenTaskIsActive: [{CharacterId: 1}],
+         _internalState: {TypeOfQuest: TalkToNpc, CanBeCompletedViaCompleteQuestTaskMessage: true}}
 )"},
     {"quests.yaml",
      "asset: QuestContainer\n_allQuestBalancingAssets: [presentation#welcome]\n"
@@ -138,9 +139,9 @@ template:
         // A character stands, and a quest spawns its objects, only in the scene of that id.
         {"presentation.yaml", "_preferredLocationPerScene: [{SceneId: 1}]",
          "_preferredLocationPerScene: [{SceneId: 3}]",
-         "presentation.yaml:13: the table scenes has no row with the id 3; use the id of one of its rows"},
+         "presentation.yaml:14: the table scenes has no row with the id 3; use the id of one of its rows"},
         {"presentation.yaml", "_spawnWhenQuestIsActive: [{SceneId: 1}]", "_spawnWhenQuestIsActive: [{SceneId: 4}]",
-         "presentation.yaml:14: the table scenes has no row with the id 4; use the id of one of its rows"},
+         "presentation.yaml:15: the table scenes has no row with the id 4; use the id of one of its rows"},
         {"order.yaml", "[2, 1]", "[2, 1, 3]",
          "order.yaml:2: the table resources has no row with the id 3; use the id of one of its rows, or leave it out"},
         {"order.yaml", "[2, 1]", "[2]",
@@ -166,8 +167,8 @@ TEST_F(PresentationChecks, ATaskDoneInATalkOffersItsConversationsByTheCharacterT
         {"presentation.yaml", "_conversationsWhenTaskIsActive: [{CharacterId: 1}]",
          "_conversationsWhenTaskIsActive: [{CharacterId: 1}, {CharacterId: 2}]",
          "presentation.yaml:9: this conversation is given to characterType 2, but questTaskType 1 names characterType "
-         "1 (tables/tasks.yaml:3), who would then never offer the talk that the quest waits for; give it the "
-         "CharacterId 1, or name characterType 2 in the task"},
+         "1 (tables/tasks.yaml:3), to whom the player is sent; a talk with characterType 2 could finish the task as "
+         "well; give it the CharacterId 1, or name characterType 2 in the task"},
         {"presentation.yaml", "_conversationsWhenTaskIsActive: [{CharacterId: 1}]",
          "_conversationsWhenTaskIsActive: []",
          "presentation.yaml:9: questTaskType 1 names characterType 1 (tables/tasks.yaml:3), who offers no "
@@ -184,6 +185,54 @@ TEST_F(PresentationChecks, ATaskDoneInATalkOffersItsConversationsByTheCharacterT
     content["tables/tasks.yaml"] = "{asset: questTasksTypeSO, task: [{id: 1, name: talk, questId: 1}]}";
     std::string& presentation = content["presentation.yaml"];
     presentation.replace(presentation.find("Active: [{CharacterId: 1}]"), 26, "Active: [{CharacterId: 2}]");
+    EXPECT_NO_THROW(Pack::PackContent(content));
+}
+
+TEST_F(PresentationChecks, ATalkTaskPacksWhenItsCharacterOffersItsConversationAndTheConversationMayCompleteIt) {
+    Pack::Files content = kContent;
+    content["tables/balancing.yaml"] += "  - {Type: questTaskType, Data: tables/tasks}\n";
+    content["tables/tasks.yaml"] =
+        "asset: questTasksTypeSO\ntask:\n  - {id: 1, name: talk, questId: 1, taskTalkToNpc: {characterId: 1}}\n";
+    content["tables/characters.yaml"] = "{asset: charactersTypeSO, character: [{id: 1, name: gardener}, {id: 2}]}";
+    std::string& presentation = content["presentation.yaml"];
+    presentation += "  forester: {asset: CharacterBalancingAsset, _id: 2}\n";
+    EXPECT_NO_THROW(Pack::PackContent(content));
+    // The gardener offers the talk; the forester may not offer one of the same task, which would finish it too.
+    Pack::Files hint = content;
+    std::string& hinted = hint["presentation.yaml"];
+    const std::string one = "_conversationsWhenTaskIsActive: [{CharacterId: 1}]";
+    hinted.replace(hinted.find(one), one.size(),
+                   "_conversationsWhenTaskIsActive: [{CharacterId: 1}, {CharacterId: 2}]");
+    EXPECT_THAT([&] { Pack::PackContent(hint); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(
+                    "to whom the player is sent; a talk with characterType 2 could finish the task as well")));
+    // Without the flag the conversation asks nothing of the server, and the quest waits for ever; so too where the
+    // amount that the conversation wants is more than one stack holds.
+    const Fault faults[] = {
+        {"presentation.yaml", "TalkToNpc, CanBeCompletedViaCompleteQuestTaskMessage: true}", "TalkToNpc}",
+         "presentation.yaml:10: questTaskType 1 (tables/tasks.yaml:3) is done in a conversation, which asks the server "
+         "to complete it only when the task allows that, so the quest would wait for ever; set "
+         "CanBeCompletedViaCompleteQuestTaskMessage: true under _internalState"},
+        {"presentation.yaml", "CanBeCompletedViaCompleteQuestTaskMessage: true}",
+         "CanBeCompletedViaCompleteQuestTaskMessage: false}",
+         "presentation.yaml:10: questTaskType 1 (tables/tasks.yaml:3) is done in a conversation, which asks the server "
+         "to complete it only when the task allows that, so the quest would wait for ever; set "
+         "CanBeCompletedViaCompleteQuestTaskMessage: true under _internalState"},
+        {"presentation.yaml", "CanBeCompletedViaCompleteQuestTaskMessage: true}",
+         "CanBeCompletedViaCompleteQuestTaskMessage: true, RequiredResourceId: 2, RequiredAmount: 21}",
+         "presentation.yaml:10: this task's conversation may complete it only while the player holds 21 of "
+         "resourceType 2 (honey), but one stack of it holds 20, at tables/resources.yaml:5; ask for 20 or fewer, or "
+         "give the resource a larger stackSize"},
+    };
+    ExpectRefused(content, faults);
+    // A give task is done in a conversation as well.
+    content["tables/tasks.yaml"] =
+        "asset: questTasksTypeSO\ntask:\n  - {id: 1, name: give, questId: 1, taskGiveResourceToNpc: {resourceId: 2, "
+        "amount: 2, characterId: 1}}\n";
+    ExpectRefused(content, std::span(faults, 1));
+    const std::string flag = "CanBeCompletedViaCompleteQuestTaskMessage: true}";
+    presentation.replace(presentation.find(flag), flag.size(),
+                         flag.substr(0, flag.size() - 1) + ", RequiredResourceId: 2, RequiredAmount: 20}");
     EXPECT_NO_THROW(Pack::PackContent(content));
 }
 

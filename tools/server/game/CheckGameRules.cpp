@@ -1,6 +1,7 @@
 #include "server/game/CheckGameRules.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <set>
@@ -37,12 +38,25 @@ struct Wait {
     int questId = 0;
     std::string how;
     Engine::Origin at;
+    /// Whether the quest waits to open, rather than for one of its tasks.
+    bool isOpening = true;
 };
+
+/// Requirements that the server checks on one way to a task's goal, and what they are of.
+struct Need {
+    const requirementsType* requirements;
+    std::string what;
+    Engine::Origin record;
+};
+using Way = std::vector<Need>;
+/// A task's goal is within reach when all needs of one of its ways are met.
+using Gate = std::vector<Way>;
 
 /// Which quests play can finish, found by finishing all that can be, over and over, with all that this gives.
 class QuestReach {
 public:
     explicit QuestReach(const Design& design) : _design(design) {
+        for (const questTaskType& task : design.tasks) _gatesOf[task.id] = GatesOf(task);
         _stickers.insert(design.rules.startingStickerIds.begin(), design.rules.startingStickerIds.end());
         for (bool grew = true; grew;) {
             grew = false;
@@ -71,6 +85,7 @@ public:
             AddWaits(chapter->requirements, fmt::format("{} is of chapter {}, which needs", self, chapter->id),
                      Engine::OriginOf(*chapter), nullptr, waits);
         }
+        const std::size_t opening = waits.size();
         ForEachTask(quest, [&](const questTaskType& task) {
             for (const auto& needed : task.taskFulfillQuests) {
                 if (_finished.contains(needed.questId)) continue;
@@ -78,11 +93,102 @@ public:
                                  fmt::format("{} has task {}, which needs quest {}", self, task.id, needed.questId),
                                  Or(PlaceOf(needed.questId, needed), Engine::OriginOf(task))});
             }
+            for (const Gate& gate : _gatesOf.at(task.id)) {
+                if (IsOpen(gate)) continue;
+                for (const Way& way : gate) {
+                    for (const Need& need : way) {
+                        if (Meets(*need.requirements)) continue;
+                        AddWaits(*need.requirements,
+                                 fmt::format("{} has task {}, which {}, which needs", self, task.id, need.what),
+                                 need.record, nullptr, waits);
+                    }
+                }
+            }
         });
+        for (std::size_t index = opening; index < waits.size(); ++index) waits[index].isOpening = false;
         return waits;
     }
 
 private:
+    /// What the server checks before play reaches a task's goal. A goal that no way leads to is left to other checks.
+    std::vector<Gate> GatesOf(const questTaskType& task) const {
+        std::vector<Gate> gates;
+        const auto add = [&gates](Gate gate) {
+            if (!gate.empty()) gates.push_back(std::move(gate));
+        };
+        if (task.taskUnlockBuilding.buildingIdSpecified) {
+            if (const buildingType* building = _design.buildings.Find(task.taskUnlockBuilding.buildingId))
+                add({UnlockOf(*building, "unlocks")});
+        }
+        for (const ServerRules::UpgradeGoal& goal : _design.rules.upgradeGoals) {
+            const buildingType* building = _design.buildings.Find(goal.buildingId);
+            if (goal.taskId != task.id || !building) continue;
+            add({UnlockOf(*building, "upgrades")});
+            // Every level above the first is reached with the requirements listed for it.
+            Gate upgrades;
+            for (const buildingFeatureType& feature : _design.features) {
+                if (feature.buildingId != building->id || std::ssize(feature.level) < goal.level) continue;
+                Way way;
+                for (int level = 2; level <= goal.level; ++level) {
+                    way.push_back({&feature.level[level - 1].requirements,
+                                   fmt::format("upgrades building {} with feature {} to level {}", building->id,
+                                               feature.id, level),
+                                   Engine::OriginOf(feature)});
+                }
+                upgrades.push_back(std::move(way));
+            }
+            add(std::move(upgrades));
+        }
+        if (const resourceAmountType& gather = task.taskGatherResource; gather.resourceIdSpecified) {
+            Gate groups;
+            for (const gatherGroupType& group : _design.gatherGroups) {
+                if (std::ranges::count(group.gatherItem, gather.resourceId, &gatherItemType::resourceId) == 0) continue;
+                const std::string what =
+                    fmt::format("gathers resource {} in gather group {}", gather.resourceId, group.id);
+                Way way{{&group.requirements, what, Engine::OriginOf(group)}};
+                if (const sceneType* scene = _design.scenes.Find(group.sceneId))
+                    way.push_back({&scene->requirements, what + fmt::format(" of scene {}", scene->id),
+                                   Engine::OriginOf(*scene)});
+                groups.push_back(std::move(way));
+            }
+            add(std::move(groups));
+        }
+        if (const resourceAmountType& harvest = task.taskHarvestResource; harvest.resourceIdSpecified) {
+            Gate crops;
+            for (const fieldRecipeType& recipe : _design.recipes) {
+                if (recipe.outputResource.resourceId != harvest.resourceId) continue;
+                crops.push_back({{&recipe.requirements,
+                                  fmt::format("harvests resource {} of field recipe {}", harvest.resourceId, recipe.id),
+                                  Engine::OriginOf(recipe)}});
+            }
+            // A well's water counts as harvested too.
+            for (const ServerRules::Well& well : _design.rules.wells) {
+                const buildingType* building = _design.buildings.Find(well.buildingId);
+                if (well.resourceId == harvest.resourceId && building)
+                    crops.push_back(UnlockOf(*building, "draws from"));
+            }
+            add(std::move(crops));
+        }
+        return gates;
+    }
+
+    /// The requirements of unlocking a building, which none has when the player starts with it.
+    Way UnlockOf(const buildingType& building, const char* verb) const {
+        if (std::ranges::count(_design.rules.startingBuildingIds, building.id) > 0) return {};
+        const std::string what = fmt::format("{} building {}", verb, building.id);
+        Way way{{&building.requirements, what, Engine::OriginOf(building)}};
+        if (const sceneType* scene = _design.scenes.Find(building.sceneId))
+            way.push_back(
+                {&scene->requirements, what + fmt::format(" in scene {}", scene->id), Engine::OriginOf(*scene)});
+        return way;
+    }
+
+    bool IsOpen(const Gate& gate) const {
+        return std::ranges::any_of(gate, [&](const Way& way) {
+            return std::ranges::all_of(way, [&](const Need& need) { return Meets(*need.requirements); });
+        });
+    }
+
     /// A quest's tasks in the order in which it reaches them.
     void ForEachTask(const questType& quest, const auto& step) const {
         std::set<int> seen;
@@ -97,6 +203,7 @@ private:
         bool tasksCanFinish = true;
         ForEachTask(quest, [&](const questTaskType& task) {
             for (const auto& needed : task.taskFulfillQuests) tasksCanFinish &= _finished.contains(needed.questId);
+            tasksCanFinish &= std::ranges::all_of(_gatesOf.at(task.id), [&](const Gate& gate) { return IsOpen(gate); });
         });
         return Meets(quest.requirements) && (!chapter || Meets(chapter->requirements)) && tasksCanFinish;
     }
@@ -163,6 +270,7 @@ private:
     }
 
     const Design& _design;
+    std::map<int, std::vector<Gate>> _gatesOf;
     std::set<int> _finished;
     std::set<int> _stickers;
 };
@@ -247,9 +355,10 @@ void CheckQuestsCanBeFinished(const Design& design) {
         for (const Wait& wait : waitsOf.at(quest.id)) {
             if (wait.questId != 0) continue;
             Or(wait.at, Engine::OriginOf(quest))
-                .Fail(fmt::format("{} {} can never open: {}; give the sticker as a quest's stickerReward or in the "
+                .Fail(fmt::format("{} {} can never {}: {}; give the sticker as a quest's stickerReward or in the "
                                   "server's startingStickerIds, or take the requirement away",
-                                  Engine::TypeNameOf<questType>(), quest.id, wait.how));
+                                  Engine::TypeNameOf<questType>(), quest.id, wait.isOpening ? "open" : "be finished",
+                                  wait.how));
         }
     }
 }
@@ -301,6 +410,22 @@ void CheckRecipeAmounts(const Design& design) {
                                   Named(*resource), resource->stackSize, where.empty() ? "" : ", at " + where,
                                   resource->stackSize));
         }
+        // The field is watered again each time it dries before the crop is ripe, and each time it adds the boost to the
+        // crop, which is harvested all at once.
+        const resourceAmountType& boost = recipe.dailyBoost;
+        const resourceType* crop = design.resources.Find(recipe.outputResource.resourceId);
+        const int rewaterings = recipe.growthTime > 0 ? (recipe.growthTime - 1) / design.rules.rewateringInterval : 0;
+        const std::int64_t most = recipe.outputResource.amount + std::int64_t{rewaterings} * std::max(boost.amount, 0);
+        if (!crop || crop->stackSize < 1 || most <= crop->stackSize) continue;
+        const std::string where = Engine::OriginOf(*crop).Where();
+        Or(PlaceOf(boost.amount, boost), Engine::OriginOf(recipe))
+            .Fail(fmt::format("{} {} would yield up to {} of {}: {}, and {} for each of the {} re-waterings that a "
+                              "growthTime of {} allows at the server's rewateringInterval of {}; but one stack of it "
+                              "holds {}{}, so a field watered whenever it dries can never be harvested; lower the "
+                              "amount or the dailyBoost, or give the resource a larger stackSize",
+                              Engine::TypeNameOf<fieldRecipeType>(), recipe.id, most, Named(*crop),
+                              recipe.outputResource.amount, boost.amount, rewaterings, recipe.growthTime,
+                              design.rules.rewateringInterval, crop->stackSize, where.empty() ? "" : ", at " + where));
     }
 }
 
