@@ -35,17 +35,17 @@ FAULTS = [
      f"tables/gatherGroups.yaml:25: gatherGroupType 3 has 4 spots, but {VILLAGE} places 3 of them; make "
      "availableSpots 3, or place a spot for each of the ids 301 to 304"),
     ("world/village/gathering.yaml", "_gatherSpotId: 303", "_gatherSpotId: 304",
-     "world/village/gathering.yaml:64: The gather spot 304 is not one of group 3, which has the ids 301 to 303; give "
-     "it one of those ids\n"
      f"tables/gatherGroups.yaml:25: gatherGroupType 3 has 3 spots, but {VILLAGE} places 2 of them; make "
-     "availableSpots 2, or place a spot for each of the ids 301 to 303"),
+     "availableSpots 2, or place a spot for each of the ids 301 to 303\n"
+     "world/village/gathering.yaml:64: The gather spot 304 is not one of group 3, which has the ids 301 to 303; give "
+     "it one of those ids"),
     ("world/lakeside/gathering.yaml", "_balancingGatherGroupId: 7, _gatherSpotId: 704",
      "_balancingGatherGroupId: 4, _gatherSpotId: 404",
+     "tables/gatherGroups.yaml:59: gatherGroupType 7 has 4 spots, but the scene 3 (world/lakeside/scene) places 3 of "
+     "them; make availableSpots 3, or place a spot for each of the ids 701 to 704\n"
      "world/lakeside/gathering.yaml:28: This gather spot is placed in the scene 3 (world/lakeside/scene), but its "
      "group 4 is in the scene 2 (world/forest/scene); give it a group of this scene, or place it in the scene 2 "
-     "(world/forest/scene)\n"
-     "tables/gatherGroups.yaml:59: gatherGroupType 7 has 4 spots, but the scene 3 (world/lakeside/scene) places 3 of "
-     "them; make availableSpots 3, or place a spot for each of the ids 701 to 704"),
+     "(world/forest/scene)"),
     ("world/lakeside/treasures.yaml", "position: [16, 0, 19]", "position: [16, 0, 70]",
      "world/lakeside/treasures.yaml:6: " + REACH.format("treasure", 3.4)),
     ("world/village/buildings.yaml", "position: [-8, 0, 12]", "position: [-8, 9, 12]",
