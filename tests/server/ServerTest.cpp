@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "engine/network/Http.h"
 #include "engine/network/WebSocket.h"
 #include "engine/system/Json.h"
@@ -201,6 +202,35 @@ TEST_F(TableFaults, ChecksAcrossRecordsNameTheRecordAtFault) {
          "tables/resources.yaml:4: resourceType has no field 'stackSze'; did you mean 'stackSize'?"},
     };
     ExpectEach(faults);
+}
+
+TEST_F(TableFaults, EveryRecordAtFaultIsSaidInOneRunAndNothingThatFollowsFromIt) {
+    auto sources = Testing::SampleTableSources();
+    const auto mistake = [&](const char* file, std::string_view written, std::string_view mistake) {
+        std::string& text = sources.at(file);
+        text.replace(text.find(written), written.size(), mistake);
+    };
+    // Quest 3 then leads to a task that is not there, which its own check must not stumble on.
+    mistake("tables/questTasks.yaml", "nextTaskId: 302,", "nextTaskId: 399,");
+    mistake("tables/merchants.yaml", "resourceId: 9, cost", "resourceId: 99, cost");
+    mistake("tables/serverRules.yaml", "startingStickerIds: [1]", "startingStickerIds: [9]");
+    EXPECT_THAT(
+        [&] { AddContent(sources); },
+        testing::ThrowsMessage<ContentError>(testing::StrEq(
+            "tables/merchants.yaml:16: merchantType 1 names the unknown resourceType 99" + Unknown("resourceType") +
+            "\ntables/questTasks.yaml:10: questTaskType 301 names the unknown questTaskType 399" +
+            Unknown("questTaskType") +
+            "\ntables/serverRules.yaml:6: The server's rules file names the unknown stickerType 9" +
+            Unknown("stickerType"))));
+}
+
+TEST_F(TableFaults, EveryRecordOfATableThatItsOwnCheckRefusesIsSaidInOneRun) {
+    auto sources = Testing::SampleTableSources();
+    std::string& resources = sources.at("tables/resources.yaml");
+    resources = ReplaceAll(resources, "stackSize: 50}", "stackSize: 0}");
+    EXPECT_THAT([&] { AddContent(sources); }, testing::ThrowsMessage<ContentError>(testing::StrEq(
+                                                  "tables/resources.yaml:7: stackSize must be 1 or more, not 0\n"
+                                                  "tables/resources.yaml:9: stackSize must be 1 or more, not 0")));
 }
 
 TEST_F(TableFaults, RulesThatPlayCanNeverMeetOrThatMakeCoinsFromNothingAreRefused) {
@@ -402,14 +432,12 @@ TEST_F(TableFaults, NumbersOutsideWhatTheGameCanUseAreRefusedAtTheirLine) {
          "tables/constants.yaml:4: timeToKeepPlayerPosition must be 0 or more, not -1"},
         {"tables/serverRules.yaml", "rewateringInterval: 15", "rewateringInterval: 0",
          "tables/serverRules.yaml:16: rewateringInterval must be 1 or more, not 0"},
-        // A left-out number is said missing at its own record, whatever was read before at the same place in memory.
+        // A left-out number is said missing at its own record, whatever was read before at the same place in memory,
+        // and not again by the checks across records that read it.
         {"tables/scenes.yaml", "{id: 2, name: forest}", "{name: forest}",
-         "tables/scenes.yaml:4: id is missing; it must be 1 or more\ntables/gatherGroups.yaml:33: gatherGroupType 4 "
-         "names the unknown sceneType 2" +
-             Unknown("sceneType")},
+         "tables/scenes.yaml:4: id is missing; it must be 1 or more"},
         {"tables/stickers.yaml", "{id: 1, name: journal}", "{name: journal}",
-         "tables/serverRules.yaml:6: The server's rules file names the unknown stickerType 1" + Unknown("stickerType") +
-             "\ntables/stickers.yaml:4: id is missing; it must be 1 or more"},
+         "tables/stickers.yaml:4: id is missing; it must be 1 or more"},
     };
     ExpectEach(faults);
 }

@@ -77,6 +77,7 @@ public:
     std::string shorthandField;
     std::vector<std::function<void(void*)>> afterRead;
     std::vector<std::function<void(void*, ContentCheck&)>> checks;
+    std::vector<std::function<void(void*, ContentCheck&)>> acrossChecks;
     /// Null for records and for what cannot be default-constructed.
     Owned<Object> (*create)() = nullptr;
     /// The object itself when it is of this class, else null. Null for records.

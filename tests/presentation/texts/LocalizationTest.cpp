@@ -168,14 +168,43 @@ TEST_F(Texts, AnAffixMakesATextId) {
 TEST_F(Texts, ThePackerRefusesATextThatIsNotInEveryLanguage) {
     const std::pair<const char*, const char*> cases[] = {
         {"texts:\n  fine: {en: a, de: b}\n  half: {en: a}", "more.yaml:3: 'half' has no text in 'de'"},
-        {"texts: {comma: {en: Yes, please, de: Ja}}", "please"},
+        {"texts: {comma: {en: Yes, please, de: Ja}}",
+         "more.yaml:1: unknown language 'please'; quote a text that has a comma, a colon or braces, as in {text: "
+         "\"Hello, you\"}"},
+        {"texts:\n  hi:\n    en: Hi\n    de-DE: Hallo",
+         "more.yaml:4: unknown language 'de-DE'; did you mean 'de'? The languages are 'de' and 'en'; write each text "
+         "under one of them"},
+        {"texts: {hi: {en: Hi, de: Hallo, fr: Salut}}",
+         "more.yaml:1: unknown language 'fr'; the languages are 'de' and 'en'; write each text under one of them"},
         {"texts:\n  twin: {en: a, de: b}\n  TWIN: {en: a, de: b}",
          "more.yaml:3: 'TWIN' differs from 'twin' at more.yaml:2 only in letter case; rename one of them"},
+        {"texts:\n  yield:\n    en: Yields <b>{0}</b>\n    de: Ertrag <b>{0}",
+         "more.yaml:4: the text 'yield' in 'de' leaves <b> open; close it with </b>"},
+        {"texts: {left: {en: \"{0} of {1} left\", de: \"noch {1}\"}}",
+         "more.yaml:1: the text 'left' in 'de' has the placeholders {1}, but in 'en' {0}, {1}; use those of 'en', each "
+         "at least once"},
+        {"texts: {left: {en: \"{0} left\", de: \"noch {0}, von {2}\"}}",
+         "more.yaml:1: the text 'left' in 'de' has the placeholders {0}, {2}, but in 'en' {0}; use those of 'en', each "
+         "at least once"},
+        {"texts: {left: {en: \"{0} left\", de: \"noch {0\"}}",
+         "more.yaml:1: the text 'left' in 'de' has a stray brace; write the placeholders as in 'en', and {{ and }} for "
+         "a brace"},
+        {"texts:\n  gone: {en: Gone, de: \"Wei\xDF\"}",
+         "more.yaml:2: the byte 0xDF is not UTF-8; save the file as UTF-8"},
     };
     for (const auto& [yaml, fault] : cases) {
         EXPECT_THAT(([&] { AddContent({{"languages.yaml", kLanguages}, {"more.yaml", yaml}}); }),
                     testing::ThrowsMessage<ContentError>(HasSubstr(fault)));
     }
+}
+
+TEST_F(Texts, ThePackerSaysAllThatALanguageLacksAtOnce) {
+    const char* more = "texts:\n  a: {en: a, de: a}\n  b: {en: b}\n  c:\n    en: c\n  d: {en: d, de: \"<b>d\"}";
+    EXPECT_THAT(
+        ([&] { AddContent({{"languages.yaml", kLanguages}, {"more.yaml", more}}); }),
+        testing::ThrowsMessage<ContentError>(testing::StrEq(
+            "more.yaml:3: 'b' has no text in 'de'\nmore.yaml:4: 'c' has no text in 'de'\nmore.yaml:6: the text 'd' in "
+            "'de' leaves <b> open; close it with </b>")));
 }
 
 }  // namespace
