@@ -46,6 +46,10 @@ TEST_F(TextTest, TagsAreToleratedInAnyState) {
 TEST_F(TextTest, TheTagsThatDrawingToleratesAreFaultsToAWriter) {
     const std::pair<const char*, const char*> cases[] = {
         {"<b>x</b> <color=#FF0000><size=75%>y</size></color><br>1 < 2 <wave>", ""},
+        // Shown as written, since labels know no such tags: capitals, a closing slash, a stray '<' before a tag.
+        {"<B>x a<br/>b <- <i>c</i> > <color=\"red\">{0}</color>", ""},
+        {"<size=40><b>x</size></b>",
+         "closes </size> before the </b> of the tag inside it; close the tags in the reverse order of opening"},
         {"<b>bold", "leaves <b> open; close it with </b>"},
         {"<b>a<i>b</b></i>",
          "closes </b> before the </i> of the tag inside it; close the tags in the reverse order of "
