@@ -11,6 +11,19 @@ from pathlib import Path
 REACH = ("The player cannot walk to this {} from where it enters the scene: no walkable ground lies within {} of it; "
          "move it onto the ground that the player walks on")
 VILLAGE = "the scene 1 (world/village/scene)"
+GATHERING = "world/village/gathering.yaml"
+TREASURES = "world/lakeside/treasures.yaml"
+CHEST = ("position: [16, 0, 19]\n      rotation: [0, 180, 0]\n"
+         "      MonoInteractableSpot: {_spotId: {asset: InteractableId, _id: 801}}")
+
+
+def chest_standing_at(position, point):
+    """The lake chest with one destination point, in the chest's own frame."""
+    return (f"position: {position}\n      rotation: [0, 0, 0]\n"
+            "      MonoInteractableSpot: {_spotId: {asset: InteractableId, _id: 801}, _playerDestinationPoints: [^Far]}\n"
+            f"      children: [{{name: Far, position: {point}}}]")
+
+
 # (file, text, mistake, message)
 FAULTS = [
     ("world/village/treasures.yaml", "_id: 802", "_id: 12",
@@ -35,17 +48,17 @@ FAULTS = [
      f"tables/gatherGroups.yaml:25: gatherGroupType 3 has 4 spots, but {VILLAGE} places 3 of them; make "
      "availableSpots 3, or place a spot for each of the ids 301 to 304"),
     ("world/village/gathering.yaml", "_gatherSpotId: 303", "_gatherSpotId: 304",
-     "world/village/gathering.yaml:64: The gather spot 304 is not one of group 3, which has the ids 301 to 303; give "
-     "it one of those ids\n"
      f"tables/gatherGroups.yaml:25: gatherGroupType 3 has 3 spots, but {VILLAGE} places 2 of them; make "
-     "availableSpots 2, or place a spot for each of the ids 301 to 303"),
+     "availableSpots 2, or place a spot for each of the ids 301 to 303\n"
+     "world/village/gathering.yaml:64: The gather spot 304 is not one of group 3, which has the ids 301 to 303; give "
+     "it one of those ids"),
     ("world/lakeside/gathering.yaml", "_balancingGatherGroupId: 7, _gatherSpotId: 704",
      "_balancingGatherGroupId: 4, _gatherSpotId: 404",
+     "tables/gatherGroups.yaml:59: gatherGroupType 7 has 4 spots, but the scene 3 (world/lakeside/scene) places 3 of "
+     "them; make availableSpots 3, or place a spot for each of the ids 701 to 704\n"
      "world/lakeside/gathering.yaml:28: This gather spot is placed in the scene 3 (world/lakeside/scene), but its "
      "group 4 is in the scene 2 (world/forest/scene); give it a group of this scene, or place it in the scene 2 "
-     "(world/forest/scene)\n"
-     "tables/gatherGroups.yaml:59: gatherGroupType 7 has 4 spots, but the scene 3 (world/lakeside/scene) places 3 of "
-     "them; make availableSpots 3, or place a spot for each of the ids 701 to 704"),
+     "(world/forest/scene)"),
     ("world/lakeside/treasures.yaml", "position: [16, 0, 19]", "position: [16, 0, 70]",
      "world/lakeside/treasures.yaml:6: " + REACH.format("treasure", 3.4)),
     ("world/village/buildings.yaml", "position: [-8, 0, 12]", "position: [-8, 9, 12]",
@@ -55,18 +68,45 @@ FAULTS = [
     ("world/village/scene.yaml", "position: [-7, 0, -3]", "position: [-7, 0, 90]",
      "world/village/scene.yaml:21: The player enters the scene here, off the ground that it can walk on; move the "
      "entry onto the ground"),
+    # The server fills both from one entry, and one of them can never be gathered.
+    (GATHERING, "    - name: Berries303", "    - name: Berries302b\n      from: farming/gathering/spots/byHand\n"
+     "      position: [-30, 0, -14]\n      rotation: [0, 180, 0]\n"
+     "      MonoInteractableSpot: {_spotId: {asset: InteractableId, _id: 304}}\n"
+     "      MonoGatherSpot: {_balancingGatherGroupId: 3, _gatherSpotId: 302}\n    - name: Berries303",
+     f"{GATHERING}:64: The gather spot 302 of group 3 is placed twice, here and at {GATHERING}:58; give one of them "
+     "another _gatherSpotId"),
+    # A tap on the ground carries -1, so every such tap would select this spot.
+    (GATHERING, "_id: 303}", "_id: -1}",
+     f"{GATHERING}:63: This spot of world/village/scene has the interactable id -1, but a tap on the ground carries "
+     "-1 and the ids below 0 are kept for such taps; give it an id above 0"),
+    # A destination point on the ground does not make up for a chest that the player can never come near.
+    (TREASURES, CHEST, chest_standing_at("[16, 0, 69]", "[0, 0, -50]"),
+     f"{TREASURES}:6: " + REACH.format("treasure", 3.4)),
+    (TREASURES, CHEST, chest_standing_at("[16, 0, 19]", "[0, 0, -20]"),
+     f"{TREASURES}:6: The player walks to the destination point of this treasure nearest to where it enters the scene "
+     "and stops 20.0 from the treasure, beyond its reach of 3.4; move that point onto the ground within 3.4 of the "
+     "treasure"),
 ]
 
-# (file, text, change, why it plays): each must still pack.
+OFF_THE_GROUND = ("world/village/scene.yaml", "position: [-13, 0, 5]", "position: [-13, 0, 90]")
+# (why it plays, [(file, text, change)]): each must still pack.
 PLAYABLE = [
-    ("world/lakeside/treasures.yaml", "_id: 801}}\n", "_id: 801}, _needsToBeNearby: false}\n",
-     "a spot that opens wherever the player stands"),
-    ("world/lakeside/treasures.yaml", "position: [16, 0, 19]", "position: [16, 0, 70]",
-     "... and may stand off the ground"),
-    ("world/lakeside/treasures.yaml", "_id: 801}", "_id: 802}",
-     "a hidden scene's spots take no taps, so another scene may use the village's id 802"),
+    ("a spot that opens wherever the player stands may stand off the ground",
+     [(TREASURES, "_id: 801}}\n", "_id: 801}, _needsToBeNearby: false}\n"),
+      (TREASURES, "position: [16, 0, 19]", "position: [16, 0, 70]")]),
+    ("a hidden scene's spots take no taps, so another scene may use the village's id 802",
+     [(TREASURES, "_id: 801}", "_id: 802}")]),
+    ("a character that opens wherever the player stands may stand off the ground",
+     [("characters/npcs/gardener.yaml", "_skipWocMenuIfOnlyOneAction: true}",
+       "_skipWocMenuIfOnlyOneAction: true, _needsToBeNearby: false}"), OFF_THE_GROUND]),
+    ("the scene's list of who lives there leaves the gardener out, so nobody stands at its empty place",
+     [("world/locations.yaml", "CharacterIds: [1, 2]", "CharacterIds: [2]"), OFF_THE_GROUND]),
+    ("the scene's list of who lives there leaves the gardener out, so its id may be a field's",
+     [("world/locations.yaml", "CharacterIds: [1, 2]", "CharacterIds: [2]"),
+      ("world/spots.yaml", "_id: 9101", "_id: 1")]),
+    ("the well's model is 4.6 high, which is its reach, so the player acts from the ground below its front, 4.1 from it",
+     [("world/village/buildings.yaml", "position: [-8, 0, 12]", "position: [-8, 2.5, 12]")]),
 ]
-
 
 def pack(build, sources, output):
     command = [build / "bin/pelora-pack", sources, build / "sample/media", "--content", output / "content",
@@ -90,15 +130,16 @@ def check(sample, build, folder):
         (sources / name).write_text(original)
     print(f"Refused {len(FAULTS)} mistakes in the sample's places at their lines.")
 
-    originals = {name: (sources / name).read_text() for name, *_ in PLAYABLE}
-    for name, written, change, why in PLAYABLE:
-        text = (sources / name).read_text()
-        assert written in text, f"{name} no longer has {written!r}"
-        (sources / name).write_text(text.replace(written, change, 1))
+    for why, changes in PLAYABLE:
+        originals = {name: (sources / name).read_text() for name, *_ in changes}
+        for name, written, change in changes:
+            text = (sources / name).read_text()
+            assert written in text, f"{name} no longer has {written!r}"
+            (sources / name).write_text(text.replace(written, change, 1))
         packed = pack(build, sources, folder / "playable")
         assert packed.returncode == 0, f"{why}:\n{packed.stderr}"
-    for name, text in originals.items():
-        (sources / name).write_text(text)
+        for name, text in originals.items():
+            (sources / name).write_text(text)
     print(f"Packed {len(PLAYABLE)} places that the game can use.")
 
 

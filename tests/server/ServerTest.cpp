@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "engine/network/Http.h"
 #include "engine/network/WebSocket.h"
 #include "engine/system/Json.h"
@@ -203,6 +204,35 @@ TEST_F(TableFaults, ChecksAcrossRecordsNameTheRecordAtFault) {
     ExpectEach(faults);
 }
 
+TEST_F(TableFaults, EveryRecordAtFaultIsSaidInOneRunAndNothingThatFollowsFromIt) {
+    auto sources = Testing::SampleTableSources();
+    const auto mistake = [&](const char* file, std::string_view written, std::string_view mistake) {
+        std::string& text = sources.at(file);
+        text.replace(text.find(written), written.size(), mistake);
+    };
+    // Quest 3 then leads to a task that is not there, which its own check must not stumble on.
+    mistake("tables/questTasks.yaml", "nextTaskId: 302,", "nextTaskId: 399,");
+    mistake("tables/merchants.yaml", "resourceId: 9, cost", "resourceId: 99, cost");
+    mistake("tables/serverRules.yaml", "startingStickerIds: [1]", "startingStickerIds: [9]");
+    EXPECT_THAT(
+        [&] { AddContent(sources); },
+        testing::ThrowsMessage<ContentError>(testing::StrEq(
+            "tables/merchants.yaml:16: merchantType 1 names the unknown resourceType 99" + Unknown("resourceType") +
+            "\ntables/questTasks.yaml:10: questTaskType 301 names the unknown questTaskType 399" +
+            Unknown("questTaskType") +
+            "\ntables/serverRules.yaml:6: The server's rules file names the unknown stickerType 9" +
+            Unknown("stickerType"))));
+}
+
+TEST_F(TableFaults, EveryRecordOfATableThatItsOwnCheckRefusesIsSaidInOneRun) {
+    auto sources = Testing::SampleTableSources();
+    std::string& resources = sources.at("tables/resources.yaml");
+    resources = ReplaceAll(resources, "stackSize: 50}", "stackSize: 0}");
+    EXPECT_THAT([&] { AddContent(sources); }, testing::ThrowsMessage<ContentError>(testing::StrEq(
+                                                  "tables/resources.yaml:7: stackSize must be 1 or more, not 0\n"
+                                                  "tables/resources.yaml:9: stackSize must be 1 or more, not 0")));
+}
+
 TEST_F(TableFaults, RulesThatPlayCanNeverMeetOrThatMakeCoinsFromNothingAreRefused) {
     const std::string circle = " can never be finished, as it waits for itself: ";
     const std::string takeOneAway = "; take one of these requirements away";
@@ -289,6 +319,49 @@ TEST_F(TableFaults, RulesThatPlayCanNeverMeetOrThatMakeCoinsFromNothingAreRefuse
                     "or in the server's startingStickerIds, or take the requirement away")));
 }
 
+TEST_F(TableFaults, TradesAndStartingItemsThatPlayCanNeverUseAreRefused) {
+    const std::string neverFinished = "questType 4 can never be finished: quest 4 has task ";
+    const std::string stack = ", or give the resource a larger stackSize";
+    const Fault faults[] = {
+        {"tables/questTasks.yaml", "taskBuyResource: {resourceId: 7, amount: 1}",
+         "taskBuyResource: {resourceId: 8, amount: 1}",
+         "tables/questTasks.yaml:19: " + neverFinished +
+             "403, which buys resourceType 8 (pumpkin), which no merchant sells; list it under a merchant's stockItem, "
+             "or have the task buy another resource"},
+        {"tables/questTasks.yaml", "taskSellResource: {resourceId: 6, amount: 3}",
+         "taskSellResource: {resourceId: 4, amount: 3}",
+         "tables/questTasks.yaml:18: " + neverFinished +
+             "402, which sells resourceType 4 (water), which no merchant buys; list it under a merchant's "
+             "acceptedItem, or have the task sell another resource"},
+        // A row of an amount of 0 is sold out every day.
+        {"tables/merchants.yaml", "amount: 8}, amount: 10}", "amount: 8}, amount: 0}",
+         "tables/merchants.yaml:9: " + neverFinished +
+             "403, which buys resourceType 7 (pumpkinSeeds), which no merchant sells: merchantType 1 lists it under "
+             "stockItem with an amount of 0 a day; write 1 or more, or leave it out for no limit"},
+        {"tables/merchants.yaml", "{resourceId: 5, cost: {resourceId: 1, amount: 2}}",
+         "{resourceId: 5, cost: {resourceId: 4, amount: 21}}",
+         "tables/merchants.yaml:8: merchantType 1 sells resourceType 5 (carrotSeeds) for 21 of resourceType 4 "
+         "(water), but one stack of it holds 20, at tables/resources.yaml:6, so it can never be paid; ask 20 or "
+         "fewer" +
+             stack},
+        // Counted together, as they are granted together.
+        {"tables/serverRules.yaml", "startingItems: [{resourceId: 1, amount: 5}]",
+         "startingItems: [{resourceId: 1, amount: 5}, {resourceId: 4, amount: 12},\n  {resourceId: 4, amount: 9}]",
+         "tables/serverRules.yaml:6: The server's rules file starts a player with 21 of resourceType 4 (water), but "
+         "one stack of it holds 20, at tables/resources.yaml:6; give 20 or fewer" +
+             stack},
+        // Refused by its own range alone, and by no check that would read it.
+        {"tables/merchants.yaml", "{resourceId: 5, cost: {resourceId: 1, amount: 2}}",
+         "{resourceId: 5, cost: {resourceId: 1, amount: -2}}",
+         "tables/merchants.yaml:8: amount must be 0 or more, not -2"},
+        {"tables/merchants.yaml", "amount: 8}, amount: 10}", "amount: 8}, amount: -1}",
+         "tables/merchants.yaml:9: amount must be 0 or more, not -1"},
+        {"tables/serverRules.yaml", "amount: 5}]", "amount: -5}]",
+         "tables/serverRules.yaml:5: amount must be 0 or more, not -5"},
+    };
+    ExpectEach(faults);
+}
+
 TEST_F(TableFaults, WhatPlayCanReachOtherwiseIsNotRefused) {
     const struct {
         const char *file, *written, *change;
@@ -306,6 +379,19 @@ TEST_F(TableFaults, WhatPlayCanReachOtherwiseIsNotRefused) {
         // Paid in water, which no merchant takes: more of it makes no coins.
         {"tables/merchants.yaml", "{resourceId: 5, cost: {resourceId: 1, amount: 1}}",
          "{resourceId: 5, cost: {resourceId: 4, amount: 3}}"},
+        // A merchant pays even into a full purse; a row no task needs may be sold out every day; a whole stack may be
+        // paid, or held from the start.
+        {"tables/merchants.yaml", "{resourceId: 5, cost: {resourceId: 1, amount: 1}}",
+         "{resourceId: 5, cost: {resourceId: 4, amount: 30}}"},
+        {"tables/merchants.yaml", "{resourceId: 3, cost: {resourceId: 1, amount: 3}}",
+         "{resourceId: 3, cost: {resourceId: 1, amount: 3}, amount: 0}"},
+        {"tables/merchants.yaml", "{resourceId: 5, cost: {resourceId: 1, amount: 2}}",
+         "{resourceId: 5, cost: {resourceId: 4, amount: 20}}"},
+        {"tables/serverRules.yaml", "startingItems: [{resourceId: 1, amount: 5}]",
+         "startingItems: [{resourceId: 1, amount: 5}, {resourceId: 4, amount: 20}]"},
+        // The server fills no more spots than a group has.
+        {"tables/gatherGroups.yaml", "availableSpots: 3\n    iDailyRespawnMin: 2\n    iDailyRespawnMax: 3",
+         "availableSpots: 3\n    iDailyRespawnMin: 2\n    iDailyRespawnMax: 9"},
         // Carrots can be sold between harvests; a stack's worth may be held or given at once.
         {"tables/questTasks.yaml", "taskHarvestResource: {resourceId: 6, amount: 3}",
          "taskHarvestResource: {resourceId: 6, amount: 150}"},
@@ -346,14 +432,12 @@ TEST_F(TableFaults, NumbersOutsideWhatTheGameCanUseAreRefusedAtTheirLine) {
          "tables/constants.yaml:4: timeToKeepPlayerPosition must be 0 or more, not -1"},
         {"tables/serverRules.yaml", "rewateringInterval: 15", "rewateringInterval: 0",
          "tables/serverRules.yaml:16: rewateringInterval must be 1 or more, not 0"},
-        // A left-out number is said missing at its own record, whatever was read before at the same place in memory.
+        // A left-out number is said missing at its own record, whatever was read before at the same place in memory,
+        // and not again by the checks across records that read it.
         {"tables/scenes.yaml", "{id: 2, name: forest}", "{name: forest}",
-         "tables/scenes.yaml:4: id is missing; it must be 1 or more\ntables/gatherGroups.yaml:33: gatherGroupType 4 "
-         "names the unknown sceneType 2" +
-             Unknown("sceneType")},
+         "tables/scenes.yaml:4: id is missing; it must be 1 or more"},
         {"tables/stickers.yaml", "{id: 1, name: journal}", "{name: journal}",
-         "tables/serverRules.yaml:6: The server's rules file names the unknown stickerType 1" + Unknown("stickerType") +
-             "\ntables/stickers.yaml:4: id is missing; it must be 1 or more"},
+         "tables/stickers.yaml:4: id is missing; it must be 1 or more"},
     };
     ExpectEach(faults);
 }

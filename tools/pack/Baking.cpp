@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/core/ContentFaults.h"
 
 namespace Pack {
 namespace {
@@ -42,17 +43,21 @@ private:
 
 void Bake(Library& library, const AssetKinds& kinds) {
     std::unique_ptr<BakeContext> context;
+    ContentFaults faults;
     for (SourceAsset& asset : library.Assets()) {
         Data& fields = asset.packed.data;
         const Data* settings = asset.packed.kind == AssetKind::DataAsset ? fields.Find("bake") : nullptr;
         if (!settings) continue;
-        const auto baker = kinds.bakers.find(asset.packed.type);
-        if (baker == kinds.bakers.end()) settings->Fail("a " + asset.packed.type + " cannot be baked");
-        if (!context) context = ReadLibrary(library);
-        const Data baked = baker->second(*settings, *context);
-        fields.Remove("bake");
-        for (std::size_t i = 0; i < baked.Keys().size(); ++i) fields.Set(baked.Keys()[i], baked.Children()[i]);
+        faults.Collect([&] {
+            const auto baker = kinds.bakers.find(asset.packed.type);
+            if (baker == kinds.bakers.end()) settings->Fail("a " + asset.packed.type + " cannot be baked");
+            if (!context) context = ReadLibrary(library);
+            const Data baked = baker->second(*settings, *context);
+            fields.Remove("bake");
+            for (std::size_t i = 0; i < baked.Keys().size(); ++i) fields.Set(baked.Keys()[i], baked.Children()[i]);
+        });
     }
+    faults.ThrowIfAny();
 }
 
 std::unique_ptr<BakeContext> ReadLibrary(const Library& library, AssetStore* store) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
 #include "engine/core/TypeRegistry.h"
@@ -37,6 +38,10 @@ public:
         for (const auto& check : type.checks) check(value, *this);
     }
 
+    void RunAcross(const TypeInfo& type, void* value) {
+        for (const auto& check : type.acrossChecks) check(value, *this);
+    }
+
     void Fail(const std::string& message) const override { _where.Fail(message); }
 
 private:
@@ -67,22 +72,27 @@ public:
     CheckingReader(Surroundings& surroundings, SourceAsset& asset)
         : AssetReader(surroundings.store), _surroundings(surroundings), _asset(asset) {}
 
+    /// Says the fault of each value and component that a check refuses, and that of reading, which ends it.
     void Run() {
-        const PackedAsset& packed = _asset.packed;
-        if (packed.kind == AssetKind::DataAsset) {
-            ReadAsset(packed);
-            return;
-        }
-        const auto trees =
-            ReadTrees(packed.kind == AssetKind::Scene ? packed.data.Items() : std::span(&packed.data, 1));
-        CheckComponents();
+        _faults.Collect([this] {
+            const PackedAsset& packed = _asset.packed;
+            if (packed.kind == AssetKind::DataAsset) {
+                ReadAsset(packed);
+                return;
+            }
+            const auto trees =
+                ReadTrees(packed.kind == AssetKind::Scene ? packed.data.Items() : std::span(&packed.data, 1));
+            CheckComponents();
+        });
+        _faults.ThrowIfAny();
     }
 
     bool IsChecking() const override { return true; }
 
     void Check(const TypeInfo& type, void* value, const Data& data) override {
         const auto isThis = [&](const TreeBuilder::Entry& entry) { return entry.fields == &data; };
-        if (std::ranges::none_of(_trees.Components(), isThis)) CheckAt(_surroundings, data).Run(type, value);
+        if (std::ranges::any_of(_trees.Components(), isThis)) return;
+        _faults.Collect([&] { CheckAt(_surroundings, data).Run(type, value); });
     }
 
 private:
@@ -115,7 +125,10 @@ private:
             }
         }
         for (const auto [component, fields] : _trees.Components()) {
-            CheckAt(_surroundings, *fields).Run(TypeRegistry::Get().Of(*component), TypeInfo::AddressOf(*component));
+            _faults.Collect([&] {
+                CheckAt(_surroundings, *fields)
+                    .Run(TypeRegistry::Get().Of(*component), TypeInfo::AddressOf(*component));
+            });
         }
         for (const TextField& field : texts) {
             if (field.text != field.asWritten) field.fields->Set(field.name, field.text);
@@ -124,6 +137,7 @@ private:
 
     Surroundings& _surroundings;
     SourceAsset& _asset;
+    ContentFaults _faults;
 };
 
 /// A path that was read as a mere text was meant as a GUID.
@@ -141,18 +155,13 @@ void RefuseBarePaths(const Data& data, const SourceAsset& asset, const Surroundi
 void Check(Library& library, const AssetKinds& kinds) {
     const OriginBook origins;  // for the checks across records, which read other assets than the one checked
     Surroundings surroundings(library);
-    std::vector<std::string> faults;
+    ContentFaults faults;
     const auto collect = [&](const SourceAsset& asset, const auto& step) {
-        std::string fault;
         try {
-            step();
-            return;
-        } catch (const ContentError& error) {
-            fault = error.what();
+            faults.Collect(step);
         } catch (const std::exception& error) {
-            fault = asset.packed.name + ": " + error.what();
+            faults.Add(ContentError(asset.packed.name + ": " + error.what()));
         }
-        if (std::ranges::count(faults, fault) == 0) faults.push_back(fault);
     };
     // A check that follows a reference into an asset which cannot be read would find it empty and report a fault of
     // its own. So the data assets are read first, and a fault there stops the packer before the checks.
@@ -160,7 +169,7 @@ void Check(Library& library, const AssetKinds& kinds) {
         if (asset.packed.kind == AssetKind::DataAsset)
             collect(asset, [&] { surroundings.store.Find(asset.packed.name); });
     }
-    if (faults.empty()) {
+    if (faults.Empty()) {
         for (SourceAsset& asset : library.Assets()) {
             collect(asset, [&] {
                 CheckingReader(surroundings, asset).Run();
@@ -168,20 +177,29 @@ void Check(Library& library, const AssetKinds& kinds) {
             });
         }
     }
-    if (!faults.empty()) throw ContentError(Join(faults, "\n"));
-    // These read the scenes and tables as a whole, which are now known to be sound.
-    if (kinds.checks.empty()) return;
-    const std::unique_ptr<BakeContext> context = ReadLibrary(library, &surroundings.store);
-    for (const auto& check : kinds.checks) {
-        try {
-            check(*context);
-        } catch (const ContentError& error) {
-            faults.emplace_back(error.what());
-        } catch (const std::exception& error) {
-            faults.push_back(std::string("A check across the content failed: ") + error.what());
+    // These read other assets than their own, as a whole, which are now known to be sound.
+    if (faults.Empty()) {
+        for (const SourceAsset& asset : library.Assets()) {
+            if (asset.packed.kind != AssetKind::DataAsset) continue;
+            collect(asset, [&] {
+                const Ref<Object> object = surroundings.store.Find(asset.packed.name);
+                if (!object) return;
+                CheckAt(surroundings, asset.packed.data)
+                    .RunAcross(TypeRegistry::Get().Of(*object), TypeInfo::AddressOf(*object));
+            });
         }
     }
-    if (!faults.empty()) throw ContentError(Join(faults, "\n"));
+    if (faults.Empty() && !kinds.checks.empty()) {
+        const std::unique_ptr<BakeContext> context = ReadLibrary(library, &surroundings.store);
+        for (const auto& check : kinds.checks) {
+            try {
+                faults.Collect([&] { check(*context); });
+            } catch (const std::exception& error) {
+                faults.Add(ContentError(std::string("A check across the content failed: ") + error.what()));
+            }
+        }
+    }
+    faults.ThrowIfAny();
 }
 
 }  // namespace Pack

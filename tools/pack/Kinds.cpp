@@ -36,12 +36,14 @@ bool IsOfKind(const Engine::PackedAsset& asset, const std::type_info& wanted) {
 
 /// "art/icons/..." for the folder, or file of several, that holds the most assets of that kind.
 std::string WhereKindIs(const Library& library, const std::type_info& wanted) {
-    std::map<std::string, int> counts;
+    std::set<std::string> names;
     for (const SourceAsset& asset : library.Assets()) {
-        if (!IsOfKind(asset.packed, wanted)) continue;
-        const std::string& name = asset.packed.name;
+        if (IsOfKind(asset.packed, wanted)) names.insert(asset.packed.name);
+    }
+    std::map<std::string, int> counts;
+    for (const std::string& name : names) {
         const std::size_t end = name.find('#') != std::string::npos ? name.find('#') : name.rfind('/');
-        ++counts[end == std::string::npos ? "" : name.substr(0, end + 1)];
+        if (end != std::string::npos) ++counts[name.substr(0, end + 1)];
     }
     const auto most = std::ranges::max_element(counts, {}, [](const auto& count) { return count.second; });
     return most == counts.end() ? "" : " (" + most->first + "...)";
@@ -51,9 +53,12 @@ std::string WhereKindIs(const Library& library, const std::type_info& wanted) {
 
 bool Holds(Engine::Object& asset, Engine::WantedType wanted) {
     if (wanted.cast(&asset)) return true;
-    const auto* root = dynamic_cast<Engine::SceneObject*>(&asset);
-    return root && std::ranges::any_of(root->ComponentsInPlace(),
-                                       [&](const auto& component) { return wanted.cast(component.Get()) != nullptr; });
+    if (const auto* root = dynamic_cast<Engine::SceneObject*>(&asset)) {
+        for (const Engine::Owned<Engine::Component>& component : root->ComponentsInPlace()) {
+            if (wanted.cast(component.Get())) return true;
+        }
+    }
+    return false;
 }
 
 void RefuseKind(const Data& reference, const std::string& field, Engine::WantedType wanted, const SourceAsset& target,

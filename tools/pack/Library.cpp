@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Strings.h"
 #include "pack/Baking.h"
 #include "pack/Checking.h"
@@ -34,18 +35,19 @@ std::pair<std::string, std::string> NameAndVariant(const std::string& file) {
 }  // namespace
 
 Library::Library(const Files& sources, const AssetKinds& kinds) {
+    // Each file that cannot be read is said; the names that it would give are then not looked for.
+    Engine::ContentFaults unread;
     for (const auto& [file, bytes] : sources) {
         _fileNames.insert(NameAndVariant(file).first);
-        ReadFile(file, sources, kinds);
+        unread.Collect([&] { ReadFile(file, sources, kinds); });
     }
+    unread.ThrowIfAny();
     // A missing name or template is said for each place, and for each asset that one of them stops.
-    std::vector<std::string> faults;
+    Engine::ContentFaults faults;
     const auto collect = [&](const auto& step) {
         try {
-            step();
+            faults.Collect(step);
         } catch (const OfAFailedTemplate&) {
-        } catch (const Engine::ContentError& error) {
-            if (std::ranges::count(faults, error.what()) == 0) faults.emplace_back(error.what());
         }
     };
     for (const Data& path : _guidPaths) collect([&] { Named(path); });
@@ -55,7 +57,7 @@ Library::Library(const Files& sources, const AssetKinds& kinds) {
         // Those on the way to the fault stay unexpanded, and those placed from them are not said again.
         std::ranges::replace(_progress, Progress::Expanding, Progress::Failed);
     }
-    if (!faults.empty()) throw Engine::ContentError(Engine::Join(faults, "\n"));
+    faults.ThrowIfAny();
     Bake(*this, kinds);
     Check(*this, kinds);
 }

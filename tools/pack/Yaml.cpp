@@ -1,8 +1,12 @@
 #include "pack/Yaml.h"
 
+#include <fmt/core.h>
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
+
 #include "engine/assets/BundleFormat.h"
+#include "engine/text/Utf8.h"
 
 namespace Pack {
 namespace {
@@ -77,7 +81,16 @@ struct Converter {
 
 }  // namespace
 
+void RequireUtf8(const std::string& file, std::string_view text) {
+    const std::size_t bad = Engine::Utf8::FirstInvalid(text);
+    if (bad == text.size()) return;
+    const auto line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bad), '\n'));
+    Engine::Origin{std::make_shared<const std::string>(file), line + 1}.Fail(
+        fmt::format("the byte 0x{:02X} is not UTF-8; save the file as UTF-8", static_cast<unsigned char>(text[bad])));
+}
+
 Data ParseYaml(const std::string& file, const std::string& text, std::vector<Data>& guidPaths) {
+    RequireUtf8(file, text);
     Converter converter{std::make_shared<const std::string>(file), guidPaths};
     try {
         return converter.Convert(YAML::Load(text), YAML::Mark(), 0);

@@ -123,7 +123,9 @@ std::int64_t Detail::ReadEnum(const EnumInfo& info, const Data& data) {
     if (const auto number = ParseInt(name)) return *number;
     const auto found = std::ranges::find(info.names, name);
     if (found == info.names.end()) {
-        data.Fail(SimpleTypeName(*info.type) + " has no value '" + name + "'" + SuggestNearest(name, info.names));
+        const std::string nearest = SuggestNearest(name, info.names);
+        data.Fail(SimpleTypeName(*info.type) + " has no value '" + name + "'" +
+                  (nearest.empty() ? "; use " + QuotedList(info.names, "or") : nearest));
     }
     return info.values[found - info.names.begin()];
 }

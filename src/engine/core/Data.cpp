@@ -23,6 +23,13 @@ namespace {
 
 }  // namespace
 
+ContentError::ContentError(const std::string& text, std::vector<std::string> faults)
+    : std::runtime_error(text), _faults(std::make_shared<const std::vector<std::string>>(std::move(faults))) {}
+
+std::vector<std::string> ContentError::Faults() const {
+    return _faults ? *_faults : std::vector<std::string>{what()};
+}
+
 Data::Data(float value) : Data(Kind::Plain, fmt::format("{}", value)) {}
 
 Data::Data(double value) : Data(Kind::Plain, fmt::format("{}", value)) {}
@@ -117,7 +124,7 @@ void Data::Remove(std::string_view key) {
 void Data::RequireKeysAmong(const std::vector<std::string>& known) const {
     for (const std::string& key : Keys()) {
         if (std::ranges::count(known, key) == 0)
-            Find(key)->Fail("unknown key '" + key + "'" + SuggestNearest(key, known));
+            Find(key)->Fail("unknown key '" + key + "'" + AdviceOnUnknownKey(key, *Find(key), known));
     }
 }
 
@@ -131,6 +138,12 @@ void Origin::Fail(const std::string& message) const {
 
 void Data::Fail(const std::string& message) const {
     origin.Fail(message);
+}
+
+std::string AdviceOnUnknownKey(const std::string& key, const Data& value, const std::vector<std::string>& known) {
+    const std::string nearest = SuggestNearest(key, known);
+    if (!nearest.empty() || !value.IsNull()) return nearest;
+    return "; quote a text that has a comma, a colon or braces, as in {text: \"Hello, you\"}";
 }
 
 }  // namespace Engine

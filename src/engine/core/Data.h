@@ -15,6 +15,14 @@ namespace Engine {
 class ContentError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    /// Stands for several faults, which `text` says; see `ContentFaults`.
+    ContentError(const std::string& text, std::vector<std::string> faults);
+
+    /// Each fault that it stands for, whole: itself, or all of those gathered, also those that its text leaves out.
+    std::vector<std::string> Faults() const;
+
+private:
+    std::shared_ptr<const std::vector<std::string>> _faults;
 };
 
 /// Where a piece of content was written. Only the packer knows.
@@ -109,5 +117,9 @@ private:
     std::vector<std::string> _keys;
     std::vector<Data> _children;
 };
+
+/// "; did you mean 'X'?" with the nearest of `known`. Where none is near and nothing follows the key, the rest of a
+/// text after a comma is likely, which YAML in braces takes for a key of its own: then the rule to quote such a text.
+std::string AdviceOnUnknownKey(const std::string& key, const Data& value, const std::vector<std::string>& known);
 
 }  // namespace Engine

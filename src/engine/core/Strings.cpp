@@ -1,5 +1,6 @@
 #include "engine/core/Strings.h"
 
+#include <fmt/core.h>
 #include <openssl/sha.h>
 
 #include <algorithm>
@@ -148,6 +149,19 @@ std::string SuggestNearest(std::string_view name, const std::vector<std::string>
         nearestEdits = edits;
     }
     return nearest ? "; did you mean '" + *nearest + "'?" : "";
+}
+
+std::string QuotedList(const std::vector<std::string>& names, std::string_view conjunction, std::size_t shown) {
+    std::vector<std::string> quoted;
+    for (const std::string& name : names) {
+        if (quoted.size() == shown) break;
+        quoted.push_back("'" + name + "'");
+    }
+    if (names.size() > shown) quoted.push_back(fmt::format("{} others", names.size() - shown));
+    if (quoted.size() < 2) return quoted.empty() ? "" : quoted.front();
+    const std::string last = std::move(quoted.back());
+    quoted.pop_back();
+    return Join(quoted, ", ") + " " + std::string(conjunction) + " " + last;
 }
 
 }  // namespace Engine

@@ -39,4 +39,7 @@ std::string Sha256(std::string_view bytes);
 /// (a letter added, dropped, changed, or two swapped), so that the message before it stands alone.
 std::string SuggestNearest(std::string_view name, const std::vector<std::string>& candidates);
 
+/// "'a', 'b' or 'c'" with `conjunction` "or"; at most `shown` of them, and then "or N others".
+std::string QuotedList(const std::vector<std::string>& names, std::string_view conjunction, std::size_t shown = 20);
+
 }  // namespace Engine

@@ -140,6 +140,15 @@ public:
         return *this;
     }
 
+    /// A check of a data asset against others, which runs once every asset passed its own checks, so that a fault
+    /// of another is not said again as one of this.
+    template <class Step>
+    Type& CheckAcross(Step step) {
+        _info.acrossChecks.push_back(
+            [step](void* self, ContentCheck& check) { std::invoke(step, *static_cast<T*>(self), check); });
+        return *this;
+    }
+
     TypeInfo& Info() { return _info; }
 
 private:

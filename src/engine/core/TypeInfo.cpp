@@ -94,7 +94,8 @@ void TypeInfo::Read(void* value, const Data& data, ContentReader& reader,
             if (std::ranges::count(reservedKeys, key) > 0) continue;
             const FieldInfo* field = FindField(key);
             if (!field)
-                data.Children()[i].Fail(name + " has no field '" + key + "'" + SuggestNearest(key, FieldNames()));
+                data.Children()[i].Fail(name + " has no field '" + key + "'" +
+                                        AdviceOnUnknownKey(key, data.Children()[i], FieldNames()));
             ReadField(*field, value, data.Children()[i], reader);
         }
     }
@@ -141,6 +142,7 @@ void TypeInfo::Inherit(const TypeInfo& base, std::ptrdiff_t offset) {
     }
     for (const auto& step : base.afterRead) afterRead.push_back(shifted(step));
     for (const auto& check : base.checks) checks.push_back(shifted(check));
+    for (const auto& check : base.acrossChecks) acrossChecks.push_back(shifted(check));
 }
 
 void Detail::CheckRange(const char* field, double value, const Origin& written, Range range, ContentCheck& check) {

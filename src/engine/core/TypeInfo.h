@@ -79,6 +79,7 @@ public:
     std::string shorthandField;
     std::vector<std::function<void(void*)>> afterRead;
     std::vector<std::function<void(void*, ContentCheck&)>> checks;
+    std::vector<std::function<void(void*, ContentCheck&)>> acrossChecks;
     /// Whether a field is one of GUIDs, which the packer checks against what they name.
     bool hasGuidFields = false;
     /// Null for records and for what cannot be default-constructed.

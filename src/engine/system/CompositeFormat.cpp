@@ -31,17 +31,48 @@ std::string Align(const std::string& text, int width) {
     return width < 0 ? text + padding : padding + text;
 }
 
-std::string Fill(std::string_view placeholder, const FormatArguments& arguments, const Culture& culture) {
-    const std::string_view head = placeholder.substr(0, placeholder.find(':'));
-    const std::string_view format = placeholder.substr(std::min(head.size() + 1, placeholder.size()));
-    const std::size_t comma = head.find(',');
-    const int index = ParseInteger(head.substr(0, comma), placeholder);
-    const int width = comma == std::string_view::npos ? 0 : ParseInteger(head.substr(comma + 1), placeholder);
-    if (index < 0 || index >= std::ssize(arguments)) {
-        throw FormatError(
-            fmt::format("The placeholder {{{}}} has no argument: {} given", placeholder, arguments.size()));
+/// The inside of a placeholder: "index[,width][:format]".
+struct Placeholder {
+    explicit Placeholder(std::string_view text) : text(text) {
+        const std::string_view head = text.substr(0, text.find(':'));
+        format = text.substr(std::min(head.size() + 1, text.size()));
+        const std::size_t comma = head.find(',');
+        index = ParseInteger(head.substr(0, comma), text);
+        width = comma == std::string_view::npos ? 0 : ParseInteger(head.substr(comma + 1), text);
     }
-    return Align(arguments[static_cast<std::size_t>(index)].ToText(format, culture), width);
+
+    std::string_view text;
+    std::string_view format;
+    int index = 0;
+    int width = 0;
+};
+
+std::string Fill(const Placeholder& placeholder, const FormatArguments& arguments, const Culture& culture) {
+    if (placeholder.index < 0 || placeholder.index >= std::ssize(arguments)) {
+        throw FormatError(
+            fmt::format("The placeholder {{{}}} has no argument: {} given", placeholder.text, arguments.size()));
+    }
+    return Align(arguments[static_cast<std::size_t>(placeholder.index)].ToText(placeholder.format, culture),
+                 placeholder.width);
+}
+
+/// Calls `literal` with each character that stands for itself and `fill` with each placeholder, in order.
+void Walk(std::string_view format, const auto& literal, const auto& fill) {
+    for (std::size_t index = 0; index < format.size(); ++index) {
+        const char current = format[index];
+        if (current != '{' && current != '}') {
+            literal(current);
+        } else if (index + 1 < format.size() && format[index + 1] == current) {
+            literal(format[++index]);
+        } else {
+            const std::size_t end = format.find_first_of("{}", index + 1);
+            if (current == '}' || end == std::string_view::npos || format[end] != '}') {
+                throw FormatError(fmt::format("The format \"{}\" has a stray brace", format));
+            }
+            fill(Placeholder(format.substr(index + 1, end - index - 1)));
+            index = end;
+        }
+    }
 }
 
 }  // namespace
@@ -62,22 +93,18 @@ std::string FormatArgument::ToText(std::string_view format, const Culture& cultu
 
 std::string FormatComposite(std::string_view format, const FormatArguments& arguments, const Culture& culture) {
     std::string out;
-    for (std::size_t index = 0; index < format.size(); ++index) {
-        const char current = format[index];
-        if (current != '{' && current != '}') {
-            out += current;
-        } else if (index + 1 < format.size() && format[index + 1] == current) {
-            out += format[++index];
-        } else {
-            const std::size_t end = format.find_first_of("{}", index + 1);
-            if (current == '}' || end == std::string_view::npos || format[end] != '}') {
-                throw FormatError(fmt::format("The format \"{}\" has a stray brace", format));
-            }
-            out += Fill(format.substr(index + 1, end - index - 1), arguments, culture);
-            index = end;
-        }
-    }
+    Walk(
+        format, [&](char character) { out += character; },
+        [&](const Placeholder& placeholder) { out += Fill(placeholder, arguments, culture); });
     return out;
+}
+
+std::vector<int> PlaceholderIndices(std::string_view format) {
+    std::vector<int> indices;
+    Walk(format, [](char) {}, [&](const Placeholder& placeholder) { indices.push_back(placeholder.index); });
+    std::ranges::sort(indices);
+    indices.erase(std::ranges::unique(indices).begin(), indices.end());
+    return indices;
 }
 
 }  // namespace Engine

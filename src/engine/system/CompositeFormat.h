@@ -48,4 +48,8 @@ using FormatArguments = std::vector<FormatArgument>;
 std::string FormatComposite(std::string_view format, const FormatArguments& arguments,
                             const Culture& culture = Culture::Current());
 
+/// The indices that the placeholders of `format` name, each once, in increasing order. Throws FormatError where
+/// FormatComposite would for any arguments.
+std::vector<int> PlaceholderIndices(std::string_view format);
+
 }  // namespace Engine

@@ -10,20 +10,21 @@ namespace {
 
 constexpr float kLargestScale = 8;
 
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kNamedColors{{
+    {"black", "#000000"},
+    {"white", "#FFFFFF"},
+    {"grey", "#808080"},
+    {"red", "#E0382D"},
+    {"green", "#3C9A34"},
+    {"blue", "#2F6FD6"},
+    {"yellow", "#F5D03D"},
+    {"orange", "#F08A24"},
+    {"purple", "#9A4FD0"},
+}};
+
 std::optional<Color> ParseTagColor(std::string_view value) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> named{{
-        {"black", "#000000"},
-        {"white", "#FFFFFF"},
-        {"grey", "#808080"},
-        {"red", "#E0382D"},
-        {"green", "#3C9A34"},
-        {"blue", "#2F6FD6"},
-        {"yellow", "#F5D03D"},
-        {"orange", "#F08A24"},
-        {"purple", "#9A4FD0"},
-    }};
-    const auto* match = std::ranges::find(named, value, &std::pair<std::string_view, std::string_view>::first);
-    return Color::Parse(match == named.end() ? value : match->second);
+    const auto* match = std::ranges::find(kNamedColors, value, &std::pair<std::string_view, std::string_view>::first);
+    return Color::Parse(match == kNamedColors.end() ? value : match->second);
 }
 
 std::optional<float> ParseTagScale(std::string_view value, float fontSize) {
@@ -37,20 +38,52 @@ std::optional<float> ParseTagScale(std::string_view value, float fontSize) {
     return std::min(number / (isPercent ? 100 : fontSize), kLargestScale);
 }
 
+/// The text between the brackets of a tag, such as "/b" or "color=#FF0000".
+struct Tag {
+    explicit Tag(std::string_view text) : closes(text.starts_with('/')), whole(text.substr(closes ? 1 : 0)) {
+        const size_t equals = whole.find('=');
+        name = whole.substr(0, equals);
+        value = equals == std::string_view::npos ? "" : whole.substr(equals + 1);
+        if (value.size() >= 2 && value.starts_with('"') && value.ends_with('"')) {
+            value = value.substr(1, value.size() - 2);
+        }
+    }
+
+    bool IsEmphasis() const { return whole == "b" || whole == "i" || whole == "u"; }
+    bool HasValue() const { return name == "color" || name == "size"; }
+
+    bool closes;
+    /// Without the slash.
+    std::string_view whole;
+    std::string_view name;
+    std::string_view value;
+};
+
+/// Calls `text` with each byte outside the tags and `tag` with each pair of brackets, which says whether they held a
+/// tag; when they did not, their bytes go to `text`.
+void Walk(std::string_view markup, const auto& text, const auto& tag) {
+    for (size_t at = 0; at < markup.size(); ++at) {
+        const size_t end = markup[at] == '<' ? markup.find_first_of("<>", at + 1) : std::string_view::npos;
+        if (end != std::string_view::npos && markup[end] == '>' && tag(Tag(markup.substr(at + 1, end - at - 1)))) {
+            at = end;
+        } else {
+            text(markup[at]);
+        }
+    }
+}
+
 class Parser {
 public:
     explicit Parser(float fontSize) : _fontSize(fontSize) {}
 
     RichText Run(std::string_view markup) {
-        for (size_t at = 0; at < markup.size(); ++at) {
-            const size_t end = markup[at] == '<' ? markup.find_first_of("<>", at + 1) : std::string_view::npos;
-            if (end != std::string_view::npos && markup[end] == '>' && ApplyTag(markup.substr(at + 1, end - at - 1))) {
-                at = end;
+        Walk(
+            markup, [this](char byte) { Append(byte); },
+            [this](const Tag& tag) {
+                if (!ApplyTag(tag)) return false;
                 _startsSpan = true;
-            } else {
-                Append(markup[at]);
-            }
-        }
+                return true;
+            });
         return std::move(_result);
     }
 
@@ -69,30 +102,21 @@ private:
     }
 
     /// False when the text between the brackets is not a tag of ours.
-    bool ApplyTag(std::string_view tag) {
-        const bool closes = tag.starts_with('/');
-        tag.remove_prefix(closes ? 1 : 0);
-        const size_t equals = tag.find('=');
-        const std::string_view name = tag.substr(0, equals);
-        std::string_view value = equals == std::string_view::npos ? "" : tag.substr(equals + 1);
-        if (value.size() >= 2 && value.starts_with('"') && value.ends_with('"')) {
-            value = value.substr(1, value.size() - 2);
-        }
-
-        if (tag == "b" || tag == "i" || tag == "u") {
-            int& depth = tag == "b" ? _bold : tag == "i" ? _italic : _underline;
-            depth = std::max(depth + (closes ? -1 : 1), 0);
+    bool ApplyTag(const Tag& tag) {
+        if (tag.IsEmphasis()) {
+            int& depth = tag.whole == "b" ? _bold : tag.whole == "i" ? _italic : _underline;
+            depth = std::max(depth + (tag.closes ? -1 : 1), 0);
             return true;
         }
-        if (tag == "br") {
+        if (tag.whole == "br") {
             Append('\n');
             return true;
         }
-        if (name == "color") {
-            return closes ? Pop(_colors) : Push(_colors, ParseTagColor(value));
+        if (tag.name == "color") {
+            return tag.closes ? Pop(_colors) : Push(_colors, ParseTagColor(tag.value));
         }
-        if (name == "size") {
-            return closes ? Pop(_scales) : Push(_scales, ParseTagScale(value, _fontSize));
+        if (tag.name == "size") {
+            return tag.closes ? Pop(_scales) : Push(_scales, ParseTagScale(tag.value, _fontSize));
         }
         return false;
     }
@@ -127,6 +151,39 @@ private:
 
 RichText RichText::Parse(std::string_view markup, float fontSize) {
     return Parser{fontSize}.Run(markup);
+}
+
+std::string RichText::FaultOf(std::string_view markup) {
+    std::vector<std::string> open;
+    std::string fault;
+    const auto check = [&](const Tag& tag) {
+        if (!fault.empty() || !(tag.IsEmphasis() || tag.HasValue())) return false;
+        const std::string name(tag.IsEmphasis() ? tag.whole : tag.name);
+        if (!tag.closes) {
+            if (tag.name == "color" && !ParseTagColor(tag.value)) {
+                std::string names;
+                for (const auto& [colorName, hex] : kNamedColors) names += std::string(colorName) + ", ";
+                fault = "<" + std::string(tag.whole) + "> names no colour; write #RRGGBB or one of " +
+                        names.substr(0, names.size() - 2);
+            } else if (tag.name == "size" && !ParseTagScale(tag.value, 1)) {
+                fault = "<" + std::string(tag.whole) + "> names no size; write a size such as <size=40> or <size=120%>";
+            }
+            open.push_back(name);
+        } else if (std::ranges::count(open, name) == 0) {
+            fault = "closes </" + name + "> with no <" + name + "> open; leave it out, or open it before";
+        } else if (open.back() != name) {
+            fault = "closes </" + name + "> before the </" + open.back() +
+                    "> of the tag inside it; close the tags in " + "the reverse order of opening";
+        } else {
+            open.pop_back();
+        }
+        return true;
+    };
+    Walk(markup, [](char) {}, check);
+    if (fault.empty() && !open.empty()) {
+        fault = "leaves <" + open.back() + "> open; close it with </" + open.back() + ">";
+    }
+    return fault;
 }
 
 RichText RichText::Literal(std::string_view text) {

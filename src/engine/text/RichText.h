@@ -35,6 +35,10 @@ struct RichText {
     /// stray closing tag is dropped, and anything else stays as it was written.
     static RichText Parse(std::string_view markup, float fontSize);
 
+    /// What a writer would want to know of the tags that `Parse` tolerates: one left open, one closed with nothing to
+    /// close or out of order, a colour or size that it does not understand. Empty when there is nothing.
+    static std::string FaultOf(std::string_view markup);
+
     /// The text as it stands, tags included.
     static RichText Literal(std::string_view text);
 };

@@ -33,4 +33,29 @@ constexpr size_t Length(std::string_view text) {
     return length;
 }
 
+/// The offset of the first byte that is no part of a well-formed character (an overlong form, a surrogate or a code
+/// point above U+10FFFF included), or the text's size when there is none.
+constexpr size_t FirstInvalid(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80U   ? 1
+                              : lead < 0xC2U ? 0
+                              : lead < 0xE0U ? 2
+                              : lead < 0xF0U ? 3
+                              : lead < 0xF5U ? 4
+                                             : 0;
+        if (length == 0) return at;
+        // The second byte's range is narrower after some lead bytes, which keeps out overlong forms and the rest.
+        const auto lowest = static_cast<unsigned char>(lead == 0xE0U ? 0xA0U : lead == 0xF0U ? 0x90U : 0x80U);
+        const auto highest = static_cast<unsigned char>(lead == 0xEDU ? 0x9FU : lead == 0xF4U ? 0x8FU : 0xBFU);
+        for (size_t next = 1; next < length; ++next) {
+            if (at + next >= text.size()) return at;
+            const auto byte = static_cast<unsigned char>(text[at + next]);
+            if (next == 1 ? byte < lowest || byte > highest : !IsContinuation(text[at + next])) return at;
+        }
+        at += length;
+    }
+    return text.size();
+}
+
 }  // namespace Engine::Utf8

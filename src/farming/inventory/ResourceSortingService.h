@@ -20,7 +20,8 @@ public:
             .Check([](const ResourceSortingService& service, ContentCheck& check) {
                 RequireRows<resourceType>(check, service._resourceIdsInOrder);
             })
-            .Check(&ResourceSortingService::CheckListsEveryResource);
+            .Check(&ResourceSortingService::CheckListsEveryResource)
+            .Check(&ResourceSortingService::CheckListsEachResourceOnce);
     }
 
     int ResourceCount() const override { return static_cast<int>(_resourceIdsInOrder.size()); }
@@ -51,6 +52,31 @@ private:
                 if (!at.file) check.Fail(fault);
                 at.Fail(fault);
             }
+        }
+    }
+
+    /// One listed twice would be shown twice wherever resources are listed, and would stand at its first place.
+    void CheckListsEachResourceOnce(ContentCheck& check) const {
+        for (auto id = _resourceIdsInOrder.begin(); id != _resourceIdsInOrder.end(); ++id) {
+            const auto first = std::ranges::find(_resourceIdsInOrder.begin(), id, *id);
+            if (first == id) continue;
+            const Origin listAt = OriginOf(_resourceIdsInOrder);
+            const Origin at = OriginOf(*id).file ? OriginOf(*id) : listAt;
+            const Origin firstAt = OriginOf(*first).file ? OriginOf(*first) : listAt;
+            // A list written on one line has both entries at the same place.
+            const std::string firstPlace = firstAt.Where() == at.Where() ? "" : firstAt.Where();
+            std::string name;
+            for (const Ref<BalancingDataContainer>& tables : check.All<BalancingDataContainer>()) {
+                for (const Owned<resourceType>& resource : tables->GetBalancingDataOfType<resourceType>())
+                    if (resource->id == *id) name = fmt::format(" ({})", resource->name);
+            }
+            const std::string fault = fmt::format(
+                "_resourceIdsInOrder lists {} {}{} twice, as its entries {} and {}{}; keep the one where it should "
+                "stand",
+                TypeNameOf<resourceType>(), *id, name, first - _resourceIdsInOrder.begin() + 1,
+                id - _resourceIdsInOrder.begin() + 1, firstPlace.empty() ? "" : ", here and at " + firstPlace);
+            if (!at.file) check.Fail(fault);
+            at.Fail(fault);
         }
     }
 

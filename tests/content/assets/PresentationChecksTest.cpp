@@ -147,6 +147,12 @@ template:
         {"order.yaml", "[2, 1]", "[2]",
          "order.yaml:2: _resourceIdsInOrder leaves out resourceType 1 (wood), at tables/resources.yaml:4; list every "
          "resource, where it should stand"},
+        {"order.yaml", "[2, 1]", "[2, 1, 2]",
+         "order.yaml:2: _resourceIdsInOrder lists resourceType 2 (honey) twice, as its entries 1 and 3; keep the one "
+         "where it should stand"},
+        {"order.yaml", "[2, 1]", "\n  - 1\n  - 2\n  - 1",
+         "order.yaml:5: _resourceIdsInOrder lists resourceType 1 (wood) twice, as its entries 1 and 3, here and at "
+         "order.yaml:3; keep the one where it should stand"},
         {"tutorial.yaml", "[1]", "[3]",
          "tutorial.yaml:1: the table quests has no row with the id 3; use the id of one of its rows, or leave it out"},
         {"woods.yaml", "_balancingGatherGroupId: 1", "_balancingGatherGroupId: 4",

@@ -6,6 +6,7 @@
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Typeface.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Label.h"
 #include "support/EngineTest.h"
 
@@ -40,6 +41,41 @@ TEST_F(TextTest, TagsAreToleratedInAnyState) {
         {"<size=-3>a", "<size=-3>a"}, {"<size=>a<>", "<size=>a<>"}, {"a<br>b", "a\nb"},
     };
     for (const auto& [markup, plain] : cases) EXPECT_EQ(RichText::Parse(markup, 40).plain, plain);
+}
+
+TEST_F(TextTest, TheTagsThatDrawingToleratesAreFaultsToAWriter) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>x</b> <color=#FF0000><size=75%>y</size></color><br>1 < 2 <wave>", ""},
+        // Shown as written, since labels know no such tags: capitals, a closing slash, a stray '<' before a tag.
+        {"<B>x a<br/>b <- <i>c</i> > <color=\"red\">{0}</color>", ""},
+        {"<size=40><b>x</size></b>",
+         "closes </size> before the </b> of the tag inside it; close the tags in the reverse order of opening"},
+        {"<b>bold", "leaves <b> open; close it with </b>"},
+        {"<b>a<i>b</b></i>",
+         "closes </b> before the </i> of the tag inside it; close the tags in the reverse order of "
+         "opening"},
+        {"a</u>", "closes </u> with no <u> open; leave it out, or open it before"},
+        {"<color=nope>a</color>",
+         "<color=nope> names no colour; write #RRGGBB or one of black, white, grey, red, green, "
+         "blue, yellow, orange, purple"},
+        {"<size=-3>a</size>", "<size=-3> names no size; write a size such as <size=40> or <size=120%>"},
+    };
+    for (const auto& [markup, fault] : cases) EXPECT_EQ(RichText::FaultOf(markup), fault) << markup;
+}
+
+TEST_F(TextTest, TheFirstByteThatIsNotUtf8IsFound) {
+    const std::pair<std::string_view, size_t> cases[] = {
+        {"Gie\xC3\x9F \xE2\x82\xAC \xF0\x9F\x8C\xB1", 14},
+        {"Gie\xDF", 3},           // Latin-1
+        {"a\xC3", 1},             // cut off
+        {"a\xC0\x80", 1},         // overlong
+        {"\xE0\x80\xAF", 0},      // overlong in three bytes
+        {"ab\xED\xA0\x80", 2},    // a surrogate
+        {"\xF4\x90\x80\x80", 0},  // beyond U+10FFFF
+        {"\xE2\x82x", 0},         // a continuation missing
+        {"x\x80", 1},             // a stray continuation
+    };
+    for (const auto& [text, offset] : cases) EXPECT_EQ(Utf8::FirstInvalid(text), offset) << text;
 }
 
 TEST_F(TextTest, ClosingATagRestoresTheOuterOne) {

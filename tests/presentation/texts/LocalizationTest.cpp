@@ -3,6 +3,8 @@
 #include "app/api/Initializers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
+#include "pack/AssetKinds.h"
+#include "pack/Library.h"
 #include "presentation/api/ILocalizationService.h"
 #include "presentation/api/Localize.h"
 #include "presentation/localization/TextAuthoring.h"
@@ -168,14 +170,95 @@ TEST_F(Texts, AnAffixMakesATextId) {
 TEST_F(Texts, ThePackerRefusesATextThatIsNotInEveryLanguage) {
     const std::pair<const char*, const char*> cases[] = {
         {"texts:\n  fine: {en: a, de: b}\n  half: {en: a}", "more.yaml:3: 'half' has no text in 'de'"},
-        {"texts: {comma: {en: Yes, please, de: Ja}}", "please"},
+        {"texts: {comma: {en: Yes, please, de: Ja}}",
+         "more.yaml:1: unknown language 'please'; quote a text that has a comma, a colon or braces, as in {text: "
+         "\"Hello, you\"}"},
+        {"texts:\n  hi:\n    en: Hi\n    de-DE: Hallo",
+         "more.yaml:4: unknown language 'de-DE'; did you mean 'de'? The languages are 'de' and 'en'; write each text "
+         "under one of them"},
+        {"texts: {hi: {en: Hi, de: Hallo, fr: Salut}}",
+         "more.yaml:1: unknown language 'fr'; the languages are 'de' and 'en'; write each text under one of them"},
         {"texts:\n  twin: {en: a, de: b}\n  TWIN: {en: a, de: b}",
          "more.yaml:3: 'TWIN' differs from 'twin' at more.yaml:2 only in letter case; rename one of them"},
+        {"texts:\n  yield:\n    en: Yields <b>{0}</b>\n    de: Ertrag <b>{0}",
+         "more.yaml:4: the text 'yield' in 'de' leaves <b> open; close it with </b>"},
+        {"texts: {left: {en: \"{0} of {1} left\", de: \"noch {1}\"}}",
+         "more.yaml:1: the text 'left' in 'de' has the placeholders {1}, but in 'en' {0}, {1}; use those of 'en', each "
+         "at least once"},
+        {"texts: {left: {en: \"{0} left\", de: \"noch {0}, von {2}\"}}",
+         "more.yaml:1: the text 'left' in 'de' has the placeholders {0}, {2}, but in 'en' {0}; use those of 'en', each "
+         "at least once"},
+        {"texts: {left: {en: \"{0} left\", de: \"noch {0\"}}",
+         "more.yaml:1: the text 'left' in 'de' has a stray brace; write the placeholders as in 'en', and {{ and }} for "
+         "a brace"},
+        {"texts:\n  gone: {en: Gone, de: \"Wei\xDF\"}",
+         "more.yaml:2: the byte 0xDF is not UTF-8; save the file as UTF-8"},
     };
     for (const auto& [yaml, fault] : cases) {
         EXPECT_THAT(([&] { AddContent({{"languages.yaml", kLanguages}, {"more.yaml", yaml}}); }),
                     testing::ThrowsMessage<ContentError>(HasSubstr(fault)));
     }
+}
+
+TEST_F(Texts, ThePackerSaysAllThatALanguageLacksAtOnce) {
+    const char* more = "texts:\n  a: {en: a, de: a}\n  b: {en: b}\n  c:\n    en: c\n  d: {en: d, de: \"<b>d\"}";
+    EXPECT_THAT(
+        ([&] { AddContent({{"languages.yaml", kLanguages}, {"more.yaml", more}}); }),
+        testing::ThrowsMessage<ContentError>(testing::StrEq(
+            "more.yaml:3: 'b' has no text in 'de'\nmore.yaml:4: 'c' has no text in 'de'\nmore.yaml:6: the text 'd' in "
+            "'de' leaves <b> open; close it with </b>")));
+}
+
+/// What the packer makes of `more.yaml` beside the languages: nothing when it packs, else all that it says.
+std::string PackFaults(const std::string& more, const std::string& languages = kLanguages) {
+    try {
+        Pack::Library({{"languages.yaml", languages}, {"more.yaml", more}}, Pack::AllAssetKinds());
+    } catch (const ContentError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST_F(Texts, ThePackerTakesEveryTranslationThatPlaysAsWritten) {
+    // Placeholders in any order and as often as wanted, with widths and formats; doubled braces; a source whose own
+    // braces make no placeholder, shown as it stands; tags that the labels do not know, and a lone '<', shown as text.
+    const char* cases[] = {
+        R"(texts: {of: {en: "{0} of {1}", de: "{1} von {0}"}})",
+        R"(texts: {again: {en: "{0}!", de: "{0}, ja {0}!"}})",
+        R"(texts: {coins: {en: "{0:N0} coins, {1,-4}|", de: "{0,8:N0} Münzen, {1,4:00}|"}})",
+        R"(texts: {set: {en: "{{{0}}}", de: "{{ {0} }}"}})",
+        R"(texts: {smile: {en: "Hi :-}", de: "Hallo :-} {x"}})",
+        R"(texts: {less: {en: "1 < 2 <wave>up</wave> <B>a</B>", de: "a <- b > c<br/>"}})",
+        R"(texts: {tags: {en: "<b>{0}</b> <color=#FF0000><size=75%>{1}</size></color><br>", de: "<u>{1}</u> {0}"}})",
+    };
+    for (const char* yaml : cases) EXPECT_EQ(PackFaults(yaml), "") << yaml;
+}
+
+TEST_F(Texts, ThePlaceholdersOfATranslationAreThoseOfTheDefaultCulturesLanguage) {
+    // de-DE is the default culture here; en-US stands first in the table.
+    std::string languages = kLanguages;
+    languages.replace(languages.find("_indexOfDefaultCulture: 2"), 25, "_indexOfDefaultCulture: 1");
+    const char* yaml = "texts:\n  left: {en: \"{0} of {1} left\", de: \"noch {1}\"}\n  in: {en: \"{0}\", de: \"{0}\"}";
+    EXPECT_EQ(PackFaults(yaml, languages),
+              "more.yaml:2: the text 'left' in 'en' has the placeholders {0}, {1}, but in 'de' {1}; use those of 'de', "
+              "each at least once");
+}
+
+TEST_F(Texts, ThePackerSaysEachFaultOfTheTextsOnceInTheOrderOfFilesAndLines) {
+    // Three languages are baked from two columns; an unknown column is not said again as a text that a language lacks.
+    const Pack::Files sources{
+        {"languages.yaml", kLanguages},
+        {"b.yaml", "texts:\n  b1: {en: a, de: \"a</b>\"}\n  b2: {en: \"<i>a\", de: a}"},
+        {"a.yaml", "texts:\n  a1:\n    en: a\n    de-DE: a\n  a2: {en: \"{0}\", de: \"{0} {1}\"}"},
+    };
+    EXPECT_THAT([&] { Pack::Library(sources, Pack::AllAssetKinds()); },
+                testing::ThrowsMessage<ContentError>(testing::StrEq(
+                    "a.yaml:4: unknown language 'de-DE'; did you mean 'de'? The languages are 'de' and 'en'; write "
+                    "each text under one of them\n"
+                    "a.yaml:5: the text 'a2' in 'de' has the placeholders {0}, {1}, but in 'en' {0}; use those of "
+                    "'en', each at least once\n"
+                    "b.yaml:2: the text 'b1' in 'de' closes </b> with no <b> open; leave it out, or open it before\n"
+                    "b.yaml:3: the text 'b2' in 'en' leaves <i> open; close it with </i>")));
 }
 
 }  // namespace

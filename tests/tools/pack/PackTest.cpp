@@ -82,6 +82,8 @@ TEST_F(PackTest, TemplatesNestWithOverridesAndKeepTheirLinks) {
 TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
     const std::pair<const char*, const char*> cases[] = {
         {"Bell: {ringz: 1}", "Bell has no field 'ringz'; did you mean 'rings'?"},
+        {"Bell: {guid: Ring, now}",
+         "Bell has no field 'now'; quote a text that has a comma, a colon or braces, as in {text: \"Hello, you\"}"},
         {"Belll:", "unknown type 'Belll'; did you mean 'Bell'?"},
         {"Bell: {motto: words/moto}", "no asset is named 'words/moto'; did you mean 'words/motto'?"},
         {"Bell: {guid: !guid frist}", "no asset is named 'frist'; did you mean 'first'?"},
@@ -95,6 +97,7 @@ TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
         {"Bell: {rope: ^Bat}", "no object is named 'Bat'; did you mean 'Bad'?"},
         {"Bell: {onPull: ^self:Rinng}", "'Bad' has no operation 'Rinng'; did you mean 'Ring'?"},
         {"Bell: {tone: Hihg}", "Tone has no value 'Hihg'; did you mean 'High'?"},
+        {"Bell: {tone: Loud}", "Tone has no value 'Loud'; use 'Low' or 'High'"},
         {"Bell: {rings: many}", "expected a whole number, found 'many'"},
         {"Bell: {motto: things/bell}", "'bell' is no TextAsset and has none"},
         {"postion: [0, 0, 0]", "an object has no 'postion'; did you mean 'position'?"},
@@ -131,6 +134,18 @@ TEST_F(PackTest, EveryMissingTemplateIsSaidOnceAtItsPlace) {
         [&] { Pack::PackContent(faulty); },
         testing::ThrowsMessage<ContentError>(testing::StrEq("things/stages.yaml:2: " + missing("art/stage1") +
                                                             "\nthings/stages.yaml:3: " + missing("art/stage2"))));
+}
+
+TEST_F(PackTest, EveryFileThatIsNotUtf8IsRefusedAtTheLineOfItsFirstBadByte) {
+    Pack::Files faulty = sources;
+    faulty["things/latin1.yaml"] = "template:\n  name: K\xF6nig\n";
+    faulty["words.large/motto.txt"] = "RING\nRING \xC3";
+    faulty["first.txt.import"] = "\xFF";
+    EXPECT_THAT([&] { Pack::PackContent(faulty); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::StrEq("first.txt.import:1: the byte 0xFF is not UTF-8; save the file as UTF-8\n"
+                                   "things/latin1.yaml:2: the byte 0xF6 is not UTF-8; save the file as UTF-8\n"
+                                   "words.large/motto.txt:2: the byte 0xC3 is not UTF-8; save the file as UTF-8")));
 }
 
 TEST_F(PackTest, AnAssetNamedTwiceIsRefusedAtBothPlaces) {

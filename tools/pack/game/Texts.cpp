@@ -1,6 +1,11 @@
+#include <algorithm>
 #include <map>
 
+#include "engine/assets/BundleFormat.h"
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Strings.h"
+#include "engine/system/CompositeFormat.h"
+#include "engine/text/RichText.h"
 #include "pack/game/GameAssetKinds.h"
 
 namespace Pack {
@@ -10,6 +15,7 @@ using namespace Engine;
 
 constexpr const char* kListKey = "texts";
 constexpr const char* kLanguageType = "LanguageData";
+constexpr const char* kCulturesType = "LanguageDataAssets";
 
 std::vector<PackedAsset> MakeKey(const std::string& id, const Data& translations) {
     if (id.find_first_of("/#") != std::string::npos) translations.Fail("a text id cannot contain '/' or '#'");
@@ -19,33 +25,104 @@ std::vector<PackedAsset> MakeKey(const std::string& id, const Data& translations
 std::vector<std::string> BakedLanguages(const BakeContext& context) {
     std::vector<std::string> languages;
     for (const PackedAsset& asset : context.Assets()) {
-        if (asset.type == kLanguageType && asset.data.Find("bake")) languages.push_back(asset.data["bake"].AsText());
+        const Data* bake = asset.type == kLanguageType ? asset.data.Find("bake") : nullptr;
+        if (bake && std::ranges::count(languages, bake->AsText()) == 0) languages.push_back(bake->AsText());
     }
     return languages;
+}
+
+/// The language of the default culture, which the translations follow; empty where the cultures do not say. Their
+/// own check says what is wrong with them.
+std::string SourceLanguage(const BakeContext& context) {
+    const auto& assets = context.Assets();
+    const auto cultures = std::ranges::find(assets, kCulturesType, &PackedAsset::type);
+    const Data* list = cultures == assets.end() ? nullptr : cultures->data.Find("_cultures");
+    const Data* index = cultures == assets.end() ? nullptr : cultures->data.Find("_indexOfDefaultCulture");
+    const std::optional<int> at = index ? ParseInt(index->Scalar()) : 0;
+    if (!list || !list->IsList() || !at || *at < 0 || *at >= std::ssize(list->Children())) return "";
+    const Data* guid = list->Children()[static_cast<std::size_t>(*at)].Find("Guid");
+    for (const PackedAsset& asset : assets) {
+        const Data* bake = asset.type == kLanguageType ? asset.data.Find("bake") : nullptr;
+        if (bake && guid && GuidOf(asset.name) == guid->Scalar()) return bake->Scalar();
+    }
+    return "";
+}
+
+void RequireLanguages(const Data& translations, const std::vector<std::string>& languages) {
+    for (std::size_t i = 0; i < translations.Keys().size(); ++i) {
+        const std::string& key = translations.Keys()[i];
+        if (std::ranges::count(languages, key) > 0) continue;
+        const Data& value = translations.Children()[i];
+        // "de-DE" is the culture of the language "de".
+        const std::string language = key.substr(0, key.find_first_of("-_"));
+        const std::string nearest = std::ranges::count(languages, language) > 0 ? "; did you mean '" + language + "'?"
+                                                                                : SuggestNearest(key, languages);
+        if (nearest.empty() && value.IsNull()) {
+            value.Fail("unknown language '" + key + "'" + AdviceOnUnknownKey(key, value, {}));
+        }
+        value.Fail("unknown language '" + key + "'" + (nearest.empty() ? "; the" : nearest + " The") +
+                   " languages are " + QuotedList(languages, "and") + "; write each text under one of them");
+    }
+}
+
+std::string Placeholders(const std::vector<int>& indices) {
+    std::vector<std::string> written;
+    for (const int index : indices) written.push_back("{" + std::to_string(index) + "}");
+    return written.empty() ? "none" : Join(written, ", ");
+}
+
+/// The game fills a translation with the arguments of the source's placeholders.
+void RequirePlaceholdersOf(const Data& source, const Data& text, const std::string& about, const std::string& of) {
+    std::vector<int> wanted;
+    try {
+        wanted = PlaceholderIndices(source.Scalar());
+    } catch (const FormatError&) {
+        return;  // no format, but a text with braces of its own, which is shown as it stands
+    }
+    try {
+        const std::vector<int> found = PlaceholderIndices(text.Scalar());
+        if (found == wanted) return;
+        text.Fail(about + " has the placeholders " + Placeholders(found) + ", but in '" + of + "' " +
+                  Placeholders(wanted) + "; use those of '" + of + "', each at least once");
+    } catch (const FormatError&) {
+        text.Fail(about + " has a stray brace; write the placeholders as in '" + of + "', and {{ and }} for a brace");
+    }
 }
 
 /// `language` is the key under which each text has this translation.
 Data BakeLanguage(const Data& language, BakeContext& context) {
     const std::vector<std::string> languages = BakedLanguages(context);
+    const std::string source = SourceLanguage(context);
     std::map<std::string, const Data*, LessIgnoringCase> ids;
     Data pairs = Data::List();
+    // Each text is checked on its own, so that a new language learns of all that it lacks at once.
+    ContentFaults faults;
     for (const Data& texts : context.Lists(kListKey)) {
         for (std::size_t i = 0; i < texts.Keys().size(); ++i) {
             const std::string& id = texts.Keys()[i];
             const Data& translations = texts.Children()[i];
-            if (const auto [other, isNew] = ids.emplace(id, &translations); !isNew) {
-                const std::string otherPlace = other->second->origin.Where();
-                translations.Fail(other->first == id ? "'" + id + "' is written at " + otherPlace + " too; keep one"
-                                                     : "'" + id + "' differs from '" + other->first + "' at " +
-                                                           otherPlace + " only in letter case; rename one of them");
-            }
-            // This also catches an unquoted comma, which YAML takes for the start of another key.
-            translations.RequireKeysAmong(languages);
-            const Data* text = translations.Find(language.AsText());
-            if (!text || text->IsNull()) translations.Fail("'" + id + "' has no text in '" + language.AsText() + "'");
-            pairs.Append(Data::Map({{"Key", id}, {"Value", text->AsText()}}));
+            faults.Collect([&] {
+                if (const auto [other, isNew] = ids.emplace(id, &translations); !isNew) {
+                    const std::string otherPlace = other->second->origin.Where();
+                    translations.Fail(other->first == id ? "'" + id + "' is written at " + otherPlace + " too; keep one"
+                                                         : "'" + id + "' differs from '" + other->first + "' at " +
+                                                               otherPlace + " only in letter case; rename one of them");
+                }
+                RequireLanguages(translations, languages);
+                const Data* text = translations.Find(language.AsText());
+                if (!text || text->IsNull())
+                    translations.Fail("'" + id + "' has no text in '" + language.AsText() + "'");
+                const std::string about = "the text '" + id + "' in '" + language.AsText() + "'";
+                if (const std::string fault = RichText::FaultOf(text->AsText()); !fault.empty()) {
+                    text->Fail(about + " " + fault);
+                }
+                const Data* original = source == language.AsText() ? nullptr : translations.Find(source);
+                if (original && original->IsScalar()) RequirePlaceholdersOf(*original, *text, about, source);
+                pairs.Append(Data::Map({{"Key", id}, {"Value", text->AsText()}}));
+            });
         }
     }
+    faults.ThrowIfAny();
     return Data::Map({{"_translations", pairs}});
 }
 

@@ -1,4 +1,5 @@
 #include "pack/AssetKinds.h"
+#include "pack/Yaml.h"
 #include "pack/importers/FontImporter.h"
 #include "pack/importers/NavigationBaker.h"
 #include "pack/importers/Picture.h"
@@ -14,6 +15,7 @@ AssetKinds EngineAssetKinds() {
     kinds.importers[".wav"] = kinds.importers[".ogg"] = ImportSound;
     kinds.importers[".ttf"] = kinds.importers[".otf"] = ImportFont;
     kinds.importers[".txt"] = [](Import& text) {
+        RequireUtf8(text.file, text.bytes);
         text.AddAsset("", "TextAsset", Engine::Data::Map({{"text", text.bytes}}));
     };
     kinds.bakers["NavigationData"] = [](const Engine::Data& settings, BakeContext& context) {

@@ -1,10 +1,11 @@
 #include "server/game/Design.h"
 
+#include <exception>
 #include <map>
 
-#include "server/game/CheckGameRules.h"
-
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Strings.h"
+#include "server/game/CheckGameRules.h"
 
 namespace VEK::Pelora::LocalServer {
 namespace {
@@ -14,17 +15,35 @@ public:
     explicit DesignCheck(const Design& design) : _design(design) {}
 
     void Run() {
-        CheckRules();
+        Guarded([&] { CheckRules(); });
         CheckAll(_design.buildings, _design.features, _design.chapters, _design.recipes, _design.fieldSpots,
                  _design.gatherGroups, _design.merchants, _design.levels, _design.tasks, _design.quests, _design.scenes,
                  _design.stickers, _design.treasures, _design.resources);
-        CheckQuestsCanBeFinished(_design);
-        CheckTaskAmounts(_design);
-        CheckRecipeAmounts(_design);
-        CheckMerchantMargins(_design);
+        // These follow the ids of many records, and rely on them.
+        if (_faults.Empty()) {
+            Guarded([&] { CheckQuestsCanBeFinished(_design); });
+            Guarded([&] { CheckTaskAmounts(_design); });
+            Guarded([&] { CheckRecipeAmounts(_design); });
+            Guarded([&] { CheckOfferAmounts(_design); });
+            Guarded([&] { CheckStartingItems(_design); });
+            Guarded([&] { CheckMerchantMargins(_design); });
+        }
+        _faults.ThrowIfAny();
+        if (_unexplained) std::rethrow_exception(_unexplained);
     }
 
 private:
+    /// A fault ends the checks of its record, since those after it may rely on what failed, but not those of the other
+    /// records. What else a check throws, such as the `Refusal` of a missing id, comes of reading a record at fault
+    /// when there is a fault, and is thrown only when there is none.
+    void Guarded(const auto& checks) {
+        try {
+            _faults.Collect(checks);
+        } catch (...) {
+            if (!_unexplained) _unexplained = std::current_exception();
+        }
+    }
+
     /// Fails at the first of `places` that content wrote, else at the record being checked.
     template <class... Places>
     void Expect(bool holds, const std::string& fault, const Places&... places) const {
@@ -56,9 +75,11 @@ private:
     void CheckTable(const Table<T, kStatus>& table) {
         for (const T& record : table) {
             About(fmt::format("{} {}", Engine::TypeNameOf<T>(), record.id), record);
-            if constexpr (requires { record.requirements; }) Check(record.requirements);
-            if constexpr (requires { record.sceneId; }) Known(_design.scenes, record.sceneId);
-            if constexpr (requires { this->Check(record); }) Check(record);
+            Guarded([&] {
+                if constexpr (requires { record.requirements; }) Check(record.requirements);
+                if constexpr (requires { record.sceneId; }) Known(_design.scenes, record.sceneId);
+                if constexpr (requires { this->Check(record); }) Check(record);
+            });
         }
     }
 
@@ -244,6 +265,8 @@ private:
     }
 
     const Design& _design;
+    Engine::ContentFaults _faults;
+    std::exception_ptr _unexplained;
     std::string _subject;
     /// Of the record being checked.
     Engine::Origin _at;

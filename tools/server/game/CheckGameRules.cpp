@@ -32,14 +32,23 @@ std::string NamedOrId(const Design& design, int resourceId) {
     return resource ? Named(*resource) : fmt::format("{} {}", Engine::TypeNameOf<resourceType>(), resourceId);
 }
 
-/// One way in which a quest that can never be finished waits: for another quest, or for a sticker that nothing gives
-/// (`questId` 0).
+/// One way in which a quest that can never be finished waits: for another quest, or for what nothing can ever give
+/// (`questId` 0), such as a sticker that nothing gives or a trade that no merchant makes.
 struct Wait {
     int questId = 0;
     std::string how;
     Engine::Origin at;
     /// Whether the quest waits to open, rather than for one of its tasks.
     bool isOpening = true;
+    /// What the author can do about a wait that nothing ends.
+    std::string remedy;
+};
+
+/// A task's goal that play can never reach, whatever else it does.
+struct DeadEnd {
+    std::string what;
+    Engine::Origin at;
+    std::string remedy;
 };
 
 /// Requirements that the server checks on one way to a task's goal, and what they are of.
@@ -56,7 +65,10 @@ using Gate = std::vector<Way>;
 class QuestReach {
 public:
     explicit QuestReach(const Design& design) : _design(design) {
-        for (const questTaskType& task : design.tasks) _gatesOf[task.id] = GatesOf(task);
+        for (const questTaskType& task : design.tasks) {
+            _gatesOf[task.id] = GatesOf(task);
+            _deadEndsOf[task.id] = DeadEndsOf(task);
+        }
         _stickers.insert(design.rules.startingStickerIds.begin(), design.rules.startingStickerIds.end());
         for (bool grew = true; grew;) {
             grew = false;
@@ -92,6 +104,10 @@ public:
                 waits.push_back({needed.questId,
                                  fmt::format("{} has task {}, which needs quest {}", self, task.id, needed.questId),
                                  Or(PlaceOf(needed.questId, needed), Engine::OriginOf(task))});
+            }
+            for (const DeadEnd& end : _deadEndsOf.at(task.id)) {
+                waits.push_back(
+                    {0, fmt::format("{} has task {}, which {}", self, task.id, end.what), end.at, false, end.remedy});
             }
             for (const Gate& gate : _gatesOf.at(task.id)) {
                 if (IsOpen(gate)) continue;
@@ -172,6 +188,43 @@ private:
         return gates;
     }
 
+    /// A task to buy or sell a resource is done only at a merchant that trades it. A row with an amount of 0 is sold
+    /// out every day.
+    std::vector<DeadEnd> DeadEndsOf(const questTaskType& task) const {
+        std::vector<DeadEnd> ends;
+        const auto trade = [&](const resourceAmountType& part, const char* verb, const char* merchantVerb,
+                               std::vector<itemTradeType> merchantType::* list, const char* listName) {
+            if (!part.resourceIdSpecified) return;
+            const itemTradeType* soldOut = nullptr;
+            int soldOutAt = 0;
+            for (const merchantType& merchant : _design.merchants) {
+                for (const itemTradeType& line : merchant.*list) {
+                    if (line.resourceId != part.resourceId) continue;
+                    // A negative amount is refused at its own line.
+                    if (!line.amountSpecified || line.amount != 0) return;
+                    if (soldOut) continue;
+                    soldOut = &line;
+                    soldOutAt = merchant.id;
+                }
+            }
+            const std::string what =
+                fmt::format("{}s {}, which no merchant {}", verb, NamedOrId(_design, part.resourceId), merchantVerb);
+            if (soldOut) {
+                ends.push_back({fmt::format("{}: {} {} lists it under {} with an amount of 0 a day", what,
+                                            Engine::TypeNameOf<merchantType>(), soldOutAt, listName),
+                                Or(PlaceOf(soldOut->amount, *soldOut), Engine::OriginOf(task)),
+                                "write 1 or more, or leave it out for no limit"});
+            } else {
+                ends.push_back({what, Or(PlaceOf(part.resourceId, part), Engine::OriginOf(task)),
+                                fmt::format("list it under a merchant's {}, or have the task {} another resource",
+                                            listName, verb)});
+            }
+        };
+        trade(task.taskBuyResource, "buy", "sells", &merchantType::stockItem, "stockItem");
+        trade(task.taskSellResource, "sell", "buys", &merchantType::acceptedItem, "acceptedItem");
+        return ends;
+    }
+
     /// The requirements of unlocking a building, which none has when the player starts with it.
     Way UnlockOf(const buildingType& building, const char* verb) const {
         if (std::ranges::count(_design.rules.startingBuildingIds, building.id) > 0) return {};
@@ -203,7 +256,8 @@ private:
         bool tasksCanFinish = true;
         ForEachTask(quest, [&](const questTaskType& task) {
             for (const auto& needed : task.taskFulfillQuests) tasksCanFinish &= _finished.contains(needed.questId);
-            tasksCanFinish &= std::ranges::all_of(_gatesOf.at(task.id), [&](const Gate& gate) { return IsOpen(gate); });
+            tasksCanFinish &= _deadEndsOf.at(task.id).empty() &&
+                              std::ranges::all_of(_gatesOf.at(task.id), [&](const Gate& gate) { return IsOpen(gate); });
         });
         return Meets(quest.requirements) && (!chapter || Meets(chapter->requirements)) && tasksCanFinish;
     }
@@ -265,12 +319,15 @@ private:
                              fmt::format("{} sticker {}, which no quest gives, no level-up offers and no player "
                                          "starts with",
                                          lead, stickerId),
-                             stickerAt});
+                             stickerAt, true,
+                             "give the sticker as a quest's stickerReward or in the server's startingStickerIds, or "
+                             "take the requirement away"});
         }
     }
 
     const Design& _design;
     std::map<int, std::vector<Gate>> _gatesOf;
+    std::map<int, std::vector<DeadEnd>> _deadEndsOf;
     std::set<int> _finished;
     std::set<int> _stickers;
 };
@@ -355,10 +412,8 @@ void CheckQuestsCanBeFinished(const Design& design) {
         for (const Wait& wait : waitsOf.at(quest.id)) {
             if (wait.questId != 0) continue;
             Or(wait.at, Engine::OriginOf(quest))
-                .Fail(fmt::format("{} {} can never {}: {}; give the sticker as a quest's stickerReward or in the "
-                                  "server's startingStickerIds, or take the requirement away",
-                                  Engine::TypeNameOf<questType>(), quest.id, wait.isOpening ? "open" : "be finished",
-                                  wait.how));
+                .Fail(fmt::format("{} {} can never {}: {}; {}", Engine::TypeNameOf<questType>(), quest.id,
+                                  wait.isOpening ? "open" : "be finished", wait.how, wait.remedy));
         }
     }
 }
@@ -429,13 +484,46 @@ void CheckRecipeAmounts(const Design& design) {
     }
 }
 
+void CheckOfferAmounts(const Design& design) {
+    // A merchant pays for what it buys even beyond a full stack, but a price is paid out of the inventory at once.
+    for (const merchantType& merchant : design.merchants) {
+        for (const itemTradeType& offer : merchant.stockItem) {
+            const resourceType* resource = design.resources.Find(offer.cost.resourceId);
+            if (!resource || resource->stackSize < 1 || offer.cost.amount <= resource->stackSize) continue;
+            const std::string where = Engine::OriginOf(*resource).Where();
+            PlaceOf(offer.cost.amount, offer.cost, offer, merchant)
+                .Fail(fmt::format("{} {} sells {} for {} of {}, but one stack of it holds {}{}, so it can never be "
+                                  "paid; ask {} or fewer, or give the resource a larger stackSize",
+                                  Engine::TypeNameOf<merchantType>(), merchant.id, NamedOrId(design, offer.resourceId),
+                                  offer.cost.amount, Named(*resource), resource->stackSize,
+                                  where.empty() ? "" : ", at " + where, resource->stackSize));
+        }
+    }
+}
+
+void CheckStartingItems(const Design& design) {
+    std::map<int, std::int64_t> held;
+    for (const resourceAmountType& item : design.rules.startingItems) {
+        const resourceType* resource = design.resources.Find(item.resourceId);
+        const std::int64_t total = held[item.resourceId] += std::max(item.amount, 0);
+        if (!resource || resource->stackSize < 1 || total <= resource->stackSize) continue;
+        const std::string where = Engine::OriginOf(*resource).Where();
+        Or(PlaceOf(item.amount, item), Engine::OriginOf(design.rules))
+            .Fail(fmt::format("The server's rules file starts a player with {} of {}, but one stack of it holds {}{}; "
+                              "give {} or fewer, or give the resource a larger stackSize",
+                              total, Named(*resource), resource->stackSize, where.empty() ? "" : ", at " + where,
+                              resource->stackSize));
+    }
+}
+
 void CheckMerchantMargins(const Design& design) {
     for (const merchantType& seller : design.merchants) {
         for (const itemTradeType& offer : seller.stockItem) {
             for (const merchantType& buyer : design.merchants) {
                 for (const itemTradeType& buyBack : buyer.acceptedItem) {
+                    // A negative price is refused at its own line.
                     if (buyBack.resourceId != offer.resourceId || buyBack.cost.resourceId != offer.cost.resourceId ||
-                        buyBack.cost.amount <= offer.cost.amount) {
+                        buyBack.cost.amount <= offer.cost.amount || offer.cost.amount < 0) {
                         continue;
                     }
                     const std::string where = Engine::OriginOf(buyBack).Where();

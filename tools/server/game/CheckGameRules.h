@@ -12,6 +12,10 @@ void CheckQuestsCanBeFinished(const Design& design);
 void CheckTaskAmounts(const Design& design);
 /// A recipe whose seed, first watering or harvest is more than one stack holds, so that it can never be played.
 void CheckRecipeAmounts(const Design& design);
+/// An offer whose price is more than one stack holds, so that it can never be paid.
+void CheckOfferAmounts(const Design& design);
+/// Starting items beyond what one stack holds.
+void CheckStartingItems(const Design& design);
 /// An offer that a merchant buys back for more than it sells.
 void CheckMerchantMargins(const Design& design);
 

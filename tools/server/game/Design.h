@@ -76,8 +76,8 @@ struct Design {
     const Table<treasureType, StatusCode::InvalidTreasureId> treasures{tables};
 };
 
-/// Throws a `ContentError` that names the first record which the server could not play by, at its file and line where
-/// those are known.
+/// Throws a `ContentError` that names each record which the server could not play by (the first fault of each), at its
+/// file and line where those are known.
 void CheckDesign(const Design& design);
 
 }  // namespace VEK::Pelora::LocalServer

@@ -53,7 +53,7 @@ void ServerRules::Describe(Type<ServerRules>& type) {
         .Field("longestName", &ServerRules::longestName)
         .Field("blockedNames", &ServerRules::blockedNames)
         .Field("rivals", &ServerRules::rivals)
-        .Check([](ServerRules& rules, Engine::ContentCheck& check) {
+        .CheckAcross([](ServerRules& rules, Engine::ContentCheck& check) {
             // The tables cannot be checked by a list of them that is faulty; its own check says so.
             if (std::string fault; !rules.balancing->IsAssetValid(fault)) return;
             try {
