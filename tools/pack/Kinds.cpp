@@ -1,8 +1,10 @@
 #include "pack/Kinds.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Pack {
@@ -16,12 +18,8 @@ std::string KindName(const std::type_info& type) {
 }
 
 std::string KindOf(const Engine::PackedAsset& asset) {
-    switch (asset.kind) {
-        case Engine::AssetKind::Template: return "Template";
-        case Engine::AssetKind::Scene: return "Scene";
-        case Engine::AssetKind::DataAsset: break;
-    }
-    return asset.type;
+    if (asset.kind == Engine::AssetKind::Template) return "Template";
+    return asset.kind == Engine::AssetKind::Scene ? "Scene" : asset.type;
 }
 
 std::string WithArticle(const std::string& kind) {

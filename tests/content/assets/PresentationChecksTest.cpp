@@ -242,5 +242,49 @@ TEST_F(PresentationChecks, ATalkTaskPacksWhenItsCharacterOffersItsConversationAn
     EXPECT_NO_THROW(Pack::PackContent(content));
 }
 
+TEST_F(PresentationChecks, AGuidNamesAnAssetOfTheKindThatItsFieldLoads) {
+    Pack::Files content = kContent;
+    content["tables/balancing.yaml"] += "  - {Type: fieldRecipeType, Data: tables/fieldRecipes}\n";
+    content["tables/fieldRecipes.yaml"] = "{asset: fieldRecipesTypeSO, fieldRecipe: [{id: 1, name: beet, growthTime: 10}]}";
+    content["art/icons/wood.yaml"] = "asset: Sprite";
+    content["art/models/beet.yaml"] = "template: {name: Beet}";
+    content["art/sounds/harvest.yaml"] = "{asset: AudioClip, sampleRate: 1, samples: [0]}";
+    content["audio/sounds.yaml"] = "sounds: {harvest: {clips: [art/sounds/harvest]}}";
+    content["ui/tab.yaml"] = "template: {PlaySoundOnClick: !guid sounds/definitions#harvest}";
+    std::string& presentation = content["presentation.yaml"];
+    presentation.replace(presentation.find("_id: 1}"), 7, "_id: 1, _iconRef: !guid art/icons/wood}");
+    presentation += R"(  beet:
+    asset: FieldRecipeBalancingAsset
+    _id: 1
+    _justPlantedModelRef: [!guid art/models/beet]
+    _plantGrowingModelRef:
+      - [!guid art/models/beet]
+      - ModelVariants:
+          - !guid art/models/beet
+    _plantGrownModelRef: [!guid art/models/beet]
+)";
+    EXPECT_NO_THROW(Pack::PackContent(content));
+    const Fault faults[] = {
+        {"presentation.yaml", "_iconRef: !guid art/icons/wood", "_iconRef: !guid art/models/beet",
+         "presentation.yaml:4: _iconRef wants a Sprite, but art/models/beet is a Template; name a Sprite "
+         "(art/icons/...)"},
+        {"presentation.yaml", "_plantGrownModelRef: [!guid art/models/beet]",
+         "_plantGrownModelRef: [!guid sounds#harvest]",
+         "presentation.yaml:19: _plantGrownModelRef wants a Template, but sounds#harvest is an AudioAssetReference; "
+         "name a Template (art/models/...)"},
+        // A stage's models, in short or in full, each at its own line.
+        {"presentation.yaml", "- [!guid art/models/beet]", "- [!guid art/icons/wood]",
+         "presentation.yaml:16: ModelVariants wants a Template, but art/icons/wood is a Sprite; name a Template "
+         "(art/models/...)"},
+        {"presentation.yaml", "  - !guid art/models/beet", "  - !guid art/sounds/harvest",
+         "presentation.yaml:18: ModelVariants wants a Template, but art/sounds/harvest is an AudioClip; name a "
+         "Template (art/models/...)"},
+        {"ui/tab.yaml", "sounds/definitions#harvest", "sounds#harvest",
+         "ui/tab.yaml:1: _audioAssetRef wants an AudioAsset, but sounds#harvest is an AudioAssetReference; name an "
+         "AudioAsset (sounds/definitions#...)"},
+    };
+    ExpectRefused(content, faults);
+}
+
 }  // namespace
 }  // namespace VEK::Pelora

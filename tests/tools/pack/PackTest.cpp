@@ -20,7 +20,8 @@ struct Bell : Component {
         type.Field("tone", &Bell::tone)
             .Field("rings", &Bell::rings)
             .Field("motto", &Bell::motto)
-            .Field("guid", &Bell::guid);
+            .Field("guid", &Bell::guid)
+            .GuidField<TextAsset>("mottos", &Bell::mottos);
         type.Field("rope", &Bell::rope).Field("onPull", &Bell::onPull).Operation("Ring", &Bell::Ring);
     }
     void Ring() { ++rings; }
@@ -29,6 +30,7 @@ struct Bell : Component {
     int rings = 0;
     Ref<TextAsset> motto;
     std::string guid;
+    std::vector<std::string> mottos;
     Ref<SceneObject> rope;
     OperationCall onPull;
 };
@@ -53,7 +55,7 @@ struct PackTest : Testing::EngineTest {
                               {"things/tower.yaml", R"(
             template:
               layer: Water
-              Bell: {rope: ^Right/Rope, guid: !guid things/bell}
+              Bell: {rope: ^Right/Rope, guid: !guid things/bell, mottos: [!guid first, !guid words/motto]}
               children:
                 - {name: Left, from: things/bell, overrides: {Clapper: !remove }}
                 - name: Right
@@ -99,7 +101,12 @@ TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
         {"Bell: {tone: Hihg}", "Tone has no value 'Hihg'; did you mean 'High'?"},
         {"Bell: {tone: Loud}", "Tone has no value 'Loud'; use 'Low' or 'High'"},
         {"Bell: {rings: many}", "expected a whole number, found 'many'"},
-        {"Bell: {motto: things/bell}", "'bell' is no TextAsset and has none"},
+        // A reference, or a GUID where the field says what its code loads, names an asset of that kind.
+        {"Bell: {motto: things/bell}",
+         "this field wants a TextAsset, but things/bell is a Template; name a TextAsset (words/...)"},
+        {"Bell: {mottos: [!guid first, !guid things/tower]}",
+         "mottos wants a TextAsset, but things/tower is a Template; name a TextAsset (words/...)"},
+        {"Bell: {mottos: [!guid boot]}", "mottos wants a TextAsset, but boot is a Scene; name a TextAsset (words/...)"},
         {"postion: [0, 0, 0]", "an object has no 'postion'; did you mean 'position'?"},
         {"from: things/bad", "'things/bad' is placed inside itself"},
         {"name: Twice", "'name' is written twice"},
