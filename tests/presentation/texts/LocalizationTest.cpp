@@ -169,7 +169,10 @@ TEST_F(Texts, AnAffixMakesATextId) {
 
 TEST_F(Texts, ThePackerRefusesATextThatIsNotInEveryLanguage) {
     const std::pair<const char*, const char*> cases[] = {
-        {"texts:\n  fine: {en: a, de: b}\n  half: {en: a}", "more.yaml:3: 'half' has no text in 'de'"},
+        {"texts:\n  fine: {en: a, de: b}\n  half: {en: a}",
+         "more.yaml:3: 'half' has no text in 'de'; write one under 'de'"},
+        {"texts: {shop/buy: {en: Buy, de: Kaufen}}",
+         "more.yaml:1: a text id cannot contain '/' or '#'; part it with '.', as in 'merchant.buy'"},
         {"texts: {comma: {en: Yes, please, de: Ja}}",
          "more.yaml:1: unknown language 'please'; quote a text that has a comma, a colon or braces, as in {text: "
          "\"Hello, you\"}"},
@@ -205,8 +208,8 @@ TEST_F(Texts, ThePackerSaysAllThatALanguageLacksAtOnce) {
     EXPECT_THAT(
         ([&] { AddContent({{"languages.yaml", kLanguages}, {"more.yaml", more}}); }),
         testing::ThrowsMessage<ContentError>(testing::StrEq(
-            "more.yaml:3: 'b' has no text in 'de'\nmore.yaml:4: 'c' has no text in 'de'\nmore.yaml:6: the text 'd' in "
-            "'de' leaves <b> open; close it with </b>")));
+            "more.yaml:3: 'b' has no text in 'de'; write one under 'de'\nmore.yaml:4: 'c' has no text in 'de'; write "
+            "one under 'de'\nmore.yaml:6: the text 'd' in 'de' leaves <b> open; close it with </b>")));
 }
 
 /// What the packer makes of `more.yaml` beside the languages: nothing when it packs, else all that it says.
@@ -242,6 +245,14 @@ TEST_F(Texts, ThePlaceholdersOfATranslationAreThoseOfTheDefaultCulturesLanguage)
     EXPECT_EQ(PackFaults(yaml, languages),
               "more.yaml:2: the text 'left' in 'en' has the placeholders {0}, {1}, but in 'de' {1}; use those of 'de', "
               "each at least once");
+}
+
+TEST_F(Texts, ANewLanguageWithoutACultureIsToldToAddOneBeforeItsTexts) {
+    std::string languages = kLanguages;
+    languages.replace(languages.find("  cultures:"), 0, "  it-IT: {asset: LanguageData, bake: it}\n");
+    EXPECT_EQ(PackFaults("texts: {hi: {en: Hi, de: Hallo}}", languages),
+              "languages.yaml:9: the language 'it-IT' has no culture; add {CultureCode: it-IT, LanguageCode: it, Guid: "
+              "!guid languages#it-IT} to the '_cultures' of 'languages#cultures'");
 }
 
 TEST_F(Texts, ThePackerSaysEachFaultOfTheTextsOnceInTheOrderOfFilesAndLines) {

@@ -18,7 +18,8 @@ constexpr const char* kLanguageType = "LanguageData";
 constexpr const char* kCulturesType = "LanguageDataAssets";
 
 std::vector<PackedAsset> MakeKey(const std::string& id, const Data& translations) {
-    if (id.find_first_of("/#") != std::string::npos) translations.Fail("a text id cannot contain '/' or '#'");
+    if (id.find_first_of("/#") != std::string::npos)
+        translations.Fail("a text id cannot contain '/' or '#'; part it with '.', as in 'merchant.buy'");
     return {{"texts#" + id, AssetKind::DataAsset, "LocalizationKey", Data::Map()}};
 }
 
@@ -46,6 +47,28 @@ std::string SourceLanguage(const BakeContext& context) {
         if (bake && guid && GuidOf(asset.name) == guid->Scalar()) return bake->Scalar();
     }
     return "";
+}
+
+/// The game reaches a language only through its culture, whose line names the language's asset by its GUID.
+void RequireCulture(const Data& language, const BakeContext& context) {
+    const auto& assets = context.Assets();
+    const auto cultures = std::ranges::find(assets, kCulturesType, &PackedAsset::type);
+    const Data* list = cultures == assets.end() ? nullptr : cultures->data.Find("_cultures");
+    if (list && !list->IsList()) return;  // their own check says so
+    for (const PackedAsset& asset : assets) {
+        const Data* bake = asset.type == kLanguageType ? asset.data.Find("bake") : nullptr;
+        if (!bake || bake->origin.Where() != language.origin.Where() || bake->Scalar() != language.Scalar()) continue;
+        const bool hasCulture = list && std::ranges::any_of(list->Items(), [&](const Data& culture) {
+                                    const Data* guid = culture.Find("Guid");
+                                    return guid && guid->Scalar() == GuidOf(asset.name);
+                                });
+        if (hasCulture) continue;
+        const std::string code = asset.name.substr(asset.name.find('#') + 1);
+        const std::string line =
+            "{CultureCode: " + code + ", LanguageCode: " + language.AsText() + ", Guid: !guid " + asset.name + "}";
+        language.Fail("the language '" + code + "' has no culture; add " + line + " to the '_cultures' of " +
+                      (cultures == assets.end() ? "a " + std::string(kCulturesType) : "'" + cultures->name + "'"));
+    }
 }
 
 void RequireLanguages(const Data& translations, const std::vector<std::string>& languages) {
@@ -91,6 +114,7 @@ void RequirePlaceholdersOf(const Data& source, const Data& text, const std::stri
 
 /// `language` is the key under which each text has this translation.
 Data BakeLanguage(const Data& language, BakeContext& context) {
+    RequireCulture(language, context);
     const std::vector<std::string> languages = BakedLanguages(context);
     const std::string source = SourceLanguage(context);
     std::map<std::string, const Data*, LessIgnoringCase> ids;
@@ -111,7 +135,8 @@ Data BakeLanguage(const Data& language, BakeContext& context) {
                 RequireLanguages(translations, languages);
                 const Data* text = translations.Find(language.AsText());
                 if (!text || text->IsNull())
-                    translations.Fail("'" + id + "' has no text in '" + language.AsText() + "'");
+                    translations.Fail("'" + id + "' has no text in '" + language.AsText() + "'; write one under '" +
+                                      language.AsText() + "'");
                 const std::string about = "the text '" + id + "' in '" + language.AsText() + "'";
                 if (const std::string fault = RichText::FaultOf(text->AsText()); !fault.empty()) {
                     text->Fail(about + " " + fault);
