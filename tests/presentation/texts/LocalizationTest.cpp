@@ -261,5 +261,31 @@ TEST_F(Texts, ThePackerSaysEachFaultOfTheTextsOnceInTheOrderOfFilesAndLines) {
                     "b.yaml:3: the text 'b2' in 'en' leaves <i> open; close it with </i>")));
 }
 
+// The packer still judges these otherwise than the game plays them.
+
+TEST_F(Texts, ThePackerTakesABraceOfATranslationWhoseSourceHasNoPlaceholder) {
+    // Such a text is shown as it stands whether it is looked up with arguments or without.
+    EXPECT_EQ(PackFaults("texts: {smile: {en: \"Smile :)\", de: \"Lächeln :-}\"}}"), "");
+}
+
+TEST_F(Texts, ThePackerRefusesASourceTextWhosePlaceholdersCannotBeFilled) {
+    // With arguments the stray brace is a format error, so the player sees "{0} left }" unfilled.
+    EXPECT_THAT(PackFaults(R"(texts: {left: {en: "{0} left }", de: "noch {0}"}})"),
+                testing::StartsWith("more.yaml:1: the text 'left' in 'en' has a stray brace"));
+}
+
+TEST_F(Texts, ThePackerSaysTheFaultsOfTextsAndOfOtherAssetsInOneRun) {
+    const Pack::Files sources{
+        {"languages.yaml", kLanguages},
+        {"more.yaml", "texts: {bold: {en: \"<b>a\", de: a}}"},
+        {"sound.yaml", "{asset: AudioAsset, whenMultipleInstances: Sometimes}"},
+    };
+    EXPECT_THAT([&] { Pack::Library(sources, Pack::AllAssetKinds()); },
+                testing::ThrowsMessage<ContentError>(testing::StrEq(
+                    "more.yaml:1: the text 'bold' in 'en' leaves <b> open; close it with </b>\n"
+                    "sound.yaml:1: MultipleInstancesPolicy has no value 'Sometimes'; use 'OverrideExisting', "
+                    "'DontPlay' or 'AlwaysPlay'")));
+}
+
 }  // namespace
 }  // namespace VEK::Pelora
