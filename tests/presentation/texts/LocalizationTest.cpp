@@ -40,7 +40,7 @@ constexpr const char* kTexts = R"(
 texts:
   hello: {en: Hello NAME, de: Hallo NAME}
   price: {en: "{0} costs {1:N1}", de: "{0} kostet {1:N1}"}
-  stray: {en: "Oops } {0}", de: "Huch } {0}"}
+  stray: {en: "Oops {{0}} }", de: "Huch {{0}} }"}
   minutes: {en: "{0}m {1:00}s", de: "{0} Min. {1:00} Sek."}
   hours: {en: "{0}h {1:00}m", de: "{0} Std. {1:00} Min."}
 )";
@@ -96,7 +96,8 @@ TEST_F(Texts, ALanguageThatCannotBeUsedFailsTheStartButNeverUnloadsAnother) {
 
 TEST_F(Texts, ATextThatDoesNotFitItsArgumentsComesBackUnfilled) {
     StartAs("C");
-    EXPECT_EQ(texts->Text("stray", {1}), "Oops } {0}");
+    EXPECT_EQ(texts->Text("stray", {1}), "Oops {{0}} }");
+    EXPECT_EQ(texts->Text("Oops } {0}", {1}), "Oops } {0}");
     EXPECT_EQ(texts->Text("price", {"wood"}), "{0} costs {1:N1}");
     EXPECT_EQ(texts->Text("no such id {0}", {"\xFF"}), "no such id \xFF");
     EXPECT_EQ(texts->Text(Ref<LocalizationKey>(), {1}), "");
@@ -237,7 +238,8 @@ TEST_F(Texts, ThePackerTakesEveryTranslationThatPlaysAsWritten) {
 TEST_F(Texts, ThePlaceholdersOfATranslationAreThoseOfTheDefaultCulturesLanguage) {
     // de-DE is the default culture here; en-US stands first in the table.
     std::string languages = kLanguages;
-    languages.replace(languages.find("_indexOfDefaultCulture: 2"), 25, "_indexOfDefaultCulture: 1");
+    languages.replace(languages.find("_indexOfDefaultCulture: 2"), 25,
+                      "_indexOfDefaultCulture: 1\n    _defaultCultureCode: de-DE");
     const char* yaml = "texts:\n  left: {en: \"{0} of {1} left\", de: \"noch {1}\"}\n  in: {en: \"{0}\", de: \"{0}\"}";
     EXPECT_EQ(PackFaults(yaml, languages),
               "more.yaml:2: the text 'left' in 'en' has the placeholders {0}, {1}, but in 'de' {1}; use those of 'de', "
@@ -271,7 +273,14 @@ TEST_F(Texts, ThePackerTakesABraceOfATranslationWhoseSourceHasNoPlaceholder) {
 TEST_F(Texts, ThePackerRefusesASourceTextWhosePlaceholdersCannotBeFilled) {
     // With arguments the stray brace is a format error, so the player sees "{0} left }" unfilled.
     EXPECT_THAT(PackFaults(R"(texts: {left: {en: "{0} left }", de: "noch {0}"}})"),
-                testing::StartsWith("more.yaml:1: the text 'left' in 'en' has a stray brace"));
+                testing::StrEq("more.yaml:1: the text 'left' in 'en' has a stray brace, so the game shows it with its "
+                               "placeholders unfilled; write {{ and }} for a brace"));
+    // Its translations are still held to the placeholders that it has.
+    EXPECT_EQ(PackFaults("texts:\n  left:\n    en: \"{0} left }\"\n    de: \"noch {1}\""),
+              "more.yaml:3: the text 'left' in 'en' has a stray brace, so the game shows it with its placeholders "
+              "unfilled; write {{ and }} for a brace\n"
+              "more.yaml:4: the text 'left' in 'de' has the placeholders {1}, but in 'en' {0}; use those of 'en', each "
+              "at least once");
 }
 
 TEST_F(Texts, ThePackerSaysTheFaultsOfTextsAndOfOtherAssetsInOneRun) {
