@@ -58,8 +58,7 @@ Library::Library(const Files& sources, const AssetKinds& kinds) {
         std::ranges::replace(_progress, Progress::Expanding, Progress::Failed);
     }
     faults.ThrowIfAny();
-    Bake(*this, kinds);
-    Check(*this, kinds);
+    Check(*this, kinds, Bake(*this, kinds));
 }
 
 void Library::ReadFile(const std::string& file, const Files& sources, const AssetKinds& kinds) {

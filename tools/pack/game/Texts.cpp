@@ -94,22 +94,35 @@ std::string Placeholders(const std::vector<int>& indices) {
     return written.empty() ? "none" : Join(written, ", ");
 }
 
-/// The game fills a translation with the arguments of the source's placeholders.
+/// The game fills a text that has placeholders only where all of its braces make sense; any other it shows as it
+/// stands.
+void RequireFillable(const Data& text, const std::string& about) {
+    if (WellFormedPlaceholderIndices(text.Scalar()).empty()) return;
+    try {
+        PlaceholderIndices(text.Scalar());
+    } catch (const FormatError&) {
+        text.Fail(about +
+                  " has a stray brace, so the game shows it with its placeholders unfilled; write {{ and }} for "
+                  "a brace");
+    }
+}
+
+/// The game fills a translation with the arguments of the source's placeholders. Where the source has none, it shows
+/// the translation as it stands, whatever its braces.
 void RequirePlaceholdersOf(const Data& source, const Data& text, const std::string& about, const std::string& of) {
-    std::vector<int> wanted;
-    try {
-        wanted = PlaceholderIndices(source.Scalar());
-    } catch (const FormatError&) {
-        return;  // no format, but a text with braces of its own, which is shown as it stands
+    const std::vector<int> wanted = WellFormedPlaceholderIndices(source.Scalar());
+    std::vector<int> found = WellFormedPlaceholderIndices(text.Scalar());
+    if (!wanted.empty()) {
+        try {
+            found = PlaceholderIndices(text.Scalar());
+        } catch (const FormatError&) {
+            text.Fail(about + " has a stray brace; write the placeholders as in '" + of +
+                      "', and {{ and }} for a brace");
+        }
     }
-    try {
-        const std::vector<int> found = PlaceholderIndices(text.Scalar());
-        if (found == wanted) return;
-        text.Fail(about + " has the placeholders " + Placeholders(found) + ", but in '" + of + "' " +
-                  Placeholders(wanted) + "; use those of '" + of + "', each at least once");
-    } catch (const FormatError&) {
-        text.Fail(about + " has a stray brace; write the placeholders as in '" + of + "', and {{ and }} for a brace");
-    }
+    if (found == wanted) return;
+    text.Fail(about + " has the placeholders " + Placeholders(found) + ", but in '" + of + "' " + Placeholders(wanted) +
+              "; use those of '" + of + "', each at least once");
 }
 
 /// `language` is the key under which each text has this translation.
@@ -142,6 +155,7 @@ Data BakeLanguage(const Data& language, BakeContext& context) {
                     text->Fail(about + " " + fault);
                 }
                 const Data* original = source == language.AsText() ? nullptr : translations.Find(source);
+                if (source == language.AsText()) RequireFillable(*text, about);
                 if (original && original->IsScalar()) RequirePlaceholdersOf(*original, *text, about, source);
                 pairs.Append(Data::Map({{"Key", id}, {"Value", text->AsText()}}));
             });
