@@ -148,7 +148,16 @@ Data ParseYaml(const std::string& file, const std::string& text, std::vector<Dat
     RequireUtf8(file, text);
     Converter converter{std::make_shared<const std::string>(file), guidPaths};
     try {
-        return converter.Convert(YAML::Load(text), YAML::Mark(), 0);
+        // A file holds one document; what follows a '---' would otherwise be left out without a word.
+        const std::vector<YAML::Node> documents = YAML::LoadAll(text);
+        for (std::size_t i = 1; i < documents.size(); ++i) {
+            if (documents[i].IsNull()) continue;
+            converter.At(documents[i].Mark())
+                .Fail(
+                    "a second document begins here, after '---', and would be left out; a file holds one, so put "
+                    "this one in a file of its own");
+        }
+        return converter.Convert(documents.empty() ? YAML::Node() : documents.front(), YAML::Mark(), 0);
     } catch (const YAML::Exception& error) {
         converter.At(error.mark).Fail(MessageFor(error, text));
     }

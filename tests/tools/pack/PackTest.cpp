@@ -138,6 +138,17 @@ TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
     }
 }
 
+TEST_F(PackTest, ASecondDocumentInAFileIsRefusedWhereItBegins) {
+    Pack::Files faulty = sources;
+    faulty["things/bad.yaml"] = "template:\n  name: Bad\n---\ntemplate:\n  name: Lost\n";
+    EXPECT_THAT([&] { Pack::PackContent(faulty); },
+                testing::ThrowsMessage<ContentError>(testing::StrEq(
+                    "things/bad.yaml:4: a second document begins here, after '---', and would be left out; a file "
+                    "holds one, so put this one in a file of its own")));
+    faulty["things/bad.yaml"] = "---\ntemplate:\n  name: Bad\n...\n";
+    EXPECT_NO_THROW(Pack::PackContent(faulty));
+}
+
 TEST_F(PackTest, AnEmptyYamlFileIsRefusedWithWhatItMayHold) {
     Pack::Files faulty = sources;
     faulty["things/empty.yaml"] = "";
