@@ -41,7 +41,7 @@ private:
 
 }  // namespace
 
-void Bake(Library& library, const AssetKinds& kinds) {
+ContentFaults Bake(Library& library, const AssetKinds& kinds) {
     std::unique_ptr<BakeContext> context;
     ContentFaults faults;
     for (SourceAsset& asset : library.Assets()) {
@@ -57,7 +57,7 @@ void Bake(Library& library, const AssetKinds& kinds) {
             for (std::size_t i = 0; i < baked.Keys().size(); ++i) fields.Set(baked.Keys()[i], baked.Children()[i]);
         });
     }
-    faults.ThrowIfAny();
+    return faults;
 }
 
 std::unique_ptr<BakeContext> ReadLibrary(const Library& library, AssetStore* store) {

@@ -16,17 +16,31 @@ namespace {
 
 using namespace Engine;
 
+/// Thrown by a check that would read an asset which could not be baked, to end the check unsaid.
+struct OfAnUnbakedAsset {};
+
 /// The whole content, loaded without checks, for references and checks to look at.
 struct Surroundings {
     explicit Surroundings(const Library& library) : library(library) {
         store.Open(library.AsOneBundle());
-        for (const SourceAsset& asset : library.Assets()) nameByGuid[GuidOf(asset.packed.name)] = asset.packed.name;
+        for (const SourceAsset& asset : library.Assets()) {
+            nameByGuid[GuidOf(asset.packed.name)] = asset.packed.name;
+            // Its baker left the key where it failed.
+            if (asset.packed.kind == AssetKind::DataAsset && asset.packed.data.Find("bake"))
+                unbaked.insert(asset.packed.name);
+        }
+    }
+
+    Ref<Object> Find(const std::string& name) {
+        if (unbaked.contains(name)) throw OfAnUnbakedAsset();
+        return store.Find(name);
     }
 
     const Library& library;
     AssetStore store{AssetStore::Hooks::Skip};
     std::map<std::string, std::string, LessIgnoringCase> nameByGuid;
     std::map<std::string, std::vector<Ref<Object>>> assetsByType;
+    std::set<std::string> unbaked;
 };
 
 class CheckAt : public ContentCheck {
@@ -34,7 +48,8 @@ public:
     CheckAt(Surroundings& surroundings, const Data& where) : _surroundings(surroundings), _where(where) {}
 
     void Run(const TypeInfo& type, void* value) {
-        RefuseGuidsOfOtherKinds(type, _where, _surroundings.library, _surroundings.store, _surroundings.nameByGuid);
+        RefuseGuidsOfOtherKinds(type, _where, _surroundings.library, _surroundings.nameByGuid,
+                                [this](const std::string& name) { return _surroundings.Find(name); });
         for (const auto& check : type.checks) check(value, *this);
     }
 
@@ -53,14 +68,14 @@ private:
         std::vector<Ref<Object>> assets;
         for (const SourceAsset& asset : _surroundings.library.Assets()) {
             const TypeInfo* assetType = TypeRegistry::Get().Find(asset.packed.type);
-            if (assetType && assetType->IsA(type)) assets.push_back(_surroundings.store.Find(asset.packed.name));
+            if (assetType && assetType->IsA(type)) assets.push_back(_surroundings.Find(asset.packed.name));
         }
         return _surroundings.assetsByType[type.name()] = assets;
     }
 
     Ref<Object> FindByGuid(const std::string& guid) const override {
         const auto found = _surroundings.nameByGuid.find(guid);
-        return found == _surroundings.nameByGuid.end() ? nullptr : _surroundings.store.Find(found->second);
+        return found == _surroundings.nameByGuid.end() ? nullptr : _surroundings.Find(found->second);
     }
 
     Surroundings& _surroundings;
@@ -74,16 +89,21 @@ public:
 
     /// Says the fault of each value and component that a check refuses, and that of reading, which ends it.
     void Run() {
-        _faults.Collect([this] {
-            const PackedAsset& packed = _asset.packed;
-            if (packed.kind == AssetKind::DataAsset) {
-                ReadAsset(packed);
-                return;
-            }
-            const auto trees =
-                ReadTrees(packed.kind == AssetKind::Scene ? packed.data.Items() : std::span(&packed.data, 1));
-            CheckComponents();
-        });
+        try {
+            _faults.Collect([this] {
+                const PackedAsset& packed = _asset.packed;
+                if (packed.kind == AssetKind::DataAsset) {
+                    ReadAsset(packed);
+                    return;
+                }
+                const auto trees =
+                    ReadTrees(packed.kind == AssetKind::Scene ? packed.data.Items() : std::span(&packed.data, 1));
+                CheckComponents();
+            });
+        } catch (const OfAnUnbakedAsset&) {
+            _faults.ThrowIfAny();
+            throw;
+        }
         _faults.ThrowIfAny();
     }
 
@@ -99,7 +119,7 @@ private:
     Detail::Link ResolvePath(const Data& path, WantedType wanted) override {
         const SourceAsset& source = _surroundings.library.Named(path);
         const std::string& name = source.packed.name;
-        const Ref<Object> asset = _store.Find(name);
+        const Ref<Object> asset = _surroundings.Find(name);
         if (!asset) path.Fail("the scene '" + name + "' can be named only by !guid");
         if (!Holds(*asset, wanted)) RefuseKind(path, "this field", wanted, source, _surroundings.library);
         _asset.references.insert(name);
@@ -152,25 +172,28 @@ void RefuseBarePaths(const Data& data, const SourceAsset& asset, const Surroundi
 
 }  // namespace
 
-void Check(Library& library, const AssetKinds& kinds) {
+void Check(Library& library, const AssetKinds& kinds, ContentFaults baking) {
     const OriginBook origins;  // for the checks across records, which read other assets than the one checked
     Surroundings surroundings(library);
-    ContentFaults faults;
+    ContentFaults faults = std::move(baking);
+    bool isRead = true;
     const auto collect = [&](const SourceAsset& asset, const auto& step) {
         try {
-            faults.Collect(step);
+            isRead = faults.Collect(step) && isRead;
+        } catch (const OfAnUnbakedAsset&) {
         } catch (const std::exception& error) {
             faults.Add(ContentError(asset.packed.name + ": " + error.what()));
+            isRead = false;
         }
     };
     // A check that follows a reference into an asset which cannot be read would find it empty and report a fault of
     // its own. So the data assets are read first, and a fault there stops the packer before the checks.
     for (const SourceAsset& asset : library.Assets()) {
-        if (asset.packed.kind == AssetKind::DataAsset)
-            collect(asset, [&] { surroundings.store.Find(asset.packed.name); });
+        if (asset.packed.kind == AssetKind::DataAsset) collect(asset, [&] { surroundings.Find(asset.packed.name); });
     }
-    if (faults.Empty()) {
+    if (isRead) {
         for (SourceAsset& asset : library.Assets()) {
+            if (surroundings.unbaked.contains(asset.packed.name)) continue;
             collect(asset, [&] {
                 CheckingReader(surroundings, asset).Run();
                 RefuseBarePaths(asset.packed.data, asset, surroundings);

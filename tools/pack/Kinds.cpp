@@ -67,8 +67,8 @@ void RefuseKind(const Data& reference, const std::string& field, Engine::WantedT
 }
 
 void RefuseGuidsOfOtherKinds(const Engine::TypeInfo& type, const Data& data, const Library& library,
-                             Engine::AssetStore& store,
-                             const std::map<std::string, std::string, Engine::LessIgnoringCase>& nameByGuid) {
+                             const std::map<std::string, std::string, Engine::LessIgnoringCase>& nameByGuid,
+                             const std::function<Engine::Ref<Engine::Object>(const std::string&)>& load) {
     for (const Engine::FieldInfo& field : type.fields) {
         if (!field.guidsOf.type) continue;
         const Data* written = data.IsMap()                        ? data.Find(field.name)
@@ -79,7 +79,7 @@ void RefuseGuidsOfOtherKinds(const Engine::TypeInfo& type, const Data& data, con
             const auto name = guid.IsScalar() ? nameByGuid.find(guid.Scalar()) : nameByGuid.end();
             if (name == nameByGuid.end()) continue;
             // Exactly as the game loads it: a scene is no asset to load, and a template is its root.
-            const Engine::Ref<Engine::Object> asset = store.Find(name->second);
+            const Engine::Ref<Engine::Object> asset = load(name->second);
             if (!asset || !field.guidsOf.cast(asset.Get()))
                 RefuseKind(guid, field.name, field.guidsOf, library.Named(Data(name->second)), library);
         }

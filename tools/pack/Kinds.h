@@ -1,7 +1,9 @@
 #pragma once
 
-#include "engine/assets/AssetStore.h"
+#include <functional>
+
 #include "engine/core/Strings.h"
+#include "engine/core/TypeInfo.h"
 #include "pack/Library.h"
 
 namespace Pack {
@@ -16,9 +18,9 @@ bool Holds(Engine::Object& asset, Engine::WantedType wanted);
                              const SourceAsset& target, const Library& library);
 
 /// Refuses a GUID in a field of GUIDs of `type`, as written in `data`, that names an asset which the code that loads it
-/// would not find of the field's kind.
+/// would not find of the field's kind. `load` gives an asset by its name.
 void RefuseGuidsOfOtherKinds(const Engine::TypeInfo& type, const Engine::Data& data, const Library& library,
-                             Engine::AssetStore& store,
-                             const std::map<std::string, std::string, Engine::LessIgnoringCase>& nameByGuid);
+                             const std::map<std::string, std::string, Engine::LessIgnoringCase>& nameByGuid,
+                             const std::function<Engine::Ref<Engine::Object>(const std::string&)>& load);
 
 }  // namespace Pack

@@ -58,8 +58,7 @@ Library::Library(const Files& sources, const AssetKinds& kinds) {
         std::ranges::replace(_progress, Progress::Expanding, Progress::Failed);
     }
     faults.ThrowIfAny();
-    Bake(*this, kinds);
-    Check(*this, kinds);
+    Check(*this, kinds, Bake(*this, kinds));
 }
 
 void Library::ReadFile(const std::string& file, const Files& sources, const AssetKinds& kinds) {
@@ -68,6 +67,11 @@ void Library::ReadFile(const std::string& file, const Files& sources, const Asse
     if (extension == ".yaml") {
         if (file == kLayoutFile) return;
         const Data document = ParseYaml(file, sources.at(file), _guidPaths);
+        if (document.IsNull()) {
+            std::vector<std::string> keys{"asset", "assets", "scene", "template"};
+            for (const auto& [key, list] : kinds.lists) keys.push_back(key);
+            document.Fail("the file is empty; write in it one of " + Engine::QuotedList(keys, "or") + ", or remove it");
+        }
         if (!ReadList(variant, document, kinds)) ReadYaml(name, variant, document);
     } else if (const auto importer = kinds.importers.find(extension); importer != kinds.importers.end()) {
         const auto settings = sources.find(file + ".import");

@@ -42,10 +42,18 @@ bool NamesAnotherType(const Data& old, const Data& change) {
            TreeBuilder::IsComponentKey(old.Keys().front()) && Engine::TypeRegistry::Get().Find(old.Keys().front());
 }
 
+/// The nearest of `names`, or else `advice`.
+std::string Nearest(const std::string& name, const std::vector<std::string>& names, const std::string& advice) {
+    const std::string nearest = Engine::SuggestNearest(name, names);
+    return nearest.empty() ? advice : nearest;
+}
+
 void Merge(Data& map, const std::string& key, const Data& change) {
     Data* old = map.Find(key);
     if (IsRemoval(change)) {
-        if (!old) change.Fail("there is no '" + key + "' to remove" + Engine::SuggestNearest(key, map.Keys()));
+        if (!old)
+            change.Fail("there is no '" + key + "' to remove" +
+                        Nearest(key, map.Keys(), "; remove only what is there"));
         map.Remove(key);
     } else if (old && old->IsMap() && change.IsMap() && !NamesAnotherType(*old, change)) {
         for (std::size_t i = 0; i < change.Keys().size(); ++i) Merge(*old, change.Keys()[i], change.Children()[i]);
@@ -61,7 +69,8 @@ Data AsFields(const std::string& key, const Data& value) {
     Data fields = Data::Map();
     fields.origin = value.origin;
     if (value.IsNull()) return fields;
-    if (type.shorthandField.empty()) value.Fail("expected the fields of " + type.name + " as a map");
+    if (type.shorthandField.empty())
+        value.Fail("expected the fields of " + type.name + " as a map; write them as {field: value, ...}");
     fields.Set(type.shorthandField, value);
     return fields;
 }
@@ -98,7 +107,8 @@ Match FindOne(const std::vector<std::list<Node>*>& scopes, const std::string& pa
     }
     std::vector<std::string> names;
     CollectNames(*scopes.back(), names);
-    where.Fail("no object is named '" + path + "'" + Engine::SuggestNearest(path, names));
+    where.Fail("no object is named '" + path + "'" +
+               Nearest(path, names, ": name an object of this tree, or give one that name"));
 }
 
 class Expander {
@@ -155,7 +165,10 @@ private:
             if (TreeBuilder::IsComponentKey(key)) {
                 Merge(node.members, key, AsFields(key, value));
             } else if (std::ranges::count(kOwnKeys, key) == 0) {
-                value.Fail("an object has no '" + key + "'" + Engine::SuggestNearest(key, kOwnKeys));
+                value.Fail("an object has no '" + key + "'" +
+                           Nearest(key, kOwnKeys,
+                                   "; it has " + Engine::QuotedList(kOwnKeys, "and") +
+                                       ", and a component's name starts with a capital letter"));
             } else if (key == "children") {
                 for (const Data& child : value.Items()) node.children.push_back(Build(child));
             } else if (key == "from") {

@@ -19,14 +19,66 @@ constexpr int kDeepestNesting = 150;
 /// A flow error comes of an unclosed flow, or of a text with a sign that ends or splits one; an unended block map or
 /// list, of a line indented unlike the others of its block.
 std::string HintFor(const std::string& error) {
-    if (error == YAML::ErrorMsg::END_OF_MAP_FLOW || error == YAML::ErrorMsg::END_OF_SEQ_FLOW ||
-        error == YAML::ErrorMsg::FLOW_END) {
+    namespace Msg = YAML::ErrorMsg;
+    if (error == Msg::END_OF_MAP_FLOW || error == Msg::END_OF_SEQ_FLOW || error == Msg::FLOW_END) {
         return "; close each { and [, and quote a text that has a comma, a colon, brackets or braces";
     }
-    if (error == YAML::ErrorMsg::END_OF_MAP || error == YAML::ErrorMsg::END_OF_SEQ) {
+    if (error == Msg::END_OF_MAP || error == Msg::END_OF_SEQ)
         return "; indent each line of a map or list as the others";
+    if (error == Msg::MAP_VALUE) {
+        return "; quote a text that has a colon, and indent a map under a key only where nothing follows its colon";
     }
+    if (error == Msg::UNKNOWN_TOKEN) return "; quote a text that starts with @, ` or %";
+    if (error.starts_with(Msg::INVALID_ESCAPE))
+        return "; write \\\\ for a backslash, or quote the text with ' in place of \"";
+    if (error == Msg::ALIAS_NOT_FOUND)
+        return "; write the name of an anchor after *, or quote a text that starts with *";
+    if (error == Msg::ANCHOR_NOT_FOUND) return "; write a name after &, or quote a text that starts with &";
+    if (error == Msg::MULTIPLE_ANCHORS) return "; give a value one anchor";
+    if (error == Msg::UNKNOWN_ANCHOR) return "; define the anchor with &name before its alias, in the same file";
     return "";
+}
+
+/// The 1-based column of the first tab in the indent of the 0-based `line`, or 0.
+std::size_t TabInIndent(std::string_view text, int line) {
+    std::size_t start = 0;
+    for (int i = 0; i < line; ++i) {
+        start = text.find('\n', start);
+        if (start == std::string_view::npos) return 0;
+        ++start;
+    }
+    const std::string_view rest = text.substr(start);
+    const std::size_t tab = rest.substr(0, rest.find_first_not_of(" \t")).find('\t');
+    return tab == std::string_view::npos ? 0 : tab + 1;
+}
+
+/// Where a tab indents a block, yaml-cpp ends the block there or finds no place for what follows.
+bool MayComeOfATab(const std::string& error) {
+    namespace Msg = YAML::ErrorMsg;
+    return error == Msg::TAB_IN_INDENTATION || error == Msg::END_OF_MAP || error == Msg::END_OF_SEQ ||
+           error == Msg::MAP_VALUE;
+}
+
+/// The name that follows the `*` at `position`.
+std::string AliasAt(std::string_view text, std::size_t position) {
+    if (position >= text.size() || text[position] != '*') return "";
+    const std::string_view rest = text.substr(position + 1);
+    return std::string(rest.substr(0, rest.find_first_of(" \t\r\n,[]{}")));
+}
+
+/// What yaml-cpp says, in the words of an author, with what to do.
+std::string MessageFor(const YAML::Exception& error, std::string_view text) {
+    const std::size_t column = MayComeOfATab(error.msg) ? TabInIndent(text, error.mark.line) : 0;
+    if (column > 0) {
+        return "a tab at column " + std::to_string(column) +
+               " indents this line; YAML indents with spaces only, so put spaces in place of the tab";
+    }
+    if (error.msg == YAML::ErrorMsg::UNKNOWN_ANCHOR) {
+        if (const std::string name = AliasAt(text, static_cast<std::size_t>(error.mark.pos)); !name.empty()) {
+            return "no anchor is named '" + name + "'; define &" + name + " before this *" + name + " in the same file";
+        }
+    }
+    return error.msg + HintFor(error.msg);
 }
 
 struct Converter {
@@ -40,7 +92,9 @@ struct Converter {
 
     /// `mark` is that of the key for a value of a map, which is the line that an author looks for.
     Data Convert(const YAML::Node& node, const YAML::Mark& mark, int depth) {
-        if (depth > kDeepestNesting) At(mark).Fail("nested too deeply");
+        if (depth > kDeepestNesting)
+            At(mark).Fail(
+                "nested too deeply; nest fewer maps and lists, and write no alias inside the value of its own anchor");
         const std::string& tag = node.Tag();
         if (tag == kRemove) return At(mark, Data(Data::Kind::Plain, kRemove));
         if (tag == "!guid" && node.IsScalar()) {
@@ -65,9 +119,10 @@ struct Converter {
         Data map = Data::Map();
         for (const auto& member : node) {
             const YAML::Mark mark = member.first.Mark();
-            if (!member.first.IsScalar()) At(mark).Fail("a key must be a plain name");
+            if (!member.first.IsScalar())
+                At(mark).Fail("a key must be a plain name; write a name before the colon, not a list or map");
             const std::string key = member.first.Scalar();
-            if (map.Find(key)) At(mark).Fail("'" + key + "' is written twice");
+            if (map.Find(key)) At(mark).Fail("'" + key + "' is written twice; keep one");
             map.Set(key, Convert(member.second, mark, depth + 1));
         }
         if (!map.Find("<<")) return map;
@@ -93,9 +148,18 @@ Data ParseYaml(const std::string& file, const std::string& text, std::vector<Dat
     RequireUtf8(file, text);
     Converter converter{std::make_shared<const std::string>(file), guidPaths};
     try {
-        return converter.Convert(YAML::Load(text), YAML::Mark(), 0);
+        // A file holds one document; what follows a '---' would otherwise be left out without a word.
+        const std::vector<YAML::Node> documents = YAML::LoadAll(text);
+        for (std::size_t i = 1; i < documents.size(); ++i) {
+            if (documents[i].IsNull()) continue;
+            converter.At(documents[i].Mark())
+                .Fail(
+                    "a second document begins here, after '---', and would be left out; a file holds one, so put "
+                    "this one in a file of its own");
+        }
+        return converter.Convert(documents.empty() ? YAML::Node() : documents.front(), YAML::Mark(), 0);
     } catch (const YAML::Exception& error) {
-        converter.At(error.mark).Fail(error.msg + HintFor(error.msg));
+        converter.At(error.mark).Fail(MessageFor(error, text));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/system/NumberFormat.h"
 
@@ -56,8 +57,9 @@ std::string Fill(const Placeholder& placeholder, const FormatArguments& argument
                  placeholder.width);
 }
 
-/// Calls `literal` with each character that stands for itself and `fill` with each placeholder, in order.
-void Walk(std::string_view format, const auto& literal, const auto& fill) {
+/// Calls `literal` with each character that stands for itself and `fill` with each placeholder, in order. A brace that
+/// makes no placeholder throws FormatError, or where `passStrays` is set stands for itself.
+void Walk(std::string_view format, const auto& literal, const auto& fill, bool passStrays = false) {
     for (std::size_t index = 0; index < format.size(); ++index) {
         const char current = format[index];
         if (current != '{' && current != '}') {
@@ -66,13 +68,30 @@ void Walk(std::string_view format, const auto& literal, const auto& fill) {
             literal(format[++index]);
         } else {
             const std::size_t end = format.find_first_of("{}", index + 1);
-            if (current == '}' || end == std::string_view::npos || format[end] != '}') {
-                throw FormatError(fmt::format("The format \"{}\" has a stray brace", format));
+            std::optional<Placeholder> placeholder;
+            try {
+                if (current == '}' || end == std::string_view::npos || format[end] != '}') {
+                    throw FormatError(fmt::format("The format \"{}\" has a stray brace", format));
+                }
+                placeholder.emplace(format.substr(index + 1, end - index - 1));
+            } catch (const FormatError&) {
+                if (!passStrays) throw;
+                literal(current);
+                continue;
             }
-            fill(Placeholder(format.substr(index + 1, end - index - 1)));
+            fill(*placeholder);
             index = end;
         }
     }
+}
+
+std::vector<int> IndicesOf(std::string_view format, bool passStrays) {
+    std::vector<int> indices;
+    Walk(
+        format, [](char) {}, [&](const Placeholder& placeholder) { indices.push_back(placeholder.index); }, passStrays);
+    std::ranges::sort(indices);
+    indices.erase(std::ranges::unique(indices).begin(), indices.end());
+    return indices;
 }
 
 }  // namespace
@@ -100,11 +119,11 @@ std::string FormatComposite(std::string_view format, const FormatArguments& argu
 }
 
 std::vector<int> PlaceholderIndices(std::string_view format) {
-    std::vector<int> indices;
-    Walk(format, [](char) {}, [&](const Placeholder& placeholder) { indices.push_back(placeholder.index); });
-    std::ranges::sort(indices);
-    indices.erase(std::ranges::unique(indices).begin(), indices.end());
-    return indices;
+    return IndicesOf(format, false);
+}
+
+std::vector<int> WellFormedPlaceholderIndices(std::string_view format) {
+    return IndicesOf(format, true);
 }
 
 }  // namespace Engine

@@ -52,4 +52,8 @@ std::string FormatComposite(std::string_view format, const FormatArguments& argu
 /// FormatComposite would for any arguments.
 std::vector<int> PlaceholderIndices(std::string_view format);
 
+/// The same for a format that FormatComposite may refuse: the indices of its well-formed placeholders, passing over
+/// each brace that makes none.
+std::vector<int> WellFormedPlaceholderIndices(std::string_view format);
+
 }  // namespace Engine

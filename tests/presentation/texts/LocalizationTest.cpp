@@ -40,7 +40,7 @@ constexpr const char* kTexts = R"(
 texts:
   hello: {en: Hello NAME, de: Hallo NAME}
   price: {en: "{0} costs {1:N1}", de: "{0} kostet {1:N1}"}
-  stray: {en: "Oops } {0}", de: "Huch } {0}"}
+  stray: {en: "Oops {{0}} }", de: "Huch {{0}} }"}
   minutes: {en: "{0}m {1:00}s", de: "{0} Min. {1:00} Sek."}
   hours: {en: "{0}h {1:00}m", de: "{0} Std. {1:00} Min."}
 )";
@@ -96,7 +96,8 @@ TEST_F(Texts, ALanguageThatCannotBeUsedFailsTheStartButNeverUnloadsAnother) {
 
 TEST_F(Texts, ATextThatDoesNotFitItsArgumentsComesBackUnfilled) {
     StartAs("C");
-    EXPECT_EQ(texts->Text("stray", {1}), "Oops } {0}");
+    EXPECT_EQ(texts->Text("stray", {1}), "Oops {{0}} }");
+    EXPECT_EQ(texts->Text("Oops } {0}", {1}), "Oops } {0}");
     EXPECT_EQ(texts->Text("price", {"wood"}), "{0} costs {1:N1}");
     EXPECT_EQ(texts->Text("no such id {0}", {"\xFF"}), "no such id \xFF");
     EXPECT_EQ(texts->Text(Ref<LocalizationKey>(), {1}), "");
@@ -169,7 +170,10 @@ TEST_F(Texts, AnAffixMakesATextId) {
 
 TEST_F(Texts, ThePackerRefusesATextThatIsNotInEveryLanguage) {
     const std::pair<const char*, const char*> cases[] = {
-        {"texts:\n  fine: {en: a, de: b}\n  half: {en: a}", "more.yaml:3: 'half' has no text in 'de'"},
+        {"texts:\n  fine: {en: a, de: b}\n  half: {en: a}",
+         "more.yaml:3: 'half' has no text in 'de'; write one under 'de'"},
+        {"texts: {shop/buy: {en: Buy, de: Kaufen}}",
+         "more.yaml:1: a text id cannot contain '/' or '#'; part it with '.', as in 'merchant.buy'"},
         {"texts: {comma: {en: Yes, please, de: Ja}}",
          "more.yaml:1: unknown language 'please'; quote a text that has a comma, a colon or braces, as in {text: "
          "\"Hello, you\"}"},
@@ -205,8 +209,8 @@ TEST_F(Texts, ThePackerSaysAllThatALanguageLacksAtOnce) {
     EXPECT_THAT(
         ([&] { AddContent({{"languages.yaml", kLanguages}, {"more.yaml", more}}); }),
         testing::ThrowsMessage<ContentError>(testing::StrEq(
-            "more.yaml:3: 'b' has no text in 'de'\nmore.yaml:4: 'c' has no text in 'de'\nmore.yaml:6: the text 'd' in "
-            "'de' leaves <b> open; close it with </b>")));
+            "more.yaml:3: 'b' has no text in 'de'; write one under 'de'\nmore.yaml:4: 'c' has no text in 'de'; write "
+            "one under 'de'\nmore.yaml:6: the text 'd' in 'de' leaves <b> open; close it with </b>")));
 }
 
 /// What the packer makes of `more.yaml` beside the languages: nothing when it packs, else all that it says.
@@ -237,11 +241,20 @@ TEST_F(Texts, ThePackerTakesEveryTranslationThatPlaysAsWritten) {
 TEST_F(Texts, ThePlaceholdersOfATranslationAreThoseOfTheDefaultCulturesLanguage) {
     // de-DE is the default culture here; en-US stands first in the table.
     std::string languages = kLanguages;
-    languages.replace(languages.find("_indexOfDefaultCulture: 2"), 25, "_indexOfDefaultCulture: 1");
+    languages.replace(languages.find("_indexOfDefaultCulture: 2"), 25,
+                      "_indexOfDefaultCulture: 1\n    _defaultCultureCode: de-DE");
     const char* yaml = "texts:\n  left: {en: \"{0} of {1} left\", de: \"noch {1}\"}\n  in: {en: \"{0}\", de: \"{0}\"}";
     EXPECT_EQ(PackFaults(yaml, languages),
               "more.yaml:2: the text 'left' in 'en' has the placeholders {0}, {1}, but in 'de' {1}; use those of 'de', "
               "each at least once");
+}
+
+TEST_F(Texts, ANewLanguageWithoutACultureIsToldToAddOneBeforeItsTexts) {
+    std::string languages = kLanguages;
+    languages.replace(languages.find("  cultures:"), 0, "  it-IT: {asset: LanguageData, bake: it}\n");
+    EXPECT_EQ(PackFaults("texts: {hi: {en: Hi, de: Hallo}}", languages),
+              "languages.yaml:9: the language 'it-IT' has no culture; add {CultureCode: it-IT, LanguageCode: it, Guid: "
+              "!guid languages#it-IT} to the '_cultures' of 'languages#cultures'");
 }
 
 TEST_F(Texts, ThePackerSaysEachFaultOfTheTextsOnceInTheOrderOfFilesAndLines) {
@@ -259,6 +272,39 @@ TEST_F(Texts, ThePackerSaysEachFaultOfTheTextsOnceInTheOrderOfFilesAndLines) {
                     "'en', each at least once\n"
                     "b.yaml:2: the text 'b1' in 'de' closes </b> with no <b> open; leave it out, or open it before\n"
                     "b.yaml:3: the text 'b2' in 'en' leaves <i> open; close it with </i>")));
+}
+
+// The packer still judges these otherwise than the game plays them.
+
+TEST_F(Texts, ThePackerTakesABraceOfATranslationWhoseSourceHasNoPlaceholder) {
+    // Such a text is shown as it stands whether it is looked up with arguments or without.
+    EXPECT_EQ(PackFaults("texts: {smile: {en: \"Smile :)\", de: \"Lächeln :-}\"}}"), "");
+}
+
+TEST_F(Texts, ThePackerRefusesASourceTextWhosePlaceholdersCannotBeFilled) {
+    // With arguments the stray brace is a format error, so the player sees "{0} left }" unfilled.
+    EXPECT_THAT(PackFaults(R"(texts: {left: {en: "{0} left }", de: "noch {0}"}})"),
+                testing::StrEq("more.yaml:1: the text 'left' in 'en' has a stray brace, so the game shows it with its "
+                               "placeholders unfilled; write {{ and }} for a brace"));
+    // Its translations are still held to the placeholders that it has.
+    EXPECT_EQ(PackFaults("texts:\n  left:\n    en: \"{0} left }\"\n    de: \"noch {1}\""),
+              "more.yaml:3: the text 'left' in 'en' has a stray brace, so the game shows it with its placeholders "
+              "unfilled; write {{ and }} for a brace\n"
+              "more.yaml:4: the text 'left' in 'de' has the placeholders {1}, but in 'en' {0}; use those of 'en', each "
+              "at least once");
+}
+
+TEST_F(Texts, ThePackerSaysTheFaultsOfTextsAndOfOtherAssetsInOneRun) {
+    const Pack::Files sources{
+        {"languages.yaml", kLanguages},
+        {"more.yaml", "texts: {bold: {en: \"<b>a\", de: a}}"},
+        {"sound.yaml", "{asset: AudioAsset, whenMultipleInstances: Sometimes}"},
+    };
+    EXPECT_THAT([&] { Pack::Library(sources, Pack::AllAssetKinds()); },
+                testing::ThrowsMessage<ContentError>(testing::StrEq(
+                    "more.yaml:1: the text 'bold' in 'en' leaves <b> open; close it with </b>\n"
+                    "sound.yaml:1: MultipleInstancesPolicy has no value 'Sometimes'; use 'OverrideExisting', "
+                    "'DontPlay' or 'AlwaysPlay'")));
 }
 
 }  // namespace

@@ -109,13 +109,33 @@ TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
         {"Bell: {mottos: [!guid boot]}", "mottos wants a TextAsset, but boot is a Scene; name a TextAsset (words/...)"},
         {"postion: [0, 0, 0]", "an object has no 'postion'; did you mean 'position'?"},
         {"from: things/bad", "'things/bad' is placed inside itself"},
-        {"name: Twice", "'name' is written twice"},
+        {"name: Twice", "'name' is written twice; keep one"},
+        {"colour: red",
+         "an object has no 'colour'; it has 'name', 'tag', 'layer', 'active', 'position', 'rotation', 'scale', "
+         "'children', 'overrides' and 'from', and a component's name starts with a capital letter"},
+        {"Bell: {rope: ^Steeple}", "no object is named 'Steeple': name an object of this tree, or give one that name"},
+        {"Xylophone: !remove", "there is no 'Xylophone' to remove; remove only what is there"},
+        {"Bell: 3", "expected the fields of Bell as a map; write them as {field: value, ...}"},
+        {"Bell: &loop {rope: *loop}",
+         "nested too deeply; nest fewer maps and lists, and write no alias inside the value of its own anchor"},
         {"Bell: {motto: Ring: now}",
          "end of map flow not found; close each { and [, and quote a text that has a comma, a colon, brackets or "
          "braces"},
         {"children: [{name: A], B}",
          "illegal flow end; close each { and [, and quote a text that has a comma, a colon, brackets or braces"},
         {"- A", "end of map not found; indent each line of a map or list as the others"},
+        {"\tBell: {}",
+         "a tab at column 3 indents this line; YAML indents with spaces only, so put spaces in place of the tab"},
+        {"Bell: {motto: *nosuch}", "no anchor is named 'nosuch'; define &nosuch before this *nosuch in the same file"},
+        {"tag: Bell: loud",
+         "illegal map value; quote a text that has a colon, and indent a map under a key only where nothing follows "
+         "its colon"},
+        {"tag: @bell", "unknown token; quote a text that starts with @, ` or %"},
+        {"tag: \"a\\q\"",
+         "unknown escape character: q; write \\\\ for a backslash, or quote the text with ' in place of \""},
+        {"tag: *", "alias not found after *; write the name of an anchor after *, or quote a text that starts with *"},
+        {"tag: &", "anchor not found after &; write a name after &, or quote a text that starts with &"},
+        {"tag: &a &b bell", "cannot assign multiple anchors to the same node; give a value one anchor"},
     };
     for (const auto& [line, message] : cases) {
         Pack::Files faulty = sources;
@@ -123,6 +143,29 @@ TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
         EXPECT_THAT([&] { Pack::PackContent(faulty); },
                     testing::ThrowsMessage<ContentError>(testing::StrEq(std::string("things/bad.yaml:3: ") + message)));
     }
+}
+
+TEST_F(PackTest, ASecondDocumentInAFileIsRefusedWhereItBegins) {
+    Pack::Files faulty = sources;
+    faulty["things/bad.yaml"] = "template:\n  name: Bad\n---\ntemplate:\n  name: Lost\n";
+    EXPECT_THAT([&] { Pack::PackContent(faulty); },
+                testing::ThrowsMessage<ContentError>(testing::StrEq(
+                    "things/bad.yaml:4: a second document begins here, after '---', and would be left out; a file "
+                    "holds one, so put this one in a file of its own")));
+    faulty["things/bad.yaml"] = "---\ntemplate:\n  name: Bad\n...\n";
+    EXPECT_NO_THROW(Pack::PackContent(faulty));
+}
+
+TEST_F(PackTest, AnEmptyYamlFileIsRefusedWithWhatItMayHold) {
+    Pack::Files faulty = sources;
+    faulty["things/empty.yaml"] = "";
+    faulty["things/notes.yaml"] = "# to do: a gong\n\n";
+    const std::string advice =
+        ": the file is empty; write in it one of 'asset', 'assets', 'scene', 'template', 'sounds' or 'texts', or "
+        "remove it";
+    EXPECT_THAT([&] { Pack::PackContent(faulty); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::StrEq("things/empty.yaml:1" + advice + "\nthings/notes.yaml:1" + advice)));
 }
 
 TEST_F(PackTest, EveryMissingTemplateIsSaidOnceAtItsPlace) {

@@ -18,7 +18,8 @@ constexpr const char* kLanguageType = "LanguageData";
 constexpr const char* kCulturesType = "LanguageDataAssets";
 
 std::vector<PackedAsset> MakeKey(const std::string& id, const Data& translations) {
-    if (id.find_first_of("/#") != std::string::npos) translations.Fail("a text id cannot contain '/' or '#'");
+    if (id.find_first_of("/#") != std::string::npos)
+        translations.Fail("a text id cannot contain '/' or '#'; part it with '.', as in 'merchant.buy'");
     return {{"texts#" + id, AssetKind::DataAsset, "LocalizationKey", Data::Map()}};
 }
 
@@ -48,6 +49,28 @@ std::string SourceLanguage(const BakeContext& context) {
     return "";
 }
 
+/// The game reaches a language only through its culture, whose line names the language's asset by its GUID.
+void RequireCulture(const Data& language, const BakeContext& context) {
+    const auto& assets = context.Assets();
+    const auto cultures = std::ranges::find(assets, kCulturesType, &PackedAsset::type);
+    const Data* list = cultures == assets.end() ? nullptr : cultures->data.Find("_cultures");
+    if (list && !list->IsList()) return;  // their own check says so
+    for (const PackedAsset& asset : assets) {
+        const Data* bake = asset.type == kLanguageType ? asset.data.Find("bake") : nullptr;
+        if (!bake || bake->origin.Where() != language.origin.Where() || bake->Scalar() != language.Scalar()) continue;
+        const bool hasCulture = list && std::ranges::any_of(list->Items(), [&](const Data& culture) {
+                                    const Data* guid = culture.Find("Guid");
+                                    return guid && guid->Scalar() == GuidOf(asset.name);
+                                });
+        if (hasCulture) continue;
+        const std::string code = asset.name.substr(asset.name.find('#') + 1);
+        const std::string line =
+            "{CultureCode: " + code + ", LanguageCode: " + language.AsText() + ", Guid: !guid " + asset.name + "}";
+        language.Fail("the language '" + code + "' has no culture; add " + line + " to the '_cultures' of " +
+                      (cultures == assets.end() ? "a " + std::string(kCulturesType) : "'" + cultures->name + "'"));
+    }
+}
+
 void RequireLanguages(const Data& translations, const std::vector<std::string>& languages) {
     for (std::size_t i = 0; i < translations.Keys().size(); ++i) {
         const std::string& key = translations.Keys()[i];
@@ -71,26 +94,40 @@ std::string Placeholders(const std::vector<int>& indices) {
     return written.empty() ? "none" : Join(written, ", ");
 }
 
-/// The game fills a translation with the arguments of the source's placeholders.
+/// The game fills a text that has placeholders only where all of its braces make sense; any other it shows as it
+/// stands.
+void RequireFillable(const Data& text, const std::string& about) {
+    if (WellFormedPlaceholderIndices(text.Scalar()).empty()) return;
+    try {
+        PlaceholderIndices(text.Scalar());
+    } catch (const FormatError&) {
+        text.Fail(about +
+                  " has a stray brace, so the game shows it with its placeholders unfilled; write {{ and }} for "
+                  "a brace");
+    }
+}
+
+/// The game fills a translation with the arguments of the source's placeholders. Where the source has none, it shows
+/// the translation as it stands, whatever its braces.
 void RequirePlaceholdersOf(const Data& source, const Data& text, const std::string& about, const std::string& of) {
-    std::vector<int> wanted;
-    try {
-        wanted = PlaceholderIndices(source.Scalar());
-    } catch (const FormatError&) {
-        return;  // no format, but a text with braces of its own, which is shown as it stands
+    const std::vector<int> wanted = WellFormedPlaceholderIndices(source.Scalar());
+    std::vector<int> found = WellFormedPlaceholderIndices(text.Scalar());
+    if (!wanted.empty()) {
+        try {
+            found = PlaceholderIndices(text.Scalar());
+        } catch (const FormatError&) {
+            text.Fail(about + " has a stray brace; write the placeholders as in '" + of +
+                      "', and {{ and }} for a brace");
+        }
     }
-    try {
-        const std::vector<int> found = PlaceholderIndices(text.Scalar());
-        if (found == wanted) return;
-        text.Fail(about + " has the placeholders " + Placeholders(found) + ", but in '" + of + "' " +
-                  Placeholders(wanted) + "; use those of '" + of + "', each at least once");
-    } catch (const FormatError&) {
-        text.Fail(about + " has a stray brace; write the placeholders as in '" + of + "', and {{ and }} for a brace");
-    }
+    if (found == wanted) return;
+    text.Fail(about + " has the placeholders " + Placeholders(found) + ", but in '" + of + "' " + Placeholders(wanted) +
+              "; use those of '" + of + "', each at least once");
 }
 
 /// `language` is the key under which each text has this translation.
 Data BakeLanguage(const Data& language, BakeContext& context) {
+    RequireCulture(language, context);
     const std::vector<std::string> languages = BakedLanguages(context);
     const std::string source = SourceLanguage(context);
     std::map<std::string, const Data*, LessIgnoringCase> ids;
@@ -111,12 +148,14 @@ Data BakeLanguage(const Data& language, BakeContext& context) {
                 RequireLanguages(translations, languages);
                 const Data* text = translations.Find(language.AsText());
                 if (!text || text->IsNull())
-                    translations.Fail("'" + id + "' has no text in '" + language.AsText() + "'");
+                    translations.Fail("'" + id + "' has no text in '" + language.AsText() + "'; write one under '" +
+                                      language.AsText() + "'");
                 const std::string about = "the text '" + id + "' in '" + language.AsText() + "'";
                 if (const std::string fault = RichText::FaultOf(text->AsText()); !fault.empty()) {
                     text->Fail(about + " " + fault);
                 }
                 const Data* original = source == language.AsText() ? nullptr : translations.Find(source);
+                if (source == language.AsText()) RequireFillable(*text, about);
                 if (original && original->IsScalar()) RequirePlaceholdersOf(*original, *text, about, source);
                 pairs.Append(Data::Map({{"Key", id}, {"Value", text->AsText()}}));
             });
