@@ -245,7 +245,8 @@ TEST_F(PresentationChecks, ATalkTaskPacksWhenItsCharacterOffersItsConversationAn
 TEST_F(PresentationChecks, AGuidNamesAnAssetOfTheKindThatItsFieldLoads) {
     Pack::Files content = kContent;
     content["tables/balancing.yaml"] += "  - {Type: fieldRecipeType, Data: tables/fieldRecipes}\n";
-    content["tables/fieldRecipes.yaml"] = "{asset: fieldRecipesTypeSO, fieldRecipe: [{id: 1, name: beet, growthTime: 10}]}";
+    content["tables/fieldRecipes.yaml"] =
+        "{asset: fieldRecipesTypeSO, fieldRecipe: [{id: 1, name: beet, growthTime: 10}]}";
     content["art/icons/wood.yaml"] = "asset: Sprite";
     content["art/models/beet.yaml"] = "template: {name: Beet}";
     content["art/sounds/harvest.yaml"] = "{asset: AudioClip, sampleRate: 1, samples: [0]}";
