@@ -200,6 +200,11 @@ TEST_F(TableFaults, ChecksAcrossRecordsNameTheRecordAtFault) {
         // A record that cannot be read is said once, and not again by the checks that read it.
         {"tables/resources.yaml", "stackSize: 99}", "stackSze: 99}",
          "tables/resources.yaml:4: resourceType has no field 'stackSze'; did you mean 'stackSize'?"},
+        // A field of the record written a level too deep, inside one of its fields.
+        {"tables/fieldRecipes.yaml", "dailyWatering: {resourceId: 4, amount: 1}\n    dailyBoost",
+         "dailyWatering:\n      resourceId: 4\n      amount: 1\n      dailyBoost",
+         "tables/fieldRecipes.yaml:14: resourceAmountType has no field 'dailyBoost'; it is a field of fieldRecipeType: "
+         "indent it as that record's other fields"},
     };
     ExpectEach(faults);
 }

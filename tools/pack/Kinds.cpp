@@ -66,6 +66,12 @@ void RefuseKind(const Data& reference, const std::string& field, Engine::WantedT
                    WithArticle(KindOf(target.packed)) + "; name " + kind + WhereKindIs(library, *wanted.type));
 }
 
+void RefuseAsTemplate(const Data& path, const SourceAsset& target, const Library& library) {
+    path.Fail("'" + path.AsText() + "' is " + WithArticle(KindOf(target.packed)) + ", no template; place a template" +
+              WhereKindIs(library, typeid(Engine::SceneObject)) +
+              " instead: a model, or an asset written as template: {...} in a .yaml file");
+}
+
 void RefuseGuidsOfOtherKinds(const Engine::TypeInfo& type, const Data& data, const Library& library,
                              const std::map<std::string, std::string, Engine::LessIgnoringCase>& nameByGuid,
                              const std::function<Engine::Ref<Engine::Object>(const std::string&)>& load) {

@@ -17,6 +17,10 @@ bool Holds(Engine::Object& asset, Engine::WantedType wanted);
 [[noreturn]] void RefuseKind(const Engine::Data& reference, const std::string& field, Engine::WantedType wanted,
                              const SourceAsset& target, const Library& library);
 
+/// Fails at `path`, which places `target` as a template although it is another kind of asset, with where templates
+/// are found.
+[[noreturn]] void RefuseAsTemplate(const Engine::Data& path, const SourceAsset& target, const Library& library);
+
 /// Refuses a GUID in a field of GUIDs of `type`, as written in `data`, that names an asset which the code that loads it
 /// would not find of the field's kind. `load` gives an asset by its name.
 void RefuseGuidsOfOtherKinds(const Engine::TypeInfo& type, const Engine::Data& data, const Library& library,

@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "pack/Baking.h"
 #include "pack/Checking.h"
+#include "pack/Kinds.h"
 #include "pack/TreeExpander.h"
 #include "pack/Yaml.h"
 
@@ -160,7 +161,7 @@ void Library::Expand(std::size_t index) {
     const TemplateSource templates = [this](const Data& path) -> const Data& {
         const SourceAsset& source = Named(path);
         const auto sourceIndex = static_cast<std::size_t>(&source - _assets.data());
-        if (source.packed.kind != AssetKind::Template) path.Fail("'" + path.AsText() + "' is no template");
+        if (source.packed.kind != AssetKind::Template) RefuseAsTemplate(path, source, *this);
         if (_progress[sourceIndex] == Progress::Expanding) path.Fail("'" + path.AsText() + "' is placed inside itself");
         Expand(sourceIndex);
         return source.packed.data;

@@ -46,7 +46,10 @@ bool FieldRecipeBalancingAsset::IsAssetValid(std::string& errorEncountered) {
     const bool hasEmptyStage =
         std::ranges::any_of(_plantGrowingModelRef, [](const auto& stage) { return stage.ModelVariants.empty(); });
     if (_plantGrowingModelRef.empty() || hasEmptyStage)
-        errorEncountered += "Missing at least one model when growing.\n";
+        errorEncountered +=
+            "Missing at least one model when growing: give _plantGrowingModelRef a stage for each step of growth, "
+            "each with one or more models, as in _plantGrowingModelRef: [ModelVariants: [!guid "
+            "farming/fields/plants#pumpkin1]]\n";
     if (_plantGrownModelRef.empty()) errorEncountered += "Missing at least one model when fully grown.\n";
     return errorEncountered.empty();
 }

@@ -188,7 +188,11 @@ bool QuestTaskBalancingAsset::CanUseCompleteQuestTaskMessage() const {
 
 bool QuestTaskBalancingAsset::IsAssetValid(std::string& errorEncountered) {
     if (_internalState.TypeOfQuest != QuestType::Unknown) return true;
-    errorEncountered = fmt::format("Type of quest {0} was not recognized", _id);
+    errorEncountered = fmt::format(
+        "quest task {0} has no TypeOfQuest; give it one under _internalState, as in _internalState: {{TypeOfQuest: "
+        "TalkToNpc}}, with one of TalkToNpc, UnlockBuilding, BuyResource, GatherResource, HarvestResourceOrWell, "
+        "SellResource, GiveResourceToNpc, FulfillQuests, HaveResource",
+        _id);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "content/api/QuestBalancingAsset.h"
 #include "content/api/QuestTaskBalancingAsset.h"
 #include "engine/core/Origins.h"
+#include "engine/core/Strings.h"
 
 namespace VEK::Pelora {
 
@@ -19,16 +20,15 @@ Ref<TAsset> FindById(const std::vector<Ref<TAsset>>& assets, int id) {
     return nullptr;
 }
 
-/// The quest service finds these by id here and nowhere else.
+/// The quest service finds these by id here and nowhere else. Each one that is left out is a fault of its own, at
+/// its list.
 template <class TAsset>
-void CheckHoldsAll(const std::vector<Ref<TAsset>>& held, const char* field, const ContentCheck& check) {
+void FindMissing(const std::vector<Ref<TAsset>>& held, const char* field, const ContentCheck& check,
+                 std::vector<std::pair<Origin, std::string>>& faults) {
     for (const Ref<TAsset>& asset : check.All<TAsset>()) {
         if (FindById(held, asset->Id())) continue;
-        const std::string fault = fmt::format("{0} lacks {1}, the {2} with the id {3}; add it there", field,
-                                              asset->Name(), SimpleTypeName(typeid(TAsset)), asset->Id());
-        const Origin at = OriginOf(held);
-        if (!at.file) check.Fail(fault);
-        at.Fail(fault);
+        faults.emplace_back(OriginOf(held), fmt::format("{0} lacks {1}, the {2} with the id {3}; add it there", field,
+                                                        asset->Name(), SimpleTypeName(typeid(TAsset)), asset->Id()));
     }
 }
 
@@ -39,9 +39,17 @@ void QuestContainer::Describe(Type<QuestContainer>& type) {
         .Field("_allQuestTaskBalancingAssets", &QuestContainer::_allQuestTaskBalancingAssets)
         .Field("_allQuestChapterBalancingAssets", &QuestContainer::_allQuestChapterBalancingAssets)
         .Check([](const QuestContainer& container, const ContentCheck& check) {
-            CheckHoldsAll(container._allQuestBalancingAssets, "_allQuestBalancingAssets", check);
-            CheckHoldsAll(container._allQuestTaskBalancingAssets, "_allQuestTaskBalancingAssets", check);
-            CheckHoldsAll(container._allQuestChapterBalancingAssets, "_allQuestChapterBalancingAssets", check);
+            std::vector<std::pair<Origin, std::string>> faults;
+            FindMissing(container._allQuestBalancingAssets, "_allQuestBalancingAssets", check, faults);
+            FindMissing(container._allQuestTaskBalancingAssets, "_allQuestTaskBalancingAssets", check, faults);
+            FindMissing(container._allQuestChapterBalancingAssets, "_allQuestChapterBalancingAssets", check, faults);
+            std::vector<std::string> placed;
+            for (const auto& [at, fault] : faults) {
+                // A list that is not written at all has the place of the container.
+                if (!at.file) check.Fail(fault);
+                placed.push_back(at.Where() + ": " + fault);
+            }
+            if (!placed.empty()) throw ContentError(Join(placed, "\n"));
         });
 }
 

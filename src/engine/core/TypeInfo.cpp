@@ -25,6 +25,24 @@ const Member* FindNamed(const std::vector<Member>& members, std::string_view nam
     return nullptr;
 }
 
+/// The described values being read on this thread, the innermost last: a key that is no field of one may be one of
+/// the record around it, written a level too deep.
+thread_local std::vector<const TypeInfo*> beingRead;
+
+struct Reading {
+    explicit Reading(const TypeInfo* type) { beingRead.push_back(type); }
+    ~Reading() { beingRead.pop_back(); }
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+};
+
+std::string AdviceOnKeyOfTheEnclosing(const std::string& key) {
+    if (beingRead.size() < 2) return "";
+    const TypeInfo& enclosing = *beingRead[beingRead.size() - 2];
+    if (!enclosing.FindField(key)) return "";
+    return "; it is a field of " + enclosing.name + ": indent it as that record's other fields";
+}
+
 template <class Member>
 std::vector<std::string> NamesOf(const std::vector<Member>& members) {
     std::vector<std::string> names;
@@ -86,6 +104,7 @@ void TypeInfo::Read(void* value, const Data& data, ContentReader& reader,
         extent = std::max(extent, static_cast<std::size_t>(field.offset) + field.ops->size);
     }
     OriginBook::Forget(value, extent);
+    const Reading reading(this);
     if (!data.IsMap() && !data.IsNull() && !shorthandField.empty()) {
         ReadField(*FindField(shorthandField), value, data, reader);
     } else {
@@ -93,9 +112,13 @@ void TypeInfo::Read(void* value, const Data& data, ContentReader& reader,
             const std::string& key = data.Keys()[i];
             if (std::ranges::count(reservedKeys, key) > 0) continue;
             const FieldInfo* field = FindField(key);
-            if (!field)
+            if (!field) {
+                const std::string ofTheEnclosing = AdviceOnKeyOfTheEnclosing(key);
                 data.Children()[i].Fail(name + " has no field '" + key + "'" +
-                                        AdviceOnUnknownKey(key, data.Children()[i], FieldNames()));
+                                        (ofTheEnclosing.empty()
+                                             ? AdviceOnUnknownKey(key, data.Children()[i], FieldNames())
+                                             : ofTheEnclosing));
+            }
             ReadField(*field, value, data.Children()[i], reader);
         }
     }

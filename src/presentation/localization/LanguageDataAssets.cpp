@@ -46,13 +46,24 @@ bool LanguageDataAssets::IsAssetValid(std::string& errorEncountered) {
     const auto isDefault = [this](const CultureRecord& record) {
         return EqualsIgnoringCase(record.CultureCode, _defaultCultureCode);
     };
-    if (std::ranges::none_of(_cultures, isDefault)) {
-        errorEncountered = "Default culture " + _defaultCultureCode + " was not found";
-    } else if (_indexOfDefaultCulture < 0 || _indexOfDefaultCulture >= std::ssize(_cultures)) {
-        errorEncountered = fmt::format("Index of default culture is not valid ({0})", _indexOfDefaultCulture);
+    const auto defaultAt = std::ranges::find_if(_cultures, isDefault);
+    if (defaultAt == _cultures.end()) {
+        std::vector<std::string> codes;
+        for (const CultureRecord& record : _cultures) codes.push_back(record.CultureCode);
+        errorEncountered = "Default culture " + _defaultCultureCode + " was not found; add it to _cultures, or set " +
+                           "_defaultCultureCode to one of " + Join(codes, ", ");
+        return false;
+    }
+    // Where the default culture stands, and what to write to make the index say so.
+    const std::string setIndex = fmt::format("; set _indexOfDefaultCulture to {0}, where {1} stands in _cultures",
+                                             defaultAt - _cultures.begin(), _defaultCultureCode);
+    if (_indexOfDefaultCulture < 0 || _indexOfDefaultCulture >= std::ssize(_cultures)) {
+        errorEncountered =
+            fmt::format("Index of default culture is not valid ({0})", _indexOfDefaultCulture) + setIndex;
     } else if (!isDefault(DefaultCulture())) {
         errorEncountered = "Index of default culture does not match expected default culture. Expected (" +
-                           _defaultCultureCode + ") but was (" + DefaultCulture().CultureCode + ")";
+                           _defaultCultureCode + ") but was (" + DefaultCulture().CultureCode + ")" + setIndex +
+                           ", or _defaultCultureCode to " + DefaultCulture().CultureCode;
     } else {
         return true;
     }

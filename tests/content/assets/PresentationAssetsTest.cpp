@@ -151,11 +151,19 @@ BehaviourTreeOwner:
 
 TEST_F(PresentationAssets, ThePackerRunsTheirChecks) {
     const std::pair<const char*, const char*> cases[] = {
-        {"{asset: FieldRecipeBalancingAsset}", "Missing at least one model when growing."},
+        {"{asset: FieldRecipeBalancingAsset}",
+         "Missing at least one model when growing: give _plantGrowingModelRef a stage for each step of growth, each "
+         "with one or more models, as in _plantGrowingModelRef: [ModelVariants: [!guid "
+         "farming/fields/plants#pumpkin1]]"},
         {"{asset: FieldRecipeBalancingAsset, _plantGrowingModelRef: [ModelVariants: []]}",
-         "Missing at least one model when growing."},
+         "Missing at least one model when growing: give _plantGrowingModelRef a stage for each step of growth, each "
+         "with one or more models, as in _plantGrowingModelRef: [ModelVariants: [!guid "
+         "farming/fields/plants#pumpkin1]]"},
         {"{asset: QuestBalancingAsset, _isTutorial: true}", "Quest cannot be tutorial but not spawn an object"},
-        {"{asset: QuestTaskBalancingAsset, _id: 7}", "Type of quest 7 was not recognized"},
+        {"{asset: QuestTaskBalancingAsset, _id: 7}",
+         "quest task 7 has no TypeOfQuest; give it one under _internalState, as in _internalState: {TypeOfQuest: "
+         "TalkToNpc}, with one of TalkToNpc, UnlockBuilding, BuyResource, GatherResource, HarvestResourceOrWell, "
+         "SellResource, GiveResourceToNpc, FulfillQuests, HaveResource"},
         {"{asset: CharacterBalancingAsset, _preferredLocationPerScene: [{SceneId: 2}, {SceneId: 2}]}",
          "Character bad has duplicated scene preferences for scene 2"},
         {"{asset: BalancingAssetMappingService, _matchingBalancingIds: [1]}", "Not matching sizes 0 0 1"},

@@ -80,6 +80,12 @@ TEST_F(PresentationChecks, EveryRowThatIsPresentedHasItsAssetAndEveryAssetItsRow
          "presentation/ with _id: 2"},
         {"quests.yaml", "presentation#welcome", "",
          "quests.yaml:2: _allQuestBalancingAssets lacks welcome, the QuestBalancingAsset with the id 1; add it there"},
+        // Each one left out, in each list.
+        {"quests.yaml", "[presentation#welcome]\n_allQuestTaskBalancingAssets: [presentation#talk]",
+         "[]\n_allQuestTaskBalancingAssets: []",
+         "quests.yaml:2: _allQuestBalancingAssets lacks welcome, the QuestBalancingAsset with the id 1; add it there\n"
+         "quests.yaml:3: _allQuestTaskBalancingAssets lacks talk, the QuestTaskBalancingAsset with the id 1; add it "
+         "there"},
         // A task places its characters and offers their conversations by id.
         {"presentation.yaml", "_characterLocations: [{CharacterId: 1}]", "_characterLocations: [{CharacterId: 9}]",
          "presentation.yaml:9: the table characters has no row with the id 9; use the id of one of its rows"},

@@ -249,6 +249,25 @@ TEST_F(Texts, ThePlaceholdersOfATranslationAreThoseOfTheDefaultCulturesLanguage)
               "each at least once");
 }
 
+TEST_F(Texts, ADefaultCultureThatTheCulturesDoNotBearOutIsToldWhatToChange) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"_indexOfDefaultCulture: 1",
+         "Index of default culture does not match expected default culture. Expected (en-US) but was (de-DE); set "
+         "_indexOfDefaultCulture to 2, where en-US stands in _cultures, or _defaultCultureCode to de-DE"},
+        {"_indexOfDefaultCulture: 6",
+         "Index of default culture is not valid (6); set _indexOfDefaultCulture to 2, where en-US stands in _cultures"},
+        {"_indexOfDefaultCulture: 2\n    _defaultCultureCode: it-IT",
+         "Default culture it-IT was not found; add it to _cultures, or set _defaultCultureCode to one of de-CH, "
+         "de-DE, en-US, hu-HU, xx-YY, fr-FR"},
+    };
+    for (const auto& [written, fault] : cases) {
+        std::string languages = kLanguages;
+        languages.replace(languages.find("_indexOfDefaultCulture: 2"), 25, written);
+        EXPECT_EQ(PackFaults("texts: {hi: {en: Hi, de: Hallo}}", languages), std::string("languages.yaml:9: ") + fault)
+            << written;
+    }
+}
+
 TEST_F(Texts, ANewLanguageWithoutACultureIsToldToAddOneBeforeItsTexts) {
     std::string languages = kLanguages;
     languages.replace(languages.find("  cultures:"), 0, "  it-IT: {asset: LanguageData, bake: it}\n");

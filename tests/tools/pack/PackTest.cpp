@@ -109,6 +109,9 @@ TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
         {"Bell: {mottos: [!guid boot]}", "mottos wants a TextAsset, but boot is a Scene; name a TextAsset (words/...)"},
         {"postion: [0, 0, 0]", "an object has no 'postion'; did you mean 'position'?"},
         {"from: things/bad", "'things/bad' is placed inside itself"},
+        {"from: first",
+         "'first' is a TextAsset, no template; place a template (things/...) instead: a model, or an asset written as "
+         "template: {...} in a .yaml file"},
         {"name: Twice", "'name' is written twice; keep one"},
         {"colour: red",
          "an object has no 'colour'; it has 'name', 'tag', 'layer', 'active', 'position', 'rotation', 'scale', "
