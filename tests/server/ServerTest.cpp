@@ -367,6 +367,44 @@ TEST_F(TableFaults, TradesAndStartingItemsThatPlayCanNeverUseAreRefused) {
     ExpectEach(faults);
 }
 
+TEST_F(TableFaults, DropsPricesBoostsAndRewardsThatPlayCanNeverUseAreRefused) {
+    const std::string stack = ", or give the resource a larger stackSize";
+    const std::string givesAll =
+        ", and the server gives it all: the player can then gather, harvest or buy none of it until holding less than "
+        "a stack; give ";
+    const Fault faults[] = {
+        {"tables/serverRules.yaml", "{resourceId: 2, amount: 3}", "{resourceId: 2, amount: 0}",
+         "tables/serverRules.yaml:12: The server's rules file drops 0 of resourceType 2 at a gather, so that the "
+         "server refuses every gather of it as storage full; give it an amount of 1 or more, or leave it out for 1"},
+        {"tables/buildings.yaml", "cost: [{resourceId: 2, amount: 6}]", "cost: [{resourceId: 2, amount: 100}]",
+         "tables/buildings.yaml:6: buildingType 1 is unlocked for 100 of resourceType 2 (wood), but one stack of it "
+         "holds 99, at tables/resources.yaml:4, so it can never be paid; ask 99 or fewer" +
+             stack},
+        // Counted together, as they are paid together.
+        {"tables/buildingFeatures.yaml", "{resourceId: 3, amount: 4}]",
+         "{resourceId: 3, amount: 50}, {resourceId: 3, amount: 50}]",
+         "tables/buildingFeatures.yaml:13: buildingFeatureType 1 reaches level 2 for 100 of resourceType 3 (stone), "
+         "but one stack of it holds 99, at tables/resources.yaml:5, so it can never be paid; ask 99 or fewer" +
+             stack},
+        {"tables/fieldRecipes.yaml", "dailyBoost: {resourceId: 6, amount: 1}", "dailyBoost: {resourceId: 8, amount: 1}",
+         "tables/fieldRecipes.yaml:12: fieldRecipeType 1 boosts resourceType 8, but yields resourceType 6, and the "
+         "boost is added to the harvest; name resourceType 6"},
+        {"tables/quests.yaml", "reward: [{resourceId: 5, amount: 4}]", "reward: [{resourceId: 5, amount: 51}]",
+         "tables/quests.yaml:14: questType 2 rewards 51 of resourceType 5 (carrotSeeds), but one stack of it holds "
+         "50, at tables/resources.yaml:7" +
+             givesAll + "50 or fewer" + stack},
+        {"tables/treasures.yaml", "{resourceId: 12, amount: 1}", "{resourceId: 12, amount: 2}",
+         "tables/treasures.yaml:7: treasureType 1 rewards 2 of resourceType 12 (silverBell), but one stack of it "
+         "holds 1, at tables/resources.yaml:14" +
+             givesAll + "1 or fewer" + stack},
+        {"tables/playerLevels.yaml", "{resourceId: 5, amount: 5}", "{resourceId: 5, amount: 60}",
+         "tables/playerLevels.yaml:6: playerLevelType 2 offers as a reward 60 of resourceType 5 (carrotSeeds), but "
+         "one stack of it holds 50, at tables/resources.yaml:7" +
+             givesAll + "50 or fewer" + stack},
+    };
+    ExpectEach(faults);
+}
+
 TEST_F(TableFaults, WhatPlayCanReachOtherwiseIsNotRefused) {
     const struct {
         const char *file, *written, *change;
@@ -394,6 +432,15 @@ TEST_F(TableFaults, WhatPlayCanReachOtherwiseIsNotRefused) {
          "{resourceId: 5, cost: {resourceId: 4, amount: 20}}"},
         {"tables/serverRules.yaml", "startingItems: [{resourceId: 1, amount: 5}]",
          "startingItems: [{resourceId: 1, amount: 5}, {resourceId: 4, amount: 20}]"},
+        // A whole stack may be paid for a building or a feature, or given as a reward, at once; a level-up gives one
+        // of its choices, whatever the others are.
+        {"tables/buildings.yaml", "cost: [{resourceId: 2, amount: 6}]", "cost: [{resourceId: 2, amount: 99}]"},
+        {"tables/buildingFeatures.yaml", "{resourceId: 3, amount: 4}]",
+         "{resourceId: 3, amount: 49}, {resourceId: 3, amount: 50}]"},
+        {"tables/quests.yaml", "{resourceId: 7, amount: 3}]", "{resourceId: 7, amount: 50}]"},
+        {"tables/playerLevels.yaml", "{resourceId: 5, amount: 5}",
+         "{resourceId: 5, amount: 50}, {resourceId: 7, amount: 50}"},
+        {"tables/serverRules.yaml", "{resourceId: 2, amount: 3}", "{resourceId: 2, amount: 1}"},
         // The server fills no more spots than a group has.
         {"tables/gatherGroups.yaml", "availableSpots: 3\n    iDailyRespawnMin: 2\n    iDailyRespawnMax: 3",
          "availableSpots: 3\n    iDailyRespawnMin: 2\n    iDailyRespawnMax: 9"},

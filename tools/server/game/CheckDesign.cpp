@@ -26,6 +26,8 @@ public:
             Guarded([&] { CheckRecipeAmounts(_design); });
             Guarded([&] { CheckOfferAmounts(_design); });
             Guarded([&] { CheckStartingItems(_design); });
+            Guarded([&] { CheckCostAmounts(_design); });
+            Guarded([&] { CheckRewardAmounts(_design); });
             Guarded([&] { CheckMerchantMargins(_design); });
         }
         _faults.ThrowIfAny();
@@ -90,6 +92,13 @@ private:
         About("The server's rules file", rules);
         Check(rules.startingItems);
         Check(rules.drops);
+        for (const auto& drop : rules.drops) {
+            Expect(drop.amount >= 1,
+                   fmt::format("drops {} of {} {} at a gather, so that the server refuses every gather of it as "
+                               "storage full; give it an amount of 1 or more, or leave it out for 1",
+                               drop.amount, Engine::TypeNameOf<resourceType>(), drop.resourceId),
+                   drop.amount, drop);
+        }
         for (const int& id : rules.startingStickerIds) Known(_design.stickers, id, rules.startingStickerIds);
         for (const int& id : rules.startingBuildingIds) Known(_design.buildings, id, rules.startingBuildingIds);
         for (const auto& goal : rules.fieldGoals) Known(_design.tasks, goal.taskId, goal);
@@ -182,6 +191,11 @@ private:
         Known(_design.resources, recipe.outputResource.resourceId, recipe.outputResource);
         Check(recipe.inputResource, recipe.outputResource, recipe.startWatering, recipe.dailyWatering,
               recipe.dailyBoost);
+        const resourceAmountType& boost = recipe.dailyBoost;
+        Expect(!boost.resourceIdSpecified || boost.resourceId == recipe.outputResource.resourceId,
+               fmt::format("boosts {0} {1}, but yields {0} {2}, and the boost is added to the harvest; name {0} {2}",
+                           Engine::TypeNameOf<resourceType>(), boost.resourceId, recipe.outputResource.resourceId),
+               boost.resourceId, boost);
     }
 
     void Check(const gatherGroupType& group) const {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <span>
 
 #include "engine/core/Strings.h"
 
@@ -30,6 +31,26 @@ std::string Named(const resourceType& resource) {
 std::string NamedOrId(const Design& design, int resourceId) {
     const resourceType* resource = design.resources.Find(resourceId);
     return resource ? Named(*resource) : fmt::format("{} {}", Engine::TypeNameOf<resourceType>(), resourceId);
+}
+
+/// Fails at the first item of a list that moves into or out of the inventory at once, counted with those of its
+/// resource before it, beyond what one stack holds. `fault` words it from the total, the resource, what a stack holds
+/// and where, and the stack size.
+void ExpectEachFitsAStack(const Design& design, std::span<const resourceAmountType> items, const Engine::Origin& record,
+                          const auto& fault) {
+    std::map<int, std::int64_t> totals;
+    for (const resourceAmountType& item : items) {
+        const resourceType* resource = design.resources.Find(item.resourceId);
+        const std::int64_t total = totals[item.resourceId] += std::max(item.amount, 0);
+        // A stack size below 1 is refused at its own line.
+        if (!resource || resource->stackSize < 1 || total <= resource->stackSize) continue;
+        const std::string where = Engine::OriginOf(*resource).Where();
+        Or(PlaceOf(item.amount, item), record)
+            .Fail(fault(
+                total, Named(*resource),
+                fmt::format("one stack of it holds {}{}", resource->stackSize, where.empty() ? "" : ", at " + where),
+                resource->stackSize));
+    }
 }
 
 /// One way in which a quest that can never be finished waits: for another quest, or for what nothing can ever give
@@ -502,17 +523,66 @@ void CheckOfferAmounts(const Design& design) {
 }
 
 void CheckStartingItems(const Design& design) {
-    std::map<int, std::int64_t> held;
-    for (const resourceAmountType& item : design.rules.startingItems) {
-        const resourceType* resource = design.resources.Find(item.resourceId);
-        const std::int64_t total = held[item.resourceId] += std::max(item.amount, 0);
-        if (!resource || resource->stackSize < 1 || total <= resource->stackSize) continue;
-        const std::string where = Engine::OriginOf(*resource).Where();
-        Or(PlaceOf(item.amount, item), Engine::OriginOf(design.rules))
-            .Fail(fmt::format("The server's rules file starts a player with {} of {}, but one stack of it holds {}{}; "
-                              "give {} or fewer, or give the resource a larger stackSize",
-                              total, Named(*resource), resource->stackSize, where.empty() ? "" : ", at " + where,
-                              resource->stackSize));
+    ExpectEachFitsAStack(design, design.rules.startingItems, Engine::OriginOf(design.rules),
+                         [](std::int64_t total, const std::string& resource, const std::string& stack, int stackSize) {
+                             return fmt::format(
+                                 "The server's rules file starts a player with {} of {}, but {}; give "
+                                 "{} or fewer, or give the resource a larger stackSize",
+                                 total, resource, stack, stackSize);
+                         });
+}
+
+void CheckCostAmounts(const Design& design) {
+    const auto unpayable = [](std::string what) {
+        return [what = std::move(what)](std::int64_t total, const std::string& resource, const std::string& stack,
+                                        int stackSize) {
+            return fmt::format(
+                "{} for {} of {}, but {}, so it can never be paid; ask {} or fewer, or give the "
+                "resource a larger stackSize",
+                what, total, resource, stack, stackSize);
+        };
+    };
+    for (const buildingType& building : design.buildings) {
+        ExpectEachFitsAStack(
+            design, building.cost, Engine::OriginOf(building),
+            unpayable(fmt::format("{} {} is unlocked", Engine::TypeNameOf<buildingType>(), building.id)));
+    }
+    for (const buildingFeatureType& feature : design.features) {
+        for (const auto& level : feature.level) {
+            ExpectEachFitsAStack(
+                design, level.cost, Or(Engine::OriginOf(level), Engine::OriginOf(feature)),
+                unpayable(fmt::format("{} {} reaches level {}", Engine::TypeNameOf<buildingFeatureType>(), feature.id,
+                                      level.level)));
+        }
+    }
+}
+
+void CheckRewardAmounts(const Design& design) {
+    const auto overfull = [](std::string what) {
+        return [what = std::move(what)](std::int64_t total, const std::string& resource, const std::string& stack,
+                                        int stackSize) {
+            return fmt::format(
+                "{} {} of {}, but {}, and the server gives it all: the player can then gather, "
+                "harvest or buy none of it until holding less than a stack; give {} or fewer, or give "
+                "the resource a larger stackSize",
+                what, total, resource, stack, stackSize);
+        };
+    };
+    for (const questType& quest : design.quests) {
+        ExpectEachFitsAStack(design, quest.reward, Engine::OriginOf(quest),
+                             overfull(fmt::format("{} {} rewards", Engine::TypeNameOf<questType>(), quest.id)));
+    }
+    for (const treasureType& treasure : design.treasures) {
+        ExpectEachFitsAStack(design, treasure.reward, Engine::OriginOf(treasure),
+                             overfull(fmt::format("{} {} rewards", Engine::TypeNameOf<treasureType>(), treasure.id)));
+    }
+    // A level-up gives one of its choices.
+    for (const playerLevelType& level : design.levels) {
+        for (const resourceAmountType& choice : level.levelUpChoice) {
+            ExpectEachFitsAStack(
+                design, std::span(&choice, 1), Engine::OriginOf(level),
+                overfull(fmt::format("{} {} offers as a reward", Engine::TypeNameOf<playerLevelType>(), level.id)));
+        }
     }
 }
 

@@ -16,6 +16,10 @@ void CheckRecipeAmounts(const Design& design);
 void CheckOfferAmounts(const Design& design);
 /// Starting items beyond what one stack holds.
 void CheckStartingItems(const Design& design);
+/// A building's or a feature level's price beyond what one stack holds, so that it can never be paid.
+void CheckCostAmounts(const Design& design);
+/// A reward of a quest, a treasure or a level-up beyond what one stack holds, which the server gives in full.
+void CheckRewardAmounts(const Design& design);
 /// An offer that a merchant buys back for more than it sells.
 void CheckMerchantMargins(const Design& design);
 
