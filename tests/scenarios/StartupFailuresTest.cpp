@@ -55,6 +55,14 @@ protected:
         WaitForObject("MessageDialog/MessageButton");
         RunFor(1);
     }
+    /// Logs the stored account in again, which the server refuses with `status`, and says what the player is asked.
+    Dialog DialogOfARefusedLogin(StatusCode status) {
+        MakeAnAccount();
+        server.ForceStatus(CommandCode::Login, status);
+        StartClient();
+        WaitForTheDialog();
+        return Shown();
+    }
     void PressTheButton() {
         hands.Click("MessageButton");
         RunFor(1);
@@ -172,11 +180,7 @@ TEST_F(StartupFailures, WithoutAWindowAnAddressWhereNobodyAnswersEndsTheClientAt
 }
 
 TEST_F(StartupFailures, ARefusedAccountIsForgottenOnlyWhenThePlayerSaysSo) {
-    MakeAnAccount();
-    server.ForceStatus(CommandCode::Login, StatusCode::AccessDenied);
-    StartClient();
-    WaitForTheDialog();
-    const Dialog dialog = Shown();
+    const Dialog dialog = DialogOfARefusedLogin(StatusCode::AccessDenied);
     EXPECT_EQ(dialog.title, "Game not found");
     EXPECT_EQ(dialog.content, "The server does not know the game that was saved on this device.");
     EXPECT_THAT(dialog.details, StartsWith("Login failed with "));
@@ -193,11 +197,7 @@ TEST_F(StartupFailures, ARefusedAccountIsForgottenOnlyWhenThePlayerSaysSo) {
 }
 
 TEST_F(StartupFailures, AnyOtherRefusalOfTheLoginAsksToReconnectAndLogsInAgainWithTheSameAccount) {
-    MakeAnAccount();
-    server.ForceStatus(CommandCode::Login, StatusCode::Banned);
-    StartClient();
-    WaitForTheDialog();
-    const Dialog dialog = Shown();
+    const Dialog dialog = DialogOfARefusedLogin(StatusCode::Banned);
     EXPECT_EQ(dialog.title, "Something went wrong");
     EXPECT_EQ(dialog.content, "The connection to the server was lost.");
     EXPECT_THAT(dialog.details, StartsWith("Login failed with "));

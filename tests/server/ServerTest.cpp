@@ -143,11 +143,26 @@ protected:
         std::string error;
     };
 
+    /// Writes `change` in place of `written` in the source `file`.
+    static void Change(std::map<std::string, std::string>& sources, const std::string& file, std::string_view written,
+                       std::string_view change) {
+        std::string& text = sources.at(file);
+        const std::size_t at = text.find(written);
+        ASSERT_NE(at, std::string::npos) << file << " no longer has " << written;
+        text.replace(at, written.size(), change);
+    }
+
+    /// The sample's tables with one change.
+    static std::map<std::string, std::string> SampleWith(const std::string& file, std::string_view written,
+                                                         std::string_view change) {
+        auto sources = Testing::SampleTableSources();
+        Change(sources, file, written, change);
+        return sources;
+    }
+
     void ExpectEach(std::span<const Fault> faults) {
         for (const Fault& fault : faults) {
-            auto sources = Testing::SampleTableSources();
-            std::string& text = sources.at(fault.file);
-            text.replace(text.find(fault.written), std::strlen(fault.written), fault.mistake);
+            const auto sources = SampleWith(fault.file, fault.written, fault.mistake);
             EXPECT_THAT([&] { AddContent(sources); }, testing::ThrowsMessage<ContentError>(testing::StrEq(fault.error)))
                 << fault.mistake;
         }
@@ -212,8 +227,7 @@ TEST_F(TableFaults, ChecksAcrossRecordsNameTheRecordAtFault) {
 TEST_F(TableFaults, EveryRecordAtFaultIsSaidInOneRunAndNothingThatFollowsFromIt) {
     auto sources = Testing::SampleTableSources();
     const auto mistake = [&](const char* file, std::string_view written, std::string_view mistake) {
-        std::string& text = sources.at(file);
-        text.replace(text.find(written), written.size(), mistake);
+        Change(sources, file, written, mistake);
     };
     // Quest 3 then leads to a task that is not there, which its own check must not stumble on.
     mistake("tables/questTasks.yaml", "nextTaskId: 302,", "nextTaskId: 399,");
@@ -311,9 +325,8 @@ TEST_F(TableFaults, RulesThatPlayCanNeverMeetOrThatMakeCoinsFromNothingAreRefuse
 
     // A sticker that nothing gives.
     auto sources = Testing::SampleTableSources();
-    const auto replace = [&](const char* file, const std::string& written, const std::string& mistake) {
-        std::string& text = sources.at(file);
-        text.replace(text.find(written), written.size(), mistake);
+    const auto replace = [&](const char* file, std::string_view written, std::string_view mistake) {
+        Change(sources, file, written, mistake);
     };
     replace("tables/stickers.yaml", "weight: 10, recommendedLevel: 2", "recommendedLevel: 2");
     replace("tables/quests.yaml", "requirements: {questId: 3}", "requirements: {questId: 3, stickerId: 4}");
@@ -461,9 +474,7 @@ TEST_F(TableFaults, WhatPlayCanReachOtherwiseIsNotRefused) {
          "amount: 99}\n    startWatering: {resourceId: 4, amount: 1}\n    dailyWatering: {resourceId: 4, amount: 1}"},
     };
     for (const auto& change : changes) {
-        auto sources = Testing::SampleTableSources();
-        std::string& text = sources.at(change.file);
-        text.replace(text.find(change.written), std::strlen(change.written), change.change);
+        const auto sources = SampleWith(change.file, change.written, change.change);
         EXPECT_NO_THROW(AddContent(sources)) << change.change;
     }
 }
@@ -504,9 +515,7 @@ TEST_F(TableFaults, NumbersThatMayBeLeftOutAreNotRequired) {
         {"tables/playerLevels.yaml", "{id: 2, level: 2, ", "{id: 2, "},
     };
     for (const auto& omission : omissions) {
-        auto sources = Testing::SampleTableSources();
-        std::string& text = sources.at(omission.file);
-        text.replace(text.find(omission.written), std::strlen(omission.written), omission.omission);
+        const auto sources = SampleWith(omission.file, omission.written, omission.omission);
         EXPECT_NO_THROW(AddContent(sources)) << omission.omission;
     }
 }
@@ -527,9 +536,7 @@ TEST_F(TableFaults, RulesThatPlayCanNeverMeetThroughBuildingsRecipesOrBoostsAreR
          "of field recipe 1, which needs quest 3"},
     };
     for (const auto& fault : faults) {
-        auto sources = Testing::SampleTableSources();
-        std::string& text = sources.at(fault.file);
-        text.replace(text.find(fault.written), std::strlen(fault.written), fault.mistake);
+        const auto sources = SampleWith(fault.file, fault.written, fault.mistake);
         EXPECT_THAT([&] { AddContent(sources); }, testing::ThrowsMessage<ContentError>(HasSubstr(fault.fault)))
             << fault.mistake;
     }

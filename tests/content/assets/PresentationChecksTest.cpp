@@ -61,6 +61,22 @@ void ExpectRefused(const Pack::Files& content, std::span<const Fault> faults) {
     }
 }
 
+/// Lists one more table in the balancing list of `content` and writes it as `tables/NAME.yaml`.
+void AddTable(Pack::Files& content, const std::string& type, const std::string& name, std::string data) {
+    content["tables/balancing.yaml"] += "  - {Type: " + type + ", Data: tables/" + name + "}\n";
+    content["tables/" + name + ".yaml"] = std::move(data);
+}
+
+/// A talk task of the gardener's, with the forester beside him.
+Pack::Files TalkTaskContent() {
+    Pack::Files content = kContent;
+    AddTable(content, "questTaskType", "tasks",
+             "asset: questTasksTypeSO\ntask:\n  - {id: 1, name: talk, questId: 1, taskTalkToNpc: {characterId: 1}}\n");
+    content["tables/characters.yaml"] = "{asset: charactersTypeSO, character: [{id: 1, name: gardener}, {id: 2}]}";
+    content["presentation.yaml"] += "  forester: {asset: CharacterBalancingAsset, _id: 2}\n";
+    return content;
+}
+
 class PresentationChecks : public Testing::EngineTest {
 protected:
     PresentationChecks() { RegisterGameTypes(TypeRegistry::Get()); }
@@ -98,15 +114,12 @@ TEST_F(PresentationChecks, EveryRowThatIsPresentedHasItsAssetAndEveryAssetItsRow
 
 TEST_F(PresentationChecks, AnIdThatContentGivesNamesARow) {
     Pack::Files content = kContent;
-    content["tables/balancing.yaml"] +=
-        "  - {Type: treasureType, Data: tables/treasures}\n  - {Type: fieldSpotType, Data: tables/fieldSpots}\n"
-        "  - {Type: buildingType, Data: tables/buildings}\n  - {Type: buildingFeatureType, Data: tables/features}\n";
-    content["tables/treasures.yaml"] = "{asset: treasuresTypeSO, treasure: [{id: 1, name: chest}]}";
-    content["tables/fieldSpots.yaml"] = "{asset: fieldSpotsTypeSO, fieldSpot: [{id: 1, name: field}]}";
-    content["tables/buildings.yaml"] = "{asset: buildingsTypeSO, building: [{id: 1, name: well}]}";
-    content["tables/features.yaml"] = "{asset: buildingFeaturesTypeSO, buildingFeature: [{id: 1, name: flow}]}";
-    content["tables/balancing.yaml"] += "  - {Type: sceneType, Data: tables/scenes}\n";
-    content["tables/scenes.yaml"] = "{asset: scenesTypeSO, scene: [{id: 1, name: village}]}";
+    AddTable(content, "treasureType", "treasures", "{asset: treasuresTypeSO, treasure: [{id: 1, name: chest}]}");
+    AddTable(content, "fieldSpotType", "fieldSpots", "{asset: fieldSpotsTypeSO, fieldSpot: [{id: 1, name: field}]}");
+    AddTable(content, "buildingType", "buildings", "{asset: buildingsTypeSO, building: [{id: 1, name: well}]}");
+    AddTable(content, "buildingFeatureType", "features",
+             "{asset: buildingFeaturesTypeSO, buildingFeature: [{id: 1, name: flow}]}");
+    AddTable(content, "sceneType", "scenes", "{asset: scenesTypeSO, scene: [{id: 1, name: village}]}");
     content["presentation.yaml"] +=
         "  well: {asset: BuildingBalancingAsset, _id: 1}\n  flow: {asset: BuildingFeatureBalancingAsset, _id: 1}\n"
         "  village: {asset: SceneBalancingAsset, _id: 1}\n"
@@ -125,8 +138,8 @@ template:
     - {name: Field, MonoFarmFieldSpot: {_balancingFieldSpotId: 1}}
     - {name: Well, MonoBuildingConversion: {_buildingId: 1, _features: [{BalancingId: 1}]}}
 )";
-    content["tables/balancing.yaml"] += "  - {Type: gatherGroupType, Data: tables/gatherGroups}\n";
-    content["tables/gatherGroups.yaml"] = "{asset: gatherGroupsTypeSO, gatherGroup: [{id: 1, name: woods}]}";
+    AddTable(content, "gatherGroupType", "gatherGroups",
+             "{asset: gatherGroupsTypeSO, gatherGroup: [{id: 1, name: woods}]}");
     content["order.yaml"] = "asset: ResourceSortingService\n_resourceIdsInOrder: [2, 1]\n";
     content["tutorial.yaml"] = "{asset: TutorialQuestContainer, _tutorialQuestIds: [1]}";
     // The template leaves the group to each spot placed from it.
@@ -168,12 +181,7 @@ template:
 }
 
 TEST_F(PresentationChecks, ATaskDoneInATalkOffersItsConversationsByTheCharacterThatItNames) {
-    Pack::Files content = kContent;
-    content["tables/balancing.yaml"] += "  - {Type: questTaskType, Data: tables/tasks}\n";
-    content["tables/tasks.yaml"] =
-        "asset: questTasksTypeSO\ntask:\n  - {id: 1, name: talk, questId: 1, taskTalkToNpc: {characterId: 1}}\n";
-    content["tables/characters.yaml"] = "{asset: charactersTypeSO, character: [{id: 1, name: gardener}, {id: 2}]}";
-    content["presentation.yaml"] += "  forester: {asset: CharacterBalancingAsset, _id: 2}\n";
+    Pack::Files content = TalkTaskContent();
     EXPECT_NO_THROW(Pack::PackContent(content));
     const Fault faults[] = {
         {"presentation.yaml", "_conversationsWhenTaskIsActive: [{CharacterId: 1}]",
@@ -201,13 +209,8 @@ TEST_F(PresentationChecks, ATaskDoneInATalkOffersItsConversationsByTheCharacterT
 }
 
 TEST_F(PresentationChecks, ATalkTaskPacksWhenItsCharacterOffersItsConversationAndTheConversationMayCompleteIt) {
-    Pack::Files content = kContent;
-    content["tables/balancing.yaml"] += "  - {Type: questTaskType, Data: tables/tasks}\n";
-    content["tables/tasks.yaml"] =
-        "asset: questTasksTypeSO\ntask:\n  - {id: 1, name: talk, questId: 1, taskTalkToNpc: {characterId: 1}}\n";
-    content["tables/characters.yaml"] = "{asset: charactersTypeSO, character: [{id: 1, name: gardener}, {id: 2}]}";
+    Pack::Files content = TalkTaskContent();
     std::string& presentation = content["presentation.yaml"];
-    presentation += "  forester: {asset: CharacterBalancingAsset, _id: 2}\n";
     EXPECT_NO_THROW(Pack::PackContent(content));
     // The gardener offers the talk; the forester may not offer one of the same task, which would finish it too.
     Pack::Files hint = content;
@@ -250,9 +253,8 @@ TEST_F(PresentationChecks, ATalkTaskPacksWhenItsCharacterOffersItsConversationAn
 
 TEST_F(PresentationChecks, AGuidNamesAnAssetOfTheKindThatItsFieldLoads) {
     Pack::Files content = kContent;
-    content["tables/balancing.yaml"] += "  - {Type: fieldRecipeType, Data: tables/fieldRecipes}\n";
-    content["tables/fieldRecipes.yaml"] =
-        "{asset: fieldRecipesTypeSO, fieldRecipe: [{id: 1, name: beet, growthTime: 10}]}";
+    AddTable(content, "fieldRecipeType", "fieldRecipes",
+             "{asset: fieldRecipesTypeSO, fieldRecipe: [{id: 1, name: beet, growthTime: 10}]}");
     content["art/icons/wood.yaml"] = "asset: Sprite";
     content["art/models/beet.yaml"] = "template: {name: Beet}";
     content["art/sounds/harvest.yaml"] = "{asset: AudioClip, sampleRate: 1, samples: [0]}";

@@ -214,13 +214,18 @@ TEST_F(Texts, ThePackerSaysAllThatALanguageLacksAtOnce) {
 }
 
 /// What the packer makes of `more.yaml` beside the languages: nothing when it packs, else all that it says.
-std::string PackFaults(const std::string& more, const std::string& languages = kLanguages) {
+/// What the packer refuses of `sources`, one fault a line; empty when it takes them.
+std::string PackFaults(const Pack::Files& sources) {
     try {
-        Pack::Library({{"languages.yaml", languages}, {"more.yaml", more}}, Pack::AllAssetKinds());
+        Pack::Library(sources, Pack::AllAssetKinds());
     } catch (const ContentError& error) {
         return error.what();
     }
     return "";
+}
+
+std::string PackFaults(const std::string& more, const std::string& languages = kLanguages) {
+    return PackFaults(Pack::Files{{"languages.yaml", languages}, {"more.yaml", more}});
 }
 
 TEST_F(Texts, ThePackerTakesEveryTranslationThatPlaysAsWritten) {
@@ -278,22 +283,18 @@ TEST_F(Texts, ANewLanguageWithoutACultureIsToldToAddOneBeforeItsTexts) {
 
 TEST_F(Texts, ThePackerSaysEachFaultOfTheTextsOnceInTheOrderOfFilesAndLines) {
     // Three languages are baked from two columns; an unknown column is not said again as a text that a language lacks.
-    const Pack::Files sources{
-        {"languages.yaml", kLanguages},
-        {"b.yaml", "texts:\n  b1: {en: a, de: \"a</b>\"}\n  b2: {en: \"<i>a\", de: a}"},
-        {"a.yaml", "texts:\n  a1:\n    en: a\n    de-DE: a\n  a2: {en: \"{0}\", de: \"{0} {1}\"}"},
-    };
-    EXPECT_THAT([&] { Pack::Library(sources, Pack::AllAssetKinds()); },
-                testing::ThrowsMessage<ContentError>(testing::StrEq(
-                    "a.yaml:4: unknown language 'de-DE'; did you mean 'de'? The languages are 'de' and 'en'; write "
-                    "each text under one of them\n"
-                    "a.yaml:5: the text 'a2' in 'de' has the placeholders {0}, {1}, but in 'en' {0}; use those of "
-                    "'en', each at least once\n"
-                    "b.yaml:2: the text 'b1' in 'de' closes </b> with no <b> open; leave it out, or open it before\n"
-                    "b.yaml:3: the text 'b2' in 'en' leaves <i> open; close it with </i>")));
+    EXPECT_EQ(PackFaults({
+                  {"languages.yaml", kLanguages},
+                  {"b.yaml", "texts:\n  b1: {en: a, de: \"a</b>\"}\n  b2: {en: \"<i>a\", de: a}"},
+                  {"a.yaml", "texts:\n  a1:\n    en: a\n    de-DE: a\n  a2: {en: \"{0}\", de: \"{0} {1}\"}"},
+              }),
+              "a.yaml:4: unknown language 'de-DE'; did you mean 'de'? The languages are 'de' and 'en'; write each text "
+              "under one of them\n"
+              "a.yaml:5: the text 'a2' in 'de' has the placeholders {0}, {1}, but in 'en' {0}; use those of 'en', each "
+              "at least once\n"
+              "b.yaml:2: the text 'b1' in 'de' closes </b> with no <b> open; leave it out, or open it before\n"
+              "b.yaml:3: the text 'b2' in 'en' leaves <i> open; close it with </i>");
 }
-
-// The packer still judges these otherwise than the game plays them.
 
 TEST_F(Texts, ThePackerTakesABraceOfATranslationWhoseSourceHasNoPlaceholder) {
     // Such a text is shown as it stands whether it is looked up with arguments or without.
@@ -314,16 +315,14 @@ TEST_F(Texts, ThePackerRefusesASourceTextWhosePlaceholdersCannotBeFilled) {
 }
 
 TEST_F(Texts, ThePackerSaysTheFaultsOfTextsAndOfOtherAssetsInOneRun) {
-    const Pack::Files sources{
-        {"languages.yaml", kLanguages},
-        {"more.yaml", "texts: {bold: {en: \"<b>a\", de: a}}"},
-        {"sound.yaml", "{asset: AudioAsset, whenMultipleInstances: Sometimes}"},
-    };
-    EXPECT_THAT([&] { Pack::Library(sources, Pack::AllAssetKinds()); },
-                testing::ThrowsMessage<ContentError>(testing::StrEq(
-                    "more.yaml:1: the text 'bold' in 'en' leaves <b> open; close it with </b>\n"
-                    "sound.yaml:1: MultipleInstancesPolicy has no value 'Sometimes'; use 'OverrideExisting', "
-                    "'DontPlay' or 'AlwaysPlay'")));
+    EXPECT_EQ(PackFaults({
+                  {"languages.yaml", kLanguages},
+                  {"more.yaml", "texts: {bold: {en: \"<b>a\", de: a}}"},
+                  {"sound.yaml", "{asset: AudioAsset, whenMultipleInstances: Sometimes}"},
+              }),
+              "more.yaml:1: the text 'bold' in 'en' leaves <b> open; close it with </b>\n"
+              "sound.yaml:1: MultipleInstancesPolicy has no value 'Sometimes'; use 'OverrideExisting', 'DontPlay' or "
+              "'AlwaysPlay'");
 }
 
 }  // namespace

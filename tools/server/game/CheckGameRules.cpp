@@ -33,11 +33,18 @@ std::string NamedOrId(const Design& design, int resourceId) {
     return resource ? Named(*resource) : fmt::format("{} {}", Engine::TypeNameOf<resourceType>(), resourceId);
 }
 
-/// Fails at the first item of a list that moves into or out of the inventory at once, counted with those of its
-/// resource before it, beyond what one stack holds. `fault` words it from the total, the resource, what a stack holds
-/// and where, and the stack size.
+/// What moves into or out of the inventory at once, as a fault says it: "`what` N of RESOURCE, but one stack of it
+/// holds M`why`; `ask` M or fewer, or give the resource a larger stackSize".
+struct AtOnce {
+    std::string what;
+    std::string why;
+    std::string ask;
+};
+
+/// Fails at the first item of a list that moves at once, counted with those of its resource before it, beyond what
+/// one stack holds.
 void ExpectEachFitsAStack(const Design& design, std::span<const resourceAmountType> items, const Engine::Origin& record,
-                          const auto& fault) {
+                          const AtOnce& move) {
     std::map<int, std::int64_t> totals;
     for (const resourceAmountType& item : items) {
         const resourceType* resource = design.resources.Find(item.resourceId);
@@ -46,10 +53,10 @@ void ExpectEachFitsAStack(const Design& design, std::span<const resourceAmountTy
         if (!resource || resource->stackSize < 1 || total <= resource->stackSize) continue;
         const std::string where = Engine::OriginOf(*resource).Where();
         Or(PlaceOf(item.amount, item), record)
-            .Fail(fault(
-                total, Named(*resource),
-                fmt::format("one stack of it holds {}{}", resource->stackSize, where.empty() ? "" : ", at " + where),
-                resource->stackSize));
+            .Fail(fmt::format("{} {} of {}, but one stack of it holds {}{}{}; {} {} or fewer, or give the resource a "
+                              "larger stackSize",
+                              move.what, total, Named(*resource), resource->stackSize,
+                              where.empty() ? "" : ", at " + where, move.why, move.ask, resource->stackSize));
     }
 }
 
@@ -524,49 +531,32 @@ void CheckOfferAmounts(const Design& design) {
 
 void CheckStartingItems(const Design& design) {
     ExpectEachFitsAStack(design, design.rules.startingItems, Engine::OriginOf(design.rules),
-                         [](std::int64_t total, const std::string& resource, const std::string& stack, int stackSize) {
-                             return fmt::format(
-                                 "The server's rules file starts a player with {} of {}, but {}; give "
-                                 "{} or fewer, or give the resource a larger stackSize",
-                                 total, resource, stack, stackSize);
-                         });
+                         {"The server's rules file starts a player with", "", "give"});
 }
 
 void CheckCostAmounts(const Design& design) {
-    const auto unpayable = [](std::string what) {
-        return [what = std::move(what)](std::int64_t total, const std::string& resource, const std::string& stack,
-                                        int stackSize) {
-            return fmt::format(
-                "{} for {} of {}, but {}, so it can never be paid; ask {} or fewer, or give the "
-                "resource a larger stackSize",
-                what, total, resource, stack, stackSize);
-        };
-    };
+    const auto unpayable = [](std::string what) { return AtOnce{std::move(what), ", so it can never be paid", "ask"}; };
     for (const buildingType& building : design.buildings) {
         ExpectEachFitsAStack(
             design, building.cost, Engine::OriginOf(building),
-            unpayable(fmt::format("{} {} is unlocked", Engine::TypeNameOf<buildingType>(), building.id)));
+            unpayable(fmt::format("{} {} is unlocked for", Engine::TypeNameOf<buildingType>(), building.id)));
     }
     for (const buildingFeatureType& feature : design.features) {
         for (const auto& level : feature.level) {
             ExpectEachFitsAStack(
                 design, level.cost, Or(Engine::OriginOf(level), Engine::OriginOf(feature)),
-                unpayable(fmt::format("{} {} reaches level {}", Engine::TypeNameOf<buildingFeatureType>(), feature.id,
-                                      level.level)));
+                unpayable(fmt::format("{} {} reaches level {} for", Engine::TypeNameOf<buildingFeatureType>(),
+                                      feature.id, level.level)));
         }
     }
 }
 
 void CheckRewardAmounts(const Design& design) {
     const auto overfull = [](std::string what) {
-        return [what = std::move(what)](std::int64_t total, const std::string& resource, const std::string& stack,
-                                        int stackSize) {
-            return fmt::format(
-                "{} {} of {}, but {}, and the server gives it all: the player can then gather, "
-                "harvest or buy none of it until holding less than a stack; give {} or fewer, or give "
-                "the resource a larger stackSize",
-                what, total, resource, stack, stackSize);
-        };
+        return AtOnce{std::move(what),
+                      ", and the server gives it all: the player can then gather, harvest or buy none of it until "
+                      "holding less than a stack",
+                      "give"};
     };
     for (const questType& quest : design.quests) {
         ExpectEachFitsAStack(design, quest.reward, Engine::OriginOf(quest),
