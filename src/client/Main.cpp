@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include "client/Client.h"
+#include "engine/core/Files.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Strings.h"
 #include "engine/runtime/Heap.h"
 #include "engine/runtime/Runtime.h"
@@ -85,12 +87,21 @@ int main(int argc, char** argv) {
         runtime.appFolder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app";
         runtime.dataFolder =
             WritableFolder(isChosen ? fs::path(dataFolder) : XdgFolder("XDG_DATA_HOME", ".local/share"));
+        // Two clients on one folder would each overwrite what the other saved.
+        const Engine::FolderLock folderLock(runtime.dataFolder, "pelora.lock");
         runtime.cacheFolder =
             WritableFolder(isChosen ? fs::path(dataFolder) / "cache" : XdgFolder("XDG_CACHE_HOME", ".cache"));
+        Engine::RemoveStaleDrafts(runtime.dataFolder);
+        Engine::RemoveStaleDrafts(runtime.cacheFolder);
 
         Engine::Runtime engine(runtime);
         VEK::Pelora::StartClient(launch);
         return engine.Run();
+    } catch (const Engine::FolderInUse& error) {
+        const std::string process = error.holder > 0 ? " (process " + std::to_string(error.holder) + ")" : "";
+        std::cerr << "pelora: Another Pelora" << process << " uses the data folder " << error.folder
+                  << "; end it first, or name another folder with --data-dir\n";
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "pelora: " << error.what() << '\n';
         return 1;

@@ -1,5 +1,7 @@
 #include "server/Server.h"
 
+#include "engine/core/FolderLock.h"
+
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
@@ -35,6 +37,13 @@ int main(int argc, char** argv) {
 
     try {
         Serve(options);
+    } catch (const Engine::FolderInUse& error) {
+        const std::string process = error.holder > 0 ? fmt::format(" (process {})", error.holder) : "";
+        fmt::print(stderr,
+                   "pelora-server: Another server{} uses the data folder {}, perhaps for a game that still runs; end "
+                   "it first, or name another folder with --data-dir\n",
+                   process, error.folder);
+        return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "pelora-server: {}\n", error.what());
         return 1;
