@@ -40,13 +40,26 @@ void ReadSize(const std::string& text, Engine::RuntimeOptions& options) {
     }
 }
 
+/// Of "SCHEME://[USER@]HOST[:PORT][/PATH]": empty in "ws://", "http:///" or "http://:80/".
+std::string_view HostOf(std::string_view url) {
+    url.remove_prefix(url.find("://") + 3);
+    std::string_view authority = url.substr(0, url.find_first_of("/?#"));
+    authority.remove_prefix(authority.rfind('@') + 1);  // none gives 0
+    if (authority.starts_with('[')) return authority.substr(1, authority.find(']') - 1);
+    return authority.substr(0, authority.rfind(':'));
+}
+
 CLI::Validator Url(const std::string& scheme) {
     return {[scheme](const std::string& text) {
                 const bool isUrl = text.starts_with(scheme + "://") || text.starts_with(scheme + "s://");
-                return isUrl ? "" : "expected " + scheme + ":// or " + scheme + "s:// and a host";
+                return isUrl && !HostOf(text).empty() ? ""
+                                                      : "expected " + scheme + ":// or " + scheme + "s:// and a host";
             },
             "URL"};
 }
+
+const CLI::Validator kFolder(
+    [](const std::string& text) { return text.empty() ? "expected a folder, not an empty name" : ""; }, "FOLDER");
 
 /// For an address to which the client appends a path.
 std::string WithoutFinalSlash(std::string url) {
@@ -64,7 +77,7 @@ int main(int argc, char** argv) {
 
     CLI::App command("Pelora, a farming and adventure game.");
     command.option_defaults()->take_last();
-    command.add_option("--data-dir", dataFolder, "Holds preferences, secrets and the bundle cache");
+    command.add_option("--data-dir", dataFolder, "Holds preferences, secrets and the bundle cache")->check(kFolder);
     command.add_option("--gateway", launch.gatewayUrl, "The client gateway")
         ->check(Url("http"))
         ->transform(WithoutFinalSlash);

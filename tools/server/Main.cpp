@@ -29,7 +29,10 @@ int main(int argc, char** argv) {
     VEK::Pelora::LocalServer::ServerOptions options;
     CLI::App app("Pelora's local server, for playing alone. Prints its address once it listens.");
     app.add_option("--port", options.port, "Loopback port; 0 picks a free one")->check(CLI::Range(0, 65535));
-    app.add_option("--data-dir", options.dataDirectory, "Folder for accounts and telemetry records")->required();
+    app.add_option("--data-dir", options.dataDirectory, "Folder for accounts and telemetry records")
+        ->required()
+        ->check({[](const std::string& text) { return text.empty() ? "expected a folder, not an empty name" : ""; },
+                 "FOLDER"});
     app.add_option("--content", options.contentDirectory, "Folder of packed content")
         ->required()
         ->check(CLI::ExistingDirectory);
