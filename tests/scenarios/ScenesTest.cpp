@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/entities/EntityWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/SunLight.h"
 #include "engine/ui/Canvas.h"
@@ -108,6 +109,38 @@ TEST_F(GameScenes, BackInACachedSceneATapOnTheSameExitLeadsOutAgain) {
     EXPECT_NEAR(PlayerCharacter()->EulerAngles().y, 180, 1);
     ClickWorld(WaitForObject("ExitToForest")->Position() + kUp * 5.0f);
     WaitForScene(kForest);
+}
+
+TEST_F(GameScenes, APlayerWhoWalksIntoAnArchwayLeavesByClickingItsOpeningOrTheGroundUnderIt) {
+    struct Case {
+        int scene;
+        std::string exit;
+        int destination;
+        Vector3 click;  // in the exit's own space, whose forward is the side that the player comes from
+    };
+    const std::vector<Case> cases = {
+        {kVillage, "ExitToForest", kForest, {0, 0, 0}},
+        {kForest, "ExitToVillage", kVillage, {-2, 0, -0.8f}},
+        {kForest, "ExitToLakeside", kLakeside, {2, 2, 0}},
+        {kLakeside, "ExitToForest", kForest, {0, 0, 0.8f}},
+    };
+    EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.exit);
+        if (ActiveSceneId() != each.scene) TravelTo(*this, SceneProperties{.SceneId = each.scene});
+        const auto exit = WaitForObject(each.exit);
+        Toolbox::Get<IPlayerService>()->Teleport(exit->Position() + exit->Forward() * 6.0f);
+        RunFor(2);
+        // Through the archway: along the path up to it, then on to the path beyond, held as one walk.
+        const Vector2 start(Camera::Current()->WorldToScreenPoint(exit->Position() + exit->Forward() * 2.0f));
+        const Vector2 beyond(Camera::Current()->WorldToScreenPoint(exit->Position() - exit->Forward() * 3.0f));
+        hands.Drag(start, beyond);
+        RunFor(3);
+        if (ActiveSceneId() == each.destination) continue;
+        if (each.scene == kForest && each.exit == "ExitToVillage") Photograph("forest-in-the-archway");
+        ClickWorld(exit->TransformPoint(each.click));
+        WaitForScene(each.destination);
+    }
 }
 
 TEST_F(GameScenes, TheStickerOpensTheLakeside) {
