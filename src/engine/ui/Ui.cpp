@@ -23,6 +23,10 @@ bool IsOverUi(Vector2 screenPoint) {
     return ObjectAt(screenPoint) != nullptr;
 }
 
+bool TakesPress(Vector2 screenPoint) {
+    return IsOverUi(screenPoint) || Global<PointerRouter>().SwallowsPress();
+}
+
 std::optional<Vector2> ScreenPositionOf(const Ref<SceneObject>& object) {
     const Ref<Canvas> canvas = Canvas::RootOf(object);
     if (!canvas) return std::nullopt;

@@ -17,6 +17,9 @@ namespace Engine::Ui {
 /// The frontmost object that stops the pointer there.
 Ref<SceneObject> ObjectAt(Vector2 screenPoint);
 bool IsOverUi(Vector2 screenPoint);
+/// Whether a press there in this frame is the UI's: over it, or the second click of a double click whose first click
+/// the UI took, when what took it has gone from under the pointer. The world leaves such a press alone.
+bool TakesPress(Vector2 screenPoint);
 
 /// The middle of the object's rectangle. Empty when it is on no canvas or behind the camera.
 std::optional<Vector2> ScreenPositionOf(const Ref<SceneObject>& object);

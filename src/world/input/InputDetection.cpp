@@ -20,7 +20,7 @@ float PinchOf(const Touch& first, const Touch& second) {
 }  // namespace
 
 bool IInputDetectionSubsystem::IsOverUi(Vector2 screenPoint) {
-    return !UiEventSystem::Exists() || Ui::IsOverUi(screenPoint);
+    return !UiEventSystem::Exists() || Ui::TakesPress(screenPoint);
 }
 
 bool MouseInputDetectionSubsystem::IsInputTypeDetected() const {

@@ -1,0 +1,85 @@
+#include "FarmTest.h"
+#include "engine/input/Input.h"
+#include "farming/merchants/MerchantItem.h"
+#include "farming/merchants/TradeItem.h"
+#include "world/api/IPlayerService.h"
+
+namespace VEK::Pelora {
+namespace {
+
+using Protobuf::CommandCode;
+
+/// What a player with a mouse and a keyboard does besides clicking once.
+class DesktopInput : public FarmTest {
+protected:
+    static bool IsOpen(const std::string& name) { return static_cast<bool>(Testing::Hands::Find(name)); }
+
+    void OpenShop() {
+        Toolbox::Get<IPlayerService>()->Teleport({14.5f, 0, -1});
+        RunFor(2);
+        ClickWorld(WaitForObject("Merchant")->Position() + kUp * 2.0f);
+        Press("TradeButton");
+        WaitForObject("Goods/Ware");
+        RunFor(1);
+    }
+
+    /// As a hand does it: the second press comes a moment after the first click, when that click has done its work.
+    void DoubleClick(const std::string& name) {
+        const Vector2 point = hands.PositionOf(name);
+        hands.Click(point);
+        RunFor(0.15f);
+        Global<Input>().Push(MouseButtonEvent{point, true, MouseButton::Primary, 2});
+        Step();
+        hands.Release(point);
+    }
+
+    void ChooseWare(int resourceId) {
+        for (const auto& ware : Testing::Hands::Find("Goods/Rows")->GetComponentsInChildren<MerchantItem>()) {
+            if (ware->TradeItem()->TypeId == resourceId)
+                hands.Click(Ui::ScreenPositionOf(ware->GetSceneObject()).value());
+        }
+        WaitForObject("Deal");
+        RunFor(1);
+    }
+};
+
+TEST_F(DesktopInput, TheSecondClickOfADoubleClickOnAClosingButtonReachesNothingBehindIt) {
+    EnterGame([](Player& player) { player.items = {{kCoin, 12}, {kWood, 6}, {kStone, 4}, {kCarrot, 7}}; });
+
+    OpenShop();
+    Press("SellTab");
+    RunFor(1);
+    ChooseWare(kCarrot);
+    DoubleClick("Deal");
+    RunFor(1);
+    Photograph("double-click-sell");
+    EXPECT_EQ(server.CountOf(CommandCode::SellResourceToMerchant), 1);
+    EXPECT_FALSE(IsOpen("Deal")) << "no second trade dialog behind the first";
+    Press("LeaveShop");
+    WaitUntilFree();
+
+    Toolbox::Get<IPlayerService>()->Teleport({-14, 0, 9});
+    RunFor(2);
+    struct Case {
+        std::string spot, action;
+        CommandCode command;
+    };
+    for (const Case& each : {Case{"Buildings/Farm", "RepairButton", CommandCode::UnlockBuilding},
+                             Case{"Buildings/Well", "UpgradeButton", CommandCode::UpgradeBuildingFeature}}) {
+        SCOPED_TRACE(each.action);
+        OpenMenu(each.spot, each.action);
+        Choose(each.action);
+        WaitForObject("Confirm");
+        RunFor(1);
+        const Vector3 standing = PlayerPosition();
+        DoubleClick("Confirm");
+        WaitFor("the answer", [&] { return server.CountOf(each.command) == 1; });
+        WaitUntilFree();
+        RunFor(2);
+        EXPECT_EQ(server.CountOf(each.command), 1);
+        EXPECT_LT(glm::distance(PlayerPosition(), standing), 0.1f) << "the second click walked the player off";
+    }
+}
+
+}  // namespace
+}  // namespace VEK::Pelora
