@@ -1,5 +1,7 @@
 #include "FarmTest.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/ScrollView.h"
 #include "farming/merchants/MerchantItem.h"
 #include "farming/merchants/TradeItem.h"
 #include "world/api/IPlayerService.h"
@@ -79,6 +81,21 @@ TEST_F(DesktopInput, TheSecondClickOfADoubleClickOnAClosingButtonReachesNothingB
         EXPECT_EQ(server.CountOf(each.command), 1);
         EXPECT_LT(glm::distance(PlayerPosition(), standing), 0.1f) << "the second click walked the player off";
     }
+}
+
+TEST_F(DesktopInput, TheWheelOverTheConsoleScrollsItAndLeavesTheCameraAlone) {
+    launch.hasConsole = true;
+    EnterGame();
+    hands.Stroke(Key::F1);
+    hands.Type("help");
+    hands.Stroke(Key::Enter);
+    const auto output = Testing::Hands::Find("Output")->GetComponent<ScrollView>();
+    const float height = Camera::Main()->Position().y;
+    for (int notch = 0; notch < 4; ++notch) hands.Wheel(hands.PositionOf("Output"), 1);
+    RunFor(0.3f);
+    Photograph("console-wheel");
+    EXPECT_LT(output->Offset(), output->MaxOffset()) << "the console scrolled";
+    EXPECT_NEAR(Camera::Main()->Position().y, height, 0.01f) << "the game zoomed";
 }
 
 }  // namespace
