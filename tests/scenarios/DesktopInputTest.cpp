@@ -98,5 +98,38 @@ TEST_F(DesktopInput, TheWheelOverTheConsoleScrollsItAndLeavesTheCameraAlone) {
     EXPECT_NEAR(Camera::Main()->Position().y, height, 0.01f) << "the game zoomed";
 }
 
+TEST_F(DesktopInput, EnterPressesADialogsMainButtonAndEscapeItsCloseButton) {
+    StartClient();
+    WaitForText("Type your name");
+    RunFor(1);
+    hands.Type("Rowan");
+    WaitForText("A fine name!");
+    hands.Stroke(Key::Enter);
+    WaitFor("the name", [&] { return server.CountOf(CommandCode::ChangePlayerName) == 1; });
+
+    EnterGame([](Player& player) { player.items = {{kWood, 6}}; });
+    Toolbox::Get<IPlayerService>()->Teleport({-14, 0, 9});
+    RunFor(2);
+    Press("JournalButton");
+    WaitForObject("JournalDialog");
+    RunFor(1);
+    hands.Stroke(Key::Escape);
+    WaitFor("the journal to close", [] { return !IsOpen("JournalDialog"); });
+
+    OpenMenu("Buildings/Farm", "RepairButton");
+    for (const Key key : {Key::Escape, Key::Enter}) {
+        if (!IsOpen("ContextMenu/RepairButton")) OpenMenu("Buildings/Farm", "RepairButton");
+        Choose("RepairButton");
+        WaitForObject("Confirm");
+        RunFor(1);
+        if (key == Key::Escape) Photograph("repair-before-escape");
+        hands.Stroke(key);
+        WaitUntilFree();
+        EXPECT_FALSE(IsOpen("Confirm"));
+    }
+    WaitForObject("RepairedFarm");
+    EXPECT_EQ(server.CountOf(CommandCode::UnlockBuilding), 1);
+}
+
 }  // namespace
 }  // namespace VEK::Pelora

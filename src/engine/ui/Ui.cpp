@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/core/Global.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Canvases.h"
@@ -50,6 +51,7 @@ std::vector<std::string> VisibleTexts() {
 
 void DispatchPointerEvents() {
     Global<PointerRouter>().Dispatch();
+    Button::DispatchKeys();
 }
 
 void UpdateLayout() {

@@ -28,7 +28,7 @@ std::optional<Vector2> ScreenPositionOf(const Ref<SceneObject>& object);
 /// What the labels and text inputs on the screen say, from back to front and without tags.
 std::vector<std::string> VisibleTexts();
 
-/// Turns this frame's input into pointer events.
+/// Turns this frame's input into pointer events, and Enter and Escape into clicks of the buttons that stand for them.
 void DispatchPointerEvents();
 /// Fits the canvases and runs the layouts that are due. Runs late in each frame; call it to measure something at once.
 void UpdateLayout();
