@@ -111,35 +111,36 @@ TEST_F(GameScenes, BackInACachedSceneATapOnTheSameExitLeadsOutAgain) {
     WaitForScene(kForest);
 }
 
-TEST_F(GameScenes, APlayerWhoWalksIntoAnArchwayLeavesByClickingItsOpeningOrTheGroundUnderIt) {
-    struct Case {
-        int scene;
-        std::string exit;
-        int destination;
-        Vector3 click;  // in the exit's own space, whose forward is the side that the player comes from
-    };
-    const std::vector<Case> cases = {
-        {kVillage, "ExitToForest", kForest, {0, 0, 0}},
-        {kForest, "ExitToVillage", kVillage, {-2, 0, -0.8f}},
-        {kForest, "ExitToLakeside", kLakeside, {2, 2, 0}},
-        {kLakeside, "ExitToForest", kForest, {0, 0, 0.8f}},
-    };
+TEST_F(GameScenes, EveryArchwayLeadsOutOfAWalkThroughItOrAClickOnItsOpeningOrThePathBeyond) {
+    // Points in the exit's own space, whose forward is the side that the player comes from.
+    const Vector3 beyond(0, 0, -3), underThePost(2.2f, 0, 0);
+    const std::vector<std::tuple<int, std::string, int>> exits = {{kVillage, "ExitToForest", kForest},
+                                                                  {kForest, "ExitToVillage", kVillage},
+                                                                  {kForest, "ExitToLakeside", kLakeside},
+                                                                  {kLakeside, "ExitToForest", kForest}};
     EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.exit);
-        if (ActiveSceneId() != each.scene) TravelTo(*this, SceneProperties{.SceneId = each.scene});
-        const auto exit = WaitForObject(each.exit);
-        Toolbox::Get<IPlayerService>()->Teleport(exit->Position() + exit->Forward() * 6.0f);
-        RunFor(2);
-        // Through the archway: along the path up to it, then on to the path beyond, held as one walk.
-        const Vector2 start(Camera::Current()->WorldToScreenPoint(exit->Position() + exit->Forward() * 2.0f));
-        const Vector2 beyond(Camera::Current()->WorldToScreenPoint(exit->Position() - exit->Forward() * 3.0f));
-        hands.Drag(start, beyond);
-        RunFor(3);
-        if (ActiveSceneId() == each.destination) continue;
-        if (each.scene == kForest && each.exit == "ExitToVillage") Photograph("forest-in-the-archway");
-        ClickWorld(exit->TransformPoint(each.click));
-        WaitForScene(each.destination);
+    for (const auto& [scene, exitName, destination] : exits) {
+        for (const std::string way : {"walk through", "click beyond", "click under"}) {
+            SCOPED_TRACE(exitName + ", " + way);
+            if (ActiveSceneId() != scene) TravelTo(*this, SceneProperties{.SceneId = scene});
+            const auto exit = WaitForObject(exitName);
+            Toolbox::Get<IPlayerService>()->Teleport(exit->Position() + exit->Forward() * 6.0f);
+            RunFor(2);
+            const auto pixel = [&](Vector3 local) {
+                return Vector2(Camera::Current()->WorldToScreenPoint(exit->TransformPoint(local)));
+            };
+            if (way == "walk through") {
+                hands.Drag(pixel({0, 0, 2}), pixel(beyond));
+            } else {
+                // Up to the end of the path, in the archway.
+                ClickWorld(exit->Position());
+                RunFor(2);
+                if (scene == kForest && exitName == "ExitToVillage" && way == "click beyond")
+                    Photograph("forest-standing-in-the-archway");
+                hands.Click(pixel(way == "click beyond" ? beyond : underThePost));
+            }
+            WaitForScene(destination);
+        }
     }
 }
 
