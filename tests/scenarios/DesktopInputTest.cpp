@@ -1,3 +1,4 @@
+#include "ConversationTest.h"
 #include "FarmTest.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -129,6 +130,24 @@ TEST_F(DesktopInput, EnterPressesADialogsMainButtonAndEscapeItsCloseButton) {
     }
     WaitForObject("RepairedFarm");
     EXPECT_EQ(server.CountOf(CommandCode::UnlockBuilding), 1);
+}
+
+TEST_F(ConversationTest, EscapeTakesTheRewardsOfTheQuestCompleteCard) {
+    EnterAtTask(203);
+    const auto gardener = WaitForObject("Gardener");
+    Toolbox::Get<IPlayerService>()->Teleport(gardener->Position() + Vector3(-3, 0, -5));
+    RunFor(2);
+    ClickWorld(gardener->Position() + Vector3(0, 2, 0));
+    WaitForText("There you are");
+    Choose(0);
+    ReadOn();
+    WaitForObject("AcceptRewards");
+    RunFor(1);
+    hands.Stroke(Key::Escape);
+    ReadOn();
+    WaitForObject("Pellet/Amount");
+    EXPECT_EQ(Owns(kCarrotSeeds), 4);
+    ExpectToWalk();
 }
 
 }  // namespace
