@@ -40,6 +40,29 @@ TEST_F(UiTest, AButtonClicksOnlyWhileUsableAndReleasedOnIt) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(UiTest, TheSecondClickOfADoubleClickReachesOnlyWhatTookTheFirst) {
+    Show(R"(
+- {name: Behind, UiRect: [400, 400], Button: }
+- {name: Front, UiRect: [200, 200], Button: }
+)");
+    std::vector<std::string> clicked;
+    for (const char* name : {"Behind", "Front"})
+        Get<Button>(name)->clicked.Add([&clicked, name] { clicked.push_back(name); });
+    const auto doubleClick = [&](Vector2 point) {
+        hands.Click(point);
+        Global<Input>().Push(MouseButtonEvent{point, true, MouseButton::Primary, 2});
+        Step();
+        hands.Release(point);
+    };
+
+    doubleClick({960, 540});  // a stepper may be clicked twice
+    Get<Button>("Front")->clicked.Add([] { Named("Front")->SetActive(false); });
+    doubleClick({960, 540});
+    Named("Front")->SetActive(true);
+    doubleClick({960, 700});  // the first click was on what is behind
+    EXPECT_THAT(clicked, ElementsAre("Front", "Front", "Front", "Behind", "Behind"));
+}
+
 TEST_F(UiTest, EnterAndEscapeClickTheButtonsOfTheFrontmostCanvasThatHasAny) {
     Spawn(R"(
 name: Back
