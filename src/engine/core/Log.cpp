@@ -29,7 +29,7 @@ LogState& State() {
 
 void Print(LogLevel level, std::string_view message) {
     static const bool isTerminal = isatty(STDERR_FILENO) != 0;
-    const char* prefix = level == LogLevel::Info ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
+    const char* prefix = level <= LogLevel::Info ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
     const std::string line = prefix + ForTerminal(message, isTerminal) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
 }

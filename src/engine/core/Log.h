@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-enum class LogLevel { Info, Warning, Error, Exception };
+/// Debug messages are heard, but printed only once the printed level is lowered to them.
+enum class LogLevel { Debug, Info, Warning, Error, Exception };
 
 /// Any thread may log. Colour tags show as colours on a terminal and are dropped elsewhere.
 void WriteLog(LogLevel level, std::string_view message);
