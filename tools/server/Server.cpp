@@ -37,7 +37,9 @@ std::int64_t MachineClock() {
 }
 
 std::string AccountFileIn(const std::filesystem::path& dataDirectory) {
-    std::filesystem::create_directories(dataDirectory);
+    std::error_code error;
+    std::filesystem::create_directories(dataDirectory, error);
+    if (error) throw std::runtime_error(fmt::format("Cannot write to {}: {}", dataDirectory.string(), error.message()));
     return dataDirectory / "accounts.sqlite";
 }
 
