@@ -201,9 +201,9 @@ TEST_F(Shop, TheFieldTakesOnlyDigitsAndShowsTheTradedAmountAgainOnceLeftEmpty) {
     hands.Stroke(Key::A, true);
     hands.Stroke(Key::Backspace);
     EXPECT_THAT(Controls(), ElementsAre("", "40", "200")) << "what is no amount changes nothing";
-    hands.Stroke(Key::Enter);
+    hands.Click("Description");
     RunFor(0.1f);
-    EXPECT_THAT(Controls(), ElementsAre("40", "40", "200"));
+    EXPECT_THAT(Controls(), ElementsAre("40", "40", "200")) << "once the player has left the field";
     Photograph("shop-amount-left-empty");
 
     hands.Click("AmountField");
