@@ -211,6 +211,23 @@ TEST_F(DeveloperCommands, LabelSpotsAndTeleportIntoALockedScene) {
     WaitForScene(kLakeside);
 }
 
+/// The village is entered afresh from itself, and then its first copy comes back from the cache.
+TEST_F(DeveloperCommands, TeleportToTheSceneThePlayerIsInLeavesItsPeopleTappable) {
+    EnterGame();
+    for (const char* line : {"Teleport village", "Teleport forest", "Teleport village"}) {
+        SCOPED_TRACE(line);
+        Run(line);
+        WaitForScene(line == std::string_view("Teleport forest") ? kForest : kVillage);
+        if (line == std::string_view("Teleport forest")) continue;
+        const auto gardener = WaitForObject("Gardener");
+        Toolbox::Get<IPlayerService>()->Teleport(gardener->Position() + Vector3(-3, 0, -5));
+        RunFor(2);
+        ClickWorld(gardener->Position() + Vector3(0, 1.5f, 0));
+        WaitForText("Rosalie");
+        RunFor(1);
+    }
+}
+
 TEST_F(DeveloperCommands, PushAStuckPlayerAsideAndLetThemWalkBack) {
     EnterGame();
     const Vector3 stuck = PlayerPosition();
