@@ -40,15 +40,10 @@ def held(folder):
 def follow(game, advice, earlier_key, replaced):
     """Does what the warning says, word by word; `earlier_key` is the key as it was before the loss."""
     kept, steps = advice
-    both = f"end the game and copy preferences.json and secrets.key from {kept} into {game.folder}, replacing the files"
     one = f"end the game, copy preferences.json from {kept} into {game.folder}, replacing the one there, and put "
-    if steps.startswith(both):
-        shutil.copy(kept / "preferences.json", game.folder)
-        shutil.copy(kept / "secrets.key", game.folder)
-        if replaced:
-            assert "if secrets.key had been replaced, put the earlier one there instead" in steps, steps
-            (game.folder / "secrets.key").write_bytes(earlier_key)
-    elif steps.startswith(one):
+    if replaced:
+        assert "the earlier secrets.key beside it, if secrets.key was replaced" in steps, steps
+    if steps.startswith(one):
         shutil.copy(kept / "preferences.json", game.folder)
         (game.folder / "secrets.key").write_bytes(earlier_key)
     else:
@@ -108,7 +103,7 @@ def check_forbidden_key(game):
     game.start_client("--headless", stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, **user)
     _, said = game.client.communicate(timeout=30)
     assert game.client.returncode == 1, f"a key it may not read: exit code {game.client.returncode}"
-    line = f"Cannot read {key}, the key of the stored secrets: Permission denied. Make it a file that this user may read"
+    line = f"Cannot read {key}, the key of the stored secrets: Permission denied. Put the key back there as a file that this user may read"
     assert line in said, f"no line says why:\n{said}"
     assert sorted(game.folder.glob("kept-preferences*")) == kept, "the account was kept aside as if lost"
 

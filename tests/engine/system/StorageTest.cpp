@@ -162,7 +162,8 @@ TEST_F(Storage, WhatASecretThatCannotBeDecryptedWasStoredWithIsKeptWithHowToBrin
         {"missing", [&] { unlink(key.c_str()); },
          key + " is missing, so the game goes on without it. "
                "The preferences as they were are kept in "},
-        {"replaced", [&] { WriteFileAtomically(key, std::string(32, 'k')); }, "if secrets.key had been replaced"},
+        {"replaced", [&] { WriteFileAtomically(key, std::string(32, 'k')); },
+         "the earlier secrets.key beside it, if secrets.key was replaced"},
         {"damaged", [&] { WriteFileAtomically(key, "damaged"); }, key + " is damaged"},
         {"sealed text damaged",
          [&] {
