@@ -17,6 +17,7 @@
 #include "presentation/api/IUiServiceNew.h"
 #include "support/game/GameTest.h"
 #include "world/api/IPlayerService.h"
+#include "world/npcs/MonoNpcAnimationState.h"
 
 namespace VEK::Pelora {
 namespace {
@@ -230,8 +231,7 @@ TEST_F(DeveloperCommands, FinishingFieldsSaysWhyNoneGrows) {
          "No field is growing: a field grows once it is sown and watered"},
         {[](Player& player) {
              player.buildings[1];
-             for (int id = 1; id <= 4; ++id) player.fields[id] = {.status = Dormant};
-             player.fields[2] = {.status = Seeded, .recipeId = 1};
+             for (int id = 1; id <= 4; ++id) player.fields[id] = {.status = Seeded, .recipeId = 1};  // none watered
          },
          "No field is growing: a field grows once it is sown and watered"},
     };
@@ -275,36 +275,40 @@ TEST_F(DeveloperCommands, ATaskCompletionThatTheServerRefusesIsSaidInTheConsole)
 
 /// The regular completion, which a developer may aim at any task: sent for a task of the tables, and a refusal said.
 TEST_F(DeveloperCommands, ATaskCompletionIsSentForAKnownTaskAndARefusalIsSaid) {
-    constexpr const char* kRefused = "The server refused CompleteQuestTask: InvalidAction.";
+    const auto atTheStart = [](Player& player) {
+        player.openQuests = {{1, {101}}};
+        player.finishedQuests = {};
+    };
     const struct {
         const char* what;
         std::function<void(Player&)> arrange;
         int taskId, sent;
         const char* said;
+        bool isQuestOneFinished;
     } cases[] = {
-        {"the current task", nullptr, 101, 1, nullptr},
+        {"the current task", atTheStart, 101, 1, nullptr, true},
         {"a finished task",
          [](Player& player) {
              player.openQuests = {{2, {201}}};
              player.finishedQuests = {1};
          },
-         101, 1, kRefused},
-        {"no task of the tables", nullptr, 9999, 0, nullptr},
+         101, 1, "The server refused CompleteQuestTask: InvalidAction.", true},
+        {"no task of the tables", atTheStart, 9999, 0, nullptr, false},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
         EnterGame(test.arrange);
         const int sentBefore = server.CountOf(CommandCode::CompleteQuestTask);
-        Run("CompleteQuestTaskId " + std::to_string(test.taskId));
+        const std::string line = "CompleteQuestTaskId " + std::to_string(test.taskId);
+        Run(line);
         EXPECT_EQ(server.CountOf(CommandCode::CompleteQuestTask) - sentBefore, test.sent);
-        const std::string last = Global<Console>().Output().back();
         if (test.said) {
-            EXPECT_THAT(last, testing::StartsWith(test.said));
+            EXPECT_THAT(Global<Console>().Output().back(), testing::StartsWith(test.said));
             EXPECT_THAT(TakeErrors(), HasSubstr("CompleteQuestTask failed with InvalidAction"));
         } else {
-            EXPECT_EQ(last, "> CompleteQuestTaskId " + std::to_string(test.taskId));
+            EXPECT_EQ(Global<Console>().Output().back(), "> " + line);
         }
-        EXPECT_TRUE(StoredPlayer().finishedQuests.contains(1));
+        EXPECT_EQ(StoredPlayer().finishedQuests.contains(1), test.isQuestOneFinished);
     }
 }
 
@@ -350,8 +354,19 @@ TEST_F(DeveloperCommands, TeleportsBackAndForthLeaveEveryCharacterAndSpotTappabl
         for (const auto& spot : Scenes::Get().FindComponents<MonoInteractableSpot>()) ids.insert(spot->SpotId());
         return ids;
     };
+    // Each person in view with the markers over their head, which come from a pool as the people do.
+    const auto peopleInView = [] {
+        std::multiset<std::string> people;
+        for (const auto& npc : Scenes::Get().FindComponents<MonoNpcAnimationState>()) {
+            const auto holder = npc->GetSceneObject()->Find("QuestMarker");
+            people.insert(npc->Name() + " with " +
+                          std::to_string(holder->IsActiveInHierarchy() ? holder->ChildCount() : 0) + " marker");
+        }
+        return people;
+    };
     EnterGame();
     std::map<std::string, std::multiset<int>> firstSeen;
+    std::map<std::string, std::multiset<std::string>> firstMet;
     for (const std::string name : {"village", "village", "forest", "forest", "lakeside", "village", "village",
                                    "lakeside", "forest", "village"}) {
         const auto& [sceneId, tappables] = scenes.at(name);
@@ -363,6 +378,8 @@ TEST_F(DeveloperCommands, TeleportsBackAndForthLeaveEveryCharacterAndSpotTappabl
         if (!firstSeen.contains(name)) firstSeen[name] = inView;
         EXPECT_EQ(inView, firstSeen[name]);
         for (const int spotId : inView) EXPECT_EQ(enabledEntitiesOf(spotId), 1) << "spot " << spotId;
+        if (!firstMet.contains(name)) firstMet[name] = peopleInView();
+        EXPECT_EQ(peopleInView(), firstMet[name]);
         for (const Tappable& tappable : tappables) {
             SCOPED_TRACE(tappable.object);
             const auto object = WaitForObject(tappable.object);
