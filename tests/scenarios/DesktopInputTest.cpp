@@ -84,6 +84,86 @@ TEST_F(DesktopInput, TheSecondClickOfADoubleClickOnAClosingButtonReachesNothingB
     }
 }
 
+/// A double click on a button that closes its view ends as a single click does: its second click, which lands on what
+/// lay behind the view, does nothing there.
+TEST_F(DesktopInput, EveryButtonThatClosesItsViewEndsADoubleClickAsItsSingleClick) {
+    EnterGame([](Player& player) {
+        player.items = {{kCoin, 500}, {kWood, 6}, {kCarrot, 7}, {kCarrotSeeds, 3}};
+        player.buildings[kFarm];
+        player.fields[1] = {.status = Protobuf::FieldStatusType::Plowed};
+    });
+    const auto toTheFarm = [this] {
+        Toolbox::Get<IPlayerService>()->Teleport({-14, 0, 9});
+        RunFor(2);
+    };
+    const auto toTheShop = [this](const std::string& tab, int ware) {
+        OpenShop();
+        Press(tab);
+        RunFor(1);
+        ChooseWare(ware);
+    };
+    struct Case {
+        std::string button;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"Book/Close",
+         [&] {
+             toTheFarm();
+             Press("JournalButton");
+             WaitForObject("JournalDialog");
+         }},
+        {"LeaveShop", [&] { OpenShop(); }},
+        {"CancelTrade", [&] { toTheShop("SellTab", kCarrot); }},
+        {"Deal", [&] { toTheShop("BuyTab", kCarrotSeeds); }},
+        {"SeedChooser/Close",
+         [&] {
+             toTheFarm();
+             OpenMenu("Field1", "SowButton");
+             Choose("SowButton");
+             WaitForObject("SeedChooser/Close");
+         }},
+    };
+    const std::string views[] = {"JournalDialog", "LeaveShop", "Deal", "SeedChooser", "SeedMenu", "ContextMenu"};
+    // What is open, where the player stands and how often the server was asked to trade or sow.
+    const auto asked = [&] {
+        return server.CountOf(CommandCode::BuyResourceFromMerchant) +
+               server.CountOf(CommandCode::SellResourceToMerchant) + server.CountOf(CommandCode::SowFieldSpot);
+    };
+    int askedBefore = 0;
+    const auto state = [&] {
+        std::string open;
+        for (const std::string& view : views) open += IsOpen(view) ? view + " " : "";
+        const Vector3 at = PlayerPosition();
+        return open + std::to_string(std::lround(at.x * 10)) + "," + std::to_string(std::lround(at.z * 10)) + " " +
+               std::to_string(asked() - askedBefore);
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.button);
+        std::string after[2];
+        for (const bool isDouble : {false, true}) {
+            each.open();
+            RunFor(1);
+            askedBefore = asked();
+            const std::string before = state();
+            isDouble ? DoubleClick(each.button) : hands.Click(each.button);
+            RunFor(2);
+            after[isDouble] = state();
+            if (isDouble) Photograph("double-click-" + each.button.substr(0, each.button.find('/')));
+            EXPECT_NE(after[isDouble], before) << "the button did something";
+            for (int tries = 0; tries < 3 && IsOpen("LeaveShop"); ++tries) {
+                if (IsOpen("Deal")) Press("CancelTrade");
+                RunFor(1);
+                if (IsOpen("LeaveShop")) Press("LeaveShop");
+                RunFor(1);
+            }
+            if (IsOpen("SeedChooser")) Press("SeedChooser/Close");
+            WaitUntilFree();
+        }
+        EXPECT_EQ(after[1], after[0]);
+    }
+}
+
 TEST_F(DesktopInput, TheWheelOverTheConsoleScrollsItAndLeavesTheCameraAlone) {
     launch.hasConsole = true;
     EnterGame();

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/rigs/CameraRig.h"
 #include "engine/render/rigs/CameraRigBrain.h"
+#include "engine/ui/Ui.h"
 #include "farming/api/MonoInteractableSpot.h"
 #include "support/game/MeadowTest.h"
 #include "world/api/EntityTags.h"
@@ -238,6 +239,47 @@ TEST_F(WorldInputTest, TheMouseReportsPointsOnlyForAPressThatBeganOnTheWorld) {
             down += isHeld || step == 'w' ? 'd' : '-';
         }
         EXPECT_EQ(detected, down) << gesture;
+    }
+}
+
+TEST_F(WorldInputTest, TheWheelZoomsUnlessAListUnderTheMouseTakesIt) {
+    AddPanel();
+    // On the right half: a list in the upper quarter and a plain panel in the lower one.
+    Spawn(R"({Canvas: , children: [
+        {UiRect: {anchorMin: [0.5, 0.5], anchorMax: [1, 1]}, ScrollView: ,
+         children: [{ColumnLayout: , children: [{UiRect: [0, 4000], Panel: }]}]},
+        {UiRect: {anchorMin: [0.5, 0], anchorMax: [1, 0.25]}, Panel: }]})");
+    Step();
+    const Vector2 size = Camera::Main()->PixelSize();
+    const Vector2 list = size * Vector2(0.75f, 0.75f), panel = size * Vector2(0.75f, 0.1f),
+                  world = size * Vector2(0.75f, 0.375f);
+    ASSERT_TRUE(Ui::TakesWheel(list));
+    ASSERT_FALSE(Ui::TakesWheel(world));
+    // Where the wheel turns; whether the button is held on the world meanwhile; whether it zooms.
+    const std::tuple<std::string, Vector2, bool, bool> cases[] = {
+        {"the world", world, false, true},
+        {"a panel", panel, false, true},
+        {"the panel of the left half", OnScreen({-10, 0, 0}), false, true},
+        {"a list", list, false, false},
+        {"a list, during a hold", list, true, false},
+    };
+    for (const auto& [where, at, isHolding, zooms] : cases) {
+        MouseInputDetectionSubsystem mouse;
+        if (isHolding) {
+            Global<Input>().Push(MouseButtonEvent{world, true});
+            Global<Input>().BeginFrame();
+            mouse.EvaluateInputDetected(0.05f);
+        }
+        Global<Input>().Push(MouseMoveEvent{at});
+        Global<Input>().Push(WheelEvent{{0, 1}});
+        Global<Input>().BeginFrame();
+        EXPECT_EQ(mouse.IsInputTypeDetected(), zooms || isHolding) << where;
+        const InputDetected input = mouse.EvaluateInputDetected(0.05f);
+        EXPECT_EQ(input.IsZooming, zooms) << where;
+        EXPECT_EQ(input.MouseZoom, zooms ? -1 : 0) << where;
+        EXPECT_EQ(input.HasInputPoint, isHolding) << where;
+        if (isHolding) Global<Input>().Push(MouseButtonEvent{at, false});
+        Global<Input>().BeginFrame();
     }
 }
 
