@@ -212,6 +212,79 @@ TEST_F(DesktopInput, EnterPressesADialogsMainButtonAndEscapeItsCloseButton) {
     EXPECT_EQ(server.CountOf(CommandCode::UnlockBuilding), 1);
 }
 
+TEST_F(DesktopInput, EnterAndEscapeOnTheShopTheTradeTheSeedsAndTheWellsUpgrade) {
+    EnterGame([](Player& player) {
+        player.items = {{kCoin, 500}, {kWood, 20}, {kStone, 20}, {kCarrot, 7}, {kCarrotSeeds, 3}};
+        player.buildings[kFarm];
+        player.fields[1] = {.status = Protobuf::FieldStatusType::Plowed};
+    });
+    const auto toTheFarm = [this] {
+        if (IsOpen("LeaveShop")) {
+            Press("LeaveShop");
+            WaitUntilFree();
+        }
+        Toolbox::Get<IPlayerService>()->Teleport({-14, 0, 9});
+        RunFor(2);
+    };
+    const auto openTrade = [this] {
+        if (!IsOpen("LeaveShop")) OpenShop();
+        Press("SellTab");
+        RunFor(1);
+        ChooseWare(kCarrot);
+    };
+    const auto asked = [this] {
+        return server.CountOf(CommandCode::SellResourceToMerchant) + server.CountOf(CommandCode::SowFieldSpot) +
+               server.CountOf(CommandCode::UpgradeBuildingFeature);
+    };
+    struct Case {
+        std::string what;
+        Key key;
+        std::function<void()> open;
+        /// What is open once the key has done its work, and whether it asked the server for something.
+        std::string closed, staysOpen;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"the shop", Key::Escape,
+         [&] {
+             toTheFarm();
+             OpenShop();
+         },
+         "LeaveShop", "", false},
+        {"the trade", Key::Escape, openTrade, "Deal", "LeaveShop", false},
+        {"the trade", Key::Enter, openTrade, "Deal", "LeaveShop", true},
+        {"the seeds", Key::Escape,
+         [&] {
+             toTheFarm();
+             OpenMenu("Field1", "SowButton");
+             Choose("SowButton");
+             WaitForObject("SeedChooser/Close");
+         },
+         "SeedChooser", "", false},
+        {"the well's upgrade", Key::Escape,
+         [&] {
+             toTheFarm();
+             OpenMenu("Buildings/Well", "UpgradeButton");
+             Choose("UpgradeButton");
+             WaitForObject("Confirm");
+         },
+         "UpgradeDialog/Close", "", false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what + (each.key == Key::Enter ? ", Enter" : ", Escape"));
+        each.open();
+        RunFor(1);
+        const int before = asked();
+        ASSERT_TRUE(IsOpen(each.closed));
+        hands.Stroke(each.key);
+        RunFor(2);
+        EXPECT_FALSE(IsOpen(each.closed));
+        if (!each.staysOpen.empty()) EXPECT_TRUE(IsOpen(each.staysOpen));
+        EXPECT_EQ(asked() - before, each.asks ? 1 : 0);
+        if (each.staysOpen.empty()) WaitUntilFree();
+    }
+}
+
 TEST_F(ConversationTest, EscapeTakesTheRewardsOfTheQuestCompleteCard) {
     EnterAtTask(203);
     const auto gardener = WaitForObject("Gardener");
@@ -227,6 +300,56 @@ TEST_F(ConversationTest, EscapeTakesTheRewardsOfTheQuestCompleteCard) {
     ReadOn();
     WaitForObject("Pellet/Amount");
     EXPECT_EQ(Owns(kCarrotSeeds), 4);
+    ExpectToWalk();
+}
+
+/// Enter, Escape or a double click on the quest-complete card each take its rewards once, and a double click on it or
+/// on a conversation's close button walks nobody off.
+TEST_F(ConversationTest, TheQuestCompleteCardAndAConversationTakeKeysAndADoubleClickOnce) {
+    const auto doubleClick = [this](const std::string& name) {
+        const Vector2 point = hands.PositionOf(name);
+        hands.Click(point);
+        RunFor(0.15f);
+        Global<Input>().Push(MouseButtonEvent{point, true, MouseButton::Primary, 2});
+        Step();
+        hands.Release(point);
+    };
+    for (const std::string way : {"Enter", "double click"}) {
+        SCOPED_TRACE(way);
+        EnterAtTask(203);
+        const auto gardener = WaitForObject("Gardener");
+        Toolbox::Get<IPlayerService>()->Teleport(gardener->Position() + Vector3(-3, 0, -5));
+        RunFor(2);
+        ClickWorld(gardener->Position() + Vector3(0, 2, 0));
+        WaitForText("There you are");
+        Choose(0);
+        ReadOn();
+        WaitForObject("AcceptRewards");
+        RunFor(1);
+        const Vector3 standing = PlayerPosition();
+        const auto seeds = Owns(kCarrotSeeds);
+        const int completed = server.CountOf(CommandCode::CompleteQuestTask);
+        way == "Enter" ? hands.Stroke(Key::Enter) : doubleClick("AcceptRewards");
+        ReadOn();
+        WaitForObject("Pellet/Amount");
+        RunFor(2);
+        EXPECT_EQ(Owns(kCarrotSeeds), seeds) << "the rewards came with the card, once";
+        EXPECT_EQ(server.CountOf(CommandCode::CompleteQuestTask), completed);
+        EXPECT_LT(glm::distance(PlayerPosition(), standing), 0.1f);
+    }
+
+    for (const std::string way : {"Escape", "double click"}) {
+        SCOPED_TRACE(way);
+        Start("merchant/chat");
+        ReadOn();
+        RunFor(1);
+        const Vector3 standing = PlayerPosition();
+        way == "Escape" ? hands.Stroke(Key::Escape) : doubleClick("LeaveConversation");
+        WaitFor("the conversation to close", [] { return !IsOn("ConversationDialog"); });
+        RunFor(2);
+        EXPECT_LT(glm::distance(PlayerPosition(), standing), 0.1f);
+        EXPECT_FALSE(IsOn("ConversationDialog"));
+    }
     ExpectToWalk();
 }
 
