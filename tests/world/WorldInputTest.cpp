@@ -314,7 +314,7 @@ TEST_F(ClickRecordTest, AHoldIsCastAtMostEveryFifthOfASecondAndEndsOffTheGround)
     const auto input = world->System<InputReadingSystem>();
     // At 1/16 s a frame. P: the button goes down on the ground; m: the mouse moves on the ground; s: onto the spot;
     // o: off the ground; R: the button goes up; X, Y: input is blocked, unblocked; C: code writes a tap of spot 3;
-    // '.': nothing new.
+    // w: the wheel turns, which takes the frame but leaves the hold and its timing alone; '.': nothing new.
     const std::pair<std::string, std::string> cases[] = {
         {"PR.", "B- E ."},
         {"P........R.", "B- . . . M- . . . M- E ."},
@@ -323,6 +323,7 @@ TEST_F(ClickRecordTest, AHoldIsCastAtMostEveryFifthOfASecondAndEndsOffTheGround)
         {"PX.R.Y.", "B- . . . . E ."},
         {"PX...YR", "B- . . . . M- E"},
         {"C.R", "3 B- E"},
+        {"P...w...R.", "B- . . . . M- . . E ."},
     };
     for (const auto& [gesture, expected] : cases) {
         std::string made;
@@ -332,6 +333,7 @@ TEST_F(ClickRecordTest, AHoldIsCastAtMostEveryFifthOfASecondAndEndsOffTheGround)
             if (step == 'R') Global<Input>().Push(MouseButtonEvent{OnScreen(at), false});
             if (step == 's' || step == 'o') Global<Input>().Push(MouseMoveEvent{OnScreen(at)});
             if (step == 'C') world->SetSingleton(InputClickedInteractableSpot{3});
+            if (step == 'w') Global<Input>().Push(WheelEvent{{0, 1}});
             if (step == 'X') input->BlockInput(typeid(ClickRecordTest));
             if (step == 'Y') input->UnBlockInput(typeid(ClickRecordTest));
             made += (made.empty() ? "" : " ") + RecordsOfAFrame(1.0f / 16);
