@@ -253,6 +253,20 @@ TEST_F(DesktopInput, EnterAndEscapeOnTheShopTheTradeTheSeedsAndTheWellsUpgrade) 
          "LeaveShop", "", false},
         {"the trade", Key::Escape, openTrade, "Deal", "LeaveShop", false},
         {"the trade", Key::Enter, openTrade, "Deal", "LeaveShop", true},
+        {"the trade while its amount is typed", Key::Enter,
+         [&] {
+             openTrade();
+             hands.Click("AmountField");
+             hands.Stroke(Key::End);
+             hands.Type("2");
+         },
+         "Deal", "LeaveShop", true},
+        {"the trade while its amount is typed", Key::Escape,
+         [&] {
+             openTrade();
+             hands.Click("AmountField");
+         },
+         "Deal", "LeaveShop", false},
         {"the seeds", Key::Escape,
          [&] {
              toTheFarm();
