@@ -7,6 +7,7 @@
 #include "engine/ui/Ui.h"
 #include "farming/merchants/MerchantItem.h"
 #include "farming/minigame/MinigameUi.h"
+#include "fuzz/FrameInputs.h"
 #include "support/game/GameTest.h"
 #include "tutorial/api/TutorialEndEvent.h"
 
@@ -139,7 +140,7 @@ protected:
         RunFor(1);
         Photograph("tutorial-greeting");
         hands.Click(Vector2(900, 400));
-        WaitForText("Tap the ground");
+        WaitForText("Click the ground");
         RunFor(1);
         Photograph("tutorial-walk");
         EXPECT_LT(glm::distance(PlayerPosition(), {-7, 0, -3}), 0.1f) << "the cover took the tap";
@@ -276,6 +277,9 @@ TEST_F(Chapter, IsPlayedFromTheNameToTheBellWithOneRestart) {
     ExpectMirrorEqualsServer();
     EXPECT_EQ(StoredPlayer().finishedQuests.size(), 7u);
     EXPECT_EQ(StoredPlayer().level, 4);
+
+    // PELORA_RECORD_FRAMES=tests/fuzz/frames renews the seeds of the frames fuzzer.
+    if (const char* folder = std::getenv("PELORA_RECORD_FRAMES")) Testing::WriteFrameInputs(folder, server.Requests());
 }
 
 }  // namespace

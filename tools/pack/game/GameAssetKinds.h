@@ -17,5 +17,7 @@ void AddTerrainKinds(AssetKinds& kinds);
 /// Checks of what the scenes place against the tables and the baked ground: ids that collide, rows of another scene,
 /// gather groups that the scene does not fill, and places that the player cannot walk to. It reads game code too.
 void AddPlaceChecks(AssetKinds& kinds);
+/// Resources' icons of a size far from the one at which the game shows them.
+void AddIconChecks(AssetKinds& kinds);
 
 }  // namespace Pack
