@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Packs a copy of the sample with one of an author's mistakes in its tables, quests or conversations, and expects it
+refused at its line with what to do and nothing else; and packs the sample itself with nothing said: mistakes.py
+SOURCE_FOLDER BUILD_FOLDER"""
+import shutil
+import sys
+import tempfile
+from pathlib import Path
+
+from places import pack
+
+TWICE = "; give one of them another id"
+
+# (file, text, mistake, message): what follows from the mistake is not said.
+FAULTS = [
+    # Presentation, texts and the resource order name the row whose id became 11.
+    ("tables/resources.yaml", "id: 12,", "id: 11,",
+     "tables/resources.yaml:14: Two resourceType records have the id 11, here and at tables/resources.yaml:13" + TWICE),
+    ("tables/stickers.yaml", "{id: 5, name: brassKey", "{id: 4, name: brassKey",
+     "tables/stickers.yaml:8: Two stickerType records have the id 4, here and at tables/stickers.yaml:7" + TWICE),
+    ("tables/fieldRecipes.yaml", "  - id: 2\n", "  - id: 1\n",
+     "tables/fieldRecipes.yaml:13: Two fieldRecipeType records have the id 1, here and at "
+     "tables/fieldRecipes.yaml:4" + TWICE),
+    ("tables/quests.yaml", "  - id: 3\n", "  - id: 2\n",
+     "tables/quests.yaml:15: Two questType records have the id 2, here and at tables/quests.yaml:9" + TWICE),
+    ("tables/questTasks.yaml", "{id: 202,", "{id: 201,",
+     "tables/questTasks.yaml:7: Two questTaskType records have the id 201, here and at tables/questTasks.yaml:6" +
+     TWICE),
+    ("tables/characters.yaml", "{id: 3, name: forester}", "{id: 2, name: forester}",
+     "tables/characters.yaml:5: Two characterType records have the id 2, here and at tables/characters.yaml:4" +
+     TWICE),
+    ("tables/daytimes.yaml", "{id: 4, name: night", "{id: 3, name: night",
+     "tables/daytimes.yaml:7: Two daytimeType records have the id 3, here and at tables/daytimes.yaml:6" + TWICE),
+    ("tables/gatherGroups.yaml", "  - id: 5\n", "  - id: 4\n",
+     "tables/gatherGroups.yaml:39: Two gatherGroupType records have the id 4, here and at "
+     "tables/gatherGroups.yaml:31" + TWICE),
+]
+
+
+def change(sources, name, written, mistake):
+    text = (sources / name).read_text()
+    assert written in text, f"{name} no longer has {written!r}"
+    (sources / name).write_text(text.replace(written, mistake, 1))
+    return text
+
+
+def check(sample, build, folder):
+    sources = folder / "sample"
+    shutil.copytree(sample, sources)
+    packed = pack(build, sources, folder / "sound")
+    assert (packed.returncode, packed.stderr) == (0, ""), packed.stderr
+
+    for name, written, mistake, message in FAULTS:
+        original = change(sources, name, written, mistake)
+        faulty = pack(build, sources, folder / "faulty")
+        assert (faulty.returncode, faulty.stderr) == (1, message + "\n"), f"{mistake!r}:\n{faulty.stderr}"
+        assert not (folder / "faulty").exists(), f"{mistake!r}: something was written"
+        (sources / name).write_text(original)
+    print(f"Refused {len(FAULTS)} mistakes in a copy of the sample at their lines, and nothing that follows from them.")
+
+
+if __name__ == "__main__":
+    with tempfile.TemporaryDirectory() as temporary:
+        check(Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve(), Path(temporary))
