@@ -11,7 +11,14 @@ from places import pack
 
 TWICE = "; give one of them another id"
 
-# (file, text, mistake, message): what follows from the mistake is not said.
+HONEY = ("tables/questTasks.yaml", "taskGatherResource: {resourceId: 2,", "taskGatherResource: {resourceId: 11,")
+HONEY_GROUP = "spawnResetTime: 30\n    gatherItem: [{resourceId: 11"
+NEVER_GATHERED = ("tables/gatherGroups.yaml:{}: questType 2 can never be finished: quest 2 has task 201, which gathers "
+                  "resourceType 11 (honey), which no gather group ever puts on a spot: gatherGroupType 6 {}")
+HIDDEN = ('is hidden at every time of day at which it fills, as its hideOnDaytimeIds are "{}"; take a daytime out of '
+          'hideOnDaytimeIds, so that the group shows at that time')
+
+# ([(file, text, mistake)], message): what follows from the mistakes is not said.
 FAULTS = [
     # Presentation, texts and the resource order name the row whose id became 11.
     ("tables/resources.yaml", "id: 12,", "id: 11,",
@@ -34,6 +41,16 @@ FAULTS = [
     ("tables/gatherGroups.yaml", "  - id: 5\n", "  - id: 4\n",
      "tables/gatherGroups.yaml:39: Two gatherGroupType records have the id 4, here and at "
      "tables/gatherGroups.yaml:31" + TWICE),
+    # Hidden all day; filled once a day, at the start of the morning, when it is hidden; or never filled at all.
+    ([HONEY, ("tables/gatherGroups.yaml", HONEY_GROUP,
+              HONEY_GROUP.replace("gatherItem", 'hideOnDaytimeIds: "1, 2, 3, 4"\n    gatherItem'))],
+     NEVER_GATHERED.format(55, HIDDEN.format("1, 2, 3, 4"))),
+    ([HONEY, ("tables/gatherGroups.yaml", HONEY_GROUP,
+              HONEY_GROUP.replace("30", "480").replace("gatherItem", 'hideOnDaytimeIds: "1"\n    gatherItem'))],
+     NEVER_GATHERED.format(55, HIDDEN.format("1"))),
+    ([HONEY, ("tables/gatherGroups.yaml", "iDailyRespawnMin: 3\n    iDailyRespawnMax: 3\n    spawnResetTime: 30",
+              "iDailyRespawnMin: 0\n    iDailyRespawnMax: 0\n    spawnResetTime: 30")],
+     NEVER_GATHERED.format(53, "fills no spot, as its iDailyRespawnMax is 0; make iDailyRespawnMax 1 or more")),
 ]
 
 
@@ -50,12 +67,16 @@ def check(sample, build, folder):
     packed = pack(build, sources, folder / "sound")
     assert (packed.returncode, packed.stderr) == (0, ""), packed.stderr
 
-    for name, written, mistake, message in FAULTS:
-        original = change(sources, name, written, mistake)
+    for *changes, message in FAULTS:
+        changes = changes[0] if len(changes) == 1 else [tuple(changes)]
+        originals = {}
+        for name, written, mistake in changes:
+            originals.setdefault(name, change(sources, name, written, mistake))
         faulty = pack(build, sources, folder / "faulty")
-        assert (faulty.returncode, faulty.stderr) == (1, message + "\n"), f"{mistake!r}:\n{faulty.stderr}"
-        assert not (folder / "faulty").exists(), f"{mistake!r}: something was written"
-        (sources / name).write_text(original)
+        assert (faulty.returncode, faulty.stderr) == (1, message + "\n"), f"{changes[-1][2]!r}:\n{faulty.stderr}"
+        assert not (folder / "faulty").exists(), f"{changes[-1][2]!r}: something was written"
+        for name, text in originals.items():
+            (sources / name).write_text(text)
     print(f"Refused {len(FAULTS)} mistakes in a copy of the sample at their lines, and nothing that follows from them.")
 
 

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/core/Strings.h"
+#include "server/game/Fillings.h"
 
 namespace VEK::Pelora::LocalServer {
 namespace {
@@ -186,7 +187,7 @@ private:
         if (const resourceAmountType& gather = task.taskGatherResource; gather.resourceIdSpecified) {
             Gate groups;
             for (const gatherGroupType& group : _design.gatherGroups) {
-                if (std::ranges::count(group.gatherItem, gather.resourceId, &gatherItemType::resourceId) == 0) continue;
+                if (!Yields(group, gather.resourceId) || NeverFills(group)) continue;
                 const std::string what =
                     fmt::format("gathers resource {} in gather group {}", gather.resourceId, group.id);
                 Way way{{&group.requirements, what, Engine::OriginOf(group)}};
@@ -250,7 +251,50 @@ private:
         };
         trade(task.taskBuyResource, "buy", "sells", &merchantType::stockItem, "stockItem");
         trade(task.taskSellResource, "sell", "buys", &merchantType::acceptedItem, "acceptedItem");
+        // Of the groups that yield a resource to gather, one that never fills can never give it.
+        if (const resourceAmountType& gather = task.taskGatherResource; gather.resourceIdSpecified) {
+            std::optional<DeadEnd> empty;
+            for (const gatherGroupType& group : _design.gatherGroups) {
+                if (!Yields(group, gather.resourceId)) continue;
+                const std::optional<DeadEnd> never = NeverFills(group);
+                if (!never) return ends;
+                if (!empty) empty = never;
+            }
+            if (empty) {
+                empty->what = fmt::format("gathers {}, which no gather group ever puts on a spot: {} {}",
+                                          NamedOrId(_design, gather.resourceId), Engine::TypeNameOf<gatherGroupType>(),
+                                          empty->what);
+                ends.push_back(std::move(*empty));
+            }
+        }
         return ends;
+    }
+
+    static bool Yields(const gatherGroupType& group, int resourceId) {
+        return std::ranges::count(group.gatherItem, resourceId, &gatherItemType::resourceId) > 0;
+    }
+
+    /// A group that the server never fills, as it plays: why, where, and what to do.
+    std::optional<DeadEnd> NeverFills(const gatherGroupType& group) const {
+        const Engine::Origin at = Engine::OriginOf(group);
+        if (MostFilledSpots(group) < 1) {
+            const bool isCapped = group.maxFilledSpotsSpecified && group.maxFilledSpots < 1;
+            const int& field = isCapped ? group.maxFilledSpots : group.iDailyRespawnMax;
+            return DeadEnd{
+                fmt::format("{} fills no spot, as its {} is {}", group.id,
+                            isCapped ? "maxFilledSpots" : "iDailyRespawnMax", field),
+                Or(PlaceOf(field), at),
+                isCapped ? "make maxFilledSpots 1 or more, or leave it out" : "make iDailyRespawnMax 1 or more"};
+        }
+        const std::vector<Seconds> starts = FillingStarts(_design, group);
+        if (std::ranges::all_of(starts, [&](Seconds start) { return IsHiddenAt(_design, group, start); })) {
+            return DeadEnd{fmt::format("{} is hidden at every time of day at which it fills, as its hideOnDaytimeIds "
+                                       "are \"{}\"",
+                                       group.id, group.hideOnDaytimeIds),
+                           Or(PlaceOf(group.hideOnDaytimeIds), at),
+                           "take a daytime out of hideOnDaytimeIds, so that the group shows at that time"};
+        }
+        return std::nullopt;
     }
 
     /// The requirements of unlocking a building, which none has when the player starts with it.
