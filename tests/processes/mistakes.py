@@ -18,6 +18,10 @@ NEVER_GATHERED = ("tables/gatherGroups.yaml:{}: questType 2 can never be finishe
 HIDDEN = ('is hidden at every time of day at which it fills, as its hideOnDaytimeIds are "{}"; take a daytime out of '
           'hideOnDaytimeIds, so that the group shows at that time')
 
+ELSEWHERE = ("this conversation is offered while questTaskType 602 (tables/questTasks.yaml:27) is the quest's task "
+             "(presentation/quests.yaml:337), but it {} questTaskType 601, which the server refuses then, so the "
+             "character loses its thread for ever; name presentation/quests#task602 here")
+
 # ([(file, text, mistake)], message): what follows from the mistakes is not said.
 FAULTS = [
     # Presentation, texts and the resource order name the row whose id became 11.
@@ -51,6 +55,25 @@ FAULTS = [
     ([HONEY, ("tables/gatherGroups.yaml", "iDailyRespawnMin: 3\n    iDailyRespawnMax: 3\n    spawnResetTime: 30",
               "iDailyRespawnMin: 0\n    iDailyRespawnMax: 0\n    spawnResetTime: 30")],
      NEVER_GATHERED.format(53, "fills no spot, as its iDailyRespawnMax is 0; make iDailyRespawnMax 1 or more")),
+    # The server completes only the quest's current task, and the give choice opens with what the task asks.
+    ("conversations/forester/honey.yaml", "  - CompleteQuestTaskConversationNode:\n      InQuestTask: "
+     "presentation/quests#task602", "  - CompleteQuestTaskConversationNode:\n      InQuestTask: "
+     "presentation/quests#task601",
+     "conversations/forester/honey.yaml:22: " + ELSEWHERE.format("asks the server to complete")),
+    ("conversations/forester/honey.yaml", "  - QuestGiveToNode:\n      InQuestTask: presentation/quests#task602",
+     "  - QuestGiveToNode:\n      InQuestTask: presentation/quests#task601",
+     "conversations/forester/honey.yaml:9: " + ELSEWHERE.format("offers the give choice of")),
+    ("conversations/gardener/well.yaml", "  - CompleteQuestTaskConversationNode:\n      InQuestTask: "
+     "presentation/quests#task503\n      OutQuestCompleted: $quest\n      else: [SayNode: texts#talk.tryAgain, "
+     "Finish: false]\n  - ShowQuestRewardDialogNode: {InQuest: $quest}\n", "",
+     "presentation/quests.yaml:301: questTaskType 503 (tables/questTasks.yaml:24) is done in a conversation, but none "
+     "of those that this task offers completes it, so the character thanks the player and the quest stays open; end "
+     "one of them with a CompleteQuestTaskConversationNode whose InQuestTask is presentation/quests#task503"),
+    ("presentation/quests.yaml", "RequiredAmount: 2", "RequiredAmount: 4",
+     "presentation/quests.yaml:345: the give choice of this task opens when the player holds 4 of resourceType 11, "
+     "but questTaskType 602 (tables/questTasks.yaml:27) asks the player to give 2 of resourceType 11, so the choice "
+     "stays grey or the server refuses it while the journal shows the task done; write RequiredResourceId: 11 and "
+     "RequiredAmount: 2 under _internalState"),
 ]
 
 

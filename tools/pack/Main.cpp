@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         Pack::AssetKinds kinds = Pack::AllAssetKinds();
         Pack::AddTerrainKinds(kinds);
         Pack::AddPlaceChecks(kinds);
+        Pack::AddQuestChecks(kinds);
         const Pack::PackedFiles packed = Pack::PackContent(sources, kinds);
         Pack::WriteFolder(contentFolder, packed.content);
         Pack::WriteFolder(appFolder, packed.app);

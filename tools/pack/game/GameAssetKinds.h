@@ -17,5 +17,7 @@ void AddTerrainKinds(AssetKinds& kinds);
 /// Checks of what the scenes place against the tables and the baked ground: ids that collide, rows of another scene,
 /// gather groups that the scene does not fill, and places that the player cannot walk to. It reads game code too.
 void AddPlaceChecks(AssetKinds& kinds);
+/// Checks of the quests against the conversations and chapters that play and show them.
+void AddQuestChecks(AssetKinds& kinds);
 
 }  // namespace Pack
