@@ -55,6 +55,24 @@ FAULTS = [
     ([HONEY, ("tables/gatherGroups.yaml", "iDailyRespawnMin: 3\n    iDailyRespawnMax: 3\n    spawnResetTime: 30",
               "iDailyRespawnMin: 0\n    iDailyRespawnMax: 0\n    spawnResetTime: 30")],
      NEVER_GATHERED.format(53, "fills no spot, as its iDailyRespawnMax is 0; make iDailyRespawnMax 1 or more")),
+    # What no action of the player brings.
+    ("tables/questTasks.yaml", "taskGatherResource: {resourceId: 2,", "taskGatherResource: {resourceId: 6,",
+     "tables/questTasks.yaml:6: questType 2 can never be finished: quest 2 has task 201, which gathers resourceType 6 "
+     "(carrot), which no gather group yields; list it under a gather group's gatherItem, or have the task gather "
+     "another resource"),
+    ("tables/questTasks.yaml", "taskHarvestResource: {resourceId: 6,", "taskHarvestResource: {resourceId: 2,",
+     "tables/questTasks.yaml:14: questType 3 can never be finished: quest 3 has task 305, which harvests resourceType "
+     "2 (wood), which no field recipe yields and no well gives; make it the outputResource of a field recipe, or have "
+     "the task harvest another resource"),
+    ("tables/serverRules.yaml", "{taskId: 502, buildingId: 2, level: 2}", "{taskId: 502, buildingId: 2, level: 5}",
+     "tables/serverRules.yaml:26: questType 5 can never be finished: quest 5 has task 502, which waits for building "
+     "2 upgraded to level 5, but none of its features has more than 3 levels; ask for level 3 or lower, or list more "
+     "levels for a feature of building 2"),
+    ("tables/treasures.yaml", "reward: [{resourceId: 12, amount: 1},", "reward: [{resourceId: 11, amount: 1},",
+     "tables/questTasks.yaml:29: questType 7 can never be finished: quest 7 has task 701, which asks the player to "
+     "have resourceType 12 (silverBell), which nothing in play ever gives: no gather group, field, well, merchant, "
+     "treasure, quest, level-up or starting item; give it as a reward, sell it at a merchant or let a gather group "
+     "yield it, or ask for another resource"),
     # The server completes only the quest's current task, and the give choice opens with what the task asks.
     ("conversations/forester/honey.yaml", "  - CompleteQuestTaskConversationNode:\n      InQuestTask: "
      "presentation/quests#task602", "  - CompleteQuestTaskConversationNode:\n      InQuestTask: "
