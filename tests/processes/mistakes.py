@@ -92,6 +92,32 @@ FAULTS = [
      "but questTaskType 602 (tables/questTasks.yaml:27) asks the player to give 2 of resourceType 11, so the choice "
      "stays grey or the server refuses it while the journal shows the task done; write RequiredResourceId: 11 and "
      "RequiredAmount: 2 under _internalState"),
+    # The journal, the shop and the conversation show what the player would not expect.
+    ("presentation/quests.yaml", "      - presentation/quests#silverBell\n", "",
+     "presentation/quests.yaml:346: questType 7 is of chapter 1 (tables/quests.yaml:40), but the chapter's asset "
+     "(presentation/quests.yaml:14) does not list it under _questBalancingAssets, so the journal never shows the "
+     "quest; list presentation/quests#silverBell there"),
+    ("presentation/merchants.yaml", "_conversationActorRef: !guid conversations/actors/merchant",
+     "_conversationActorRef: !guid conversations/actors/forester",
+     "characters/npcs/merchant.yaml:8: this spot of characterType 2 opens the shop presentation/merchants#market, "
+     "whose actor conversations/actors/forester (presentation/merchants.yaml:7) is characterType 3, so that one "
+     "stands in the shop with its goods; open a shop whose _conversationActorRef is an actor of characterType 2, or "
+     "make that the shop's actor"),
+    ("conversations/forester/honey.yaml", "Fenna: conversations/actors/forester", "Fenna: conversations/actors/gardener",
+     "presentation/quests.yaml:338: the conversation conversations/forester/honey is given to characterType 3, but "
+     "its actors play Fenna as characterType 1, so the player sees another face and name; give it to that character, "
+     "or name an actor of characterType 3 under its actors"),
+    ("characters/npcs/gardener.yaml", "conversations/gardener/hello", "conversations/merchant/hello",
+     "characters/npcs/gardener.yaml:5: the conversation conversations/merchant/hello is given to characterType 1, but "
+     "its actors play Bastian as characterType 2, so the player sees another face and name; give it to that "
+     "character, or name an actor of characterType 1 under its actors"),
+    # One actor of another character everywhere: the actor is at fault, once.
+    ("conversations/actors/merchant.yaml", "_balancing: presentation/characters#merchant",
+     "_balancing: presentation/characters#forester",
+     "conversations/actors/merchant.yaml:7: the actor conversations/actors/merchant plays characterType 3, but it "
+     "stands for characterType 2 in 6 places, such as the conversation conversations/merchant/hello "
+     "(characters/npcs/merchant.yaml:5); make its _balancing the asset of characterType 2, or name another actor in "
+     "those places"),
 ]
 
 

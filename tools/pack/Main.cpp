@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         Pack::AddTerrainKinds(kinds);
         Pack::AddPlaceChecks(kinds);
         Pack::AddQuestChecks(kinds);
+        Pack::AddShownChecks(kinds);
         const Pack::PackedFiles packed = Pack::PackContent(sources, kinds);
         Pack::WriteFolder(contentFolder, packed.content);
         Pack::WriteFolder(appFolder, packed.app);

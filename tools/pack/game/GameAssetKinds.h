@@ -19,5 +19,8 @@ void AddTerrainKinds(AssetKinds& kinds);
 void AddPlaceChecks(AssetKinds& kinds);
 /// Checks of the quests against the conversations and chapters that play and show them.
 void AddQuestChecks(AssetKinds& kinds);
+/// Checks of what packs and then shows the game wrongly: quests outside their chapter, shops and conversations of
+/// another character.
+void AddShownChecks(AssetKinds& kinds);
 
 }  // namespace Pack

@@ -1,0 +1,251 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "content/api/BalancingDataContainer.h"
+#include "content/api/ChapterBalancingAsset.h"
+#include "content/api/CharacterBalancingAsset.h"
+#include "content/api/MerchantBalancingAsset.h"
+#include "content/api/QuestTaskBalancingAsset.h"
+#include "dialogue/api/ConversationActor.h"
+#include "engine/core/Origins.h"
+#include "engine/core/Strings.h"
+#include "engine/core/TypeRegistry.h"
+#include "pack/game/GameAssetKinds.h"
+
+namespace Pack {
+namespace {
+
+using namespace Engine;
+using namespace VEK::Pelora;
+using namespace VEK::Pelora::Balancing;
+
+std::string At(const Origin& origin, const std::string& message) {
+    return origin.file ? origin.Where() + ": " + message : message;
+}
+
+std::string Written(const Origin& origin) {
+    return origin.file ? " (" + origin.Where() + ")" : "";
+}
+
+/// A text field of a component or asset by its name, and where content wrote it; null when it has none of that name.
+const std::string* TextField(Object& value, const std::string& name, Origin* at = nullptr) {
+    const FieldInfo* field = TypeRegistry::Get().Of(value).FindField(name);
+    if (!field || *field->ops->type != typeid(std::string)) return nullptr;
+    const char* address = static_cast<const char*>(TypeInfo::AddressOf(value)) + field->offset;
+    if (at) *at = OriginBook::Find(address, typeid(std::string));
+    return reinterpret_cast<const std::string*>(address);
+}
+
+Origin FieldOrigin(Object& value, const std::string& name) {
+    const FieldInfo* field = TypeRegistry::Get().Of(value).FindField(name);
+    if (!field) return {};
+    return OriginBook::Find(static_cast<const char*>(TypeInfo::AddressOf(value)) + field->offset, *field->ops->type);
+}
+
+/// Checks of what the player sees of quests, characters and shops: what packs and then shows the game wrongly.
+class ShownCheck {
+public:
+    explicit ShownCheck(BakeContext& context) : _context(context) {
+        for (const PackedAsset& asset : context.Assets()) {
+            _nameByGuid[GuidOf(asset.name)] = asset.name;
+            if (asset.type == "BalancingDataContainer" && !_tables) {
+                _tables = context.LoadAsset(Data(asset.name)).As<BalancingDataContainer>();
+            } else if (asset.type == "ChapterBalancingAsset") {
+                _chapters.push_back(context.LoadAsset(Data(asset.name)).As<ChapterBalancingAsset>());
+            } else if (asset.type == "QuestBalancingAsset") {
+                _quests.push_back(context.LoadAsset(Data(asset.name)).As<QuestBalancingAsset>());
+                _questNames[_quests.back().Get()] = asset.name;
+            } else if (asset.type == "QuestTaskBalancingAsset") {
+                _tasks.push_back(context.LoadAsset(Data(asset.name)).As<QuestTaskBalancingAsset>());
+            } else if (asset.type == "CharacterBalancingAsset") {
+                _characters.push_back(context.LoadAsset(Data(asset.name)).As<CharacterBalancingAsset>());
+            }
+        }
+    }
+
+    void Run() {
+        if (_tables) CheckQuestsAreInTheirChapters();
+        for (const Ref<CharacterBalancingAsset>& character : _characters) CheckSpotOf(*character);
+        for (const Ref<QuestTaskBalancingAsset>& task : _tasks) {
+            for (const auto& conversation : task->Conversations()) {
+                CheckSpeaker(conversation.CharacterId, conversation.ConversationGuid,
+                             Or(OriginOf(conversation.ConversationGuid), OriginOf(conversation)));
+            }
+        }
+        SayMiscast();
+        if (!_faults.empty()) throw ContentError(Join(_faults, "\n"));
+    }
+
+private:
+    static Origin Or(const Origin& first, const Origin& second) { return first.file ? first : second; }
+
+    void Fail(const Origin& at, const std::string& message) { _faults.push_back(At(at, message)); }
+
+    std::string NameOf(const std::string& guidOrName) const {
+        const auto name = _nameByGuid.find(guidOrName);
+        return name != _nameByGuid.end() ? name->second : guidOrName;
+    }
+
+    bool Exists(const std::string& name) const { return _nameByGuid.contains(GuidOf(name)); }
+
+    /// The journal shows a quest only on the page of the chapter asset that lists it.
+    void CheckQuestsAreInTheirChapters() {
+        for (const Ref<QuestBalancingAsset>& quest : _quests) {
+            const Ref<questType> row = _tables->GetBalancingDataWithId<questType>(quest->Id());
+            if (!row) continue;
+            const auto chapter = std::ranges::find_if(
+                _chapters, [&](const Ref<ChapterBalancingAsset>& each) { return each->Id() == row->chapterId; });
+            if (chapter == _chapters.end()) continue;
+            const auto& listed = (*chapter)->Quests();
+            if (std::ranges::find(listed, quest) != listed.end()) continue;
+            Fail(OriginOf(*quest),
+                 fmt::format("{} {} is of chapter {}{}, but the chapter's asset{} does not list it under "
+                             "_questBalancingAssets, so the journal never shows the quest; list {} there",
+                             TypeNameOf<questType>(), row->id, row->chapterId, Written(OriginOf(*row)),
+                             Written(OriginOf(listed)), _questNames.at(quest.Get())));
+        }
+    }
+
+    /// The character that a conversation actor plays; 0 for the player or an actor of nobody.
+    static int CharacterOf(ConversationActor* actor) {
+        return actor && actor->Balancing() ? actor->Balancing()->Id() : 0;
+    }
+
+    /// The actor of a template, as the template is placed.
+    ConversationActor* ActorNamed(const std::string& name) {
+        if (const auto known = _actorTrees.find(name); known != _actorTrees.end())
+            return known->second.empty() ? nullptr
+                                         : known->second.front()
+                                               ->GetComponentInChildren<ConversationActor>(Search::IncludeInactive)
+                                               .Get();
+        std::vector<Owned<SceneObject>>& trees = _actorTrees[name];
+        if (Exists(name) && Packed(name) && Packed(name)->kind == AssetKind::Template)
+            trees = _context.LoadTrees(Data(name));
+        return trees.empty() ? nullptr
+                             : trees.front()->GetComponentInChildren<ConversationActor>(Search::IncludeInactive).Get();
+    }
+
+    const PackedAsset* Packed(const std::string& name) const {
+        const auto& assets = _context.Assets();
+        const auto found = std::ranges::find(assets, name, &PackedAsset::name);
+        return found == assets.end() ? nullptr : &*found;
+    }
+
+    /// One actor playing another character than the one whose conversation or shop it appears in.
+    struct Miscast {
+        std::string place;
+        Origin at;
+        std::string fault;
+    };
+
+    /// Where one actor appears in several places of one character that it does not play, the actor is likely at
+    /// fault; else the place that names it.
+    void NoteMiscast(ConversationActor& actor, const std::string& actorName, int characterId, Miscast miscast) {
+        auto& group = _miscasts[{actorName, characterId}];
+        if (group.empty()) _actors[actorName] = &actor;
+        if (std::ranges::count(group, miscast.place, &Miscast::place) == 0) group.push_back(std::move(miscast));
+    }
+
+    void SayMiscast() {
+        for (const auto& [key, group] : _miscasts) {
+            const auto& [actorName, characterId] = key;
+            if (group.size() == 1) {
+                Fail(group.front().at, group.front().fault);
+                continue;
+            }
+            ConversationActor& actor = *_actors.at(actorName);
+            Fail(Or(FieldOrigin(actor, "_balancing"), OriginOf(actor)),
+                 fmt::format("the actor {} plays {} {}, but it stands for {} {} in {} places, such as {}; make its "
+                             "_balancing the asset of {} {}, or name another actor in those places",
+                             actorName, TypeNameOf<characterType>(), CharacterOf(&actor), TypeNameOf<characterType>(),
+                             characterId, group.size(), group.front().place, TypeNameOf<characterType>(), characterId));
+        }
+    }
+
+    /// A character's own spot opens only its own shop and conversations.
+    void CheckSpotOf(const CharacterBalancingAsset& character) {
+        const std::string spot = NameOf(character.CharacterNpcSpotRef());
+        if (!Exists(spot)) return;
+        for (const Owned<SceneObject>& root : _context.LoadTrees(Data(spot))) {
+            for (const Ref<Component>& component : root->GetComponentsInChildren<Component>(Search::IncludeInactive)) {
+                Origin at;
+                if (const std::string* shop = TextField(*component, "_merchantBalancingAssetGuid", &at))
+                    CheckShop(character, NameOf(*shop), Or(at, OriginOf(*component)));
+                if (const std::string* talk = TextField(*component, "_conversation", &at))
+                    CheckSpeaker(character.Id(), *talk, Or(at, OriginOf(*component)));
+            }
+        }
+    }
+
+    void CheckShop(const CharacterBalancingAsset& character, const std::string& shop, const Origin& at) {
+        if (!Exists(shop)) return;
+        const auto merchant = _context.LoadAsset(Data(shop)).As<MerchantBalancingAsset>();
+        Origin actorAt;
+        const std::string* actorGuid = merchant ? TextField(*merchant, "_conversationActorRef", &actorAt) : nullptr;
+        if (!actorGuid || !Exists(NameOf(*actorGuid))) return;
+        const std::string actorName = NameOf(*actorGuid);
+        ConversationActor* actor = ActorNamed(actorName);
+        const int keeper = CharacterOf(actor);
+        if (keeper == 0 || keeper == character.Id()) return;
+        NoteMiscast(
+            *actor, actorName, character.Id(),
+            {"the shop " + shop + Written(at), at,
+             fmt::format(
+                 "this spot of {} {} opens the shop {}, whose actor {}{} is {} {}, so that one stands in "
+                 "the shop with its goods; open a shop whose _conversationActorRef is an actor of {} {}, or make that "
+                 "the shop's actor",
+                 TypeNameOf<characterType>(), character.Id(), shop, actorName, Written(actorAt),
+                 TypeNameOf<characterType>(), keeper, TypeNameOf<characterType>(), character.Id())});
+    }
+
+    /// A conversation given to a character is spoken by that character's actor, or the player sees another face and
+    /// name.
+    void CheckSpeaker(int characterId, const std::string& conversationGuid, const Origin& at) {
+        const std::string conversation = NameOf(conversationGuid);
+        const PackedAsset* packed = Exists(conversation) ? Packed(conversation) : nullptr;
+        const Data* written = packed ? packed->data.Find("actors") : nullptr;
+        if (!written || !written->IsMap()) return;
+        std::vector<std::string> others;
+        ConversationActor* other = nullptr;
+        std::string otherName;
+        for (const std::string& role : written->Keys()) {
+            const std::string& actorName = (*written)[role].Scalar();
+            ConversationActor* played = ActorNamed(actorName);
+            const int speaker = CharacterOf(played);
+            if (speaker == characterId) return;
+            if (speaker == 0) continue;
+            others.push_back(fmt::format("{} as {} {}", role, TypeNameOf<characterType>(), speaker));
+            if (!other) other = played, otherName = actorName;
+        }
+        if (!other) return;
+        NoteMiscast(*other, otherName, characterId,
+                    {"the conversation " + conversation + Written(at), at,
+                     fmt::format("the conversation {} is given to {} {}, but its actors play {}, so the player sees "
+                                 "another face and name; give it to that character, or name an actor of {} {} under "
+                                 "its actors",
+                                 conversation, TypeNameOf<characterType>(), characterId, Join(others, " and "),
+                                 TypeNameOf<characterType>(), characterId)});
+    }
+
+    BakeContext& _context;
+    std::map<std::string, std::string, LessIgnoringCase> _nameByGuid;
+    Ref<BalancingDataContainer> _tables;
+    std::vector<Ref<ChapterBalancingAsset>> _chapters;
+    std::vector<Ref<QuestBalancingAsset>> _quests;
+    std::vector<Ref<QuestTaskBalancingAsset>> _tasks;
+    std::vector<Ref<CharacterBalancingAsset>> _characters;
+    std::map<const QuestBalancingAsset*, std::string> _questNames;
+    std::map<std::pair<std::string, int>, std::vector<Miscast>> _miscasts;
+    std::map<std::string, ConversationActor*> _actors;
+    std::map<std::string, std::vector<Owned<SceneObject>>> _actorTrees;
+    std::vector<std::string> _faults;
+};
+
+}  // namespace
+
+void AddShownChecks(AssetKinds& kinds) {
+    kinds.checks.push_back([](BakeContext& context) { ShownCheck(context).Run(); });
+}
+
+}  // namespace Pack
