@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include "client/Client.h"
+#include "engine/core/Files.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Strings.h"
 #include "engine/runtime/Heap.h"
 #include "engine/runtime/Runtime.h"
@@ -38,13 +40,26 @@ void ReadSize(const std::string& text, Engine::RuntimeOptions& options) {
     }
 }
 
+/// Of "SCHEME://[USER@]HOST[:PORT][/PATH]": empty in "ws://", "http:///" or "http://:80/".
+std::string_view HostOf(std::string_view url) {
+    url.remove_prefix(url.find("://") + 3);
+    std::string_view authority = url.substr(0, url.find_first_of("/?#"));
+    authority.remove_prefix(authority.rfind('@') + 1);  // none gives 0
+    if (authority.starts_with('[')) return authority.substr(1, authority.find(']') - 1);
+    return authority.substr(0, authority.rfind(':'));
+}
+
 CLI::Validator Url(const std::string& scheme) {
     return {[scheme](const std::string& text) {
                 const bool isUrl = text.starts_with(scheme + "://") || text.starts_with(scheme + "s://");
-                return isUrl ? "" : "expected " + scheme + ":// or " + scheme + "s:// and a host";
+                return isUrl && !HostOf(text).empty() ? ""
+                                                      : "expected " + scheme + ":// or " + scheme + "s:// and a host";
             },
             "URL"};
 }
+
+const CLI::Validator kFolder(
+    [](const std::string& text) { return text.empty() ? "expected a folder, not an empty name" : ""; }, "FOLDER");
 
 /// For an address to which the client appends a path.
 std::string WithoutFinalSlash(std::string url) {
@@ -62,7 +77,7 @@ int main(int argc, char** argv) {
 
     CLI::App command("Pelora, a farming and adventure game.");
     command.option_defaults()->take_last();
-    command.add_option("--data-dir", dataFolder, "Holds preferences, secrets and the bundle cache");
+    command.add_option("--data-dir", dataFolder, "Holds preferences, secrets and the bundle cache")->check(kFolder);
     command.add_option("--gateway", launch.gatewayUrl, "The client gateway")
         ->check(Url("http"))
         ->transform(WithoutFinalSlash);
@@ -85,12 +100,21 @@ int main(int argc, char** argv) {
         runtime.appFolder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app";
         runtime.dataFolder =
             WritableFolder(isChosen ? fs::path(dataFolder) : XdgFolder("XDG_DATA_HOME", ".local/share"));
+        // Two clients on one folder would each overwrite what the other saved.
+        const Engine::FolderLock folderLock(runtime.dataFolder, "pelora.lock");
         runtime.cacheFolder =
             WritableFolder(isChosen ? fs::path(dataFolder) / "cache" : XdgFolder("XDG_CACHE_HOME", ".cache"));
+        Engine::RemoveStaleDrafts(runtime.dataFolder);
+        Engine::RemoveStaleDrafts(runtime.cacheFolder);
 
         Engine::Runtime engine(runtime);
         VEK::Pelora::StartClient(launch);
         return engine.Run();
+    } catch (const Engine::FolderInUse& error) {
+        const std::string process = error.holder > 0 ? " (process " + std::to_string(error.holder) + ")" : "";
+        std::cerr << "pelora: Another Pelora" << process << " uses the data folder " << error.folder
+                  << "; end it first, or name another folder with --data-dir\n";
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "pelora: " << error.what() << '\n';
         return 1;

@@ -4,6 +4,8 @@
 #include "server/commands/Game.h"
 #include "server/transport/WebSite.h"
 
+#include "engine/core/FolderLock.h"
+
 #include <fmt/core.h>
 #include <google/protobuf/unknown_field_set.h>
 
@@ -46,6 +48,7 @@ std::string AccountFileIn(const std::filesystem::path& dataDirectory) {
 struct Server::State final : Listener::Handler {
     explicit State(ServerOptions given)
         : options(std::move(given)),
+          folderLock(options.dataDirectory, "pelora-server.lock"),
           content(options.contentDirectory),
           game(Design(content.Rules()), AccountFileIn(options.dataDirectory)),
           site(options.contentDirectory, options.dataDirectory) {}
@@ -153,6 +156,8 @@ struct Server::State final : Listener::Handler {
     }
 
     ServerOptions options;
+    /// Taken before anything else: two servers on one folder would undo each other's answered commands.
+    Engine::FolderLock folderLock;
     PackedRules content;
     Game game;
     WebSite site;

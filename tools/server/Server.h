@@ -13,7 +13,7 @@ namespace VEK::Pelora::LocalServer {
 struct ServerOptions {
     /// 0 picks a free one.
     int port = 0;
-    /// Holds the accounts and the telemetry records. Created when missing.
+    /// Holds the accounts and the telemetry records. Created when missing, and held while the server lives.
     std::string dataDirectory;
     /// Packed content: served to the client, and the source of the rules.
     std::string contentDirectory;
@@ -34,7 +34,8 @@ struct ReceivedRequest {
 /// The gateway, content server, game server and telemetry sinks, on one loopback port and in the caller's thread.
 class Server {
 public:
-    /// Listens at once. Throws when the content, the accounts or the port cannot be opened.
+    /// Listens at once. Throws Engine::FolderInUse when another server holds the data folder, and other exceptions when
+    /// the content, the accounts or the port cannot be opened.
     explicit Server(ServerOptions options);
     ~Server();
 

@@ -1,13 +1,17 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+
+#include "engine/core/Strings.h"
 
 namespace Engine {
 namespace {
@@ -19,6 +23,22 @@ bool WriteAll(int file, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+constexpr std::string_view kDraft = ".draft-";
+
+std::string DraftOf(const std::string& path) {
+    return path + std::string(kDraft) + std::to_string(getpid());
+}
+
+/// Whether the file is a draft whose writer has ended.
+bool IsStaleDraft(const std::string& name) {
+    const std::size_t at = name.rfind(kDraft);
+    if (at == std::string::npos || at == 0) return false;
+    const std::string_view id = std::string_view(name).substr(at + kDraft.size());
+    const bool isNumber = !id.empty() && std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; });
+    const std::optional<int> process = isNumber ? ParseInt(id) : std::nullopt;
+    return process > 0 && kill(*process, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -40,7 +60,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, FileAc
     std::error_code ignored;  // opening the file reports it better
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
 
-    const std::string draft = path + ".draft-" + std::to_string(getpid());
+    const std::string draft = DraftOf(path);
     unlink(draft.c_str());
     const int file =
         open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == FileAccess::OwnerOnly ? 0600 : 0644);
@@ -51,6 +71,18 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, FileAc
     if (isWritten) return;
     unlink(draft.c_str());
     throw std::system_error(cause, std::generic_category(), "Cannot write " + path);
+}
+
+void RemoveStaleDrafts(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        std::error_code ignored;  // a file that another process removed meanwhile
+        if (entry->is_regular_file(ignored) && IsStaleDraft(entry->path().filename().string())) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
 }
 
 }  // namespace Engine

@@ -1,5 +1,8 @@
 #include "server/transport/WebSite.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -66,10 +69,15 @@ HttpAnswer WebSite::ContentFile(const std::string& relativePath) const {
     return {200, std::move(bytes), "application/octet-stream"};
 }
 
+// The record and its line end go in one write, so that records that two processes append never share a line.
 HttpAnswer WebSite::AppendRecord(const std::string& fileName, std::string record) const {
     std::ranges::replace(record, '\n', ' ');
-    std::ofstream file(fs::path(_dataDirectory) / fileName, std::ios::app);
-    if (!(file << record << '\n' << std::flush)) {
+    record += '\n';
+    const int file =
+        open((fs::path(_dataDirectory) / fileName).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const bool isStored = file >= 0 && write(file, record.data(), record.size()) == std::ssize(record);
+    if (file >= 0) close(file);
+    if (!isStored) {
         return {500, "Cannot store the record\n", "text/plain"};
     }
     return {.body = "{}"};

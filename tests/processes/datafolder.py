@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""One server and one client to a data folder: a second of either is refused before it touches anything, a killed one
+leaves nothing held, and a start removes the drafts of saves that a killed client left: datafolder.py BUILD_FOLDER"""
+import os
+import sqlite3
+import subprocess
+import sys
+import tempfile
+from contextlib import closing
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+from processes import Installation, wait_for
+
+SECONDS = 20
+RACES = 5
+
+
+def server(game, folder):
+    command = [game.build / "bin/pelora-server", "--port", "0", "--data-dir", folder, "--content", game.build / "content"]
+    return subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+
+def snapshot(folder):
+    return {path: (path.stat().st_size, path.stat().st_mtime_ns) for path in Path(folder).rglob("*")}
+
+
+def refusal(process, folder):
+    """The one line of a process that ended at once, which names the folder and what to do."""
+    try:
+        output, errors = process.communicate(timeout=SECONDS)
+    except subprocess.TimeoutExpired:
+        raise AssertionError(f"a second process on {folder} still ran after {SECONDS} s") from None
+    assert process.returncode == 1, f"exit code {process.returncode}:\n{errors}"
+    assert not output, f"it started: {output}"
+    assert errors.count("\n") == 1 and str(folder) in errors and "--data-dir" in errors, errors
+    return errors.strip()
+
+
+def accounts_in(folder):
+    with closing(sqlite3.connect(folder / "accounts.sqlite")) as accounts:
+        return accounts.execute("SELECT COUNT(*) FROM account").fetchone()[0]
+
+
+def dead_process():
+    finished = subprocess.Popen(["true"])
+    finished.wait()
+    return finished.pid
+
+
+def check_servers(game):
+    """Two servers started at one moment on an empty folder: one serves, the other makes no account of its own."""
+    for race in range(RACES):
+        folder = game.folder / f"race-{race}"
+        first, second = server(game, folder), server(game, folder)
+        addresses = [process.stdout.readline() for process in (first, second)]
+        winners = [process for process, address in zip((first, second), addresses) if address]
+        assert len(winners) == 1, f"race {race}: {len(winners)} servers started on one folder"
+        loser = second if winners[0] is first else first
+        line = refusal(loser, folder)
+        assert accounts_in(folder) == 14, f"race {race}: {accounts_in(folder)} accounts, not the 14 rivals"
+        winners[0].kill()
+        winners[0].wait()
+
+    game.start_server()
+    before = snapshot(game.folder / "server")
+    refusal(server(game, game.folder / "server"), game.folder / "server")
+    assert snapshot(game.folder / "server") == before, "the refused server changed the folder"
+    game.server.kill()
+    game.server.wait()
+    game.start_server()  # a killed server leaves the folder free
+    print(f"A second server on one folder: exit code 1 and nothing written; {line}")
+
+
+def check_clients(game):
+    drafts = game.folder / "preferences.json.draft-{}", game.folder / "cache/some/bundle.draft-{}"
+    stale = [str(draft).format(dead_process()) for draft in drafts]
+    kept = str(drafts[0]).format(game.server.pid)  # a process that still runs may finish its draft
+    for draft in [*stale, kept]:
+        Path(draft).parent.mkdir(parents=True, exist_ok=True)
+        Path(draft).write_text("{")
+
+    game.start_client("--headless", stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for("the account", lambda: game.preference("ACCOUNT_PLAYER_ID"))
+    assert not any(map(os.path.exists, stale)), "a killed save's draft is left"
+    assert os.path.exists(kept), "the draft of a running process was removed"
+
+    first = game.client
+    Path(stale[0]).write_text("{")
+    game.start_client("--headless", stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    line = refusal(game.client, game.folder)
+    assert first.poll() is None, "the first client ended"
+    assert os.path.exists(stale[0]), "the refused client removed a draft"
+    first.terminate()
+    assert first.wait(30) == 0
+    print(f"A second client on one folder: exit code 1; {line}")
+
+
+if __name__ == "__main__":
+    with tempfile.TemporaryDirectory() as temporary, Installation(sys.argv[1], temporary) as installation:
+        check_servers(installation)
+        check_clients(installation)
