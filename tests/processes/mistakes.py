@@ -22,6 +22,9 @@ ELSEWHERE = ("this conversation is offered while questTaskType 602 (tables/quest
              "(presentation/quests.yaml:337), but it {} questTaskType 601, which the server refuses then, so the "
              "character loses its thread for ever; name presentation/quests#task602 here")
 
+NOTHING = ("this object is scaled to nothing along {}, so neither it nor what lies below it can be seen or tapped; "
+           "give each axis a scale above 0")
+
 # ([(file, text, mistake)], message): what follows from the mistakes is not said.
 FAULTS = [
     # Presentation, texts and the resource order name the row whose id became 11.
@@ -111,6 +114,10 @@ FAULTS = [
      "characters/npcs/gardener.yaml:5: the conversation conversations/merchant/hello is given to characterType 1, but "
      "its actors play Bastian as characterType 2, so the player sees another face and name; give it to that "
      "character, or name an actor of characterType 1 under its actors"),
+    ("world/village/gathering.yaml", "      position: [-5.5, 0, 5]", "      position: [-5.5, 0, 5]\n      scale: [1, 0, 1]",
+     "world/village/gathering.yaml:8: " + NOTHING.format("y")),
+    ("world/village/scene.yaml", "  - from: world/village/gathering\n", "  - from: world/village/gathering\n    scale: 0\n",
+     "world/village/scene.yaml:13: " + NOTHING.format("x")),
     # One actor of another character everywhere: the actor is at fault, once.
     ("conversations/actors/merchant.yaml", "_balancing: presentation/characters#merchant",
      "_balancing: presentation/characters#forester",

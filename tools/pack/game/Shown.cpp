@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/api/BalancingDataContainer.h"
 #include "content/api/ChapterBalancingAsset.h"
@@ -19,6 +20,9 @@ namespace {
 using namespace Engine;
 using namespace VEK::Pelora;
 using namespace VEK::Pelora::Balancing;
+
+/// A scale below this shows nothing on a screen.
+constexpr double kNothing = 1e-4;
 
 std::string At(const Origin& origin, const std::string& message) {
     return origin.file ? origin.Where() + ": " + message : message;
@@ -74,6 +78,13 @@ public:
             }
         }
         SayMiscast();
+        for (const PackedAsset& asset : _context.Assets()) {
+            if (asset.kind == AssetKind::Scene) {
+                for (const Data& object : asset.data.Items()) CheckScale(object, false);
+            } else if (asset.kind == AssetKind::Template) {
+                CheckScale(asset.data, false);
+            }
+        }
         if (!_faults.empty()) throw ContentError(Join(_faults, "\n"));
     }
 
@@ -104,6 +115,29 @@ private:
                              "_questBalancingAssets, so the journal never shows the quest; list {} there",
                              TypeNameOf<questType>(), row->id, row->chapterId, Written(OriginOf(*row)),
                              Written(OriginOf(listed)), _questNames.at(quest.Get())));
+        }
+    }
+
+    /// An object scaled to nothing on an axis shows nothing of itself or what lies below it, and takes no tap, while
+    /// the server may still fill its spots. Layout may shrink a widget to nothing on purpose.
+    void CheckScale(const Data& object, bool isUi) {
+        if (!object.IsMap()) return;
+        isUi = isUi || object.Find("UiRect");
+        if (const Data* scale = object.Find("scale"); scale && !isUi && scale->origin.file) {
+            const std::vector<Data> axes = scale->IsList() ? scale->Children() : std::vector<Data>(3, *scale);
+            for (std::size_t axis = 0; axis < axes.size() && axis < 3; ++axis) {
+                if (!axes[axis].IsScalar() || std::abs(axes[axis].AsNumber()) >= kNothing) continue;
+                Fail(scale->origin, fmt::format("this object is scaled to nothing along {}, so neither it nor what "
+                                                "lies below it can be seen or tapped; give each axis a scale above 0",
+                                                "xyz"[axis]));
+                break;
+            }
+        }
+        if (const Data* children = object.Find("children")) {
+            for (const Data& child : children->Items()) CheckScale(child, isUi);
+        }
+        if (const Data* overrides = object.Find("overrides"); overrides && overrides->IsMap()) {
+            for (const Data& child : overrides->Children()) CheckScale(child, isUi);
         }
     }
 
