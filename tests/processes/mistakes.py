@@ -25,6 +25,9 @@ ELSEWHERE = ("this conversation is offered while questTaskType 602 (tables/quest
 NOTHING = ("this object is scaled to nothing along {}, so neither it nor what lies below it can be seen or tapped; "
            "give each axis a scale above 0")
 
+UNFILLED = ("the text '{0}' has the placeholder {{{1}}}, but the game shows it as {2}, so the player sees \"{{{1}}}\" as "
+            "written; write what it stands for in the text")
+
 # ([(file, text, mistake)], message): what follows from the mistakes is not said.
 FAULTS = [
     # Presentation, texts and the resource order name the row whose id became 11.
@@ -118,6 +121,19 @@ FAULTS = [
      "world/village/gathering.yaml:8: " + NOTHING.format("y")),
     ("world/village/scene.yaml", "  - from: world/village/gathering\n", "  - from: world/village/gathering\n    scale: 0\n",
      "world/village/scene.yaml:13: " + NOTHING.format("x")),
+    # The game fills no placeholder of a task's description or of a conversation's line, and two of a task's title.
+    ("texts/quests.yaml", "{en: Two jars should sweeten her., de: Zwei Gläser sollten sie milde stimmen.}",
+     '{en: "{0} jars should sweeten her.", de: "{0} Gläser sollten sie milde stimmen."}',
+     "texts/quests.yaml:129: " + UNFILLED.format("task.602.description", 0, "a quest task's description in the "
+                                                 "journal (presentation/quests.yaml:334) with no arguments")),
+    ("texts/conversations.yaml", "    en: Got it?\n    de: Hast du ihn?", '    en: "Got {0}?"\n    de: "Hast du {0}?"',
+     "texts/conversations.yaml:309: " + UNFILLED.format("talk.forester.honey.1", 0, "a line or choice of a "
+                                                        "conversation (conversations/forester/honey.yaml:7) with no "
+                                                        "arguments")),
+    ("texts/quests.yaml", "task.602.title: {en: Bring Fenna honey, de: Bring Fenna Honig}",
+     'task.602.title: {en: "Bring Fenna {2}", de: "Bring Fenna {2}"}',
+     "texts/quests.yaml:128: " + UNFILLED.format("task.602.title", 2, "a quest task's title, with its two parameter "
+                                                 "texts (presentation/quests.yaml:333) with 2 arguments, {0} to {1}")),
     # One actor of another character everywhere: the actor is at fault, once.
     ("conversations/actors/merchant.yaml", "_balancing: presentation/characters#merchant",
      "_balancing: presentation/characters#forester",

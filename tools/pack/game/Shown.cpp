@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "content/api/BalancingDataContainer.h"
 #include "content/api/ChapterBalancingAsset.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/system/CompositeFormat.h"
 #include "pack/game/GameAssetKinds.h"
 
 namespace Pack {
@@ -20,6 +22,36 @@ namespace {
 using namespace Engine;
 using namespace VEK::Pelora;
 using namespace VEK::Pelora::Balancing;
+
+/// A kind of text, by the field that names it in an asset of a class, and the arguments that the game passes when it
+/// shows it. A placeholder beyond them is shown as written.
+struct TextKind {
+    const char* assetType;
+    const char* field;
+    int arguments;
+    const char* shownAs;
+};
+
+constexpr TextKind kTextKinds[] = {
+    {"QuestTaskBalancingAsset", "_titleLocaKeyRef", 2, "a quest task's title, with its two parameter texts"},
+    {"QuestTaskBalancingAsset", "_descriptionLocaKeyRef", 0, "a quest task's description in the journal"},
+    {"QuestTaskBalancingAsset", "_helpLocaKeyRef", 0, "a quest task's help in the journal"},
+    {"QuestTaskBalancingAsset", "_firstParamLocaKeyRef", 0, "a parameter of a quest task's title"},
+    {"QuestTaskBalancingAsset", "_secondParamLocaKeyRef", 0, "a parameter of a quest task's title"},
+    {"QuestTaskBalancingAsset", "OpeningLineLocaKeyRef", 0, "the opening line of a quest's conversation"},
+    {"QuestTaskBalancingAsset", "FemaleOpeningLineLocaKeyRef", 0, "the opening line of a quest's conversation"},
+    {"QuestBalancingAsset", "_titleLocaKeyRef", 0, "a quest's title"},
+    {"QuestBalancingAsset", "_historyEntryLocaKeyRef", 0, "a quest's line in the chapter's history"},
+    {"ChapterBalancingAsset", "_titleLocaKeyRef", 0, "a chapter's title"},
+    {"ChapterBalancingAsset", "_initialDescription", 0, "a chapter's description"},
+    {"ChapterBalancingAsset", "_chapterDescriptionLocaKeyRef", 0, "a chapter's description"},
+    {"ChapterBalancingAsset", "_descriptionWhenFinished", 0, "a chapter's description"},
+    {"ConversationTree", "_key", 0, "a line or choice of a conversation"},
+    {"ConversationTree", "_keyFemale", 0, "a line or choice of a conversation"},
+    {"ConversationTree", "SayNode", 0, "a line of a conversation"},
+    {"ConversationTree", "InYesKey", 0, "a choice of a conversation"},
+    {"ConversationTree", "InNoKey", 0, "a choice of a conversation"},
+};
 
 /// A scale below this shows nothing on a screen.
 constexpr double kNothing = 1e-4;
@@ -78,7 +110,13 @@ public:
             }
         }
         SayMiscast();
+        _textLists = _context.Lists("texts");
+        for (const Data& texts : _textLists) {
+            for (std::size_t i = 0; i < texts.Keys().size(); ++i)
+                _texts["texts#" + texts.Keys()[i]] = &texts.Children()[i];
+        }
         for (const PackedAsset& asset : _context.Assets()) {
+            CheckTextArguments(asset, asset.data);
             if (asset.kind == AssetKind::Scene) {
                 for (const Data& object : asset.data.Items()) CheckScale(object, false);
             } else if (asset.kind == AssetKind::Template) {
@@ -115,6 +153,40 @@ private:
                              "_questBalancingAssets, so the journal never shows the quest; list {} there",
                              TypeNameOf<questType>(), row->id, row->chapterId, Written(OriginOf(*row)),
                              Written(OriginOf(listed)), _questNames.at(quest.Get())));
+        }
+    }
+
+    /// Each text that the asset names in a field of a declared kind has no more placeholders than the game fills.
+    void CheckTextArguments(const PackedAsset& asset, const Data& data) {
+        if (data.IsMap()) {
+            for (std::size_t i = 0; i < data.Keys().size(); ++i) {
+                const Data& value = data.Children()[i];
+                const auto kind = std::ranges::find_if(kTextKinds, [&](const TextKind& each) {
+                    return asset.type == each.assetType && data.Keys()[i] == each.field;
+                });
+                if (kind != std::end(kTextKinds) && value.IsScalar()) CheckText(NameOf(value.Scalar()), *kind, value);
+            }
+        }
+        for (const Data& child : data.Children()) CheckTextArguments(asset, child);
+    }
+
+    void CheckText(const std::string& name, const TextKind& kind, const Data& namedAt) {
+        const auto text = _texts.find(name);
+        if (text == _texts.end() || !text->second->IsMap() || !_saidTexts.insert(name).second) return;
+        for (const Data& translation : text->second->Children()) {
+            if (!translation.IsScalar()) continue;
+            const std::vector<int> indices = WellFormedPlaceholderIndices(translation.Scalar());
+            const auto beyond = std::ranges::find_if(indices, [&](int index) { return index >= kind.arguments; });
+            if (beyond == indices.end()) continue;
+            const std::string shown = kind.arguments == 0 ? "with no arguments"
+                                                          : fmt::format("with {} arguments, {{0}} to {{{}}}",
+                                                                        kind.arguments, kind.arguments - 1);
+            Fail(translation.origin,
+                 fmt::format("the text '{}' has the placeholder {{{}}}, but the game shows it as {}{} {}, so the "
+                             "player sees \"{{{}}}\" as written; write what it stands for in the text",
+                             name.substr(name.find('#') + 1), *beyond, kind.shownAs, Written(namedAt.origin), shown,
+                             *beyond));
+            return;
         }
     }
 
@@ -272,6 +344,9 @@ private:
     std::map<const QuestBalancingAsset*, std::string> _questNames;
     std::map<std::pair<std::string, int>, std::vector<Miscast>> _miscasts;
     std::map<std::string, ConversationActor*> _actors;
+    std::vector<Data> _textLists;
+    std::map<std::string, const Data*> _texts;
+    std::set<std::string> _saidTexts;
     std::map<std::string, std::vector<Owned<SceneObject>>> _actorTrees;
     std::vector<std::string> _faults;
 };
