@@ -28,6 +28,9 @@ NOTHING = ("this object is scaled to nothing along {}, so neither it nor what li
 UNFILLED = ("the text '{0}' has the placeholder {{{1}}}, but the game shows it as {2}, so the player sees \"{{{1}}}\" as "
             "written; write what it stands for in the text")
 
+LONG = ("It is for the silver bell that rang over the lake every evening before it fell silent, and the whole village "
+        "has waited for somebody to bring it back home, so please let me through!")
+
 # ([(file, text, mistake)], message): what follows from the mistakes is not said.
 FAULTS = [
     # Presentation, texts and the resource order name the row whose id became 11.
@@ -134,6 +137,15 @@ FAULTS = [
      'task.602.title: {en: "Bring Fenna {2}", de: "Bring Fenna {2}"}',
      "texts/quests.yaml:128: " + UNFILLED.format("task.602.title", 2, "a quest task's title, with its two parameter "
                                                  "texts (presentation/quests.yaml:333) with 2 arguments, {0} to {1}")),
+    # As the conversation view lays them out: a choice one button high, a line as tall as it needs.
+    ("texts/conversations.yaml", "    en: It is for the silver bell!", "    en: " + LONG,
+     "texts/conversations.yaml:287: the text 'talk.forester.gate.2' is a choice of a conversation "
+     "(conversations/forester/gate.yaml:12), but it is longer than the choice's button can show, 1144 by 68 at a size "
+     "of 21.6, and its end would be cut off; shorten it"),
+    ("texts/conversations.yaml", "    en: Gate is shut. Rules.", "    en: Gate is shut. " + "A" * 120,
+     "texts/conversations.yaml:284: the text 'talk.forester.gate.1' is a line of a conversation "
+     "(conversations/forester/gate.yaml:7), but it has a word wider than the line's box can show, 1272 at a size of "
+     "42; break the word with a space"),
     # One actor of another character everywhere: the actor is at fault, once.
     ("conversations/actors/merchant.yaml", "_balancing: presentation/characters#merchant",
      "_balancing: presentation/characters#forester",
@@ -141,6 +153,18 @@ FAULTS = [
      "stands for characterType 2 in 6 places, such as the conversation conversations/merchant/hello "
      "(characters/npcs/merchant.yaml:5); make its _balancing the asset of characterType 2, or name another actor in "
      "those places"),
+]
+
+# (why it plays, [(file, text, change)]): each must still pack, with nothing said.
+PLAYABLE = [
+    ("a choice that the button draws smaller, but whole",
+     [("texts/conversations.yaml", "    en: It is for the silver bell!",
+       "    en: It is for the silver bell that rang over the lake every evening, please!")]),
+    ("a line that wraps, for its box grows with it", [("texts/conversations.yaml", "    en: Gate is shut. Rules.",
+                                                       "    en: Gate is shut. " + LONG)]),
+    ("wood still comes from the forest when the village's wood is hidden all day",
+     [("tables/gatherGroups.yaml", "    spawnResetTime: 60\n    gatherItem: [{resourceId: 2,",
+       '    spawnResetTime: 60\n    hideOnDaytimeIds: "1, 2, 3, 4"\n    gatherItem: [{resourceId: 2,')]),
 ]
 
 
@@ -168,6 +192,16 @@ def check(sample, build, folder):
         for name, text in originals.items():
             (sources / name).write_text(text)
     print(f"Refused {len(FAULTS)} mistakes in a copy of the sample at their lines, and nothing that follows from them.")
+
+    for why, changes in PLAYABLE:
+        originals = {}
+        for name, written, mistake in changes:
+            originals.setdefault(name, change(sources, name, written, mistake))
+        packed = pack(build, sources, folder / "playable")
+        assert (packed.returncode, packed.stderr) == (0, ""), f"{why}:\n{packed.stderr}"
+        for name, text in originals.items():
+            (sources / name).write_text(text)
+    print(f"Packed {len(PLAYABLE)} changes that play, with nothing said.")
 
 
 if __name__ == "__main__":

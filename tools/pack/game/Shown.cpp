@@ -10,10 +10,13 @@
 #include "content/api/MerchantBalancingAsset.h"
 #include "content/api/QuestTaskBalancingAsset.h"
 #include "dialogue/api/ConversationActor.h"
+#include "dialogue/conversations/ConversationButton.h"
+#include "dialogue/conversations/ConversationUi.h"
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/system/CompositeFormat.h"
+#include "engine/ui/Label.h"
 #include "pack/game/GameAssetKinds.h"
 
 namespace Pack {
@@ -79,6 +82,14 @@ Origin FieldOrigin(Object& value, const std::string& name) {
     return OriginBook::Find(static_cast<const char*>(TypeInfo::AddressOf(value)) + field->offset, *field->ops->type);
 }
 
+/// A reference field of a component by its name; null when it has none of that name and type.
+template <class T>
+Ref<T> RefField(Object& value, const std::string& name) {
+    const FieldInfo* field = TypeRegistry::Get().Of(value).FindField(name);
+    if (!field || *field->ops->type != typeid(Ref<T>)) return nullptr;
+    return *reinterpret_cast<const Ref<T>*>(static_cast<const char*>(TypeInfo::AddressOf(value)) + field->offset);
+}
+
 /// Checks of what the player sees of quests, characters and shops: what packs and then shows the game wrongly.
 class ShownCheck {
 public:
@@ -115,8 +126,10 @@ public:
             for (std::size_t i = 0; i < texts.Keys().size(); ++i)
                 _texts["texts#" + texts.Keys()[i]] = &texts.Children()[i];
         }
+        FindConversationBoxes();
         for (const PackedAsset& asset : _context.Assets()) {
             CheckTextArguments(asset, asset.data);
+            if (asset.type == "ConversationTree") CheckConversationTexts(asset.data, false);
             if (asset.kind == AssetKind::Scene) {
                 for (const Data& object : asset.data.Items()) CheckScale(object, false);
             } else if (asset.kind == AssetKind::Template) {
@@ -186,6 +199,75 @@ private:
                              "player sees \"{{{}}}\" as written; write what it stands for in the text",
                              name.substr(name.find('#') + 1), *beyond, kind.shownAs, Written(namedAt.origin), shown,
                              *beyond));
+            return;
+        }
+    }
+
+    /// The labels in which the conversation view shows a line and a choice, as its template lays them out.
+    void FindConversationBoxes() {
+        for (const PackedAsset& asset : _context.Assets()) {
+            if (asset.kind != AssetKind::Template || !Mentions(asset.data, "ConversationUi")) continue;
+            auto& trees = _viewTrees.emplace_back(_context.LoadTrees(Data(asset.name)));
+            for (const Owned<SceneObject>& root : trees) {
+                const auto view = root->GetComponentInChildren<ConversationUi>(Search::IncludeInactive);
+                if (!view) continue;
+                _lineLabel = RefField<Label>(*view, "_text");
+                if (const auto button = RefField<ConversationButton>(*view, "_buttonTemplate"))
+                    _choiceLabel = RefField<Label>(*button, "_text");
+                return;
+            }
+        }
+    }
+
+    static bool Mentions(const Data& data, const std::string& key) {
+        if (data.IsMap() && data.Find(key)) return true;
+        return std::ranges::any_of(data.Children(), [&](const Data& child) { return Mentions(child, key); });
+    }
+
+    /// A line wraps, and its box grows to hold it; a choice stays one button high and shrinks its text only so far.
+    void CheckConversationTexts(const Data& data, bool isChoice) {
+        if (data.IsMap()) {
+            for (std::size_t i = 0; i < data.Keys().size(); ++i) {
+                const std::string& key = data.Keys()[i];
+                const Data& value = data.Children()[i];
+                const bool choice = isChoice || key == "availableChoices" || key == "InYesKey" || key == "InNoKey";
+                if ((key == "_key" || key == "_keyFemale" || key == "SayNode" || choice) && value.IsScalar())
+                    CheckFits(NameOf(value.Scalar()), choice, value);
+                if (key != "outputs")
+                    CheckConversationTexts(value, choice && key != "_state");
+                else
+                    CheckConversationTexts(value, false);
+            }
+        } else if (data.IsList()) {
+            for (const Data& item : data.Items()) {
+                if (isChoice && item.IsScalar())
+                    CheckFits(NameOf(item.Scalar()), true, item);
+                else
+                    CheckConversationTexts(item, isChoice);
+            }
+        }
+    }
+
+    void CheckFits(const std::string& name, bool isChoice, const Data& namedAt) {
+        const Ref<Label>& label = isChoice ? _choiceLabel : _lineLabel;
+        const auto text = _texts.find(name);
+        if (!label || text == _texts.end() || !text->second->IsMap() || !_fittedTexts.insert(name).second) return;
+        for (const Data& translation : text->second->Children()) {
+            if (!translation.IsScalar() || label->Shows(translation.Scalar(), !isChoice)) continue;
+            const Vector2 room = label->GetRect()->Size();
+            const std::string id = name.substr(name.find('#') + 1);
+            if (isChoice) {
+                Fail(translation.origin,
+                     fmt::format("the text '{}' is a choice of a conversation{}, but it is longer than the choice's "
+                                 "button can show, {:.0f} by {:.0f} at a size of {:g}, and its end would be cut off; "
+                                 "shorten it",
+                                 id, Written(namedAt.origin), room.x, room.y, label->SmallestSize()));
+            } else {
+                Fail(translation.origin,
+                     fmt::format("the text '{}' is a line of a conversation{}, but it has a word wider than the "
+                                 "line's box can show, {:.0f} at a size of {:g}; break the word with a space",
+                                 id, Written(namedAt.origin), room.x, label->SmallestSize()));
+            }
             return;
         }
     }
@@ -347,6 +429,10 @@ private:
     std::vector<Data> _textLists;
     std::map<std::string, const Data*> _texts;
     std::set<std::string> _saidTexts;
+    std::set<std::string> _fittedTexts;
+    std::vector<std::vector<Owned<SceneObject>>> _viewTrees;
+    Ref<Label> _lineLabel;
+    Ref<Label> _choiceLabel;
     std::map<std::string, std::vector<Owned<SceneObject>>> _actorTrees;
     std::vector<std::string> _faults;
 };
