@@ -155,6 +155,27 @@ FAULTS = [
      "those places"),
 ]
 
+CARROT_REWARD = "    reward: [{resourceId: 5, amount: 3}]  # carrotSeeds"
+# ([(file, text, change)], warning): what may be meant packs, and is said.
+WARNINGS = [
+    ([("world/village/ending.yaml", "              - IsQuestActiveNode: {InQuestId: 7}\n", "")],
+     "world/village/ending.yaml:12: warning: this waits while any of the quests 1, 2, 3, 4, 5, 6 of chapter 1 is "
+     "open, but not while quest 7 of it is, so what follows plays while that may still be open; add an "
+     "IsQuestActiveNode for it here, if it should wait for it too"),
+    ([("tables/quests.yaml", CARROT_REWARD, "    reward: [{resourceId: 5, amount: 3}, {resourceId: 12, amount: 1}]")],
+     "tables/quests.yaml:32: warning: this reward of quest 5 gives 1 of resource 12 (silverBell), which already "
+     "finishes task 701 (tables/questTasks.yaml:29) of quest 7, a later quest, before it starts; give less, or ask "
+     "that task for more"),
+    ([("tables/quests.yaml", CARROT_REWARD, CARROT_REWARD + "\n    stickerReward: [{stickerId: 2}]")],
+     "tables/quests.yaml:33: warning: this reward of quest 5 gives sticker 2, which opens the way of task 701 "
+     "(tables/questTasks.yaml:29) of quest 7: scene 3 of treasure 1, before that quest starts; give the sticker at "
+     "the quest that comes just before it, or have quest 7 open right after quest 5"),
+    ([("tables/quests.yaml", "    xpReward: 80", "    xpReward: 300")],
+     "tables/quests.yaml:44: warning: quest 7 gives 300 XP, which carries a player who has the 155 XP of the quests "
+     "before it across the levels 4, 5 at once, so that one level-up hides the others; give less XP, or spread the "
+     "levels' requiredXp"),
+]
+
 # (why it plays, [(file, text, change)]): each must still pack, with nothing said.
 PLAYABLE = [
     ("a choice that the button draws smaller, but whole",
@@ -192,6 +213,16 @@ def check(sample, build, folder):
         for name, text in originals.items():
             (sources / name).write_text(text)
     print(f"Refused {len(FAULTS)} mistakes in a copy of the sample at their lines, and nothing that follows from them.")
+
+    for changes, warning in WARNINGS:
+        originals = {}
+        for name, written, mistake in changes:
+            originals.setdefault(name, change(sources, name, written, mistake))
+        packed = pack(build, sources, folder / "warned")
+        assert (packed.returncode, packed.stderr) == (0, warning + "\n"), f"{changes[0][2]!r}:\n{packed.stderr}"
+        for name, text in originals.items():
+            (sources / name).write_text(text)
+    print(f"Packed {len(WARNINGS)} changes that may be meant, each with its warning.")
 
     for why, changes in PLAYABLE:
         originals = {}

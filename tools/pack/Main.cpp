@@ -33,9 +33,12 @@ int main(int argc, char** argv) {
         Pack::AddPlaceChecks(kinds);
         Pack::AddQuestChecks(kinds);
         Pack::AddShownChecks(kinds);
+        std::vector<std::string> warnings;
+        Pack::AddQuestWarnings(kinds, warnings);
         const Pack::PackedFiles packed = Pack::PackContent(sources, kinds);
         Pack::WriteFolder(contentFolder, packed.content);
         Pack::WriteFolder(appFolder, packed.app);
+        for (const std::string& warning : warnings) std::cerr << warning << '\n';
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;
