@@ -196,6 +196,17 @@ def change(sources, name, written, mistake):
     return text
 
 
+def pack_changed(build, sources, output, changes):
+    """Packs the sources with the changes, and then undoes them."""
+    originals = {}
+    for name, written, mistake in changes:
+        originals.setdefault(name, change(sources, name, written, mistake))
+    packed = pack(build, sources, output)
+    for name, text in originals.items():
+        (sources / name).write_text(text)
+    return packed
+
+
 def check(sample, build, folder):
     sources = folder / "sample"
     shutil.copytree(sample, sources)
@@ -204,34 +215,19 @@ def check(sample, build, folder):
 
     for *changes, message in FAULTS:
         changes = changes[0] if len(changes) == 1 else [tuple(changes)]
-        originals = {}
-        for name, written, mistake in changes:
-            originals.setdefault(name, change(sources, name, written, mistake))
-        faulty = pack(build, sources, folder / "faulty")
+        faulty = pack_changed(build, sources, folder / "faulty", changes)
         assert (faulty.returncode, faulty.stderr) == (1, message + "\n"), f"{changes[-1][2]!r}:\n{faulty.stderr}"
         assert not (folder / "faulty").exists(), f"{changes[-1][2]!r}: something was written"
-        for name, text in originals.items():
-            (sources / name).write_text(text)
     print(f"Refused {len(FAULTS)} mistakes in a copy of the sample at their lines, and nothing that follows from them.")
 
     for changes, warning in WARNINGS:
-        originals = {}
-        for name, written, mistake in changes:
-            originals.setdefault(name, change(sources, name, written, mistake))
-        packed = pack(build, sources, folder / "warned")
+        packed = pack_changed(build, sources, folder / "warned", changes)
         assert (packed.returncode, packed.stderr) == (0, warning + "\n"), f"{changes[0][2]!r}:\n{packed.stderr}"
-        for name, text in originals.items():
-            (sources / name).write_text(text)
     print(f"Packed {len(WARNINGS)} changes that may be meant, each with its warning.")
 
     for why, changes in PLAYABLE:
-        originals = {}
-        for name, written, mistake in changes:
-            originals.setdefault(name, change(sources, name, written, mistake))
-        packed = pack(build, sources, folder / "playable")
+        packed = pack_changed(build, sources, folder / "playable", changes)
         assert (packed.returncode, packed.stderr) == (0, ""), f"{why}:\n{packed.stderr}"
-        for name, text in originals.items():
-            (sources / name).write_text(text)
     print(f"Packed {len(PLAYABLE)} changes that play, with nothing said.")
 
 
