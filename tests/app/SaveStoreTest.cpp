@@ -1,10 +1,16 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <limits>
+#include <tuple>
 
 #include "app/api/IDeviceService.h"
 #include "app/api/Initializers.h"
 #include "app/save/DataAssetSaveService.h"
 #include "app/save/PreferencesSaveService.h"
 #include "engine/input/Screen.h"
+#include "engine/system/Culture.h"
 #include "engine/system/Preferences.h"
 #include "pack/Folders.h"
 #include "support/game/ServiceTest.h"
@@ -31,6 +37,210 @@ TEST_F(SaveStoreTest, BothStoresKeepOneTypedValueForEachKey) {
         store->DeleteAll();
         EXPECT_FALSE(store->HasKey("k"));
     }
+}
+
+/// Each store the way a caller meets it: the registered one, and one in memory.
+std::vector<Ref<ISaveService>> BothStores(const Owned<DataAssetSaveService>& inMemory) {
+    return {Toolbox::Get<ISaveService>(), Ref<ISaveService>(inMemory)};
+}
+
+TEST_F(SaveStoreTest, AReadGivesItsDefaultForAnAbsentKeyAndForAValueOfAnotherType) {
+    using Write = std::function<void(ISaveService&)>;
+    // (what was written under "k", what the reads of each type give with the defaults 9, 9.5 and "none")
+    const std::vector<std::tuple<const char*, Write, int, float, std::string, std::int64_t>> cases = {
+        {"nothing", [](ISaveService&) {}, 9, 9.5f, "none", 9},
+        {"int", [](ISaveService& store) { store.SetInt("k", -3); }, -3, 9.5f, "none", 9},
+        {"float", [](ISaveService& store) { store.SetFloat("k", 0.25f); }, 9, 0.25f, "none", 9},
+        {"text", [](ISaveService& store) { store.SetString("k", "12"); }, 9, 9.5f, "12", 12},
+        {"long", [](ISaveService& store) { store.SetLong("k", 12); }, 9, 9.5f, "12", 12},
+        {"int over a text", [](ISaveService& store) { store.SetString("k", "12"), store.SetInt("k", 4); }, 4, 9.5f,
+         "none", 9},
+        {"text over a float", [](ISaveService& store) { store.SetFloat("k", 1), store.SetString("k", ""); }, 9, 9.5f,
+         "", 9},
+        {"another key", [](ISaveService& store) { store.SetInt("K", 1), store.SetString("k ", "1"); }, 9, 9.5f, "none",
+         9},
+    };
+    const auto inMemory = MakeOwned<DataAssetSaveService>();
+    for (const Ref<ISaveService>& store : BothStores(inMemory)) {
+        for (const auto& [written, write, number, fraction, text, longNumber] : cases) {
+            store->DeleteAll();
+            write(*store);
+            EXPECT_EQ(store->GetInt("k", 9), number) << written;
+            EXPECT_EQ(store->GetFloat("k", 9.5f), fraction) << written;
+            EXPECT_EQ(store->GetString("k", "none"), text) << written;
+            EXPECT_EQ(store->GetLong("k", 9), longNumber) << written;
+            EXPECT_EQ(store->HasKey("k"), written != std::string("nothing") && written != std::string("another key"))
+                << written;
+            // The one-argument reads default to 0 and an empty text.
+            EXPECT_EQ(store->GetInt("k"), number == 9 ? 0 : number) << written;
+            EXPECT_EQ(store->GetFloat("k"), fraction == 9.5f ? 0 : fraction) << written;
+            EXPECT_EQ(store->GetString("k"), text == "none" ? "" : text) << written;
+            EXPECT_EQ(store->GetLong("k"), longNumber == 9 ? 0 : longNumber) << written;
+        }
+    }
+}
+
+TEST_F(SaveStoreTest, ALongIsReadFromWhatItsDecimalTextMayBeAndNothingElse) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max(),
+                           kMin = std::numeric_limits<std::int64_t>::min();
+    const std::vector<std::pair<std::string, std::int64_t>> texts = {
+        {"0", 0},
+        {"-0", 0},
+        {"007", 7},
+        {"-5", -5},
+        {"+5", 5},
+        {" \t42\r\n", 42},
+        {"\v42\f", 42},
+        {"9223372036854775807", kMax},
+        {"-9223372036854775808", kMin},
+        {"9223372036854775808", 1},
+        {"-9223372036854775809", 1},
+        {"1,000", 1},
+        {"1.000", 1},
+        {"1 000", 1},
+        {"4.", 1},
+        {"1e3", 1},
+        {"0x1A", 1},
+        {"12a", 1},
+        {"a12", 1},
+        {"--5", 1},
+        {"+-5", 1},
+        {"- 5", 1},
+        {"5-", 1},
+        {"  ", 1},
+        {"\u00A042", 1},
+        {"\uFF14\uFF12", 1},
+        {std::string("4\0"
+                     "2",
+                     3),
+         1},
+    };
+    Culture::SetCurrent(Culture::Named("de-DE"));
+    const auto inMemory = MakeOwned<DataAssetSaveService>();
+    for (const Ref<ISaveService>& store : BothStores(inMemory)) {
+        for (const auto& [text, number] : texts) {
+            store->SetString("k", text);
+            EXPECT_EQ(store->GetLong("k", 1), number) << '"' << text << '"';
+        }
+        for (const std::int64_t number :
+             {kMin, std::int64_t{-1}, std::int64_t{0}, std::int64_t{12'000'000'000}, kMax}) {
+            store->SetLong("k", number);
+            EXPECT_EQ(store->GetString("k"), std::to_string(number));
+            EXPECT_EQ(store->GetLong("k", 1), number);
+        }
+    }
+}
+
+TEST_F(SaveStoreTest, DeletingRemovesWhatItNamesAndNothingElse) {
+    const auto inMemory = MakeOwned<DataAssetSaveService>();
+    for (const Ref<ISaveService>& store : BothStores(inMemory)) {
+        const auto writeAll = [&] {
+            store->SetInt("int", 1);
+            store->SetFloat("float", 2);
+            store->SetString("text", "3");
+            store->SetLong("long", 4);
+        };
+        writeAll();
+        store->DeleteKey("absent");
+        store->DeleteKey("Int");
+        EXPECT_EQ(store->GetInt("int"), 1);
+        EXPECT_EQ(store->GetFloat("float"), 2);
+        EXPECT_EQ(store->GetString("text"), "3");
+        EXPECT_EQ(store->GetLong("long"), 4);
+        for (const char* key : {"int", "float", "text", "long"}) {
+            store->DeleteKey(key);
+            EXPECT_FALSE(store->HasKey(key)) << key;
+        }
+        writeAll();
+        store->DeleteAll();
+        for (const char* key : {"int", "float", "text", "long"}) {
+            EXPECT_FALSE(store->HasKey(key)) << key;
+            EXPECT_EQ(store->GetInt(key, 8), 8) << key;
+            EXPECT_EQ(store->GetFloat(key, 8), 8) << key;
+            EXPECT_EQ(store->GetString(key, "8"), "8") << key;
+            EXPECT_EQ(store->GetLong(key, 8), 8) << key;
+        }
+    }
+}
+
+TEST_F(SaveStoreTest, TheStoreInMemoryHoldsEachKeyInOneListWhereItWasFirstWritten) {
+    DataAssetSaveService store;
+    EXPECT_TRUE(store.Storage().Strings.empty() && store.Storage().Ints.empty() && store.Storage().Floats.empty());
+    store.SetInt("a", 1);
+    store.SetInt("Key", 2);
+    store.SetInt("key", 3);
+    store.SetString("a", "x");
+    store.SetInt("Key", 4);
+    const auto keysOf = [](const auto& list) {
+        std::vector<std::string> keys;
+        for (const auto& record : list) keys.push_back(record.Key + "=" + fmt::format("{}", record.Value));
+        return keys;
+    };
+    EXPECT_THAT(keysOf(store.Storage().Ints), testing::ElementsAre("Key=4", "key=3"));
+    EXPECT_THAT(keysOf(store.Storage().Strings), testing::ElementsAre("a=x"));
+    store.SetFloat("a", 0.5f);
+    store.SetString("key", "y");
+    EXPECT_THAT(keysOf(store.Storage().Ints), testing::ElementsAre("Key=4"));
+    EXPECT_THAT(keysOf(store.Storage().Strings), testing::ElementsAre("key=y"));
+    EXPECT_THAT(keysOf(store.Storage().Floats), testing::ElementsAre("a=0.5"));
+    ISaveService& saves = store;
+    EXPECT_EQ(saves.GetInt("a"), 0);
+    EXPECT_EQ(saves.GetString("a"), "");
+    store.SetInt("a", 5);
+    EXPECT_THAT(keysOf(store.Storage().Ints), testing::ElementsAre("Key=4", "a=5"));
+    EXPECT_TRUE(store.Storage().Floats.empty());
+}
+
+TEST_F(SaveStoreTest, WhatWasSavedIsReadAfterARestartAsItWasWritten) {
+    const std::string token = Toolbox::Get<ISaveKeyService>()->KeyForLoginTokenId();
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"", "an empty key"},
+        {"quote\"back\\slash", "line\nend\ttab"},
+        {"grüße ✓", "日本語 and 😀"},
+        {"nul", std::string("a\0b", 3)},
+        {"long", std::string(100'000, 'x')},
+        {token, "the token"},
+    };
+    const auto write = [&](ISaveService& store) {
+        store.SetInt("int max", std::numeric_limits<int>::max());
+        store.SetInt("int min", std::numeric_limits<int>::min());
+        store.SetFloat("float small", std::numeric_limits<float>::denorm_min());
+        store.SetFloat("float max", std::numeric_limits<float>::max());
+        store.SetFloat("float third", 1.0f / 3);
+        store.SetLong("long min", std::numeric_limits<std::int64_t>::min());
+        for (const auto& [key, text] : texts) store.SetString(key, text);
+    };
+    const auto read = [&](ISaveService& store) {
+        EXPECT_EQ(store.GetInt("int max"), std::numeric_limits<int>::max());
+        EXPECT_EQ(store.GetInt("int min"), std::numeric_limits<int>::min());
+        EXPECT_EQ(store.GetFloat("float small"), std::numeric_limits<float>::denorm_min());
+        EXPECT_EQ(store.GetFloat("float max"), std::numeric_limits<float>::max());
+        EXPECT_EQ(store.GetFloat("float third"), 1.0f / 3);
+        EXPECT_EQ(store.GetLong("long min"), std::numeric_limits<std::int64_t>::min());
+        for (const auto& [key, text] : texts) EXPECT_EQ(store.GetString(key), text) << key;
+    };
+    Owned<ISaveService> store = MakeOwned<PreferencesSaveService>();
+    write(*store);
+    read(*MakeOwned<PreferencesSaveService>());  // it keeps nothing of its own
+    store->Save();
+    RestartWithServices();
+    read(*Toolbox::Get<ISaveService>());
+
+    Toolbox::Get<ISaveService>()->DeleteKey(token);
+    Toolbox::Get<ISaveService>()->DeleteKey("int max");
+    Toolbox::Get<ISaveService>()->Save();
+    RestartWithServices();
+    EXPECT_FALSE(Toolbox::Get<ISaveService>()->HasKey(token));
+    EXPECT_FALSE(Toolbox::Get<ISaveService>()->HasKey("int max"));
+    EXPECT_TRUE(Toolbox::Get<ISaveService>()->HasKey("int min"));
+
+    write(*Toolbox::Get<ISaveService>());
+    Toolbox::Get<ISaveService>()->DeleteAll();
+    Toolbox::Get<ISaveService>()->Save();
+    RestartWithServices();
+    for (const char* key : {"int min", "float max", "long min", ""})
+        EXPECT_FALSE(Toolbox::Get<ISaveService>()->HasKey(key)) << key;
+    EXPECT_FALSE(Toolbox::Get<ISaveService>()->HasKey(token));
 }
 
 TEST_F(SaveStoreTest, TheLoginTokenIsInNoFileButAPlainOneFromBeforeIsRead) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""One server and one client to a data folder: a second of either is refused before it touches anything, a killed one
-leaves nothing held, and a start removes the drafts of saves that a killed client left: datafolder.py BUILD_FOLDER"""
+"""One server and one client to a data folder: a second of either is refused before it touches anything, also when
+the lock file was removed, a killed one leaves nothing held, and a start removes the drafts of saves that a killed client
+left: datafolder.py BUILD_FOLDER"""
 import os
+import signal
 import sqlite3
 import subprocess
 import sys
@@ -30,11 +32,19 @@ def refusal(process, folder):
     try:
         output, errors = process.communicate(timeout=SECONDS)
     except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
         raise AssertionError(f"a second process on {folder} still ran after {SECONDS} s") from None
     assert process.returncode == 1, f"exit code {process.returncode}:\n{errors}"
     assert not output, f"it started: {output}"
     assert errors.count("\n") == 1 and str(folder) in errors and "--data-dir" in errors, errors
     return errors.strip()
+
+
+def remove_locks(folder):
+    """As a person does who takes a lock file for a leftover: the folder stays held all the same."""
+    for lock in Path(folder).glob("*.lock"):
+        lock.unlink()
 
 
 def accounts_in(folder):
@@ -63,13 +73,34 @@ def check_servers(game):
         winners[0].wait()
 
     game.start_server()
-    before = snapshot(game.folder / "server")
-    refusal(server(game, game.folder / "server"), game.folder / "server")
-    assert snapshot(game.folder / "server") == before, "the refused server changed the folder"
+    for held in ("held", "held without its lock file"):
+        if held != "held":
+            remove_locks(game.folder / "server")
+        before = snapshot(game.folder / "server")
+        refusal(server(game, game.folder / "server"), game.folder / "server")
+        assert snapshot(game.folder / "server") == before, f"{held}: the refused server changed the folder"
     game.server.kill()
     game.server.wait()
     game.start_server()  # a killed server leaves the folder free
     print(f"A second server on one folder: exit code 1 and nothing written; {line}")
+
+
+def refuse_second_client(game, held):
+    """Starts another client beside the one that runs, which must refuse before it touches anything."""
+    first = game.client
+    first.send_signal(signal.SIGSTOP)  # so that what changes in the folder is the second one's doing
+    try:
+        before = snapshot(game.folder)
+        game.start_client("--headless", stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        line = refusal(game.client, game.folder)
+        after = snapshot(game.folder)
+        changed = sorted(str(path) for path in set(before) | set(after) if before.get(path) != after.get(path))
+        assert not changed, f"{held}: the refused client changed {changed}"
+    finally:
+        first.send_signal(signal.SIGCONT)
+        game.client = first
+    assert first.poll() is None, f"{held}: the first client ended"
+    return line
 
 
 def check_clients(game):
@@ -84,15 +115,25 @@ def check_clients(game):
     wait_for("the account", lambda: game.preference("ACCOUNT_PLAYER_ID"))
     assert not any(map(os.path.exists, stale)), "a killed save's draft is left"
     assert os.path.exists(kept), "the draft of a running process was removed"
+    wait_for("the login", lambda: game.times_tracked("INIT_PLAYERSCENE_END"))
 
-    first = game.client
-    Path(stale[0]).write_text("{")
-    game.start_client("--headless", stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-    line = refusal(game.client, game.folder)
-    assert first.poll() is None, "the first client ended"
-    assert os.path.exists(stale[0]), "the refused client removed a draft"
-    first.terminate()
-    assert first.wait(30) == 0
+    player = game.preference("ACCOUNT_PLAYER_ID")
+    for draft in stale:
+        Path(draft).write_text("{")
+    line = refuse_second_client(game, "held")
+
+    # A client killed outright leaves the folder free, and the next start plays on with the same account.
+    logins = game.times_tracked("INIT_PLAYERSCENE_END")
+    game.client.kill()
+    game.client.wait()
+    game.start_client("--headless", stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for("the next start", lambda: game.times_tracked("INIT_PLAYERSCENE_END") > logins)
+    assert game.preference("ACCOUNT_PLAYER_ID") == player, "the next start made a new account"
+
+    remove_locks(game.folder)
+    refuse_second_client(game, "held without its lock file")
+    game.client.terminate()
+    assert game.client.wait(30) == 0
     print(f"A second client on one folder: exit code 1; {line}")
 
 

@@ -112,6 +112,21 @@ TEST_F(Buildings, TheFarmIsRepairedOnceItsWoodIsOwnedAndBringsItsFields) {
     EXPECT_TRUE(CanWalk());
 }
 
+TEST_F(Buildings, TheFarmhouseDoorAndItsStepOpenTheFarmsMenu) {
+    EnterYard();
+    const auto farm = WaitForObject("Buildings/Farm");
+    // The door's foot and the step before it, in the farm's own space.
+    for (const Vector3& point : {Vector3(-3.6f, 0.3f, 4.6f), Vector3(-3, 0.1f, 5.3f)}) {
+        ClickWorld(farm->TransformPoint(point));
+        WaitForObject("ContextMenu/RepairButton");
+        RunFor(1);
+        if (point.y < 0.2f) Photograph("farm-door-menu");
+        ClickWorld(farm->TransformPoint({-3.6f, 0, 12}));
+        WaitFor("the menu to close", [] { return !Testing::Hands::Find("ContextMenu/RepairButton"); });
+        RunFor(2);
+    }
+}
+
 TEST_F(Buildings, AMissingStickerIsShownUntilItIsOwned) {
     EnterYard([](Player& player) { player.items[kWood] = 6; });
     auto& needs = Toolbox::Get<IBalancingService>()->GetBalancingDataWithId<buildingType>(kFarm)->requirements;

@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/entities/EntityWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/SunLight.h"
 #include "engine/ui/Canvas.h"
@@ -108,6 +109,39 @@ TEST_F(GameScenes, BackInACachedSceneATapOnTheSameExitLeadsOutAgain) {
     EXPECT_NEAR(PlayerCharacter()->EulerAngles().y, 180, 1);
     ClickWorld(WaitForObject("ExitToForest")->Position() + kUp * 5.0f);
     WaitForScene(kForest);
+}
+
+TEST_F(GameScenes, EveryArchwayLeadsOutOfAWalkThroughItOrAClickOnItsOpeningOrThePathBeyond) {
+    // Points in the exit's own space, whose forward is the side that the player comes from.
+    const Vector3 beyond(0, 0, -3), underThePost(2.2f, 0, 0);
+    const std::vector<std::tuple<int, std::string, int>> exits = {{kVillage, "ExitToForest", kForest},
+                                                                  {kForest, "ExitToVillage", kVillage},
+                                                                  {kForest, "ExitToLakeside", kLakeside},
+                                                                  {kLakeside, "ExitToForest", kForest}};
+    EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
+    for (const auto& [scene, exitName, destination] : exits) {
+        for (const std::string way : {"walk through", "click beyond", "click under"}) {
+            SCOPED_TRACE(exitName + ", " + way);
+            if (ActiveSceneId() != scene) TravelTo(*this, SceneProperties{.SceneId = scene});
+            const auto exit = WaitForObject(exitName);
+            Toolbox::Get<IPlayerService>()->Teleport(exit->Position() + exit->Forward() * 6.0f);
+            RunFor(2);
+            const auto pixel = [&](Vector3 local) {
+                return Vector2(Camera::Current()->WorldToScreenPoint(exit->TransformPoint(local)));
+            };
+            if (way == "walk through") {
+                hands.Drag(pixel({0, 0, 2}), pixel(beyond));
+            } else {
+                // Where a walk through the archway ends, at the end of the path.
+                Toolbox::Get<IPlayerService>()->Teleport(exit->Position() + exit->Forward() * 0.5f);
+                RunFor(2);
+                if (scene == kForest && exitName == "ExitToVillage" && way == "click beyond")
+                    Photograph("forest-standing-in-the-archway");
+                hands.Click(pixel(way == "click beyond" ? beyond : underThePost));
+            }
+            WaitForScene(destination);
+        }
+    }
 }
 
 TEST_F(GameScenes, TheStickerOpensTheLakeside) {

@@ -15,8 +15,8 @@ struct FolderInUse : std::runtime_error {
     int holder;
 };
 
-/// Keeps a folder to this process for as long as it lives, by a lock on a file in the folder that the system drops
-/// whenever the process ends, however it ends: a killed process never leaves the folder held.
+/// Keeps a folder to this process for as long as it lives, by locks on the folder and on a file in it that the system
+/// drops whenever the process ends, however it ends: a killed process never leaves the folder held.
 class FolderLock {
 public:
     /// Creates the folder and the lock file `fileName` when missing, and writes this process's id into the file. Throws
@@ -27,6 +27,7 @@ public:
     ~FolderLock();
 
 private:
+    int _folder = -1;
     int _file = -1;
 };
 

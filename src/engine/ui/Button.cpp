@@ -1,8 +1,14 @@
 #include "engine/ui/Button.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Global.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Canvases.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/paint/Placement.h"
 
 namespace Engine {
@@ -21,6 +27,8 @@ void Button::Describe(Type<Button>& type) {
     type.Base<Control>()
         .Field("onClick", &Button::_onClick)
         .Field("reacts", &Button::_reacts)
+        .Field("confirms", &Button::_confirms)
+        .Field("cancels", &Button::_cancels)
         .Shorthand("onClick")
         .Operation("Click", &Button::Click);
 }
@@ -29,6 +37,25 @@ void Button::Click() {
     const Owned<Button> pin(this);
     _onClick();
     clicked.Raise();
+}
+
+void Button::DispatchKeys() {
+    const Input& input = Global<Input>();
+    const bool isEnter = input.WentDown(Key::Enter);
+    if (!isEnter && !input.WentDown(Key::Escape)) return;
+    const Ref<TextInput> typing = TextInput::Focused();
+    const std::vector<Ref<Canvas>> canvases = Global<Canvases>().BackToFront();
+    for (const Ref<Canvas>& canvas : canvases | std::views::reverse) {
+        if (!canvas->IsActiveAndEnabled() || !canvas->IsOnScreen()) continue;
+        std::vector<Ref<Button>> keyed = canvas->GetSceneObject()->GetComponentsInChildren<Button>();
+        std::erase_if(keyed, [](const Ref<Button>& button) { return !button->_confirms && !button->_cancels; });
+        if (keyed.empty()) continue;
+        if (typing && Canvas::RootOf(typing->GetSceneObject()) != canvas) return;
+        for (const Ref<Button>& button : keyed | std::views::reverse) {
+            if ((isEnter ? button->_confirms : button->_cancels) && button->IsUsable()) return button->Click();
+        }
+        return;
+    }
 }
 
 float Button::Swell() const {

@@ -12,6 +12,9 @@ public:
 
     /// Calls the content's operation, then the listeners, whether or not the player could click it now.
     void Click();
+    /// Enter clicks the frontmost view's button that `confirms`, and Escape the one that `cancels`. The frontmost view
+    /// is the frontmost canvas that has either; a text field on another canvas that is being edited keeps the keys.
+    static void DispatchKeys();
 
     Signal<> clicked;
 
@@ -31,6 +34,8 @@ private:
 
     OperationCall _onClick;
     bool _reacts = true;
+    bool _confirms = false;
+    bool _cancels = false;
 
     bool _isPressed = false;
     bool _isHovered = false;

@@ -26,6 +26,13 @@ Ref<SceneObject> FindReceiver(Ref<SceneObject> object) {
     return object;
 }
 
+/// The object that a press there belongs to: the one that handles it, else the UI object that stops it.
+Ref<SceneObject> PressTargetAt(Vector2 position) {
+    const Ref<SceneObject> object = Ui::ObjectAt(position);
+    const Ref<SceneObject> receiver = FindReceiver<IPointerHandler>(object);
+    return receiver ? receiver : object;
+}
+
 template <class Handler, class Step>
 void Tell(const Ref<SceneObject>& object, Step step) {
     if (!object) return;
@@ -41,6 +48,21 @@ void Tell(const Ref<SceneObject>& object, Step step) {
 void PointerRouter::Dispatch() {
     DispatchTouches();
     DispatchMouse();
+}
+
+bool PointerRouter::SwallowsPress() const {
+    const Input& input = Global<Input>();
+    if (input.ClickCount(MouseButton::Primary) < 2 || !_firstClickTarget) return false;
+    const Ref<SceneObject>& first = *_firstClickTarget;
+    return !first || !first->IsActiveInHierarchy() || PressTargetAt(input.MousePosition()) != first;
+}
+
+bool PointerRouter::TakesWheel(Vector2 position) {
+    const Ref<SceneObject> receiver = FindReceiver<IDragHandler>(Ui::ObjectAt(position));
+    return receiver &&
+           std::ranges::any_of(receiver->GetComponents<IDragHandler>(), [](const Ref<IDragHandler>& handler) {
+               return IsListening(handler) && handler->TakesWheel();
+           });
 }
 
 void PointerRouter::DispatchTouches() {
@@ -81,13 +103,18 @@ void PointerRouter::Hover(const Ref<SceneObject>& object) {
 }
 
 void PointerRouter::Begin(Vector2 position, std::optional<int> finger) {
+    const int clicks = finger ? 1 : Global<Input>().ClickCount(MouseButton::Primary);
+    if (!finger && SwallowsPress()) {
+        _press = Press{finger, position, position};
+        return;
+    }
     const Ref<SceneObject> target = Ui::ObjectAt(position);
+    if (clicks < 2) _firstClickTarget = target ? std::optional(PressTargetAt(position)) : std::nullopt;
     _press =
         Press{finger, position, position, FindReceiver<IPointerHandler>(target), FindReceiver<IDragHandler>(target)};
     if (const Owned<TextInput> typing(TextInput::Focused()); typing && typing->GetSceneObject() != _press->pressed) {
         Guarded([&] { typing->EndEditing(); });
     }
-    const int clicks = finger ? 1 : Global<Input>().ClickCount(MouseButton::Primary);
     Tell<IPointerHandler>(_press->pressed,
                           [&](IPointerHandler& handler) { handler.OnPointerDown({position, position, clicks}); });
 }

@@ -13,6 +13,12 @@ class SceneObject;
 class PointerRouter {
 public:
     void Dispatch();
+    /// Whether this frame's press of the mouse is a further click of a double click whose first click the UI took, on
+    /// what is no longer under the pointer (it closed, or whatever was behind it is there now). Such a press reaches
+    /// nothing, neither the UI nor the world. Valid from the start of the frame.
+    bool SwallowsPress() const;
+    /// Whether the UI there takes a turn of the wheel, as a list does.
+    static bool TakesWheel(Vector2 position);
 
 private:
     struct Press {
@@ -32,6 +38,9 @@ private:
     void Move(Vector2 position);
     void End(Vector2 position, bool mayClick);
 
+    /// What the first click of the latest run of quick clicks was on: the UI object that took it, or empty when it was
+    /// not on the UI.
+    std::optional<Ref<SceneObject>> _firstClickTarget;
     std::optional<Press> _press;
     Ref<SceneObject> _hovered;
     Vector2 _mousePosition{0};

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/core/Global.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Canvases.h"
@@ -21,6 +22,14 @@ Ref<SceneObject> ObjectAt(Vector2 screenPoint) {
 
 bool IsOverUi(Vector2 screenPoint) {
     return ObjectAt(screenPoint) != nullptr;
+}
+
+bool TakesPress(Vector2 screenPoint) {
+    return IsOverUi(screenPoint) || Global<PointerRouter>().SwallowsPress();
+}
+
+bool TakesWheel(Vector2 screenPoint) {
+    return PointerRouter::TakesWheel(screenPoint);
 }
 
 std::optional<Vector2> ScreenPositionOf(const Ref<SceneObject>& object) {
@@ -42,6 +51,7 @@ std::vector<std::string> VisibleTexts() {
 
 void DispatchPointerEvents() {
     Global<PointerRouter>().Dispatch();
+    Button::DispatchKeys();
 }
 
 void UpdateLayout() {

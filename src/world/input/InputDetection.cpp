@@ -12,6 +12,11 @@ bool IsButtonPressed(const Input& input) {
     return input.IsHeld(MouseButton::Primary);
 }
 
+/// A turn of the wheel that a list or the console takes does not zoom.
+float ScrollOf(const Input& input) {
+    return input.Wheel().y != 0 && !Ui::TakesWheel(input.MousePosition()) ? input.Wheel().y : 0;
+}
+
 float PinchOf(const Touch& first, const Touch& second) {
     const float before = glm::distance(first.position - first.delta, second.position - second.delta);
     return before - glm::distance(first.position, second.position);
@@ -20,12 +25,12 @@ float PinchOf(const Touch& first, const Touch& second) {
 }  // namespace
 
 bool IInputDetectionSubsystem::IsOverUi(Vector2 screenPoint) {
-    return !UiEventSystem::Exists() || Ui::IsOverUi(screenPoint);
+    return !UiEventSystem::Exists() || Ui::TakesPress(screenPoint);
 }
 
 bool MouseInputDetectionSubsystem::IsInputTypeDetected() const {
     const Input& input = Global<Input>();
-    return IsButtonPressed(input) || input.Wheel().y != 0;
+    return IsButtonPressed(input) || ScrollOf(input) != 0;
 }
 
 InputDetected MouseInputDetectionSubsystem::EvaluateInputDetected(float) {
@@ -36,8 +41,9 @@ InputDetected MouseInputDetectionSubsystem::EvaluateInputDetected(float) {
         _inputStatus = IsOverUi(input.MousePosition()) ? InputStatus::IgnoringInput : InputStatus::ReceivingInput;
     }
     const bool hasPoint = _inputStatus == InputStatus::ReceivingInput;
-    return {.IsZooming = input.Wheel().y != 0,
-            .MouseZoom = -input.Wheel().y,
+    const float scroll = ScrollOf(input);
+    return {.IsZooming = scroll != 0,
+            .MouseZoom = -scroll,
             .HasInputPoint = hasPoint,
             .InputPoint = hasPoint ? Vector3(input.MousePosition(), 0) : Vector3()};
 }

@@ -24,7 +24,7 @@ public:
     virtual InputDetected EvaluateInputDetected(float deltaTime) = 0;
 
 protected:
-    /// Until the UI has been brought up, every point counts as covered by it.
+    /// Until the UI has been brought up, every point counts as covered by it. A press that the UI swallows counts too.
     static bool IsOverUi(Vector2 screenPoint);
 };
 

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "engine/core/Application.h"
@@ -73,6 +75,25 @@ TEST_F(Storage, UnreadableFilesAreKeptAside) {
     EXPECT_EQ(ReadFile(file + ".unreadable-2"), "{\"a\":");
     Restart();
     EXPECT_TRUE(Stored().Has("new"));
+}
+
+TEST_F(Storage, WhateverIsStoredTheFileStaysReadable) {
+    const std::vector<std::pair<std::string, std::function<void()>>> values = {
+        {"not a number", [] { Stored().SetFloat("nan", std::numeric_limits<float>::quiet_NaN()); }},
+        {"a text that is no UTF-8", [] { Stored().SetText("bytes", "\xFF\xFE caf\xE9"); }},
+        {"a key that is no UTF-8", [] { Stored().SetText("caf\xE9", "key"); }},
+        {"a lone surrogate", [] { Stored().SetText("surrogate", "\xED\xA0\x80"); }},
+    };
+    for (const auto& [what, write] : values) {
+        Stored().Clear();
+        Stored().SetInt("player", 7);
+        Stored().Flush();
+        write();
+        Stored().Flush();
+        Restart();
+        EXPECT_EQ(Stored().GetInt("player"), 7) << what;
+        EXPECT_FALSE(std::filesystem::exists(file + ".unreadable")) << what;
+    }
 }
 
 TEST_F(Storage, AFailedFlushIsTriedAgain) {

@@ -40,6 +40,62 @@ TEST_F(UiTest, AButtonClicksOnlyWhileUsableAndReleasedOnIt) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(UiTest, TheSecondClickOfADoubleClickReachesOnlyWhatTookTheFirst) {
+    Show(R"(
+- {name: Behind, UiRect: [400, 400], Button: }
+- {name: Front, UiRect: [200, 200], Button: }
+)");
+    std::vector<std::string> clicked;
+    for (const char* name : {"Behind", "Front"})
+        Get<Button>(name)->clicked.Add([&clicked, name] { clicked.push_back(name); });
+    const auto doubleClick = [&](Vector2 point) {
+        hands.Click(point);
+        Global<Input>().Push(MouseButtonEvent{point, true, MouseButton::Primary, 2});
+        Step();
+        hands.Release(point);
+    };
+
+    doubleClick({960, 540});  // a stepper may be clicked twice
+    Get<Button>("Front")->clicked.Add([] { Named("Front")->SetActive(false); });
+    doubleClick({960, 540});
+    Named("Front")->SetActive(true);
+    doubleClick({960, 700});  // the first click was on what is behind
+    EXPECT_THAT(clicked, ElementsAre("Front", "Front", "Front", "Behind", "Behind"));
+}
+
+TEST_F(UiTest, EnterAndEscapeClickTheButtonsOfTheFrontmostCanvasThatHasAny) {
+    Spawn(R"(
+name: Back
+Canvas:
+children:
+  - {name: BackOk, UiRect: [10, 10], Button: {confirms: true}}
+  - {name: BackClose, UiRect: [10, 10], Button: {cancels: true}}
+)");
+    Spawn(R"(
+name: Front
+Canvas: {sortingOrder: 5}
+children:
+  - {name: FrontOk, UiRect: [10, 10], Button: {confirms: true}}
+  - {name: Field, UiRect: [10, 10], TextInput: }
+)");
+    Spawn("{name: Console, Canvas: {sortingOrder: 9}, children: [{name: Typing, UiRect: [10, 10], TextInput: }]}");
+    Step();
+    std::vector<std::string> clicked;
+    for (const char* name : {"BackOk", "BackClose", "FrontOk"})
+        Get<Button>(name)->clicked.Add([&clicked, name] { clicked.push_back(name); });
+
+    hands.Stroke(Key::Escape);  // the front has no button for it, and stands before the back
+    hands.Stroke(Key::Enter);
+    Get<TextInput>("Field")->BeginEditing();
+    hands.Stroke(Key::Enter);
+    Get<Button>("FrontOk")->SetInteractable(false);
+    hands.Stroke(Key::Enter);
+    Get<Button>("FrontOk")->SetInteractable(true);
+    Get<TextInput>("Typing")->BeginEditing();
+    hands.Stroke(Key::Enter);
+    EXPECT_THAT(clicked, ElementsAre("FrontOk", "FrontOk"));
+}
+
 TEST_F(UiTest, AButtonCallsItsOperationAndMayDestroyItself) {
     Show(R"(
 - {name: Field, UiRect: [10, 10], TextInput: }
