@@ -41,8 +41,13 @@ TEST_F(BalancingTables, WhatIsMissingIsEmptyAndWhatIsWrongThrows) {
     EXPECT_FALSE(tables->GetBalancingDataWithId<resourceType>(1));
     EXPECT_TRUE(tables->GetBalancingDataOfType<resourceType>().empty());
 
-    EXPECT_EQ(tables->GetBalancingDataWithId<sceneType>(7)->Id(), 7);
-    EXPECT_EQ(tables->GetBalancingDataOfType<sceneType>().size(), 2U);
+    // A table with an id twice, as the packer refuses it but a store may still hold it.
+    auto& scenes = Load<Generated::Balancing::scenesTypeSO>("scenes")->rows;
+    scenes.push_back(Engine::MakeOwned<sceneType>());
+    scenes.back()->id = 5;
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THROW(tables->GetBalancingDataWithId<sceneType>(7), std::runtime_error);
+    EXPECT_EQ(tables->GetBalancingDataOfType<sceneType>().size(), 3U);
 
     EXPECT_THROW(tables->GetBalancingDataWithId<stickerType>(1), std::bad_cast);
     EXPECT_TRUE(tables->GetBalancingDataOfType<stickerType>().empty());
