@@ -10,6 +10,7 @@
 #include "engine/text/DefaultTypefaces.h"
 #include "engine/text/TextLayout.h"
 #include "farming/api/InventoryInfoMessage.h"
+#include "fuzz/FrameInputs.h"
 #include "net/api/ISendNetworkMessage.h"
 #include "net/api/NetworkReconnectedEvent.h"
 #include "net/gateway/IClientGatewayService.h"
@@ -20,29 +21,34 @@ namespace {
 
 using namespace VEK::Pelora;
 using Protobuf::CommandCode;
+using Testing::FrameInput;
 
-/// The client in the village. The first byte says whether the rest is a whole frame, a push, or a successful answer.
+/// The client in the village. The first byte says whether the rest is a whole frame, a push, or a successful answer;
+/// tests/fuzz/frames holds what the server sent while the chapter was played.
 struct Frames : Testing::GameTest {
     Frames() { EnterGame(); }
     void TestBody() override {}
 
     void Feed(const std::string& input) {
         const std::string bytes = input.substr(input.empty() ? 0 : 1);
-        switch (input[0] & 7) {
-            case 1: server.Push(CommandCode::QuestTaskUpdate, bytes); break;
-            case 2:
+        const auto kind = static_cast<FrameInput>(input[0] & 7);
+        switch (kind) {
+            case FrameInput::QuestTaskPush: server.Push(CommandCode::QuestTaskUpdate, bytes); break;
+            case FrameInput::InventoryAnswer:
                 server.ForceStatus(CommandCode::InventoryInfo, Protobuf::StatusCode::Ok, bytes);
                 Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(InventoryInfoMessage::Create());
                 break;
-            case 3:
-            case 4:
-                server.ForceStatus((input[0] & 7) == 3 ? CommandCode::SceneInfo : CommandCode::CalendarInfo,
+            case FrameInput::SceneAnswer:
+            case FrameInput::CalendarAnswer:
+                server.ForceStatus(kind == FrameInput::SceneAnswer ? CommandCode::SceneInfo : CommandCode::CalendarInfo,
                                    Protobuf::StatusCode::Ok, bytes);
                 Toolbox::Get<IEventsDispatcher>()->SendEvent<NetworkReconnectedEvent>();
                 break;
             default: server.SendBinary(bytes);
         }
-        Step(3);
+        // A frame runs the whole client, and one is enough: the server is polled before the client, so a request sent
+        // now is answered and the answer handled within it.
+        Step();
         if (server.SocketCount() == 0 || ++inputs % 3000 == 0) EnterGame();
     }
 

@@ -13,27 +13,34 @@ REACH = ("The player cannot walk to this {} from where it enters the scene: no w
 VILLAGE = "the scene 1 (world/village/scene)"
 GATHERING = "world/village/gathering.yaml"
 TREASURES = "world/lakeside/treasures.yaml"
+FREE_IDS = (": fields, buildings and treasures take ids below 100, gather spots those of their group (group 8 has 801 "
+            "on), exits 9001 on and characters 9101 on")
 CHEST = ("position: [16, 0, 19]\n      rotation: [0, 180, 0]\n"
-         "      MonoInteractableSpot: {_spotId: {asset: InteractableId, _id: 801}}")
+         "      MonoInteractableSpot: {_spotId: {asset: InteractableId, _id: 21}}")
 
 
 def chest_standing_at(position, point):
     """The lake chest with one destination point, in the chest's own frame."""
     return (f"position: {position}\n      rotation: [0, 0, 0]\n"
-            "      MonoInteractableSpot: {_spotId: {asset: InteractableId, _id: 801}, _playerDestinationPoints: [^Far]}\n"
+            "      MonoInteractableSpot: {_spotId: {asset: InteractableId, _id: 21}, _playerDestinationPoints: [^Far]}\n"
             f"      children: [{{name: Far, position: {point}}}]")
 
 
 # (file, text, mistake, message)
 FAULTS = [
-    ("world/village/treasures.yaml", "_id: 802", "_id: 12",
-     "world/village/treasures.yaml:8: Two spots of world/village/scene have the interactable id 12, here and at "
-     "world/village/buildings.yaml:35 (its number at world/spots.yaml:13), so that a tap on one may act on the other; "
-     "give one of them another id"),
+    ("world/village/treasures.yaml", "_id: 22", "_id: 12",
+     "world/village/treasures.yaml:8: Two spots of world/village/scene have the interactable id 12, the treasure 2 "
+     "here and a building at world/village/buildings.yaml:35 (its number at world/spots.yaml:13), so that a tap on "
+     "one may act on the other; give one of them another id" + FREE_IDS),
+    # A gather spot takes the id of its place in its group.
+    (GATHERING, "_id: 303}", "_id: 22}",
+     "world/village/treasures.yaml:8: Two spots of world/village/scene have the interactable id 22, the treasure 2 "
+     f"here and the gather spot 303 of group 3 at {GATHERING}:63, so that a tap on one may act on the other; give one "
+     "of them another id" + FREE_IDS),
     ("world/spots.yaml", "_id: 9101", "_id: 1",
-     "characters/npcs/gardener.yaml:4: Two spots of world/village/scene have the interactable id 1, here (its number "
-     "at world/spots.yaml:3) and at world/village/fields.yaml:8 (its number at world/spots.yaml:8), so that a tap "
-     "on one may act on the other; give one of them another id"),
+     "characters/npcs/gardener.yaml:4: Two spots of world/village/scene have the interactable id 1, a character here "
+     "(its number at world/spots.yaml:3) and the field 1 at world/village/fields.yaml:8 (its number at "
+     "world/spots.yaml:8), so that a tap on one may act on the other; give one of them another id" + FREE_IDS),
     ("world/village/fields.yaml", "_balancingFieldSpotId: 2}", "_balancingFieldSpotId: 1}",
      "world/village/fields.yaml:13: The field spot 1 is placed twice, here and at world/village/fields.yaml:7; give "
      "one of them another _balancingFieldSpotId"),
@@ -92,10 +99,10 @@ OFF_THE_GROUND = ("world/village/scene.yaml", "position: [-13, 0, 5]", "position
 # (why it plays, [(file, text, change)]): each must still pack.
 PLAYABLE = [
     ("a spot that opens wherever the player stands may stand off the ground",
-     [(TREASURES, "_id: 801}}\n", "_id: 801}, _needsToBeNearby: false}\n"),
+     [(TREASURES, "_id: 21}}\n", "_id: 21}, _needsToBeNearby: false}\n"),
       (TREASURES, "position: [16, 0, 19]", "position: [16, 0, 70]")]),
-    ("a hidden scene's spots take no taps, so another scene may use the village's id 802",
-     [(TREASURES, "_id: 801}", "_id: 802}")]),
+    ("a hidden scene's spots take no taps, so another scene may use the village's id 22",
+     [(TREASURES, "_id: 21}", "_id: 22}")]),
     ("a character that opens wherever the player stands may stand off the ground",
      [("characters/npcs/gardener.yaml", "_skipWocMenuIfOnlyOneAction: true}",
        "_skipWocMenuIfOnlyOneAction: true, _needsToBeNearby: false}"), OFF_THE_GROUND]),

@@ -7,6 +7,7 @@
 #include "engine/ui/Ui.h"
 #include "farming/merchants/MerchantItem.h"
 #include "farming/minigame/MinigameUi.h"
+#include "fuzz/FrameInputs.h"
 #include "support/game/GameTest.h"
 #include "tutorial/api/TutorialEndEvent.h"
 
@@ -276,6 +277,9 @@ TEST_F(Chapter, IsPlayedFromTheNameToTheBellWithOneRestart) {
     ExpectMirrorEqualsServer();
     EXPECT_EQ(StoredPlayer().finishedQuests.size(), 7u);
     EXPECT_EQ(StoredPlayer().level, 4);
+
+    // PELORA_RECORD_FRAMES=tests/fuzz/frames renews the seeds of the frames fuzzer.
+    if (const char* folder = std::getenv("PELORA_RECORD_FRAMES")) Testing::WriteFrameInputs(folder, server.Requests());
 }
 
 }  // namespace

@@ -211,6 +211,55 @@ TEST_F(DeveloperCommands, LabelSpotsAndTeleportIntoALockedScene) {
     WaitForScene(kLakeside);
 }
 
+/// A command that cannot act now is still known, and says why.
+TEST_F(DeveloperCommands, FinishingFieldsSaysWhyNoneGrows) {
+    using enum Protobuf::FieldStatusType;
+    const struct {
+        std::function<void(Player&)> arrange;
+        const char* said;
+    } cases[] = {
+        {nullptr, "No field is growing: the fields open once their farm is repaired"},
+        {[](Player& player) {
+             player.buildings[1];
+             for (int id = 1; id <= 4; ++id) player.fields[id] = {.status = Dormant};
+         },
+         "No field is growing: a field grows once it is sown and watered"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.said);
+        EnterGame(test.arrange);
+        Run("FinishAllFields");
+        EXPECT_EQ(Global<Console>().Output().back(), test.said);
+    }
+}
+
+TEST_F(DeveloperCommands, ATaskCompletionThatTheServerRefusesIsSaidInTheConsole) {
+    EnterGame();
+    Run("CompleteQuestTaskId 201");
+    EXPECT_EQ(Global<Console>().Output().back(),
+              "The server refused CompleteQuestTask: InvalidAction. It completes only the current task of an open "
+              "quest that a conversation completes; CompleteQuestTask completes any current task");
+    EXPECT_THAT(TakeErrors(), HasSubstr("CompleteQuestTask failed with InvalidAction"));
+    EXPECT_TRUE(Toolbox::Get<IQuestService>()->GetQuestTaskInfo(101).IsActive);
+}
+
+/// The village is entered afresh from itself, and then its first copy comes back from the cache.
+TEST_F(DeveloperCommands, TeleportToTheSceneThePlayerIsInLeavesItsPeopleTappable) {
+    EnterGame();
+    for (const char* line : {"Teleport village", "Teleport forest", "Teleport village"}) {
+        SCOPED_TRACE(line);
+        Run(line);
+        WaitForScene(line == std::string_view("Teleport forest") ? kForest : kVillage);
+        if (line == std::string_view("Teleport forest")) continue;
+        const auto gardener = WaitForObject("Gardener");
+        Toolbox::Get<IPlayerService>()->Teleport(gardener->Position() + Vector3(-3, 0, -5));
+        RunFor(2);
+        ClickWorld(gardener->Position() + Vector3(0, 1.5f, 0));
+        WaitForText("Rosalie");
+        RunFor(1);
+    }
+}
+
 TEST_F(DeveloperCommands, PushAStuckPlayerAsideAndLetThemWalkBack) {
     EnterGame();
     const Vector3 stuck = PlayerPosition();

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "client/GameTypes.h"
+#include "engine/core/ContentWarnings.h"
 #include "engine/core/Global.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/core/TypeRegistry.h"
@@ -33,12 +34,13 @@ int main(int argc, char** argv) {
         Pack::AddPlaceChecks(kinds);
         Pack::AddQuestChecks(kinds);
         Pack::AddShownChecks(kinds);
-        std::vector<std::string> warnings;
-        Pack::AddQuestWarnings(kinds, warnings);
+        Pack::AddQuestWarnings(kinds);
+        Pack::AddIconChecks(kinds);
         const Pack::PackedFiles packed = Pack::PackContent(sources, kinds);
         Pack::WriteFolder(contentFolder, packed.content);
         Pack::WriteFolder(appFolder, packed.app);
-        for (const std::string& warning : warnings) std::cerr << warning << '\n';
+        for (const std::string& warning : Engine::Global<Engine::ContentWarnings>().Lines())
+            std::cerr << warning << '\n';
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -89,8 +89,13 @@ struct Server::State final : Listener::Handler {
             DropField(envelopes, request.sequencenumber(), interference.droppedFieldPath);
         }
         if (options.recordsTraffic) {
+            std::vector<std::string> sent;
+            for (const ResponseEnvelope& envelope : envelopes) {
+                sent.push_back(envelope.SerializeAsString());
+            }
             requests.push_back({command, request.sequencenumber(), request.data(),
-                                static_cast<StatusCode>(envelopes.empty() ? 0 : envelopes.front().statuscode())});
+                                static_cast<StatusCode>(envelopes.empty() ? 0 : envelopes.front().statuscode()),
+                                std::move(sent)});
         }
         if (interference.delay == 0) {
             Send(*socket, envelopes);

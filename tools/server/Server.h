@@ -29,6 +29,8 @@ struct ReceivedRequest {
     std::string data;
     /// Of its answer.
     StatusCode status;
+    /// Its answer and the pushes that went with it, as they are sent.
+    std::vector<std::string> sentFrames;
 };
 
 /// The gateway, content server, game server and telemetry sinks, on one loopback port and in the caller's thread.

@@ -7,6 +7,7 @@
 #include "engine/console/Console.h"
 #include "farming/api/IStickerService.h"
 #include "farming/api/ItemsAtPlayer.h"
+#include "net/api/ConsoleRequests.h"
 #include "net/api/ISendAndForgetNetworkMessage.h"
 #include "net/schema/cheat/CompleteQuestCheat.pb.h"
 #include "net/schema/cheat/CompleteQuestTaskCheat.pb.h"
@@ -123,8 +124,11 @@ void QuestCheats::CompleteQuest(const std::string& questName) {
     SendFor<CompleteQuestCheatMessage>(FindRecordNamed<questType>(questName));
 }
 
-void QuestCheats::CompleteQuestTaskId(int taskId) {
-    SendFor<CompleteQuestTaskMessage>(RecordOf<questTaskType>(taskId));
+Task<> QuestCheats::CompleteQuestTaskId(int taskId) {
+    if (!RecordOf<questTaskType>(taskId)) co_return;
+    co_await SendFromConsoleAsync(CompleteQuestTaskMessage::Create(taskId),
+                                  ". It completes only the current task of an open quest that a conversation "
+                                  "completes; CompleteQuestTask completes any current task");
 }
 
 void QuestCheats::CompleteQuestTask(const std::string& taskName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/api/ConsoleInitializer.h"
+#include "engine/core/Task.h"
 
 namespace VEK::Pelora {
 
@@ -12,8 +13,8 @@ public:
 private:
     void CompleteQuestId(int questId);
     void CompleteQuest(const std::string& questName);
-    /// Sends the regular command, whose answer only a conversation applies.
-    void CompleteQuestTaskId(int taskId);
+    /// Sends the regular command, whose answer only a conversation applies; a refusal is said in the console.
+    Task<> CompleteQuestTaskId(int taskId);
     void CompleteQuestTask(const std::string& taskName);
 };
 

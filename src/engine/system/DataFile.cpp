@@ -1,9 +1,13 @@
 #include "engine/system/DataFile.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
@@ -27,7 +31,10 @@ bool DataFile::Load(const std::function<void(const std::string&)>& accept) {
     if (!Exists(_path)) return false;
     try {
         const auto bytes = ReadFile(_path);
-        if (!bytes) throw std::runtime_error("it cannot be opened");
+        if (!bytes) {
+            const std::string problem = ReadProblem();
+            throw std::runtime_error(problem.empty() ? "it cannot be read" : problem);
+        }
         accept(*bytes);
         return true;
     } catch (const std::exception& error) {
@@ -45,6 +52,17 @@ bool DataFile::Store(std::string_view bytes) const {
         LogError(error.what());
         return false;
     }
+}
+
+std::string DataFile::ReadProblem() const {
+    if (_path.empty()) return {};
+    const int file = open(_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return errno == ENOENT ? "" : std::strerror(errno);
+    struct stat status{};
+    const bool isKnown = fstat(file, &status) == 0;
+    close(file);
+    if (isKnown && S_ISREG(status.st_mode)) return {};
+    return isKnown && S_ISDIR(status.st_mode) ? "it is a folder" : "it is no regular file";
 }
 
 void DataFile::KeepAside(const std::string& reason) {

@@ -19,6 +19,12 @@ public:
     /// Replaces the file atomically, and returns whether that worked.
     bool Store(std::string_view bytes) const;
 
+    /// Why the file is there but cannot be read (such as a folder in its place), or empty.
+    std::string ReadProblem() const;
+
+    /// Empty for a client with no data folder.
+    const std::string& Path() const { return _path; }
+
 private:
     void KeepAside(const std::string& reason);
 

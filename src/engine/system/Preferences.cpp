@@ -80,12 +80,15 @@ void Preferences::Clear() {
 }
 
 void Preferences::Flush() {
-    if (!_hasChanges) return;
+    if (_hasChanges) _hasChanges = !_file.Store(Text());
+}
+
+std::string Preferences::Text() const {
     Json stored = Json::Object();
     for (const auto& [key, entry] : _entries) {
         stored.Set(key, std::visit([](const auto& value) { return Encode(value); }, entry));
     }
-    _hasChanges = !_file.Store(stored.ToText());
+    return stored.ToText();
 }
 
 }  // namespace Engine

@@ -34,6 +34,10 @@ public:
     /// Stores every change so far in one atomic step. A failure is logged, and the next flush tries again.
     void Flush();
 
+    /// What a flush would store now.
+    std::string Text() const;
+    const DataFile& File() const { return _file; }
+
 private:
     using Entry = std::variant<int, float, std::string>;
 

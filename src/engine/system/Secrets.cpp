@@ -1,14 +1,20 @@
 #include "engine/system/Secrets.h"
 
+#include <fmt/format.h>
 #include <openssl/evp.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <charconv>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/system/DataFile.h"
 #include "engine/system/Identity.h"
 #include "engine/system/Preferences.h"
 
@@ -23,6 +29,10 @@ enum class Direction { Decrypt, Encrypt };
 
 std::string PreferenceKey(const std::string& name) {
     return "secret:" + name;
+}
+
+std::string FileName(const DataFile& file) {
+    return std::filesystem::path(file.Path()).filename();
 }
 
 std::string FromHex(const std::string& digits) {
@@ -60,14 +70,18 @@ bool Cipher(Direction direction, const std::string& key, const std::string& nonc
 }  // namespace
 
 Secrets::Secrets() {
-    DataFile file("secrets.key");
-    const bool isKnown = file.Load([this](const std::string& bytes) {
+    if (const std::string problem = _keyFile.ReadProblem(); !problem.empty()) {
+        throw std::runtime_error(
+            fmt::format("Cannot read {}, the key of the stored secrets: {}. Make it a file that "
+                        "this user may read, then start again.",
+                        _keyFile.Path(), problem));
+    }
+    _isKeyStored = _keyFile.Load([this](const std::string& bytes) {
+        _foundKey = bytes;
         if (bytes.size() != kKeySize) throw std::runtime_error("it holds no key");
         _key = bytes;
     });
-    if (isKnown) return;
-    _key = SecureRandomBytes(kKeySize);
-    file.Store(_key);
+    if (!_isKeyStored) _key = SecureRandomBytes(kKeySize);
 }
 
 void Secrets::Set(const std::string& name, const std::string& text) {
@@ -75,10 +89,11 @@ void Secrets::Set(const std::string& name, const std::string& text) {
     std::string sealed = text;
     std::string tag(kTagSize, '\0');
     if (!Cipher(Direction::Encrypt, _key, nonce, name, sealed, tag)) throw std::runtime_error("Cannot encrypt " + name);
+    if (!_isKeyStored) _isKeyStored = _keyFile.Store(_key);
     Global<Preferences>().SetText(PreferenceKey(name), ToHex(nonce + tag + sealed));
 }
 
-std::optional<std::string> Secrets::Get(const std::string& name) const {
+std::optional<std::string> Secrets::Get(const std::string& name) {
     if (!Global<Preferences>().Has(PreferenceKey(name))) return std::nullopt;
     const std::string stored = FromHex(Global<Preferences>().GetText(PreferenceKey(name)));
     if (stored.size() >= kNonceSize + kTagSize) {
@@ -86,12 +101,58 @@ std::optional<std::string> Secrets::Get(const std::string& name) const {
         std::string text = stored.substr(kNonceSize + kTagSize);
         if (Cipher(Direction::Decrypt, _key, stored.substr(0, kNonceSize), name, text, tag)) return text;
     }
-    LogWarning("The stored secret " + name + " cannot be decrypted");
+    if (!_keptIn) {
+        _keptIn = KeepStored();
+        LogWarning(Undecryptable(name, *_keptIn));
+    }
     return std::nullopt;
 }
 
 void Secrets::Remove(const std::string& name) {
     Global<Preferences>().Remove(PreferenceKey(name));
+}
+
+std::string Secrets::KeepStored() const {
+    const std::string& data = Application::Get().dataFolder;
+    if (data.empty()) return {};
+    const Preferences& preferences = Global<Preferences>();
+    std::string folder = data + "/kept-preferences";
+    try {
+        // A folder of its own each time, so that a second loss never overwrites what the first one kept.
+        for (int number = 2; mkdir(folder.c_str(), 0700) != 0; ++number) {
+            if (errno != EEXIST) throw std::system_error(errno, std::generic_category(), "Cannot make " + folder);
+            folder = fmt::format("{}/kept-preferences-{}", data, number);
+        }
+        WriteFileAtomically(folder + "/" + FileName(preferences.File()), preferences.Text(), FileAccess::OwnerOnly);
+        if (_foundKey) WriteFileAtomically(folder + "/" + FileName(_keyFile), *_foundKey, FileAccess::OwnerOnly);
+        return folder;
+    } catch (const std::exception& error) {
+        LogError(fmt::format("The stored preferences cannot be kept aside: {}", error.what()));
+        return {};
+    }
+}
+
+std::string Secrets::Undecryptable(const std::string& name, const std::string& keptIn) const {
+    const std::string& data = Application::Get().dataFolder;
+    const std::string preferences = FileName(Global<Preferences>().File());
+    const std::string key = FileName(_keyFile);
+    const bool isKeyWhole = _foundKey && _isKeyStored;
+    std::string text = "The stored secret " + name + " cannot be decrypted";
+    if (!isKeyWhole) text += fmt::format(": its key {} is {}", _keyFile.Path(), _foundKey ? "damaged" : "missing");
+    text += ", so the game goes on without it.";
+    if (keptIn.empty()) return text;
+    if (isKeyWhole) {
+        return text + fmt::format(
+                          " The preferences and the key as they were are kept in {0}. To bring them back, end "
+                          "the game and copy {2} and {3} from {0} into {1}, replacing the files there; if {3} "
+                          "had been replaced, put the earlier one there instead.",
+                          keptIn, data, preferences, key);
+    }
+    return text + fmt::format(
+                      " The preferences {4} kept in {0}. To bring them back, end the game, copy {2} from {0} "
+                      "into {1}, replacing the one there, and put {5} beside it.",
+                      keptIn, data, preferences, key, _foundKey ? "and the damaged key are" : "as they were are",
+                      _foundKey ? "an undamaged copy of " + key : "the lost " + key);
 }
 
 }  // namespace Engine

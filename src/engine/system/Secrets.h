@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Global.h"
+#include "engine/system/DataFile.h"
 
 namespace Engine {
 
@@ -14,15 +15,26 @@ namespace Engine {
 /// its token together or not at all, and clearing the preferences clears them.
 class Secrets {
 public:
+    /// Throws when the key is there but cannot be read: a new key would lose everything sealed with it.
     Secrets();
 
     void Set(const std::string& name, const std::string& text);
-    /// None when it is absent, was tampered with, or its key is lost.
-    std::optional<std::string> Get(const std::string& name) const;
+    /// None when it is absent, was tampered with, or its key is lost. The first time one cannot be decrypted, the
+    /// preferences and the key as they are now go to a folder of their own, before anything can overwrite them, and
+    /// the warning says how to bring them back.
+    std::optional<std::string> Get(const std::string& name);
     void Remove(const std::string& name);
 
 private:
+    /// The folder, or empty when nothing could be kept.
+    std::string KeepStored() const;
+    std::string Undecryptable(const std::string& name, const std::string& keptIn) const;
+
+    DataFile _keyFile{"secrets.key"};
     std::string _key;
+    std::optional<std::string> _foundKey;  // the file's bytes as this start found them, whole or damaged
+    bool _isKeyStored = false;  // a new key is stored with the first secret, so that a missing key stays missing
+    std::optional<std::string> _keptIn;
 };
 
 }  // namespace Engine

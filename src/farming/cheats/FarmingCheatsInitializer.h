@@ -3,6 +3,7 @@
 #include "app/api/ConsoleInitializer.h"
 #include "farming/cheats/InteractableCheats.h"
 #include "farming/cheats/InventoryCheats.h"
+#include "farming/fields/FarmFieldCheats.h"
 
 namespace VEK::Pelora {
 
@@ -17,6 +18,7 @@ private:
         MakeOwned<InventoryCheats>();
         MakeOwned<StickerCheats>();
         MakeOwned<InteractableCheats>(_debugTextAssetRef);
+        MakeOwned<FarmFieldCheats>(_debugTextAssetRef);
     }
 
     /// The template that shows an id over a spot.

@@ -6,10 +6,13 @@
 #include "content/api/IBalancingService.h"
 #include "engine/console/Console.h"
 #include "engine/core/Global.h"
+#include "engine/entities/EntityWorld.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "farming/fields/FieldMessages.h"
+#include "farming/fields/FieldRecords.h"
 #include "farming/fields/MonoFarmFieldSpot.h"
+#include "net/api/ConsoleRequests.h"
 #include "net/api/ISendAndForgetNetworkMessage.h"
 
 namespace VEK::Pelora {
@@ -17,6 +20,18 @@ namespace {
 
 /// Found by name, since a field has labels of its own, such as those of its open menu.
 constexpr const char* kIdLabelName = "FarmSpotIdLabel";
+
+/// As the fields of the current scene show it.
+std::string WhyNoFieldGrows() {
+    bool isAnyOpen = false;
+    bool isAnyThere = false;
+    DefaultWorld()->With<>().Each([&](const FarmFieldSpot& field) {
+        isAnyThere = true;
+        isAnyOpen = isAnyOpen || field.Status != FieldStatusType::Blocked;
+    });
+    if (isAnyThere && !isAnyOpen) return "No field is growing: the fields open once their farm is repaired";
+    return "No field is growing: a field grows once it is sown and watered";
+}
 
 }  // namespace
 
@@ -34,12 +49,12 @@ void FarmFieldCheats::SetFieldTime(int timeRemaining, int balancingFieldId) {
         UpdateFieldSpotGrowthTimeCheatMessage::Create(timeRemaining, {balancingFieldId}));
 }
 
-void FarmFieldCheats::FinishAllFields() {
+Task<> FarmFieldCheats::FinishAllFields() {
     std::vector<int> ids;
     for (const auto& field : Toolbox::Get<IBalancingService>()->GetBalancingDataOfType<fieldSpotType>())
         ids.push_back(field->id);
-    Toolbox::Get<ISendAndForgetNetworkMessage>()->SendAndForgetNetworkMessage(
-        UpdateFieldSpotGrowthTimeCheatMessage::Create(0, ids));
+    const auto answer = co_await SendFromConsoleAsync(UpdateFieldSpotGrowthTimeCheatMessage::Create(0, ids));
+    if (answer && answer->fieldspot().empty()) Global<Console>().Print(WhyNoFieldGrows());
 }
 
 Task<> FarmFieldCheats::DisplayFarmSpotIds(bool show) {

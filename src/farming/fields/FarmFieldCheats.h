@@ -19,7 +19,8 @@ public:
 
 private:
     void SetFieldTime(int timeRemaining, int balancingFieldId);
-    void FinishAllFields();
+    /// Says why when no field is growing.
+    Task<> FinishAllFields();
     Task<> DisplayFarmSpotIds(bool show);
     void UnlockFieldSpot(int buildingId);
 

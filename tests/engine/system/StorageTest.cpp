@@ -1,15 +1,19 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <limits>
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/system/Identity.h"
+#include "engine/system/Json.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Secrets.h"
 #include "support/TemporaryFolder.h"
@@ -143,10 +147,108 @@ TEST_F(Storage, SecretsAreEncryptedWithAnOwnerOnlyKey) {
     EXPECT_EQ(Global<Secrets>().Get("empty"), "");
     Stored().SetText("secret:other", Stored().GetText("secret:token"));
     EXPECT_EQ(Global<Secrets>().Get("other"), std::nullopt);
+}
 
-    WriteFileAtomically(folder.Path("secrets.key"), "damaged");
+// An account is an id and a token sealed with the key, and a lost key must not take it away for good.
+TEST_F(Storage, WhatASecretThatCannotBeDecryptedWasStoredWithIsKeptWithHowToBringItBack) {
+    const std::string key = folder.Path("secrets.key");
+    struct Loss {
+        std::string name;
+        std::function<void()> cause;
+        std::string said;
+        bool canComeBack = true;
+    };
+    const std::vector<Loss> losses{
+        {"missing", [&] { unlink(key.c_str()); },
+         key + " is missing, so the game goes on without it. "
+               "The preferences as they were are kept in "},
+        {"replaced", [&] { WriteFileAtomically(key, std::string(32, 'k')); }, "if secrets.key had been replaced"},
+        {"damaged", [&] { WriteFileAtomically(key, "damaged"); }, key + " is damaged"},
+        {"sealed text damaged",
+         [&] {
+             std::string sealed = Stored().GetText("secret:token");
+             sealed.back() = sealed.back() == '0' ? '1' : '0';
+             Stored().SetText("secret:token", sealed);
+             Stored().Flush();
+         },
+         "The preferences and the key as they were are kept in ", false},
+    };
+    std::string warnings;
+    const LogListener listener([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Warning && message.find("cannot be decrypted") != std::string_view::npos) {
+            warnings += std::string(message) + "\n";
+        }
+    });
+    const auto entry = [](const std::optional<std::string>& text, const char* name) {
+        return Json::Parse(text.value_or("{}"))[name]["text"].AsText();
+    };
+
+    for (std::size_t number = 1; const Loss& loss : losses) {
+        SCOPED_TRACE(loss.name);
+        Restart();
+        Global<Secrets>().Set("token", "open sesame, " + loss.name);
+        Stored().SetText("id", loss.name);
+        Stored().Flush();
+        const std::optional<std::string> rightKey = ReadFile(key);
+        loss.cause();
+        const std::optional<std::string> storedKey = ReadFile(key);
+        const std::optional<std::string> stored = ReadFile(file);
+
+        Restart();
+        warnings.clear();
+        EXPECT_EQ(Global<Secrets>().Get("token"), std::nullopt);
+        EXPECT_EQ(Global<Secrets>().Get("token"), std::nullopt);
+        const std::string kept =
+            folder.Path(number == 1 ? "kept-preferences" : fmt::format("kept-preferences-{}", number));
+        ++number;
+        EXPECT_THAT(warnings, HasSubstr(loss.said));
+        EXPECT_THAT(warnings, HasSubstr(" kept in " + kept + ". To bring them back, end the game"));
+        EXPECT_EQ(std::ranges::count(warnings, '\n'), 1);
+        Global<Secrets>().Set("token", "a new account");
+        Stored().SetText("id", "new");
+        Stored().Flush();
+
+        EXPECT_EQ(entry(ReadFile(kept + "/preferences.json"), "secret:token"), entry(stored, "secret:token"));
+        EXPECT_EQ(entry(ReadFile(kept + "/preferences.json"), "id"), loss.name);
+        EXPECT_EQ(ReadFile(kept + "/secrets.key"), storedKey);
+        if (!loss.canComeBack) continue;
+        WriteFileAtomically(file, *ReadFile(kept + "/preferences.json"));
+        WriteFileAtomically(key, *rightKey);
+        Restart();
+        EXPECT_EQ(Global<Secrets>().Get("token"), "open sesame, " + loss.name);
+    }
+    EXPECT_EQ(entry(ReadFile(folder.Path("kept-preferences/preferences.json")), "id"), losses.front().name);
+}
+
+TEST_F(Storage, AKeyThatCannotBeReadEndsTheStartAndChangesNothing) {
+    Global<Secrets>().Set("token", "open sesame");
+    Stored().Flush();
+    const std::optional<std::string> stored = ReadFile(file);
+    const std::string key = folder.Path("secrets.key");
+    const auto expectRefused = [&](const std::string& problem) {
+        Restart();
+        try {
+            Global<Secrets>();
+            ADD_FAILURE() << "the key was read";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(key + ", the key of the stored secrets: " + problem));
+        }
+        EXPECT_EQ(ReadFile(file), stored);
+        EXPECT_FALSE(std::filesystem::exists(folder.Path("kept-preferences")));
+    };
+
+    rename(key.c_str(), (key + ".aside").c_str());
+    mkdir(key.c_str(), 0700);
+    expectRefused("it is a folder");
+    rmdir(key.c_str());
+    rename((key + ".aside").c_str(), key.c_str());
+    if (geteuid() != 0) {  // the superuser reads it all the same
+        chmod(key.c_str(), 0);
+        expectRefused("Permission denied");
+        chmod(key.c_str(), 0600);
+    }
     Restart();
-    EXPECT_EQ(Global<Secrets>().Get("token"), std::nullopt);
+    EXPECT_EQ(Global<Secrets>().Get("token"), "open sesame");
 }
 
 TEST_F(Storage, TheDeviceIdentifierBelongsToTheInstallation) {

@@ -37,6 +37,26 @@ constexpr int kSearchNodes = 16'384;
 /// How far from the ground the player's path finder looks for a point that it is sent to.
 constexpr float kPathReach = PathCalculationSystem::kExtentsMagnitude;
 
+/// The ids by kind, as the sample gives them, so that a new gather group's spots meet none of the others.
+constexpr const char* kFreeIds =
+    ": fields, buildings and treasures take ids below 100, gather spots those of their group (group 8 has 801 on), "
+    "exits 9001 on and characters 9101 on";
+
+/// What a spot is, as a fault names it.
+std::string KindOf(const MonoInteractableSpot& spot, bool isCharacter) {
+    const Ref<SceneObject>& object = spot.GetSceneObject();
+    if (isCharacter) return "a character";
+    if (const auto gather = object->GetComponent<MonoGatherSpot>())
+        return fmt::format("the gather spot {} of group {}", gather->GatherSpotId(), gather->BalancingGatherGroupId());
+    if (const auto treasure = object->GetComponent<MonoTreasureSpot>())
+        return fmt::format("the treasure {}", treasure->BalancingTreasureId());
+    if (const auto field = object->GetComponent<MonoFarmFieldSpot>())
+        return fmt::format("the field {}", field->BalancingFieldSpotId());
+    if (object->GetComponent<MonoBuildingConversion>()) return "a building";
+    if (object->GetComponent<SceneExitSpotConversion>()) return "an exit";
+    return "a spot";
+}
+
 /// Where content wrote a field of a component or asset; empty where it has the field from nowhere.
 Origin OriginOfField(Object& value, const std::string& name) {
     const FieldInfo* field = TypeRegistry::Get().Of(value).FindField(name);
@@ -213,6 +233,8 @@ private:
             if (character.spot) spots.push_back(character.spot);
         }
         std::map<int, std::string> firstOf;
+        std::set<const MonoInteractableSpot*> characterSpots;
+        for (const Resident& character : characters) characterSpots.insert(character.spot.Get());
         for (const Ref<MonoInteractableSpot>& spot : spots) {
             const Origin written = OriginOfField(*spot, "_spotId");
             const Origin at = written.file ? written : scene.PlaceOf(*spot);
@@ -231,11 +253,12 @@ private:
                                  scene.name, spot->SpotId()));
                 continue;
             }
-            const auto [first, isNew] = firstOf.emplace(spot->SpotId(), Place(at) + numberPlace);
+            const std::string kind = KindOf(*spot, characterSpots.contains(spot.Get()));
+            const auto [first, isNew] = firstOf.emplace(spot->SpotId(), kind + " at " + Place(at) + numberPlace);
             if (isNew) continue;
-            Fail(at, fmt::format("Two spots of {} have the interactable id {}, here{} and at {}, so that a tap on one "
-                                 "may act on the other; give one of them another id",
-                                 scene.name, spot->SpotId(), numberPlace, first->second));
+            Fail(at, fmt::format("Two spots of {} have the interactable id {}, {} here{} and {}, so that a tap on one "
+                                 "may act on the other; give one of them another id{}",
+                                 scene.name, spot->SpotId(), kind, numberPlace, first->second, kFreeIds));
         }
     }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/ContentWarnings.h"
+#include "engine/core/Global.h"
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
 #include "pack/game/GameAssetKinds.h"
@@ -14,10 +16,6 @@ namespace {
 using namespace Engine;
 using namespace VEK::Pelora;
 using namespace VEK::Pelora::LocalServer;
-
-std::string Warning(const Origin& origin, const std::string& message) {
-    return origin.file ? origin.Where() + ": warning: " + message : "warning: " + message;
-}
 
 std::string Written(const Origin& origin) {
     return origin.file ? " (" + origin.Where() + ")" : "";
@@ -34,13 +32,12 @@ class QuestWarnings {
 public:
     QuestWarnings(BakeContext& context, const Design& design) : _context(context), _design(design) {}
 
-    std::vector<std::string> Run() {
+    void Run() {
         for (const PackedAsset& asset : _context.Assets()) FindEndings(asset.data);
         for (const questType& quest : _design.quests) {
             WarnOfRewards(quest);
             WarnOfLevels(quest);
         }
-        return std::move(_warnings);
     }
 
 private:
@@ -217,28 +214,24 @@ private:
 
     static Origin Or(const Origin& first, const Origin& second) { return first.file ? first : second; }
 
-    void Warn(const Origin& at, const std::string& message) {
-        std::string warning = Warning(at, message);
-        if (std::ranges::count(_warnings, warning) == 0) _warnings.push_back(std::move(warning));
-    }
+    static void Warn(const Origin& at, const std::string& message) { Global<ContentWarnings>().Add(at, message); }
 
     BakeContext& _context;
     const Design& _design;
-    std::vector<std::string> _warnings;
     /// A reward, and a later quest of which it has been said.
     std::set<std::pair<const void*, int>> _said;
 };
 
 }  // namespace
 
-void AddQuestWarnings(AssetKinds& kinds, std::vector<std::string>& warnings) {
-    kinds.checks.push_back([&warnings](BakeContext& context) {
+void AddQuestWarnings(AssetKinds& kinds) {
+    kinds.checks.push_back([](BakeContext& context) {
         for (const PackedAsset& asset : context.Assets()) {
             if (asset.type != "ServerRules") continue;
             const auto rules = context.LoadAsset(Data(asset.name)).As<ServerRules>();
             if (!rules || !rules->balancing) continue;
             const Design design(*rules);
-            std::ranges::move(QuestWarnings(context, design).Run(), std::back_inserter(warnings));
+            QuestWarnings(context, design).Run();
         }
     });
 }

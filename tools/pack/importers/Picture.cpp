@@ -38,6 +38,8 @@ void CheckPngChunks(std::string_view bytes, const std::string& source) {
 }  // namespace
 
 void ImportPicture(Import& import) {
+    // The decoder would read other kinds too, but a file whose extension says PNG was saved under the wrong name.
+    if (!import.bytes.starts_with(kPngSignature)) import.Fail(NotA("a PNG picture", import.bytes, "save it as PNG"));
     Data sprite = DecodePicture(import.bytes, import.file);
     import.settings.RequireKeysAmong({"border", "pixelsPerUnit", "pivot", "wrap", "hasMipmaps", "keepsPixels"});
     for (const std::string& key : import.settings.Keys()) sprite.Set(key, import.settings[key]);

@@ -6,6 +6,7 @@
 #include "engine/core/ContentFaults.h"
 #include "engine/core/Strings.h"
 #include "server/game/CheckGameRules.h"
+#include "server/game/CheckStartingOver.h"
 
 namespace VEK::Pelora::LocalServer {
 namespace {
@@ -29,6 +30,8 @@ public:
             Guarded([&] { CheckCostAmounts(_design); });
             Guarded([&] { CheckRewardAmounts(_design); });
             Guarded([&] { CheckMerchantMargins(_design); });
+            Guarded([&] { CheckStartingOver(_design); });
+            WarnOfLevelsThatLoseGround(_design);
         }
         _faults.ThrowIfAny();
         if (_unexplained) std::rethrow_exception(_unexplained);
