@@ -22,8 +22,8 @@ void AddQuestChecks(AssetKinds& kinds);
 /// Checks of what packs and then shows the game wrongly: quests outside their chapter, shops and conversations of
 /// another character.
 void AddShownChecks(AssetKinds& kinds);
-/// Warns of what packs but is likely not meant: a chapter's ending that plays while a quest of it is open, a reward that
-/// does a later quest's task before it starts, a quest's XP across several levels. It reads the server's rules, so
+/// Warns of what packs but is likely not meant: a chapter's ending that plays while a quest of it is open, a reward
+/// that does a later quest's task before it starts, a quest's XP across several levels. It reads the server's rules, so
 /// `AllAssetKinds` leaves it out.
 void AddQuestWarnings(AssetKinds& kinds);
 /// Resources' icons of a size far from the one at which the game shows them.
