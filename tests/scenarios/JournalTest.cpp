@@ -103,6 +103,17 @@ TEST_F(Journal, TheProfileLeadsToTheRankingAndToSupport) {
     EXPECT_EQ(ReadFile(record), "1|https://example.org/pelora/support?player=" + std::to_string(StoredPlayer().id) +
                                     "&version=1.0.0&name=Jo%20%26%20Co");
 
+    {
+        const auto path = WithEnvironment("PATH", folder.Path("nowhere"));
+        hands.Click("Support");
+    }
+    WaitForText("No web browser could be opened.");
+    EXPECT_TRUE(IsShown("https://example.org/pelora/support?player="));
+    RunFor(0.5f);
+    Photograph("journal-support-without-browser");
+    hands.Click("MessageButton");
+    WaitFor("the message to close", [this] { return !IsShown("No web browser"); });
+
     hands.Click("Ranking");
     WaitFor("the ranking", [] { return Toolbox::Get<IUiServiceNew>()->IsViewActive(GuidOf("ui/profile/ranking")); });
 }

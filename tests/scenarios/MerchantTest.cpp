@@ -186,6 +186,32 @@ TEST_F(Shop, TheFieldTheSliderTheTotalAndTheRequestAgree) {
     EXPECT_EQ(StoredPlayer().items[kCoin], 466);
 }
 
+TEST_F(Shop, TheFieldTakesOnlyDigitsAndShowsTheTradedAmountAgainOnceLeftEmpty) {
+    EnterWith({{kCoin, 500}, {kCarrot, 40}});
+    Open();
+    Click("SellTab");
+    Choose(kCarrot);
+    hands.Click("AmountField");
+    hands.Type("ab3");
+    EXPECT_THAT(Controls(), ElementsAre("3", "3", "15"));
+    hands.Type("x9!");
+    EXPECT_THAT(Controls(), ElementsAre("39", "39", "195"));
+    hands.Type("7");
+    EXPECT_THAT(Controls(), ElementsAre("40", "40", "200")) << "no more than the player has";
+    hands.Stroke(Key::A, true);
+    hands.Stroke(Key::Backspace);
+    EXPECT_THAT(Controls(), ElementsAre("", "40", "200")) << "what is no amount changes nothing";
+    hands.Click("Description");
+    RunFor(0.1f);
+    EXPECT_THAT(Controls(), ElementsAre("40", "40", "200")) << "once the player has left the field";
+    Photograph("shop-amount-left-empty");
+
+    hands.Click("AmountField");
+    hands.Stroke(Key::Backspace);
+    Click("Deal");
+    EXPECT_EQ(StoredPlayer().items[kCarrot], 0) << "the button sold what it said";
+}
+
 TEST_F(Shop, AnAmountThatCannotBeTradedDisablesTheButtonWhichSaysWhy) {
     EnterWith({{kCoin, 5}});
     Open();

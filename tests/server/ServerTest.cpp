@@ -128,6 +128,9 @@ TEST_F(ServerOverLoopback, RefusesToStartWithoutItsContentOrItsPort) {
     const int port = std::stoi(server->Address().substr(server->Address().rfind(':') + 1));
     EXPECT_THAT(failureOf({0, folder.Path("other"), folder.Path("server")}), HasSubstr("Cannot read the bundle"));
     EXPECT_THAT(failureOf({port, folder.Path("other"), folder.Path("content")}), HasSubstr("Cannot listen on port"));
+    WriteFileAtomically(folder.Path("file"), "");
+    EXPECT_EQ(failureOf({0, folder.Path("file") + "/server", folder.Path("content")}),
+              "Cannot write to " + folder.Path("file") + "/server: Not a directory");
 }
 
 /// The sample's tables with one mistake, as an author would make it.
