@@ -140,7 +140,7 @@ FAULTS = [
     # As the conversation view lays them out: a choice one button high, a line as tall as it needs.
     ("texts/conversations.yaml", "    en: It is for the silver bell!", "    en: " + LONG,
      "texts/conversations.yaml:287: the text 'talk.forester.gate.2' is a choice of a conversation "
-     "(conversations/forester/gate.yaml:12), but it is longer than the choice's button can show, 1144 by 68 at a size "
+     "(conversations/forester/gate.yaml:11), but it is longer than the choice's button can show, 1144 by 68 at a size "
      "of 21.6, and its end would be cut off; shorten it"),
     ("texts/conversations.yaml", "    en: Gate is shut. Rules.", "    en: Gate is shut. " + "A" * 120,
      "texts/conversations.yaml:284: the text 'talk.forester.gate.1' is a line of a conversation "
