@@ -241,6 +241,9 @@ TEST_F(Storage, AKeyThatCannotBeReadEndsTheStartAndChangesNothing) {
     mkdir(key.c_str(), 0700);
     expectRefused("it is a folder");
     rmdir(key.c_str());
+    mkfifo(key.c_str(), 0600);  // opening it for reading would wait for a writer
+    expectRefused("it is no regular file");
+    unlink(key.c_str());
     rename((key + ".aside").c_str(), key.c_str());
     if (geteuid() != 0) {  // the superuser reads it all the same
         chmod(key.c_str(), 0);
