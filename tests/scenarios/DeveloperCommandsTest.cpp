@@ -402,6 +402,21 @@ TEST_F(DeveloperCommands, TeleportsBackAndForthLeaveEveryCharacterAndSpotTappabl
     }
 }
 
+/// A person who goes back to the pool with the scene left behind takes no tappable spot along.
+TEST_F(DeveloperCommands, TeleportsLeaveEnabledOnlyTheSpotsInView) {
+    EnterGame();
+    for (const std::string name : {"forest", "lakeside", "village"}) {
+        SCOPED_TRACE(name);
+        Run("Teleport " + name);
+        WaitForScene(name == "forest" ? kForest : name == "lakeside" ? kLakeside : kVillage);
+        RunFor(1);
+        std::multiset<int> enabled, inView;
+        DefaultWorld()->With<>().Each([&](const InteractableSpot& spot) { enabled.insert(spot.Id); });
+        for (const auto& spot : Scenes::Get().FindComponents<MonoInteractableSpot>()) inView.insert(spot->SpotId());
+        EXPECT_EQ(enabled, inView);
+    }
+}
+
 TEST_F(DeveloperCommands, PushAStuckPlayerAsideAndLetThemWalkBack) {
     EnterGame();
     const Vector3 stuck = PlayerPosition();
