@@ -210,6 +210,25 @@ TEST_F(StartupTest, EachKindOfQuestionHasItsTitleExplanationAndButton) {
     EXPECT_FALSE(Application::Get().ExitCode());
 }
 
+TEST_F(StartupTest, AFatalErrorSaysWhatWentWrongAfterItsContextAndStaysUntilTheClientQuits) {
+    for (const auto& [additional, content] :
+         {std::pair{"", " - the reason"}, {"While sowing", "While sowing - the reason"}}) {
+        EnterGame();
+        Toolbox::Get<IErrorService>()->OnFatalError<StartupTest>(
+            std::make_exception_ptr(std::runtime_error("the reason")), additional);
+        WaitForObject("MessageButton");
+        RunFor(0.5f);
+        EXPECT_EQ((std::vector{Said("MessageDialog/Title"), Said("MessageDialog/Description"),
+                               Said("MessageDialog/Details"), Said("MessageButton/Caption")}),
+                  (std::vector<std::string>{"Something went wrong", content, "", "Quit"}));
+        EXPECT_FALSE(Application::Get().ExitCode()) << "not before the press";
+        Press("MessageButton");
+        EXPECT_EQ(Application::Get().ExitCode(), 1);
+        EXPECT_TRUE(Testing::Hands::Find("MessageButton")) << "the dialog stays until the client has quit";
+        EXPECT_THAT(TakeErrors(), HasSubstr("the reason"));
+    }
+}
+
 TEST_F(StartupTest, WithoutItsDialogAQuestionIsAskedPlainlyByTheNameOfItsKind) {
     EnterGame();
     const Ref<SceneObject> service =
