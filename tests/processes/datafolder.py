@@ -23,8 +23,10 @@ def server(game, folder):
     return subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
 
-def snapshot(folder):
-    return {path: (path.stat().st_size, path.stat().st_mtime_ns) for path in Path(folder).rglob("*")}
+def snapshot(folder, besides=None):
+    """Sizes and times of what lies in the folder, but for what lies in `besides` (another process's folder)."""
+    paths = (path for path in Path(folder).rglob("*") if besides is None or not path.is_relative_to(besides))
+    return {path: (path.stat().st_size, path.stat().st_mtime_ns) for path in paths}
 
 
 def refusal(process, folder):
@@ -89,11 +91,12 @@ def refuse_second_client(game, held):
     """Starts another client beside the one that runs, which must refuse before it touches anything."""
     first = game.client
     first.send_signal(signal.SIGSTOP)  # so that what changes in the folder is the second one's doing
+    server = game.folder / "server"  # the server may still be writing what the first client sent before it stopped
     try:
-        before = snapshot(game.folder)
+        before = snapshot(game.folder, besides=server)
         game.start_client("--headless", stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         line = refusal(game.client, game.folder)
-        after = snapshot(game.folder)
+        after = snapshot(game.folder, besides=server)
         changed = sorted(str(path) for path in set(before) | set(after) if before.get(path) != after.get(path))
         assert not changed, f"{held}: the refused client changed {changed}"
     finally:

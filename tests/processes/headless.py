@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""A headless client that meets a fatal start-up error ends at once, says why, loses nothing: headless.py BUILD"""
+"""A headless client that meets a fatal start-up error ends at once, says why once, loses nothing: headless.py BUILD"""
 import subprocess
 import sys
 import tempfile
@@ -27,11 +27,14 @@ def check(game, name, address):
         raise AssertionError(f"with the {name} unreachable the client still ran after {SECONDS} s") from None
     took = time.monotonic() - start
     ending = [line for line in errors.splitlines() if "the client ends" in line]
+    reason = [line for line in errors.splitlines() if address in line]
     assert game.client.returncode == 1, f"{name}: exit code {game.client.returncode}"
-    assert ending and address in ending[-1], f"{name}: no line names {address}:\n{errors}"
+    assert ending, f"{name}: no line says that the client ends:\n{errors}"
+    assert len(reason) == 1, f"{name}: not one line names {address}:\n{errors}"
+    assert "Exception" not in errors, f"{name}: a line names the failure's class:\n{errors}"
     assert game.preference("ACCOUNT_PLAYER_ID") == account, f"{name}: the stored account was lost"
     assert sessions(game) == count + 1, f"{name}: what the run stored was not flushed"
-    print(f"{name} unreachable: exit code 1 after {took:.1f} s; {ending[-1]}")
+    print(f"{name} unreachable: exit code 1 after {took:.1f} s; {reason[0]} {ending[-1]}")
 
 
 def check_refused_account(game):
@@ -59,10 +62,14 @@ def check_refused_account(game):
 def main(build):
     with tempfile.TemporaryDirectory() as folder, Installation(build, folder) as game:
         game.start_server()
-        game.start_client("--headless", stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        game.start_client("--headless", stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         wait_for("the account", lambda: game.preference("ACCOUNT_PLAYER_ID"))
+        wait_for("the start", lambda: game.times_tracked("INIT_PLAYERSCENE_END"))
         game.client.terminate()
-        assert game.client.wait(30) == 0
+        output, errors = game.client.communicate(timeout=30)
+        assert game.client.returncode == 0
+        # Attribution runs with its debug mode off, so its calls are not printed.
+        assert "[Attribution]" not in output + errors, f"a start printed attribution calls:\n{output}{errors}"
         for name, address in UNREACHABLE.items():
             check(game, name, address)
         check_refused_account(game)

@@ -140,7 +140,7 @@ protected:
         RunFor(1);
         Photograph("tutorial-greeting");
         hands.Click(Vector2(900, 400));
-        WaitForText("Tap the ground");
+        WaitForText("Click the ground");
         RunFor(1);
         Photograph("tutorial-walk");
         EXPECT_LT(glm::distance(PlayerPosition(), {-7, 0, -3}), 0.1f) << "the cover took the tap";

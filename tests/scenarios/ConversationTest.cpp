@@ -110,6 +110,28 @@ TEST_F(ConversationTest, AnUntouchedTimedChoiceTakesItsLastOptionAndDiesWithItsC
     WaitForText("The silent treatment!", 9);
 }
 
+TEST_F(ConversationTest, ALineAndTheChoicesThatAnswerItAreShownUnderTheNameOfWhoSaidIt) {
+    const auto shown = [this] {
+        std::vector<std::string> texts{hands.Find("Content/Line")->GetComponent<Label>()->Text()};
+        for (const std::string plate : {"LeftPlate", "RightPlate"}) {
+            if (IsOn(plate)) texts.push_back(hands.Find(plate + "/Name")->GetComponent<Label>()->Text());
+        }
+        return texts;
+    };
+    EnterAtTask(601);
+    Start("forester/gate");
+    ReadOn();
+    RunFor(0.5f);
+    EXPECT_THAT(shown(), testing::ElementsAre("Gate is shut. Rules.", "Fenna"));
+    Photograph("conversation-gate-choice");
+    Choose(0);
+    WaitForText("It is for the silver bell!");
+    EXPECT_THAT(shown(), testing::ElementsAre("It is for the silver bell!", "You"));
+    Tap();
+    WaitForText("Liked that bell.");
+    EXPECT_THAT(shown(), testing::ElementsAre("Liked that bell.", "Fenna"));
+}
+
 TEST_F(ConversationTest, ClosingInMidLineLeavesNothingOfTheLineOrOfNestedConversations) {
     EnterAtTask(601);
     Start("gardener/hello");

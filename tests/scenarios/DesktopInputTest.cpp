@@ -84,6 +84,86 @@ TEST_F(DesktopInput, TheSecondClickOfADoubleClickOnAClosingButtonReachesNothingB
     }
 }
 
+/// A double click on a button that closes its view ends as a single click does: its second click, which lands on what
+/// lay behind the view, does nothing there.
+TEST_F(DesktopInput, EveryButtonThatClosesItsViewEndsADoubleClickAsItsSingleClick) {
+    EnterGame([](Player& player) {
+        player.items = {{kCoin, 500}, {kWood, 6}, {kCarrot, 7}, {kCarrotSeeds, 3}};
+        player.buildings[kFarm];
+        player.fields[1] = {.status = Protobuf::FieldStatusType::Plowed};
+    });
+    const auto toTheFarm = [this] {
+        Toolbox::Get<IPlayerService>()->Teleport({-14, 0, 9});
+        RunFor(2);
+    };
+    const auto toTheShop = [this](const std::string& tab, int ware) {
+        OpenShop();
+        Press(tab);
+        RunFor(1);
+        ChooseWare(ware);
+    };
+    struct Case {
+        std::string button;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"Book/Close",
+         [&] {
+             toTheFarm();
+             Press("JournalButton");
+             WaitForObject("JournalDialog");
+         }},
+        {"LeaveShop", [&] { OpenShop(); }},
+        {"CancelTrade", [&] { toTheShop("SellTab", kCarrot); }},
+        {"Deal", [&] { toTheShop("BuyTab", kCarrotSeeds); }},
+        {"SeedChooser/Close",
+         [&] {
+             toTheFarm();
+             OpenMenu("Field1", "SowButton");
+             Choose("SowButton");
+             WaitForObject("SeedChooser/Close");
+         }},
+    };
+    const std::string views[] = {"JournalDialog", "LeaveShop", "Deal", "SeedChooser", "SeedMenu", "ContextMenu"};
+    // What is open, where the player stands and how often the server was asked to trade or sow.
+    const auto asked = [&] {
+        return server.CountOf(CommandCode::BuyResourceFromMerchant) +
+               server.CountOf(CommandCode::SellResourceToMerchant) + server.CountOf(CommandCode::SowFieldSpot);
+    };
+    int askedBefore = 0;
+    const auto state = [&] {
+        std::string open;
+        for (const std::string& view : views) open += IsOpen(view) ? view + " " : "";
+        const Vector3 at = PlayerPosition();
+        return open + std::to_string(std::lround(at.x * 10)) + "," + std::to_string(std::lround(at.z * 10)) + " " +
+               std::to_string(asked() - askedBefore);
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.button);
+        std::string after[2];
+        for (const bool isDouble : {false, true}) {
+            each.open();
+            RunFor(1);
+            askedBefore = asked();
+            const std::string before = state();
+            isDouble ? DoubleClick(each.button) : hands.Click(each.button);
+            RunFor(2);
+            after[isDouble] = state();
+            if (isDouble) Photograph("double-click-" + each.button.substr(0, each.button.find('/')));
+            EXPECT_NE(after[isDouble], before) << "the button did something";
+            for (int tries = 0; tries < 3 && IsOpen("LeaveShop"); ++tries) {
+                if (IsOpen("Deal")) Press("CancelTrade");
+                RunFor(1);
+                if (IsOpen("LeaveShop")) Press("LeaveShop");
+                RunFor(1);
+            }
+            if (IsOpen("SeedChooser")) Press("SeedChooser/Close");
+            WaitUntilFree();
+        }
+        EXPECT_EQ(after[1], after[0]);
+    }
+}
+
 TEST_F(DesktopInput, TheWheelOverTheConsoleScrollsItAndLeavesTheCameraAlone) {
     launch.hasConsole = true;
     EnterGame();
@@ -132,6 +212,93 @@ TEST_F(DesktopInput, EnterPressesADialogsMainButtonAndEscapeItsCloseButton) {
     EXPECT_EQ(server.CountOf(CommandCode::UnlockBuilding), 1);
 }
 
+TEST_F(DesktopInput, EnterAndEscapeOnTheShopTheTradeTheSeedsAndTheWellsUpgrade) {
+    EnterGame([](Player& player) {
+        player.items = {{kCoin, 500}, {kWood, 20}, {kStone, 20}, {kCarrot, 7}, {kCarrotSeeds, 3}};
+        player.buildings[kFarm];
+        player.fields[1] = {.status = Protobuf::FieldStatusType::Plowed};
+    });
+    const auto toTheFarm = [this] {
+        if (IsOpen("LeaveShop")) {
+            Press("LeaveShop");
+            WaitUntilFree();
+        }
+        Toolbox::Get<IPlayerService>()->Teleport({-14, 0, 9});
+        RunFor(2);
+    };
+    const auto openTrade = [this] {
+        if (!IsOpen("LeaveShop")) OpenShop();
+        Press("SellTab");
+        RunFor(1);
+        ChooseWare(kCarrot);
+    };
+    const auto asked = [this] {
+        return server.CountOf(CommandCode::SellResourceToMerchant) + server.CountOf(CommandCode::SowFieldSpot) +
+               server.CountOf(CommandCode::UpgradeBuildingFeature);
+    };
+    struct Case {
+        std::string what;
+        Key key;
+        std::function<void()> open;
+        /// What is open once the key has done its work, and whether it asked the server for something.
+        std::string closed, staysOpen;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"the shop", Key::Escape,
+         [&] {
+             toTheFarm();
+             OpenShop();
+         },
+         "LeaveShop", "", false},
+        {"the trade", Key::Escape, openTrade, "Deal", "LeaveShop", false},
+        {"the trade", Key::Enter, openTrade, "Deal", "LeaveShop", true},
+        {"the trade while its amount is typed", Key::Enter,
+         [&] {
+             openTrade();
+             hands.Click("AmountField");
+             hands.Stroke(Key::End);
+             hands.Type("2");
+         },
+         "Deal", "LeaveShop", true},
+        {"the trade while its amount is typed", Key::Escape,
+         [&] {
+             openTrade();
+             hands.Click("AmountField");
+         },
+         "Deal", "LeaveShop", false},
+        {"the seeds", Key::Escape,
+         [&] {
+             toTheFarm();
+             OpenMenu("Field1", "SowButton");
+             Choose("SowButton");
+             WaitForObject("SeedChooser/Close");
+         },
+         "SeedChooser", "", false},
+        {"the well's upgrade", Key::Escape,
+         [&] {
+             toTheFarm();
+             OpenMenu("Buildings/Well", "UpgradeButton");
+             Choose("UpgradeButton");
+             WaitForObject("Confirm");
+         },
+         "UpgradeDialog/Close", "", false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what + (each.key == Key::Enter ? ", Enter" : ", Escape"));
+        each.open();
+        RunFor(1);
+        const int before = asked();
+        ASSERT_TRUE(IsOpen(each.closed));
+        hands.Stroke(each.key);
+        RunFor(2);
+        EXPECT_FALSE(IsOpen(each.closed));
+        if (!each.staysOpen.empty()) EXPECT_TRUE(IsOpen(each.staysOpen));
+        EXPECT_EQ(asked() - before, each.asks ? 1 : 0);
+        if (each.staysOpen.empty()) WaitUntilFree();
+    }
+}
+
 TEST_F(ConversationTest, EscapeTakesTheRewardsOfTheQuestCompleteCard) {
     EnterAtTask(203);
     const auto gardener = WaitForObject("Gardener");
@@ -147,6 +314,56 @@ TEST_F(ConversationTest, EscapeTakesTheRewardsOfTheQuestCompleteCard) {
     ReadOn();
     WaitForObject("Pellet/Amount");
     EXPECT_EQ(Owns(kCarrotSeeds), 4);
+    ExpectToWalk();
+}
+
+/// Enter, Escape or a double click on the quest-complete card each take its rewards once, and a double click on it or
+/// on a conversation's close button walks nobody off.
+TEST_F(ConversationTest, TheQuestCompleteCardAndAConversationTakeKeysAndADoubleClickOnce) {
+    const auto doubleClick = [this](const std::string& name) {
+        const Vector2 point = hands.PositionOf(name);
+        hands.Click(point);
+        RunFor(0.15f);
+        Global<Input>().Push(MouseButtonEvent{point, true, MouseButton::Primary, 2});
+        Step();
+        hands.Release(point);
+    };
+    for (const std::string way : {"Enter", "double click"}) {
+        SCOPED_TRACE(way);
+        EnterAtTask(203);
+        const auto gardener = WaitForObject("Gardener");
+        Toolbox::Get<IPlayerService>()->Teleport(gardener->Position() + Vector3(-3, 0, -5));
+        RunFor(2);
+        ClickWorld(gardener->Position() + Vector3(0, 2, 0));
+        WaitForText("There you are");
+        Choose(0);
+        ReadOn();
+        WaitForObject("AcceptRewards");
+        RunFor(1);
+        const Vector3 standing = PlayerPosition();
+        const auto seeds = Owns(kCarrotSeeds);
+        const int completed = server.CountOf(CommandCode::CompleteQuestTask);
+        way == "Enter" ? hands.Stroke(Key::Enter) : doubleClick("AcceptRewards");
+        ReadOn();
+        WaitForObject("Pellet/Amount");
+        RunFor(2);
+        EXPECT_EQ(Owns(kCarrotSeeds), seeds) << "the rewards came with the card, once";
+        EXPECT_EQ(server.CountOf(CommandCode::CompleteQuestTask), completed);
+        EXPECT_LT(glm::distance(PlayerPosition(), standing), 0.1f);
+    }
+
+    for (const std::string way : {"Escape", "double click"}) {
+        SCOPED_TRACE(way);
+        Start("merchant/chat");
+        ReadOn();
+        RunFor(1);
+        const Vector3 standing = PlayerPosition();
+        way == "Escape" ? hands.Stroke(Key::Escape) : doubleClick("LeaveConversation");
+        WaitFor("the conversation to close", [] { return !IsOn("ConversationDialog"); });
+        RunFor(2);
+        EXPECT_LT(glm::distance(PlayerPosition(), standing), 0.1f);
+        EXPECT_FALSE(IsOn("ConversationDialog"));
+    }
     ExpectToWalk();
 }
 

@@ -4,15 +4,20 @@
 #include "SampleWorld.h"
 #include "dialogue/api/IQuestService.h"
 #include "engine/console/Console.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Global.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/ScrollView.h"
 #include "farming/api/IStickerService.h"
+#include "farming/api/InteractableId.h"
+#include "farming/api/MonoInteractableSpot.h"
 #include "net/schema/cheat/CompleteQuestCheat.pb.h"
 #include "net/schema/cheat/CompleteQuestTaskCheat.pb.h"
+#include "presentation/api/IUiServiceNew.h"
 #include "support/game/GameTest.h"
 #include "world/api/IPlayerService.h"
+#include "world/npcs/MonoNpcAnimationState.h"
 
 namespace VEK::Pelora {
 namespace {
@@ -214,23 +219,56 @@ TEST_F(DeveloperCommands, LabelSpotsAndTeleportIntoALockedScene) {
 /// A command that cannot act now is still known, and says why.
 TEST_F(DeveloperCommands, FinishingFieldsSaysWhyNoneGrows) {
     using enum Protobuf::FieldStatusType;
+    const auto repaired = [](Player& player) {
+        player.buildings[1];
+        for (int id = 1; id <= 4; ++id) player.fields[id] = {.status = Dormant};
+    };
     const struct {
         std::function<void(Player&)> arrange;
+        const char* teleport;
         const char* said;
     } cases[] = {
-        {nullptr, "No field is growing: the fields open once their farm is repaired"},
+        {nullptr, nullptr, "No field is growing: the fields open once their farm is repaired"},
+        {repaired, nullptr, "No field is growing: a field grows once it is sown and watered"},
         {[](Player& player) {
              player.buildings[1];
-             for (int id = 1; id <= 4; ++id) player.fields[id] = {.status = Dormant};
+             for (int id = 1; id <= 4; ++id) player.fields[id] = {.status = Seeded, .recipeId = 1};  // none watered
          },
-         "No field is growing: a field grows once it is sown and watered"},
+         nullptr, "No field is growing: a field grows once it is sown and watered"},
+        // Away from the fields the client cannot tell whether their farm is repaired.
+        {nullptr, "Teleport forest", "No field is growing: enter the scene of the fields to see why"},
+        {repaired, "Teleport forest", "No field is growing: enter the scene of the fields to see why"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.said);
         EnterGame(test.arrange);
+        if (test.teleport) {
+            Run(test.teleport);
+            WaitForScene(kForest);
+        }
         Run("FinishAllFields");
         EXPECT_EQ(Global<Console>().Output().back(), test.said);
     }
+}
+
+/// Sown and watered fields ripen at once; a sown one that waits for water is left as it is, and nothing is said.
+TEST_F(DeveloperCommands, FinishingFieldsRipensTheGrowingOnesAndSaysNothing) {
+    using enum Protobuf::FieldStatusType;
+    EnterGame([](Player& player) {
+        const std::int64_t now = Clock::UtcMicroseconds() / 1'000'000;
+        player.buildings[1];
+        for (const int id : {1, 3})
+            player.fields[id] = {.status = Growing, .recipeId = 1, .ripeAt = now + 300, .dryAt = now + 15};
+        player.fields[2] = {.status = Seeded, .recipeId = 1};
+        player.fields[4] = {.status = Dormant};
+    });
+    WaitForObject("Field1/Carrot1");
+    Run("FinishAllFields");
+    EXPECT_EQ(Global<Console>().Output().back(), "> FinishAllFields");
+    WaitForObject("Field1/Carrot4", 1);
+    WaitForObject("Field3/Carrot4", 1);
+    EXPECT_EQ(StoredPlayer().fields.at(2).status, Seeded);
+    EXPECT_FALSE(Scenes::Get().FindObject("Field2/Carrot4"));
 }
 
 TEST_F(DeveloperCommands, ATaskCompletionThatTheServerRefusesIsSaidInTheConsole) {
@@ -241,6 +279,45 @@ TEST_F(DeveloperCommands, ATaskCompletionThatTheServerRefusesIsSaidInTheConsole)
               "quest that a conversation completes; CompleteQuestTask completes any current task");
     EXPECT_THAT(TakeErrors(), HasSubstr("CompleteQuestTask failed with InvalidAction"));
     EXPECT_TRUE(Toolbox::Get<IQuestService>()->GetQuestTaskInfo(101).IsActive);
+}
+
+/// The regular completion, which a developer may aim at any task: sent for a task of the tables, and a refusal said.
+TEST_F(DeveloperCommands, ATaskCompletionIsSentForAKnownTaskAndARefusalIsSaid) {
+    const auto atTheStart = [](Player& player) {
+        player.openQuests = {{1, {101}}};
+        player.finishedQuests = {};
+    };
+    const struct {
+        const char* what;
+        std::function<void(Player&)> arrange;
+        int taskId, sent;
+        const char* said;
+        bool isQuestOneFinished;
+    } cases[] = {
+        {"the current task", atTheStart, 101, 1, nullptr, true},
+        {"a finished task",
+         [](Player& player) {
+             player.openQuests = {{2, {201}}};
+             player.finishedQuests = {1};
+         },
+         101, 1, "The server refused CompleteQuestTask: InvalidAction.", true},
+        {"no task of the tables", atTheStart, 9999, 0, nullptr, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        EnterGame(test.arrange);
+        const int sentBefore = server.CountOf(CommandCode::CompleteQuestTask);
+        const std::string line = "CompleteQuestTaskId " + std::to_string(test.taskId);
+        Run(line);
+        EXPECT_EQ(server.CountOf(CommandCode::CompleteQuestTask) - sentBefore, test.sent);
+        if (test.said) {
+            EXPECT_THAT(Global<Console>().Output().back(), testing::StartsWith(test.said));
+            EXPECT_THAT(TakeErrors(), HasSubstr("CompleteQuestTask failed with InvalidAction"));
+        } else {
+            EXPECT_EQ(Global<Console>().Output().back(), "> " + line);
+        }
+        EXPECT_EQ(StoredPlayer().finishedQuests.contains(1), test.isQuestOneFinished);
+    }
 }
 
 /// The village is entered afresh from itself, and then its first copy comes back from the cache.
@@ -257,6 +334,86 @@ TEST_F(DeveloperCommands, TeleportToTheSceneThePlayerIsInLeavesItsPeopleTappable
         ClickWorld(gardener->Position() + Vector3(0, 1.5f, 0));
         WaitForText("Rosalie");
         RunFor(1);
+    }
+}
+
+/// Each scene, entered afresh from itself or taken back from the cache, shows its own people and spots once each, and
+/// every one of them answers a tap.
+TEST_F(DeveloperCommands, TeleportsBackAndForthLeaveEveryCharacterAndSpotTappable) {
+    const struct Tappable {
+        const char* object;
+        Vector3 from, aim;
+        const char* answer;
+    } gardener{"Gardener", {-3, 0, -5}, {0, 1.5f, 0}, "Rosalie"},
+        merchant{"Merchant", {-2.5f, 0, 3}, {0, 2, 0}, "TradeButton"},
+        forester{"Forester", {-3, 0, -5}, {0, 1.5f, 0}, "Fenna"}, wood101{"Wood101", {6, 0, -5}, kUp, "ChopButton"},
+        wood401{"Wood401", {3, 0, -5}, kUp, "ChopButton"}, chest{"LakeChest", {3, 0, -5}, kUp, "OpenButton"};
+    const std::map<std::string, std::pair<int, std::vector<Tappable>>> scenes = {
+        {"village", {kVillage, {merchant, gardener, wood101}}},
+        {"forest", {kForest, {forester, wood401}}},
+        {"lakeside", {kLakeside, {chest}}}};
+    const auto enabledEntitiesOf = [](int spotId) {
+        int count = 0;
+        DefaultWorld()->With<>().Each([&](const InteractableSpot& spot) { count += spot.Id == spotId; });
+        return count;
+    };
+    const auto spotIdsInView = [] {
+        std::multiset<int> ids;
+        for (const auto& spot : Scenes::Get().FindComponents<MonoInteractableSpot>()) ids.insert(spot->SpotId());
+        return ids;
+    };
+    // Each person in view with the markers over their head, which come from a pool as the people do.
+    const auto peopleInView = [] {
+        std::multiset<std::string> people;
+        for (const auto& npc : Scenes::Get().FindComponents<MonoNpcAnimationState>()) {
+            const auto holder = npc->GetSceneObject()->Find("QuestMarker");
+            people.insert(npc->Name() + " with " +
+                          std::to_string(holder->IsActiveInHierarchy() ? holder->ChildCount() : 0) + " marker");
+        }
+        return people;
+    };
+    EnterGame();
+    std::map<std::string, std::multiset<int>> firstSeen;
+    std::map<std::string, std::multiset<std::string>> firstMet;
+    for (const std::string name : {"village", "village", "forest", "forest", "lakeside", "village", "village",
+                                   "lakeside", "forest", "village"}) {
+        const auto& [sceneId, tappables] = scenes.at(name);
+        SCOPED_TRACE("Teleport " + name);
+        Run("Teleport " + name);
+        WaitForScene(sceneId);
+        RunFor(1);
+        const std::multiset<int> inView = spotIdsInView();
+        if (!firstSeen.contains(name)) firstSeen[name] = inView;
+        EXPECT_EQ(inView, firstSeen[name]);
+        for (const int spotId : inView) EXPECT_EQ(enabledEntitiesOf(spotId), 1) << "spot " << spotId;
+        if (!firstMet.contains(name)) firstMet[name] = peopleInView();
+        EXPECT_EQ(peopleInView(), firstMet[name]);
+        for (const Tappable& tappable : tappables) {
+            SCOPED_TRACE(tappable.object);
+            const auto object = WaitForObject(tappable.object);
+            Toolbox::Get<IPlayerService>()->Teleport(object->Position() + tappable.from);
+            RunFor(2);
+            ClickWorld(object->Position() + tappable.aim);
+            WaitFor(
+                tappable.answer, [&] { return IsShown(tappable.answer) || Testing::Hands::Find(tappable.answer); }, 10);
+            Toolbox::Get<IUiServiceNew>()->CloseAllAsync();
+            RunFor(1);
+        }
+    }
+}
+
+/// A person who goes back to the pool with the scene left behind takes no tappable spot along.
+TEST_F(DeveloperCommands, TeleportsLeaveEnabledOnlyTheSpotsInView) {
+    EnterGame();
+    for (const std::string name : {"forest", "lakeside", "village"}) {
+        SCOPED_TRACE(name);
+        Run("Teleport " + name);
+        WaitForScene(name == "forest" ? kForest : name == "lakeside" ? kLakeside : kVillage);
+        RunFor(1);
+        std::multiset<int> enabled, inView;
+        DefaultWorld()->With<>().Each([&](const InteractableSpot& spot) { enabled.insert(spot.Id); });
+        for (const auto& spot : Scenes::Get().FindComponents<MonoInteractableSpot>()) inView.insert(spot->SpotId());
+        EXPECT_EQ(enabled, inView);
     }
 }
 

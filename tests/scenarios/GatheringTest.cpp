@@ -10,7 +10,9 @@
 #include "engine/assets/BundleFormat.h"
 #include "engine/entities/EntityWorld.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/Ui.h"
 #include "farming/api/IGatheringService.h"
+#include "farming/api/IRewardPelletService.h"
 #include "farming/api/ITreasureService.h"
 #include "farming/api/InventoryUpdatedEvent.h"
 #include "farming/api/Timed.h"
@@ -699,6 +701,51 @@ TEST_F(Treasures, TheTrunkAsksForItsKeyAndIsLootedOnce) {
     EnterGame();
     RunFor(1);
     EXPECT_EQ(ModelsOn("OldTrunk"), 0);
+}
+
+// Looked at while they hang in the air: no icon covers another, whichever way the random fan turns.
+TEST_F(Treasures, EachRewardOfALootShowsBesideTheOthers) {
+    const auto overlaps = [] {
+        std::vector<std::pair<Vector2, float>> icons;  // centre and the width of the picture within its frame
+        for (const Ref<RewardPellet>& pellet : Scenes::Get().FindComponents<RewardPellet>()) {
+            if (!pellet->GetSceneObject()->IsActiveInHierarchy()) continue;
+            const Vector2 icon = *Ui::ScreenPositionOf(pellet->GetSceneObject()->FindDescendant("Icon"));
+            const Vector2 amount = *Ui::ScreenPositionOf(pellet->GetSceneObject()->FindDescendant("Amount"));
+            icons.emplace_back(icon, glm::distance(icon, amount) * 80 / 62);
+        }
+        int count = 0;
+        for (size_t a = 0; a < icons.size(); ++a) {
+            for (size_t b = a + 1; b < icons.size(); ++b) {
+                const Vector2 apart = glm::abs(icons[a].first - icons[b].first);
+                const float size = std::max(icons[a].second, icons[b].second);
+                if (apart.x < size && apart.y < size) ++count;
+            }
+        }
+        return std::pair{count, icons.size()};
+    };
+    EnterGame([](Player& player) { player.stickers.insert(kBrassKey); });
+    Tap("OldTrunk");
+    Press("OpenButton");
+    WaitFor("the pellets", [] { return Scenes::Get().FindComponents<RewardPellet>().size() >= 2; });
+    RunFor(0.7f);
+    Photograph("treasure-rewards");
+    EXPECT_EQ(overlaps().first, 0);
+    RunFor(3);
+
+    const Vector3 chest = Scenes::Get().FindObject("OldTrunk")->Position();
+    int covered = 0;
+    for (int loot = 0; loot < 40; ++loot) {
+        IRewardPelletService::Differences rewards{{kCoin, 60}, {kPumpkinSeeds, 3}};
+        if (loot % 2) rewards.push_back({kWood, 2});
+        Toolbox::Get<IRewardPelletService>()->SpawnItemDifferences(rewards, chest);
+        RunFor(0.85f);
+        const auto [count, shown] = overlaps();
+        EXPECT_EQ(shown, rewards.size());
+        covered += count;
+        if (count) Photograph("treasure-rewards-covered");
+        RunFor(2);
+    }
+    EXPECT_EQ(covered, 0);
 }
 
 TEST_F(Treasures, ARefusalAsksAgainForWhatWasOutOfDate) {

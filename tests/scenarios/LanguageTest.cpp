@@ -1,7 +1,14 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <regex>
+
 #include "app/api/IErrorService.h"
+#include "engine/core/Files.h"
 #include "engine/input/Screen.h"
 #include "presentation/api/ILocalizationService.h"
 #include "support/Environment.h"
+#include "support/Folders.h"
 #include "support/game/GameTest.h"
 
 namespace VEK::Pelora {
@@ -31,6 +38,19 @@ TEST_F(Language, AnAustrianDeviceGetsGermanThatFitsANarrowScreen) {
     Photograph("dialog-german");
     hands.Click("MessageButton");
     EXPECT_TRUE(Await(answer));
+}
+
+// The client runs with a mouse, so every hint in every language speaks of clicking, as the journal's tips do.
+TEST(Texts, SayClickWhereAPhoneWouldSayTap) {
+    const std::regex tapping(R"(\b(tap|taps|tapping|tippe|tipp|tippen|antippen)\b)", std::regex::icase);
+    std::vector<std::string> saying;
+    for (const auto& file : std::filesystem::directory_iterator(Testing::SourceFolder() + "/sample/texts")) {
+        std::istringstream lines(Engine::ReadFile(file.path()).value());
+        for (std::string line; std::getline(lines, line);) {
+            if (std::regex_search(line, tapping)) saying.push_back(file.path().filename().string() + ": " + line);
+        }
+    }
+    EXPECT_THAT(saying, testing::IsEmpty());
 }
 
 TEST_F(Language, AnUnknownLocaleGetsEnglish) {

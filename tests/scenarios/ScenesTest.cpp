@@ -144,6 +144,31 @@ TEST_F(GameScenes, EveryArchwayLeadsOutOfAWalkThroughItOrAClickOnItsOpeningOrThe
     }
 }
 
+TEST_F(GameScenes, FromTheWayUpToAnArchwayAClickOnWhatIsSeenOfItLeadsOut) {
+    // In the exit's own space, whose forward is the side that the player comes from.
+    const std::pair<std::string, Vector3> points[] = {{"the ground under the arch", {0, 0, 0}},
+                                                      {"the opening", {0, 1.8f, 0}},
+                                                      {"the beam", {0, 4.6f, 0}},
+                                                      {"the path a few steps on", {0, 0, -5}}};
+    const std::vector<std::tuple<int, std::string, int>> exits = {{kVillage, "ExitToForest", kForest},
+                                                                  {kForest, "ExitToVillage", kVillage},
+                                                                  {kForest, "ExitToLakeside", kLakeside},
+                                                                  {kLakeside, "ExitToForest", kForest}};
+    EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
+    for (const auto& [scene, exitName, destination] : exits) {
+        for (const auto& [what, local] : points) {
+            SCOPED_TRACE(exitName + ", " + what);
+            if (ActiveSceneId() != scene) TravelTo(*this, SceneProperties{.SceneId = scene});
+            const auto exit = WaitForObject(exitName);
+            Toolbox::Get<IPlayerService>()->Teleport(exit->Position() + exit->Forward() * 6.0f);
+            RunFor(2);
+            if (what == "the opening") Photograph("exit-approach-" + std::to_string(scene) + "-" + exitName);
+            ClickWorld(exit->TransformPoint(local));
+            WaitForScene(destination);
+        }
+    }
+}
+
 TEST_F(GameScenes, TheStickerOpensTheLakeside) {
     EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
     TravelTo(*this, {.SceneId = kForest, .SceneEntrySpotId = kFromLakeside});

@@ -3,6 +3,7 @@
 #include "dialogue/api/CompleteQuestTaskMessage.h"
 #include "dialogue/api/IQuestService.h"
 #include "engine/graphs/GraphOwner.h"
+#include "engine/render/Camera.h"
 #include "net/api/ISendNetworkMessage.h"
 #include "support/GraphProbes.h"
 #include "support/game/GameTest.h"
@@ -128,12 +129,28 @@ TEST_F(TutorialTest, TheBellRingsWhenTheStoryEndsAndHangsThereEverAfter) {
         player.xp = 250;
     });
     EXPECT_FALSE(Scenes::Get().FindObject("BellTower/Bell"));
+    const Vector3 wellTop = Scenes::Get().FindObject("Well")->Position() + Vector3(0, 1, 0);
     Complete(702);
     WaitForText("The bell rings");
     RunFor(0.6f);
     Photograph("ending");
     EXPECT_FALSE(CanWalk());
+    const Vector3 start = PlayerPosition();
     hands.Click(Vector2(640, 360));
+    // Quick hands go on tapping while the camera flies back over the well, which takes two seconds.
+    int taps = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        const Vector3 pixel = Camera::Current()->WorldToScreenPoint(wellTop);
+        if (frame % 6 == 0 && pixel.z > 0 && Rect{0, 0, 1280, 720}.Contains(pixel)) {
+            hands.Click(Vector2(pixel));
+            ++taps;
+        }
+        Step();
+    }
+    EXPECT_GT(taps, 0);
+    RunFor(2);
+    EXPECT_FALSE(hands.Find("ContextMenu"));
+    EXPECT_LT(glm::distance(PlayerPosition(), start), 0.1f) << "no tap of the ending reached the world";
     WaitForScene(kVillage);
 
     EnterGame();

@@ -36,7 +36,7 @@ struct EngineTest::LogRecord {
 };
 
 EngineTest::EngineTest() : _log(std::make_unique<LogRecord>()) {
-    SetPrintedLogLevel(std::getenv("PELORA_TEST_LOG") ? LogLevel::Info : LogLevel::Error);
+    SetPrintedLogLevel(std::getenv("PELORA_TEST_LOG") ? LogLevel::Debug : LogLevel::Error);
     options = {.appFolder = folder.Path("app"),
                .dataFolder = folder.Path("data"),
                .cacheFolder = folder.Path("cache"),

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/rigs/CameraRig.h"
 #include "engine/render/rigs/CameraRigBrain.h"
+#include "engine/ui/Ui.h"
 #include "farming/api/MonoInteractableSpot.h"
 #include "support/game/MeadowTest.h"
 #include "world/api/EntityTags.h"
@@ -241,6 +242,47 @@ TEST_F(WorldInputTest, TheMouseReportsPointsOnlyForAPressThatBeganOnTheWorld) {
     }
 }
 
+TEST_F(WorldInputTest, TheWheelZoomsUnlessAListUnderTheMouseTakesIt) {
+    AddPanel();
+    // On the right half: a list in the upper quarter and a plain panel in the lower one.
+    Spawn(R"({Canvas: , children: [
+        {UiRect: {anchorMin: [0.5, 0.5], anchorMax: [1, 1]}, ScrollView: ,
+         children: [{ColumnLayout: , children: [{UiRect: [0, 4000], Panel: }]}]},
+        {UiRect: {anchorMin: [0.5, 0], anchorMax: [1, 0.25]}, Panel: }]})");
+    Step();
+    const Vector2 size = Camera::Main()->PixelSize();
+    const Vector2 list = size * Vector2(0.75f, 0.75f), panel = size * Vector2(0.75f, 0.1f),
+                  world = size * Vector2(0.75f, 0.375f);
+    ASSERT_TRUE(Ui::TakesWheel(list));
+    ASSERT_FALSE(Ui::TakesWheel(world));
+    // Where the wheel turns; whether the button is held on the world meanwhile; whether it zooms.
+    const std::tuple<std::string, Vector2, bool, bool> cases[] = {
+        {"the world", world, false, true},
+        {"a panel", panel, false, true},
+        {"the panel of the left half", OnScreen({-10, 0, 0}), false, true},
+        {"a list", list, false, false},
+        {"a list, during a hold", list, true, false},
+    };
+    for (const auto& [where, at, isHolding, zooms] : cases) {
+        MouseInputDetectionSubsystem mouse;
+        if (isHolding) {
+            Global<Input>().Push(MouseButtonEvent{world, true});
+            Global<Input>().BeginFrame();
+            mouse.EvaluateInputDetected(0.05f);
+        }
+        Global<Input>().Push(MouseMoveEvent{at});
+        Global<Input>().Push(WheelEvent{{0, 1}});
+        Global<Input>().BeginFrame();
+        EXPECT_EQ(mouse.IsInputTypeDetected(), zooms || isHolding) << where;
+        const InputDetected input = mouse.EvaluateInputDetected(0.05f);
+        EXPECT_EQ(input.IsZooming, zooms) << where;
+        EXPECT_EQ(input.MouseZoom, zooms ? -1 : 0) << where;
+        EXPECT_EQ(input.HasInputPoint, isHolding) << where;
+        if (isHolding) Global<Input>().Push(MouseButtonEvent{at, false});
+        Global<Input>().BeginFrame();
+    }
+}
+
 /// The frames' click records, read in place of the systems that act on them.
 class ClickRecordTest : public WorldInputTest {
 protected:
@@ -272,7 +314,7 @@ TEST_F(ClickRecordTest, AHoldIsCastAtMostEveryFifthOfASecondAndEndsOffTheGround)
     const auto input = world->System<InputReadingSystem>();
     // At 1/16 s a frame. P: the button goes down on the ground; m: the mouse moves on the ground; s: onto the spot;
     // o: off the ground; R: the button goes up; X, Y: input is blocked, unblocked; C: code writes a tap of spot 3;
-    // '.': nothing new.
+    // w: the wheel turns, which takes the frame but leaves the hold and its timing alone; '.': nothing new.
     const std::pair<std::string, std::string> cases[] = {
         {"PR.", "B- E ."},
         {"P........R.", "B- . . . M- . . . M- E ."},
@@ -281,6 +323,7 @@ TEST_F(ClickRecordTest, AHoldIsCastAtMostEveryFifthOfASecondAndEndsOffTheGround)
         {"PX.R.Y.", "B- . . . . E ."},
         {"PX...YR", "B- . . . . M- E"},
         {"C.R", "3 B- E"},
+        {"P...w...R.", "B- . . . . M- . . E ."},
     };
     for (const auto& [gesture, expected] : cases) {
         std::string made;
@@ -290,6 +333,7 @@ TEST_F(ClickRecordTest, AHoldIsCastAtMostEveryFifthOfASecondAndEndsOffTheGround)
             if (step == 'R') Global<Input>().Push(MouseButtonEvent{OnScreen(at), false});
             if (step == 's' || step == 'o') Global<Input>().Push(MouseMoveEvent{OnScreen(at)});
             if (step == 'C') world->SetSingleton(InputClickedInteractableSpot{3});
+            if (step == 'w') Global<Input>().Push(WheelEvent{{0, 1}});
             if (step == 'X') input->BlockInput(typeid(ClickRecordTest));
             if (step == 'Y') input->UnBlockInput(typeid(ClickRecordTest));
             made += (made.empty() ? "" : " ") + RecordsOfAFrame(1.0f / 16);

@@ -38,6 +38,14 @@ std::int64_t MachineClock() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+/// Says in the client's words what keeps the server from its data folder.
+ServerOptions WithDataFolderMade(ServerOptions options) {
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDirectory, error);
+    if (error) throw std::runtime_error(fmt::format("Cannot write to {}: {}", options.dataDirectory, error.message()));
+    return options;
+}
+
 std::string AccountFileIn(const std::filesystem::path& dataDirectory) {
     std::filesystem::create_directories(dataDirectory);
     return dataDirectory / "accounts.sqlite";
@@ -47,7 +55,7 @@ std::string AccountFileIn(const std::filesystem::path& dataDirectory) {
 
 struct Server::State final : Listener::Handler {
     explicit State(ServerOptions given)
-        : options(std::move(given)),
+        : options(WithDataFolderMade(std::move(given))),
           folderLock(options.dataDirectory, "pelora-server.lock"),
           content(options.contentDirectory),
           game(Design(content.Rules()), AccountFileIn(options.dataDirectory)),

@@ -61,10 +61,12 @@ void MonoErrorService::Describe(Type<MonoErrorService>& type) {
 }
 
 Task<bool> MonoErrorService::AskAsync(ErrorDialogProperties properties) {
-    return AttemptToDisplayOnPrettyUi(std::move(properties.Message), true, properties.ErrorTextType);
+    if (Global<LaunchOptions>().isHeadless) co_await EndUnansweredAsync(": " + properties.Message);
+    co_return co_await AttemptToDisplayOnPrettyUi(std::move(properties.Message), true, properties.ErrorTextType);
 }
 
 Task<> MonoErrorService::ShowFatalErrorAsync(std::string text) {
+    if (Global<LaunchOptions>().isHeadless) co_await EndUnansweredAsync(".");  // the failure is logged already
     if (co_await AttemptToDisplayOnPrettyUi(std::move(text), false, ErrorType::Exit)) ExitApplication();
 }
 
@@ -74,7 +76,6 @@ void MonoErrorService::ExitApplication() {
 
 Task<bool> MonoErrorService::AttemptToDisplayOnPrettyUi(std::string message, bool shouldCloseOnPress,
                                                         ErrorType errorTextType) {
-    if (Global<LaunchOptions>().isHeadless) co_await EndUnansweredAsync(std::move(message));
     try {
         MessageDialogProperties properties{.ShouldCloseOnPress = shouldCloseOnPress};
         properties.Title = co_await GetErrorTitle(errorTextType);
@@ -95,9 +96,9 @@ Task<bool> MonoErrorService::AttemptToDisplayOnPrettyUi(std::string message, boo
     }
 }
 
-Task<> MonoErrorService::EndUnansweredAsync(std::string message) {
-    if (message.starts_with(kMessageSeparator)) message.erase(0, std::string_view(kMessageSeparator).size());
-    Log::Error<MonoErrorService>("Nobody can answer this without a window, so the client ends: " + message);
+Task<> MonoErrorService::EndUnansweredAsync(std::string ending) {
+    // Said to the person at the terminal, in words and once.
+    LogError("Nobody can answer this without a window, so the client ends" + ending);
     ExitApplication();
     while (true) co_await Delay(kForeverMilliseconds);  // nothing that waited for the answer may go on meanwhile
 }

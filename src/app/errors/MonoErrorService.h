@@ -32,8 +32,9 @@ private:
     Task<bool> AskAsync(ErrorDialogProperties properties) override;
     void ShowFatalError(std::string text) override { ShowFatalErrorAsync(std::move(text)); }
     Task<> ShowFatalErrorAsync(std::string text);
-    /// Logs the message and quits with exit code 1; never completes.
-    Task<> EndUnansweredAsync(std::string message);
+    /// Says that the client ends and quits with exit code 1; never completes. `ending` completes the sentence: the
+    /// question's text, or a full stop after a failure that is logged already.
+    Task<> EndUnansweredAsync(std::string ending);
     Task<> ShowUntilPressedAsync(MessageDialogProperties properties);
 
     std::string _messageDialogRef;

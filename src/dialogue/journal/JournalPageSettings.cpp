@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "presentation/api/ILocalizationService.h"
 #include "presentation/api/IUiServiceNew.h"
+#include "presentation/api/MessageDialog.h"
 #include "presentation/api/ProgressBar.h"
 #include "world/api/IPlayerService.h"
 #include "world/api/RankingDialog.h"
@@ -22,12 +23,16 @@ void JournalPageSettings::Describe(Type<JournalPageSettings>& type) {
         .Field("_proportionalKey", &JournalPageSettings::_proportionalKey)
         .Field("_rankingButton", &JournalPageSettings::_rankingButton)
         .Field("_supportButton", &JournalPageSettings::_supportButton)
-        .Field("_supportUrlKey", &JournalPageSettings::_supportUrlKey);
+        .Field("_supportUrlKey", &JournalPageSettings::_supportUrlKey)
+        .Field("_messageDialogGuid", &JournalPageSettings::_messageDialogGuid)
+        .Field("_supportTitleKey", &JournalPageSettings::_supportTitleKey)
+        .Field("_noBrowserKey", &JournalPageSettings::_noBrowserKey)
+        .Field("_closeKey", &JournalPageSettings::_closeKey);
 }
 
 void JournalPageSettings::OnCreated() {
     _rankingButton->clicked.Add({this, &JournalPageSettings::OpenRankingAsync});
-    _supportButton->clicked.Add({this, &JournalPageSettings::OpenSupport});
+    _supportButton->clicked.Add({this, &JournalPageSettings::OpenSupportAsync});
 }
 
 void JournalPageSettings::Init() {
@@ -61,8 +66,20 @@ std::string JournalPageSettings::GetSupportUrl() const {
         {std::to_string(player->PlayerId()), EscapeUrl(Application::kVersion), EscapeUrl(player->PlayerName())});
 }
 
-void JournalPageSettings::OpenSupport() const {
-    OpenUrl(GetSupportUrl());
+Task<> JournalPageSettings::OpenSupportAsync() {
+    const std::string url = GetSupportUrl();
+    if (OpenUrl(url)) co_return;
+    try {
+        const auto texts = Toolbox::Get<ILocalizationService>();
+        const auto dialog = co_await Toolbox::Get<IUiServiceNew>()->CreateViewAsync<MessageDialog>(_messageDialogGuid);
+        dialog->Show({.Title = texts->Text(_supportTitleKey),
+                      .Content = texts->Text(_noBrowserKey),
+                      .UnderContent = url,
+                      .ButtonText = texts->Text(_closeKey),
+                      .ShouldCloseOnPress = true});
+    } catch (...) {
+        Log::Exception<JournalPageSettings>();
+    }
 }
 
 void JournalPageExtras::Describe(Type<JournalPageExtras>& type) {

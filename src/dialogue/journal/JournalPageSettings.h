@@ -25,7 +25,7 @@ public:
 private:
     void OnCreated() override;
     Task<> OpenRankingAsync();
-    void OpenSupport() const;
+    Task<> OpenSupportAsync();
 
     std::string _rankingDialogGuid;
     Ref<Label> _nameText;
@@ -37,6 +37,11 @@ private:
     Ref<Button> _supportButton;
     /// A URL with the player's id, the version and the player's name as its placeholders.
     Ref<LocalizationKey> _supportUrlKey;
+    /// Says where support is when no browser opens: the message view, its title, text and button.
+    std::string _messageDialogGuid;
+    Ref<LocalizationKey> _supportTitleKey;
+    Ref<LocalizationKey> _noBrowserKey;
+    Ref<LocalizationKey> _closeKey;
 };
 
 /// A page whose template says it all.

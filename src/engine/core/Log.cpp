@@ -20,6 +20,7 @@ struct LogState {
     std::vector<LogListener*> listeners;
     LogLevel lowestPrinted = LogLevel::Info;
     bool isNotifying = false;
+    std::string lastPrinted;
 };
 
 LogState& State() {
@@ -27,14 +28,29 @@ LogState& State() {
     return state;
 }
 
-void Print(LogLevel level, std::string_view message) {
+// A failure that several layers report in turn is printed once.
+void Print(LogState& state, LogLevel level, std::string_view message) {
     static const bool isTerminal = isatty(STDERR_FILENO) != 0;
-    const char* prefix = level == LogLevel::Info ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
-    const std::string line = prefix + ForTerminal(message, isTerminal) + "\n";
+    const char* prefix = level <= LogLevel::Info ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
+    std::string line = prefix + ForTerminal(message, isTerminal) + "\n";
+    if (line == state.lastPrinted) return;
     std::fwrite(line.data(), 1, line.size(), stderr);
+    state.lastPrinted = std::move(line);
 }
 
 }  // namespace
+
+void WriteLog(LogLevel level, std::string_view heard, std::string_view printed) {
+    LogState& state = State();
+    const std::scoped_lock guard(state.lock);
+    if (level >= state.lowestPrinted) Print(state, level, printed);
+    if (state.isNotifying) return;
+    state.isNotifying = true;
+    for (LogListener* listener : std::vector(state.listeners)) {
+        if (std::ranges::count(state.listeners, listener) > 0) Guarded([&] { listener->_hear(level, heard); });
+    }
+    state.isNotifying = false;
+}
 
 std::string ForTerminal(std::string_view message, bool inColour) {
     constexpr std::string_view kOpen = "<color=#";
@@ -59,15 +75,7 @@ std::string ForTerminal(std::string_view message, bool inColour) {
 }
 
 void WriteLog(LogLevel level, std::string_view message) {
-    LogState& state = State();
-    const std::scoped_lock guard(state.lock);
-    if (level >= state.lowestPrinted) Print(level, message);
-    if (state.isNotifying) return;
-    state.isNotifying = true;
-    for (LogListener* listener : std::vector(state.listeners)) {
-        if (std::ranges::count(state.listeners, listener) > 0) Guarded([&] { listener->_hear(level, message); });
-    }
-    state.isNotifying = false;
+    WriteLog(level, message, message);
 }
 
 std::string MessageOf(const std::exception_ptr& failure) {
@@ -83,7 +91,8 @@ std::string MessageOf(const std::exception_ptr& failure) {
 
 void LogException(const std::exception_ptr& failure) {
     if (!failure) return;
-    WriteLog(LogLevel::Exception, SimpleTypeName(*failure.__cxa_exception_type()) + ": " + MessageOf(failure));
+    const std::string message = MessageOf(failure);
+    WriteLog(LogLevel::Exception, SimpleTypeName(*failure.__cxa_exception_type()) + ": " + message, message);
 }
 
 void SetPrintedLogLevel(LogLevel lowest) {

@@ -7,10 +7,14 @@
 
 namespace Engine {
 
-enum class LogLevel { Info, Warning, Error, Exception };
+/// Debug messages are heard, but printed only once the printed level is lowered to them.
+enum class LogLevel { Debug, Info, Warning, Error, Exception };
 
-/// Any thread may log. Colour tags show as colours on a terminal and are dropped elsewhere.
+/// Any thread may log. Colour tags show as colours on a terminal and are dropped elsewhere. A line that is the same as
+/// the one printed before it is not printed again, though listeners hear it.
 void WriteLog(LogLevel level, std::string_view message);
+/// Listeners hear the message; the terminal gets the printed form.
+void WriteLog(LogLevel level, std::string_view message, std::string_view printed);
 
 inline void LogInfo(std::string_view message) {
     WriteLog(LogLevel::Info, message);
@@ -21,7 +25,7 @@ inline void LogWarning(std::string_view message) {
 inline void LogError(std::string_view message) {
     WriteLog(LogLevel::Error, message);
 }
-/// Writes "Type: message".
+/// Listeners hear "Type: message"; the terminal gets the message.
 void LogException(const std::exception_ptr& failure);
 
 /// What a failure says, without its type.
@@ -47,7 +51,7 @@ public:
     ~LogListener();
 
 private:
-    friend void WriteLog(LogLevel level, std::string_view message);
+    friend void WriteLog(LogLevel level, std::string_view message, std::string_view printed);
 
     std::function<void(LogLevel, std::string_view)> _hear;
 };

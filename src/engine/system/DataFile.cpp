@@ -56,7 +56,8 @@ bool DataFile::Store(std::string_view bytes) const {
 
 std::string DataFile::ReadProblem() const {
     if (_path.empty()) return {};
-    const int file = open(_path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a pipe would wait for a writer, and the start would hang.
+    const int file = open(_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0) return errno == ENOENT ? "" : std::strerror(errno);
     struct stat status{};
     const bool isKnown = fstat(file, &status) == 0;

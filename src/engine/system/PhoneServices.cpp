@@ -14,10 +14,6 @@ std::string OrUnknown(const std::string& fact) {
     return fact.empty() ? "unknown" : fact;
 }
 
-void LogCall(const std::string& call) {
-    LogInfo("[Attribution] " + call);
-}
-
 }  // namespace
 
 std::string ReadPhoneField(const std::string& className, const std::string& fieldName) {
@@ -39,6 +35,7 @@ void Attribution::SetKey(const std::string&) {
 }
 
 void Attribution::SetDebug(bool isDebug) {
+    _isDebug = isDebug;
     LogCall(isDebug ? "debug on" : "debug off");
 }
 
@@ -62,6 +59,10 @@ void Attribution::TrackEvent(const std::string& name, const std::map<std::string
 
 void Attribution::UpdateUninstallToken(const std::string&) {
     LogCall("uninstall token updated");
+}
+
+void Attribution::LogCall(const std::string& call) const {
+    WriteLog(_isDebug ? LogLevel::Info : LogLevel::Debug, "[Attribution] " + call);
 }
 
 std::string Attribution::InstallationId() const {

@@ -17,7 +17,8 @@ std::string ReadPhoneField(const std::string& className, const std::string& fiel
 /// inside the call, and is that of a player who has opted out.
 bool RequestAdvertisingIdentifier(const Callback<void(std::string, bool, std::string)>& receiver);
 
-/// The install-attribution service: `Global<Attribution>()`. Logs each call, but no key and no token.
+/// The install-attribution service: `Global<Attribution>()`. Logs each call, but no key and no token; the lines are
+/// printed only while its debug mode is on, as the service's own are.
 class Attribution {
 public:
     void SetKey(const std::string& key);
@@ -31,6 +32,11 @@ public:
 
     /// The service's own name for this installation.
     std::string InstallationId() const;
+
+private:
+    void LogCall(const std::string& call) const;
+
+    bool _isDebug = false;
 };
 
 }  // namespace Engine

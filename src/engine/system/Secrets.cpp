@@ -72,8 +72,8 @@ bool Cipher(Direction direction, const std::string& key, const std::string& nonc
 Secrets::Secrets() {
     if (const std::string problem = _keyFile.ReadProblem(); !problem.empty()) {
         throw std::runtime_error(
-            fmt::format("Cannot read {}, the key of the stored secrets: {}. Make it a file that "
-                        "this user may read, then start again.",
+            fmt::format("Cannot read {}, the key of the stored secrets: {}. Put the key back there as a "
+                        "file that this user may read, then start again.",
                         _keyFile.Path(), problem));
     }
     _isKeyStored = _keyFile.Load([this](const std::string& bytes) {
@@ -144,8 +144,9 @@ std::string Secrets::Undecryptable(const std::string& name, const std::string& k
     if (isKeyWhole) {
         return text + fmt::format(
                           " The preferences and the key as they were are kept in {0}. To bring them back, end "
-                          "the game and copy {2} and {3} from {0} into {1}, replacing the files there; if {3} "
-                          "had been replaced, put the earlier one there instead.",
+                          "the game, copy {2} from {0} into {1}, replacing the one there, and put the earlier {3} "
+                          "beside it, if {3} was replaced; if it was not, the stored secret itself is damaged and "
+                          "cannot be brought back.",
                           keptIn, data, preferences, key);
     }
     return text + fmt::format(

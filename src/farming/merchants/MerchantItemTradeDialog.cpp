@@ -41,6 +41,7 @@ void MerchantItemTradeDialog::OnCreated() {
     _closeButton->clicked.Add({this, &MerchantItemTradeDialog::OnCloseButtonClick});
     _slider->changed.Add({this, &MerchantItemTradeDialog::OnSliderValueChanged});
     _amountInputField->changed.Add({this, &MerchantItemTradeDialog::OnInputFieldValueChanged});
+    _amountInputField->editEnded.Add({this, &MerchantItemTradeDialog::OnInputFieldEditEnded});
 }
 
 void MerchantItemTradeDialog::Show(MerchantItemTradeDialogProperties properties) {
@@ -92,6 +93,12 @@ void MerchantItemTradeDialog::OnInputFieldValueChanged(const std::string& text) 
     if (_isSettingControls || !_properties.TradeItem || !typed) return;
     const std::int64_t amount = std::min<std::int64_t>(*typed, std::max<std::int64_t>(_properties.TradeItem->Limit, 0));
     SetAmount(amount, amount != *typed);
+}
+
+// Text that is no amount, such as an emptied field, changes nothing; once the player leaves the field, it shows the
+// amount that the button trades again.
+void MerchantItemTradeDialog::OnInputFieldEditEnded(const std::string& text) {
+    if (_properties.TradeItem && text != std::to_string(_value)) SetAmount(_value, true);
 }
 
 void MerchantItemTradeDialog::SetAmount(std::int64_t amount, bool rewritesField) {

@@ -31,6 +31,7 @@ private:
     Task<> FillAsync(Owned<TradeItem> row, RunTicket fill);
     void OnSliderValueChanged(float value);
     void OnInputFieldValueChanged(const std::string& text);
+    void OnInputFieldEditEnded(const std::string& text);
     void SetAmount(std::int64_t amount, bool rewritesField);
     void UpdateButton();
     void SetButtonInteractable(bool isInteractable);

@@ -15,6 +15,7 @@ constexpr const char* kEngineOrigin = "EngineHost";
 
 LogType ToLogType(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
         case LogLevel::Info: return LogType::Log;
         case LogLevel::Warning: return LogType::Warning;
         case LogLevel::Error: return LogType::Error;

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 
+#include <stdexcept>
+
 namespace {
 
 using namespace Engine;
@@ -29,6 +31,23 @@ TEST(MathTest, ZeroInputsGiveNoNaN) {
 TEST(LogTest, ColourTagsBecomeColoursOnlyOnATerminal) {
     EXPECT_EQ(ForTerminal("[<color=#B23636>Bell</color>] <color=#B2", false), "[Bell] <color=#B2");
     EXPECT_EQ(ForTerminal("<color=#B23636>Bell</color>", true), "\x1b[38;2;178;54;54mBell\x1b[39m");
+}
+
+TEST(LogTest, TheTerminalSaysAFailureOnceAndInWordsWhileListenersHearEachReport) {
+    std::string heard;
+    const LogListener listener([&](LogLevel, std::string_view message) { heard += std::string(message) + "\n"; });
+    const auto failure = std::make_exception_ptr(std::invalid_argument("The bundle is cut off"));
+    SetPrintedLogLevel(LogLevel::Info);
+    testing::internal::CaptureStderr();
+    LogException(failure);  // by the step that failed, and again by what it failed
+    LogException(failure);
+    LogError("Another");
+    LogException(failure);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed, "error: The bundle is cut off\nerror: Another\nerror: The bundle is cut off\n");
+    EXPECT_EQ(heard,
+              "invalid_argument: The bundle is cut off\ninvalid_argument: The bundle is cut off\nAnother\n"
+              "invalid_argument: The bundle is cut off\n");
 }
 
 }  // namespace

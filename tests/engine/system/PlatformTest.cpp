@@ -2,7 +2,9 @@
 #include <sys/stat.h>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/system/DeviceInfo.h"
+#include "engine/system/PhoneServices.h"
 #include "engine/system/Url.h"
 #include "support/TemporaryFolder.h"
 
@@ -28,6 +30,25 @@ TEST(Url, TheOpenerGetsOneArgumentAndNoShell) {
     setenv("PATH", searchPath.c_str(), 1);
     for (int wait = 0; wait < 1000 && ReadFile(record).value_or("").empty(); ++wait) usleep(10'000);
     EXPECT_EQ(ReadFile(record), "1|" + url);
+}
+
+TEST(Attribution, PrintsItsCallsOnlyInDebugModeAndIsHeardAlways) {
+    std::string heard;
+    const LogListener listener([&](LogLevel, std::string_view message) { heard += std::string(message) + "\n"; });
+    Attribution attribution;
+    const auto printed = [&](bool isDebug) {
+        testing::internal::CaptureStderr();
+        attribution.SetDebug(isDebug);
+        attribution.TrackEvent("af_level_achieved", {{"af_level", "2"}});
+        return testing::internal::GetCapturedStderr();
+    };
+    EXPECT_EQ(printed(false), "");
+    EXPECT_EQ(printed(true), "[Attribution] debug on\n[Attribution] event af_level_achieved af_level=2\n");
+    EXPECT_EQ(printed(false), "") << "the line that switches it off is not printed either";
+    EXPECT_EQ(heard,
+              "[Attribution] debug off\n[Attribution] event af_level_achieved af_level=2\n"
+              "[Attribution] debug on\n[Attribution] event af_level_achieved af_level=2\n"
+              "[Attribution] debug off\n[Attribution] event af_level_achieved af_level=2\n");
 }
 
 TEST(DeviceInfo, ReadsTheMachine) {

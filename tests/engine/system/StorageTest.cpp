@@ -162,7 +162,8 @@ TEST_F(Storage, WhatASecretThatCannotBeDecryptedWasStoredWithIsKeptWithHowToBrin
         {"missing", [&] { unlink(key.c_str()); },
          key + " is missing, so the game goes on without it. "
                "The preferences as they were are kept in "},
-        {"replaced", [&] { WriteFileAtomically(key, std::string(32, 'k')); }, "if secrets.key had been replaced"},
+        {"replaced", [&] { WriteFileAtomically(key, std::string(32, 'k')); },
+         "the earlier secrets.key beside it, if secrets.key was replaced"},
         {"damaged", [&] { WriteFileAtomically(key, "damaged"); }, key + " is damaged"},
         {"sealed text damaged",
          [&] {
@@ -241,6 +242,9 @@ TEST_F(Storage, AKeyThatCannotBeReadEndsTheStartAndChangesNothing) {
     mkdir(key.c_str(), 0700);
     expectRefused("it is a folder");
     rmdir(key.c_str());
+    mkfifo(key.c_str(), 0600);  // opening it for reading would wait for a writer
+    expectRefused("it is no regular file");
+    unlink(key.c_str());
     rename((key + ".aside").c_str(), key.c_str());
     if (geteuid() != 0) {  // the superuser reads it all the same
         chmod(key.c_str(), 0);

@@ -4,6 +4,8 @@
 #include "app/api/SpinnerDialog.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/system/Preferences.h"
 #include "farming/api/IInventoryService.h"
 #include "farming/api/InventoryInfoMessage.h"
 #include "farming/api/StickerInfoMessage.h"
@@ -131,6 +133,71 @@ TEST_F(Connection, ARefusedAccountIsReplacedButAnyOtherRefusalOnlyRetried) {
 
     EXPECT_EQ(Await(start), "");
     EXPECT_NE(Toolbox::Get<IPlayerService>()->PlayerId(), firstId);
+}
+
+TEST_F(Connection, OnlyAStoredTokenMakesTheStartLogInAndARegisterReplacesTheStoredPlayerId) {
+    LogIn();
+    const auto save = Toolbox::Get<ISaveService>();
+    const auto keys = Toolbox::Get<ISaveKeyService>();
+    struct Stored {
+        const char* name;
+        std::optional<std::string> token;
+        std::optional<std::int64_t> playerId;
+        CommandCode sent;
+    };
+    const std::vector<Stored> cases{
+        {"the account as the last start left it", Token(), save->GetLong(keys->KeyForPlayerId()), CommandCode::Login},
+        {"an empty token", "", save->GetLong(keys->KeyForPlayerId()), CommandCode::Register},
+        {"a player id but no token", std::nullopt, 99, CommandCode::Register},
+        {"neither", std::nullopt, std::nullopt, CommandCode::Register},
+    };
+    for (const Stored& stored : cases) {
+        SCOPED_TRACE(stored.name);
+        stored.token ? save->SetString(keys->KeyForLoginTokenId(), *stored.token)
+                     : save->DeleteKey(keys->KeyForLoginTokenId());
+        stored.playerId ? save->SetLong(keys->KeyForPlayerId(), *stored.playerId)
+                        : save->DeleteKey(keys->KeyForPlayerId());
+        LogIn();
+
+        ASSERT_EQ(server.Requests().back().command, stored.sent);
+        const auto answered = Toolbox::Get<IPlayerService>()->PlayerId();
+        EXPECT_EQ(save->GetLong(keys->KeyForPlayerId()), answered);
+        EXPECT_THAT(Token(), testing::Not(testing::IsEmpty()));
+        if (stored.sent == CommandCode::Login) {
+            const auto login = Protobuf::Parse<Protobuf::Account::LoginRequest>(server.Requests().back().data);
+            EXPECT_EQ(std::pair(login.playerid(), login.authtoken()), std::pair(*stored.playerId, *stored.token));
+            EXPECT_EQ(answered, *stored.playerId);
+        } else {
+            EXPECT_NE(answered, stored.playerId.value_or(0));
+        }
+    }
+}
+
+TEST_F(Connection, ARefusedAccountIsForgottenOnDiskOnlyWhenThePlayerSaysSo) {
+    LogIn();
+    const auto save = Toolbox::Get<ISaveService>();
+    const auto keys = Toolbox::Get<ISaveKeyService>();
+    const std::int64_t account = save->GetLong(keys->KeyForPlayerId());
+    save->SetString(keys->KeyForLoginTokenId(), "forged");
+    const auto start = StartNetwork();
+    EXPECT_EQ(NextQuestion().ErrorTextType, AccountNotFound);
+    questions->Answer(false);
+
+    EXPECT_EQ(NextQuestion().ErrorTextType, AccountNotFound);
+    EXPECT_EQ(std::pair(save->GetLong(keys->KeyForPlayerId()), Token()), std::pair(account, std::string("forged")));
+    const auto again = Protobuf::Parse<Protobuf::Account::LoginRequest>(server.Requests().back().data);
+    EXPECT_EQ(std::pair(again.playerid(), again.authtoken()), std::pair(account, std::string("forged")));
+
+    server.WithholdAnswer(CommandCode::Register);
+    questions->Confirm();
+    ASSERT_TRUE(RunUntil([&] { return server.Requests().back().command == CommandCode::Register; }));
+    const std::string onDisk = ReadFile(Global<Preferences>().File().Path()).value_or("");
+    EXPECT_THAT(onDisk, HasSubstr("LAST_CONNECTED_HOST"));
+    EXPECT_THAT(onDisk, testing::Not(HasSubstr(keys->KeyForPlayerId())));
+    EXPECT_THAT(onDisk, testing::Not(HasSubstr(keys->KeyForLoginTokenId())));
+    server.ReleaseAnswers();
+    EXPECT_EQ(Await(start), "");
+    EXPECT_NE(save->GetLong(keys->KeyForPlayerId()), account);
 }
 
 TEST_F(Connection, AnAnswerThatNamesNoAccountStoresNothing) {

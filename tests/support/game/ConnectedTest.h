@@ -13,7 +13,9 @@ namespace Testing {
 class ErrorQuestions final : public Engine::Object, public VEK::Pelora::IErrorService {
 public:
     bool IsOpen() const { return _open.has_value(); }
-    void Confirm() { std::exchange(_open, std::nullopt).value().SetResult(true); }
+    void Confirm() { Answer(true); }
+    /// False is what the player's answer is when no dialog could be shown.
+    void Answer(bool answer) { std::exchange(_open, std::nullopt).value().SetResult(answer); }
 
     std::vector<VEK::Pelora::ErrorDialogProperties> asked;
 
