@@ -137,6 +137,15 @@ FAULTS = [
      'task.602.title: {en: "Bring Fenna {2}", de: "Bring Fenna {2}"}',
      "texts/quests.yaml:128: " + UNFILLED.format("task.602.title", 2, "a quest task's title, with its two parameter "
                                                  "texts (presentation/quests.yaml:333) with 2 arguments, {0} to {1}")),
+    # The player's own line, and a quest choice node's fixed choice, are written in their own ways.
+    ("texts/conversations.yaml", "    en: Lots of trees.\n    de: Viele Bäume.",
+     '    en: "Lots of {0}."\n    de: "Viele {0}."',
+     "texts/conversations.yaml:274: " + UNFILLED.format("talk.forester.chat.2", 0, "a line of a conversation "
+                                                        "(conversations/forester/chat.yaml:8) with no arguments")),
+    ("texts/conversations.yaml", "    en: Nice forest.", "    en: " + LONG,
+     "texts/conversations.yaml:263: the text 'talk.forester.hello.2' is a choice of a conversation "
+     "(conversations/forester/hello.yaml:10), but it is longer than the choice's button can show, 1144 by 68 at a "
+     "size of 21.6, and its end would be cut off; shorten it"),
     # As the conversation view lays them out: a choice one button high, a line as tall as it needs.
     ("texts/conversations.yaml", "    en: It is for the silver bell!", "    en: " + LONG,
      "texts/conversations.yaml:287: the text 'talk.forester.gate.2' is a choice of a conversation "
@@ -183,6 +192,8 @@ PLAYABLE = [
        "    en: It is for the silver bell that rang over the lake every evening, please!")]),
     ("a line that wraps, for its box grows with it", [("texts/conversations.yaml", "    en: Gate is shut. Rules.",
                                                        "    en: Gate is shut. " + LONG)]),
+    ("a field's sign that pops in from nothing", [("farming/fields/field.yaml", "        - name: Sign\n",
+                                                    "        - name: Sign\n          scale: 0\n")]),
     ("wood still comes from the forest when the village's wood is hidden all day",
      [("tables/gatherGroups.yaml", "    spawnResetTime: 60\n    gatherItem: [{resourceId: 2,",
        '    spawnResetTime: 60\n    hideOnDaytimeIds: "1, 2, 3, 4"\n    gatherItem: [{resourceId: 2,')]),
