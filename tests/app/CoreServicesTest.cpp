@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+#include <map>
+#include <regex>
+#include <set>
+
 #include "app/api/GenericTimer.h"
 #include "app/api/IApplicationLifecycleService.h"
 #include "app/api/IPoolingService.h"
@@ -17,6 +22,8 @@ namespace {
 
 using namespace VEK::Pelora;
 using CoreServicesTest = Testing::ServiceTest;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct BellEvent : GameEvent {
     int strokes = 0;
@@ -227,6 +234,77 @@ TEST_F(CoreServicesTest, ALineOfTheLogNamesTheLocalTimeAndItsClass) {
     Clock::UseManual(kStartTime, 7200);
     Log::Error<Listener>("deaf");
     EXPECT_EQ(TakeErrors(), "[14:00:00][Listener] deaf\n");
+}
+
+struct Ledger {
+    struct Page {};
+};
+
+/// Takes the place of the console, and keeps what it is given.
+struct RecordingSink : Object, ILog {
+    void Log(const std::string& source, std::string_view message, const Object* context) override {
+        Keep("Log", source, std::string(message), context);
+    }
+    void LogWarning(const std::string& source, std::string_view message, const Object* context) override {
+        Keep("LogWarning", source, std::string(message), context);
+    }
+    void LogError(const std::string& source, std::string_view message, const Object* context) override {
+        Keep("LogError", source, std::string(message), context);
+    }
+    void LogException(const std::string& source, const std::exception_ptr& failure, const Object* context) override {
+        Keep("LogException", source, MessageOf(failure), context);
+    }
+    void Keep(std::string operation, std::string source, std::string message, const Object* context) {
+        kept.push_back(fmt::format("{} {} {} {}", operation, source, message, context == nullptr ? "-" : "context"));
+    }
+    std::vector<std::string> kept;
+};
+
+std::exception_ptr Failure(const std::string& message) {
+    return std::make_exception_ptr(std::runtime_error(message));
+}
+
+TEST_F(CoreServicesTest, TheLogTagsEachLineWithItsClassInAColourOfItsOwnAndLeavesFailuresAsTheyAre) {
+    Clock::UseManual(kStartTime, 7200);
+    std::vector<std::pair<LogLevel, std::string>> heard;
+    const LogListener console([&](LogLevel level, std::string_view message) { heard.emplace_back(level, message); });
+    Log::Debug<Listener>("one");
+    Log::Warning<Ledger::Page>("two");
+    Log::Error<Listener>("three");
+    Log::Exception<Listener>(Failure("four"));
+    Log::Error<Listener>("");
+    ASSERT_EQ(heard.size(), 5u);
+    const std::regex tagged(R"(\[14:00:00\]\[<color=#([0-9A-F]{6})>(\w+)</color>\] (.*))");
+    std::vector<std::tuple<LogLevel, std::string, std::string>> lines;
+    std::map<std::string, std::set<std::string>> colours;
+    for (const auto& [level, message] : heard) {
+        std::smatch parts;
+        if (std::regex_match(message, parts, tagged)) {
+            lines.emplace_back(level, parts[2], parts[3]);
+            colours[parts[2]].insert(parts[1]);
+        } else {
+            lines.emplace_back(level, "", message);
+        }
+    }
+    EXPECT_THAT(lines,
+                ElementsAre(std::tuple(LogLevel::Info, "Listener", "one"), std::tuple(LogLevel::Warning, "Page", "two"),
+                            std::tuple(LogLevel::Error, "Listener", "three"),
+                            std::tuple(LogLevel::Exception, "", "runtime_error: four"),
+                            std::tuple(LogLevel::Error, "Listener", "")));
+    EXPECT_EQ(colours["Listener"].size(), 1u) << "one class, one colour";
+    TakeErrors();
+
+    const auto sink = MakeOwned<RecordingSink>();
+    Log::SetLogger(sink);
+    heard.clear();
+    const Owned<Object> context = MakeOwned<Object>();
+    Log::Debug<Listener>("one", context.Get());
+    Log::Warning<Ledger::Page>("two");
+    Log::Error<Listener>("three", context.Get());
+    Log::Exception<Listener>(Failure("four"), context.Get());
+    EXPECT_THAT(sink->kept, ElementsAre("Log Listener one context", "LogWarning Page two -",
+                                        "LogError Listener three context", "LogException Listener four context"));
+    EXPECT_THAT(heard, IsEmpty()) << "nothing reaches the console once a sink takes its place";
 }
 
 }  // namespace

@@ -296,6 +296,9 @@ TEST_F(TableFaults, RulesThatPlayCanNeverMeetOrThatMakeCoinsFromNothingAreRefuse
          "taskGiveResourceToNpc: {resourceId: 12, amount: 1, characterId: 1}}",
          "taskGatherResource: {resourceId: 12, amount: 2}}\n  - {id: 702, name: returnBell, questId: 7, "
          "taskTalkToNpc: {characterId: 1}}",
+         "tables/questTasks.yaml:29: questType 7 can never be finished: quest 7 has task 701, which gathers "
+         "resourceType 12 (silverBell), which no gather group yields; list it under a gather group's gatherItem, or "
+         "have the task gather another resource\n"
          "tables/questTasks.yaml:29: questTaskType 701 asks the player to gather 2 of resourceType 12 (silverBell), "
          "but one stack of it holds 1, at tables/resources.yaml:14, and nothing takes it out of the inventory; ask for "
          "1 or fewer" +

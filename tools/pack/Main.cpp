@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
         Pack::AssetKinds kinds = Pack::AllAssetKinds();
         Pack::AddTerrainKinds(kinds);
         Pack::AddPlaceChecks(kinds);
+        Pack::AddQuestChecks(kinds);
+        Pack::AddShownChecks(kinds);
+        Pack::AddQuestWarnings(kinds);
         Pack::AddIconChecks(kinds);
         const Pack::PackedFiles packed = Pack::PackContent(sources, kinds);
         Pack::WriteFolder(contentFolder, packed.content);

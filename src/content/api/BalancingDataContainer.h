@@ -49,8 +49,13 @@ private:
     std::unordered_map<std::type_index, RecordsById> _cacheByTypeAndId;
 };
 
+/// Fails at `second`, and names where `first` was written, where content wrote them.
+[[noreturn]] void RefuseIdTwice(const IBalancingId& first, const IBalancingId& second);
+/// Refuses the second row of an id that the table has twice: the first such row.
+void RequireEachIdOnce(const IBalancingIdList& table);
+
 /// For the check of an asset that names a row by its id: fails where `id` was written unless the content's table of
-/// `recordClass` has that row. Content without such a table passes.
+/// `recordClass` has that row. Content without such a table passes; a table with an id twice fails as its own check.
 void RequireRow(const Engine::ContentCheck& check, const std::type_info& recordClass, const int& id,
                 std::string_view whatToDo = "use the id of one of its rows");
 

@@ -68,6 +68,8 @@ public:
     const std::type_info& RecordClass() const override { return typeid(questTaskType); }
 
     const std::vector<CharacterLocation>& CharacterLocations() const { return _characterLocations; }
+    const std::vector<CharacterToConversation>& Conversations() const { return _conversationsWhenTaskIsActive; }
+    const InternalState& State() const { return _internalState; }
 
     Task<Ref<LocalizationKey>> GetDescriptionLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader);
     Task<Ref<LocalizationKey>> GetHelpLocaKeyAsync(const Ref<IAssetsLoader>& assetsLoader);

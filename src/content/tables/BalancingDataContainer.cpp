@@ -26,7 +26,26 @@ void BalancingDataContainer::Describe(Engine::Type<BalancingDataContainer>& type
                     at.Fail(error + "; list each record class once, with its table");
                 }
             }
+        })
+        .Check([](const BalancingDataContainer& container, Engine::ContentCheck&) {
+            for (const BalancingTypeDataEntry& entry : container._dataEntries) {
+                if (const auto table = entry.Data.As<IBalancingIdList>()) RequireEachIdOnce(*table);
+            }
         });
+}
+
+void RefuseIdTwice(const IBalancingId& first, const IBalancingId& second) {
+    const std::string firstPlace = Engine::OriginOf(first).Where();
+    Engine::OriginOf(second).Fail(fmt::format("Two {} records have the id {}{}; give one of them another id",
+                                              Engine::SimpleTypeName(typeid(second)), second.Id(),
+                                              firstPlace.empty() ? "" : ", here and at " + firstPlace));
+}
+
+void RequireEachIdOnce(const IBalancingIdList& table) {
+    std::unordered_map<int, Ref<IBalancingId>> seen;
+    for (const Ref<IBalancingId>& row : table.AllBalancingElements()) {
+        if (const auto [first, isNew] = seen.emplace(row->Id(), row); !isNew) RefuseIdTwice(*first->second, *row);
+    }
 }
 
 Ref<IBalancingId> BalancingDataContainer::FindRecord(const std::type_info& recordClass, int id) {
@@ -36,9 +55,8 @@ Ref<IBalancingId> BalancingDataContainer::FindRecord(const std::type_info& recor
         if (!table) return nullptr;
         RecordsById records;
         for (const Ref<IBalancingId>& record : table->AllBalancingElements()) {
-            if (!records.emplace(record->Id(), record).second) {
-                throw std::runtime_error(fmt::format("The table of {} has the id {} twice",
-                                                     Engine::SimpleTypeName(recordClass), record->Id()));
+            if (const auto [first, isNew] = records.emplace(record->Id(), record); !isNew) {
+                RefuseIdTwice(*first->second, *record);
             }
         }
         cached = _cacheByTypeAndId.emplace(recordClass, std::move(records)).first;
@@ -81,6 +99,8 @@ void RequireRow(const Engine::ContentCheck& check, const std::type_info& recordC
                 std::string_view whatToDo) {
     for (const Ref<BalancingDataContainer>& tables : check.All<BalancingDataContainer>()) {
         const Ref<IBalancingIdList> table = tables->FindTable(recordClass);
+        // Which of two rows of one id was meant is not known; the table's own check says so.
+        if (table) RequireEachIdOnce(*table);
         if (!table || std::ranges::any_of(table->AllBalancingElements(),
                                           [id](const Ref<IBalancingId>& row) { return row->Id() == id; })) {
             continue;

@@ -110,6 +110,16 @@ const TextLayout& Label::ShownLayout() const {
     return *_shrunk;
 }
 
+bool Label::Shows(std::string_view text, bool growsTaller) const {
+    Vector2 room = GetRect()->Size();
+    if (growsTaller) room.y = 0;
+    return Fits(LayOut(text, SmallestSize(), WrapWidth(room.x)), room);
+}
+
+float Label::SmallestSize() const {
+    return _shrinks ? _fontSize * (1 - kShrinkStep * static_cast<float>(kShrinkSteps)) : _fontSize;
+}
+
 Vector2 Label::RenderedSize() const {
     const TextLayout& layout = LayoutAt(WrapWidth(GetRect()->Size().x));
     return {layout.Width(), layout.Height()};

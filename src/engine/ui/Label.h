@@ -38,6 +38,11 @@ public:
     float PreferredHeight() const { return RenderedSize().y; }
     /// The size that another text would have in this label.
     Vector2 PreferredSize(std::string_view text, float maxWidth = TextLayout::kUnlimited) const;
+    /// Whether another text would be shown whole in its rectangle as it is now, at the smallest size that the label
+    /// may draw it in. `growsTaller` is for a rectangle that is made as tall as its text.
+    bool Shows(std::string_view text, bool growsTaller = false) const;
+    /// The smallest that it draws its text in.
+    float SmallestSize() const;
 
     /// Raised inside every call that changes the text, its size or its style.
     Signal<> layoutChanged;

@@ -83,5 +83,27 @@ TEST_F(UiTest, AGridWrapsAtItsWidth) {
     EXPECT_EQ(OnScreen("C"), (Rect{0, 90, 100, 100}));
 }
 
+TEST_F(UiTest, ALabelTellsWhetherAnotherTextWouldShowWholeAtItsSmallestSize) {
+    Show(R"(
+- {name: Choice, UiRect: {anchor: TopLeft, size: [400, 50]}, Label: {text: Yes, size: 40}}
+- {name: Caption, UiRect: {anchor: TopLeft, size: [400, 50]}, Label: {text: Yes, size: 40, shrink: false}}
+)");
+    const auto shrinking = Get<Label>("Choice");
+    const auto fixed = Get<Label>("Caption");
+    EXPECT_EQ(shrinking->SmallestSize(), 24);
+    EXPECT_EQ(fixed->SmallestSize(), 40);
+
+    const std::string longer = "A choice of some length";
+    const std::string longest = "A choice so long that it needs three lines even when drawn as small as it may be";
+    const std::string word(40, 'w');
+    EXPECT_TRUE(shrinking->Shows(longer));
+    EXPECT_FALSE(fixed->Shows(longer));
+    EXPECT_FALSE(shrinking->Shows(longest));
+    // A box that grows with its text shows any text that it can wrap.
+    EXPECT_TRUE(fixed->Shows(longest, true));
+    EXPECT_FALSE(fixed->Shows(word, true));
+    EXPECT_EQ(shrinking->Text(), "Yes");
+}
+
 }  // namespace
 }  // namespace Engine

@@ -17,6 +17,15 @@ void AddTerrainKinds(AssetKinds& kinds);
 /// Checks of what the scenes place against the tables and the baked ground: ids that collide, rows of another scene,
 /// gather groups that the scene does not fill, and places that the player cannot walk to. It reads game code too.
 void AddPlaceChecks(AssetKinds& kinds);
+/// Checks of the quests against the conversations and chapters that play and show them.
+void AddQuestChecks(AssetKinds& kinds);
+/// Checks of what packs and then shows the game wrongly: quests outside their chapter, shops and conversations of
+/// another character.
+void AddShownChecks(AssetKinds& kinds);
+/// Warns of what packs but is likely not meant: a chapter's ending that plays while a quest of it is open, a reward
+/// that does a later quest's task before it starts, a quest's XP across several levels. It reads the server's rules, so
+/// `AllAssetKinds` leaves it out.
+void AddQuestWarnings(AssetKinds& kinds);
 /// Resources' icons of a size far from the one at which the game shows them.
 void AddIconChecks(AssetKinds& kinds);
 

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/core/Strings.h"
+#include "server/game/Fillings.h"
 
 namespace VEK::Pelora::LocalServer {
 namespace {
@@ -186,7 +187,7 @@ private:
         if (const resourceAmountType& gather = task.taskGatherResource; gather.resourceIdSpecified) {
             Gate groups;
             for (const gatherGroupType& group : _design.gatherGroups) {
-                if (std::ranges::count(group.gatherItem, gather.resourceId, &gatherItemType::resourceId) == 0) continue;
+                if (!Yields(group, gather.resourceId) || NeverFills(group)) continue;
                 const std::string what =
                     fmt::format("gathers resource {} in gather group {}", gather.resourceId, group.id);
                 Way way{{&group.requirements, what, Engine::OriginOf(group)}};
@@ -250,7 +251,134 @@ private:
         };
         trade(task.taskBuyResource, "buy", "sells", &merchantType::stockItem, "stockItem");
         trade(task.taskSellResource, "sell", "buys", &merchantType::acceptedItem, "acceptedItem");
+        const auto noSource = [&](const resourceAmountType& part, std::string what, std::string remedy) {
+            ends.push_back(
+                {std::move(what), Or(PlaceOf(part.resourceId, part), Engine::OriginOf(task)), std::move(remedy)});
+        };
+        for (const auto* held : {&task.taskHaveResource, static_cast<const resourceAmountType*>(nullptr)}) {
+            const resourceAmountType give{task.taskGiveResourceToNpc.resourceId,
+                                          task.taskGiveResourceToNpc.resourceIdSpecified,
+                                          task.taskGiveResourceToNpc.amount, true};
+            const resourceAmountType& part = held ? *held : give;
+            if (!part.resourceIdSpecified || CanEnterInventory(part.resourceId)) continue;
+            noSource(part,
+                     fmt::format("{} {}, which nothing in play ever gives: no gather group, field, well, merchant, "
+                                 "treasure, quest, level-up or starting item",
+                                 held ? "asks the player to have" : "asks the player to give",
+                                 NamedOrId(_design, part.resourceId)),
+                     "give it as a reward, sell it at a merchant or let a gather group yield it, or ask for another "
+                     "resource");
+        }
+        if (const resourceAmountType& harvest = task.taskHarvestResource;
+            harvest.resourceIdSpecified && !IsHarvested(harvest.resourceId)) {
+            noSource(harvest,
+                     fmt::format("harvests {}, which no field recipe yields and no well gives",
+                                 NamedOrId(_design, harvest.resourceId)),
+                     "make it the outputResource of a field recipe, or have the task harvest another resource");
+        }
+        for (const ServerRules::UpgradeGoal& goal : _design.rules.upgradeGoals) {
+            if (goal.taskId != task.id) continue;
+            int most = 0;
+            for (const buildingFeatureType& feature : _design.features) {
+                if (feature.buildingId == goal.buildingId)
+                    most = std::max(most, static_cast<int>(feature.level.size()));
+            }
+            if (most >= goal.level) continue;
+            ends.push_back({fmt::format("waits for building {} upgraded to level {}, but none of its features has more "
+                                        "than {} levels",
+                                        goal.buildingId, goal.level, most),
+                            Or(PlaceOf(goal.level, goal), Engine::OriginOf(task)),
+                            fmt::format("ask for level {} or lower, or list more levels for a feature of building {}",
+                                        std::max(most, 1), goal.buildingId)});
+        }
+        // Of the groups that yield a resource to gather, one that never fills can never give it.
+        if (const resourceAmountType& gather = task.taskGatherResource; gather.resourceIdSpecified) {
+            if (std::ranges::none_of(_design.gatherGroups,
+                                     [&](const gatherGroupType& group) { return Yields(group, gather.resourceId); })) {
+                noSource(gather,
+                         fmt::format("gathers {}, which no gather group yields", NamedOrId(_design, gather.resourceId)),
+                         "list it under a gather group's gatherItem, or have the task gather another resource");
+            }
+            std::optional<DeadEnd> empty;
+            for (const gatherGroupType& group : _design.gatherGroups) {
+                if (!Yields(group, gather.resourceId)) continue;
+                const std::optional<DeadEnd> never = NeverFills(group);
+                if (!never) return ends;
+                if (!empty) empty = never;
+            }
+            if (empty) {
+                empty->what = fmt::format("gathers {}, which no gather group ever puts on a spot: {} {}",
+                                          NamedOrId(_design, gather.resourceId), Engine::TypeNameOf<gatherGroupType>(),
+                                          empty->what);
+                ends.push_back(std::move(*empty));
+            }
+        }
         return ends;
+    }
+
+    bool IsHarvested(int resourceId) const {
+        return std::ranges::any_of(
+                   _design.recipes,
+                   [&](const fieldRecipeType& recipe) { return recipe.outputResource.resourceId == resourceId; }) ||
+               std::ranges::any_of(_design.rules.wells, [&](const ServerRules::Well& well) {
+                   return well.resourceId == resourceId && _design.buildings.Find(well.buildingId);
+               });
+    }
+
+    /// Whether anything in play puts some of the resource into the inventory.
+    bool CanEnterInventory(int resourceId) const {
+        const auto gives = [resourceId](const resourceAmountType& item) {
+            return item.resourceId == resourceId && item.amount > 0;
+        };
+        const auto anyGives = [&](const std::vector<resourceAmountType>& items) {
+            return std::ranges::any_of(items, gives);
+        };
+        const auto traded = [&](const merchantType& merchant) {
+            return std::ranges::any_of(merchant.stockItem,
+                                       [&](const itemTradeType& line) {
+                                           return line.resourceId == resourceId &&
+                                                  (!line.amountSpecified || line.amount > 0);
+                                       }) ||
+                   std::ranges::any_of(merchant.acceptedItem,
+                                       [&](const itemTradeType& line) { return gives(line.cost); });
+        };
+        return anyGives(_design.rules.startingItems) || IsHarvested(resourceId) ||
+               std::ranges::any_of(
+                   _design.gatherGroups,
+                   [&](const gatherGroupType& group) { return Yields(group, resourceId) && !NeverFills(group); }) ||
+               std::ranges::any_of(_design.merchants, traded) ||
+               std::ranges::any_of(_design.quests, [&](const questType& quest) { return anyGives(quest.reward); }) ||
+               std::ranges::any_of(_design.treasures,
+                                   [&](const treasureType& treasure) { return anyGives(treasure.reward); }) ||
+               std::ranges::any_of(_design.levels,
+                                   [&](const playerLevelType& level) { return anyGives(level.levelUpChoice); });
+    }
+
+    static bool Yields(const gatherGroupType& group, int resourceId) {
+        return std::ranges::count(group.gatherItem, resourceId, &gatherItemType::resourceId) > 0;
+    }
+
+    /// A group that the server never fills, as it plays: why, where, and what to do.
+    std::optional<DeadEnd> NeverFills(const gatherGroupType& group) const {
+        const Engine::Origin at = Engine::OriginOf(group);
+        if (MostFilledSpots(group) < 1) {
+            const bool isCapped = group.maxFilledSpotsSpecified && group.maxFilledSpots < 1;
+            const int& field = isCapped ? group.maxFilledSpots : group.iDailyRespawnMax;
+            return DeadEnd{
+                fmt::format("{} fills no spot, as its {} is {}", group.id,
+                            isCapped ? "maxFilledSpots" : "iDailyRespawnMax", field),
+                Or(PlaceOf(field), at),
+                isCapped ? "make maxFilledSpots 1 or more, or leave it out" : "make iDailyRespawnMax 1 or more"};
+        }
+        const std::vector<Seconds> starts = FillingStarts(_design, group);
+        if (std::ranges::all_of(starts, [&](Seconds start) { return IsHiddenAt(_design, group, start); })) {
+            return DeadEnd{fmt::format("{} is hidden at every time of day at which it fills, as its hideOnDaytimeIds "
+                                       "are \"{}\"",
+                                       group.id, group.hideOnDaytimeIds),
+                           Or(PlaceOf(group.hideOnDaytimeIds), at),
+                           "take a daytime out of hideOnDaytimeIds, so that the group shows at that time"};
+        }
+        return std::nullopt;
     }
 
     /// The requirements of unlocking a building, which none has when the player starts with it.

@@ -17,12 +17,7 @@ class Table {
 public:
     Table(IBalancingService& tables) {
         for (const Engine::Owned<T>& row : tables.GetBalancingDataOfType<T>()) {
-            if (const T* first = Find(row->id)) {
-                const std::string firstPlace = Engine::OriginOf(*first).Where();
-                Engine::OriginOf(*row).Fail(fmt::format("Two {} records have the id {}{}; give one of them another id",
-                                                        Engine::TypeNameOf<T>(), row->id,
-                                                        firstPlace.empty() ? "" : ", here and at " + firstPlace));
-            }
+            if (const T* first = Find(row->id)) RefuseIdTwice(*first, *row);
             _rows.emplace_back(*row);
         }
     }

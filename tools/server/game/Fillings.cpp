@@ -9,20 +9,12 @@ namespace {
 
 constexpr int kSpotIdsPerGroup = 100;
 
-/// `hideOnDaytimeIds` lists ids, separated by commas.
-bool IsHiddenAt(const Design& design, const gatherGroupType& group, Seconds timeOfDay) {
-    std::string hidden = "," + group.hideOnDaytimeIds + ",";
-    std::erase(hidden, ' ');
-    return hidden.find("," + std::to_string(design.DaytimeAt(timeOfDay).id) + ",") != std::string::npos;
-}
-
 std::map<int, gatherItemType> Draw(const gatherGroupType& group, std::mt19937& random) {
     std::vector<int> spotIds(group.availableSpots);
     std::iota(spotIds.begin(), spotIds.end(), group.id * kSpotIdsPerGroup + 1);
     std::ranges::shuffle(spotIds, random);
     const int drawn = std::uniform_int_distribution(group.iDailyRespawnMin, group.iDailyRespawnMax)(random);
-    spotIds.resize(
-        std::min({drawn, group.availableSpots, group.maxFilledSpotsSpecified ? group.maxFilledSpots : drawn}));
+    spotIds.resize(std::min(drawn, MostFilledSpots(group)));
 
     std::vector<int> weights;
     for (const auto& item : group.gatherItem) {
@@ -38,15 +30,36 @@ std::map<int, gatherItemType> Draw(const gatherGroupType& group, std::mt19937& r
 
 }  // namespace
 
+/// `hideOnDaytimeIds` lists ids, separated by commas.
+bool IsHiddenAt(const Design& design, const gatherGroupType& group, Seconds timeOfDay) {
+    std::string hidden = "," + group.hideOnDaytimeIds + ",";
+    std::erase(hidden, ' ');
+    return hidden.find("," + std::to_string(design.DaytimeAt(timeOfDay).id) + ",") != std::string::npos;
+}
+
+int MostFilledSpots(const gatherGroupType& group) {
+    return std::min({group.iDailyRespawnMax, group.availableSpots,
+                     group.maxFilledSpotsSpecified ? group.maxFilledSpots : group.iDailyRespawnMax});
+}
+
+std::vector<Seconds> FillingStarts(const Design& design, const gatherGroupType& group) {
+    const Seconds dayLength = design.DayLength();
+    const Seconds interval = group.spawnResetTime > 0 ? group.spawnResetTime : dayLength;
+    std::vector<Seconds> starts;
+    for (Seconds start = 0; start < dayLength; start += interval) starts.push_back(start);
+    return starts;
+}
+
 std::vector<Filling> FillingsOfDay(const Turn& turn, const gatherGroupType& group, std::int64_t day) {
     const Seconds dayStart = turn.StartOfDay(day);
     const Seconds dayEnd = turn.StartOfDay(day + 1);
-    const Seconds interval = group.spawnResetTime > 0 ? group.spawnResetTime : dayEnd - dayStart;
+    const std::vector<Seconds> starts = FillingStarts(turn.design, group);
 
     std::vector<Filling> fillings;
-    for (Seconds start = dayStart; start < dayEnd; start += interval) {
-        const Seconds end = std::min(start + interval, dayEnd);
-        if (end <= turn.now || IsHiddenAt(turn.design, group, start - dayStart)) {
+    for (std::size_t index = 0; index < starts.size(); ++index) {
+        const Seconds start = dayStart + starts[index];
+        const Seconds end = index + 1 < starts.size() ? dayStart + starts[index + 1] : dayEnd;
+        if (end <= turn.now || IsHiddenAt(turn.design, group, starts[index])) {
             continue;
         }
         std::seed_seq seed{turn.player.id, std::int64_t{group.id}, start - turn.player.firstDayStart};

@@ -1,0 +1,247 @@
+#!/usr/bin/env python3
+"""Packs a copy of the sample with one of an author's mistakes in its tables, quests or conversations, and expects it
+refused at its line with what to do and nothing else; and packs the sample itself with nothing said: mistakes.py
+SOURCE_FOLDER BUILD_FOLDER"""
+import shutil
+import sys
+import tempfile
+from pathlib import Path
+
+from places import pack
+
+TWICE = "; give one of them another id"
+
+HONEY = ("tables/questTasks.yaml", "taskGatherResource: {resourceId: 2,", "taskGatherResource: {resourceId: 11,")
+HONEY_GROUP = "spawnResetTime: 30\n    gatherItem: [{resourceId: 11"
+NEVER_GATHERED = ("tables/gatherGroups.yaml:{}: questType 2 can never be finished: quest 2 has task 201, which gathers "
+                  "resourceType 11 (honey), which no gather group ever puts on a spot: gatherGroupType 6 {}")
+HIDDEN = ('is hidden at every time of day at which it fills, as its hideOnDaytimeIds are "{}"; take a daytime out of '
+          'hideOnDaytimeIds, so that the group shows at that time')
+
+ELSEWHERE = ("this conversation is offered while questTaskType 602 (tables/questTasks.yaml:27) is the quest's task "
+             "(presentation/quests.yaml:337), but it {} questTaskType 601, which the server refuses then, so the "
+             "character loses its thread for ever; name presentation/quests#task602 here")
+
+NOTHING = ("this object is scaled to nothing along {}, so neither it nor what lies below it can be seen or tapped; "
+           "give each axis a scale above 0")
+
+UNFILLED = ("the text '{0}' has the placeholder {{{1}}}, but the game shows it as {2}, so the player sees \"{{{1}}}\" as "
+            "written; write what it stands for in the text")
+
+LONG = ("It is for the silver bell that rang over the lake every evening before it fell silent, and the whole village "
+        "has waited for somebody to bring it back home, so please let me through!")
+
+# ([(file, text, mistake)], message): what follows from the mistakes is not said.
+FAULTS = [
+    # Presentation, texts and the resource order name the row whose id became 11.
+    ("tables/resources.yaml", "id: 12,", "id: 11,",
+     "tables/resources.yaml:14: Two resourceType records have the id 11, here and at tables/resources.yaml:13" + TWICE),
+    ("tables/stickers.yaml", "{id: 5, name: brassKey", "{id: 4, name: brassKey",
+     "tables/stickers.yaml:8: Two stickerType records have the id 4, here and at tables/stickers.yaml:7" + TWICE),
+    ("tables/fieldRecipes.yaml", "  - id: 2\n", "  - id: 1\n",
+     "tables/fieldRecipes.yaml:13: Two fieldRecipeType records have the id 1, here and at "
+     "tables/fieldRecipes.yaml:4" + TWICE),
+    ("tables/quests.yaml", "  - id: 3\n", "  - id: 2\n",
+     "tables/quests.yaml:15: Two questType records have the id 2, here and at tables/quests.yaml:9" + TWICE),
+    ("tables/questTasks.yaml", "{id: 202,", "{id: 201,",
+     "tables/questTasks.yaml:7: Two questTaskType records have the id 201, here and at tables/questTasks.yaml:6" +
+     TWICE),
+    ("tables/characters.yaml", "{id: 3, name: forester}", "{id: 2, name: forester}",
+     "tables/characters.yaml:5: Two characterType records have the id 2, here and at tables/characters.yaml:4" +
+     TWICE),
+    ("tables/daytimes.yaml", "{id: 4, name: night", "{id: 3, name: night",
+     "tables/daytimes.yaml:7: Two daytimeType records have the id 3, here and at tables/daytimes.yaml:6" + TWICE),
+    ("tables/gatherGroups.yaml", "  - id: 5\n", "  - id: 4\n",
+     "tables/gatherGroups.yaml:39: Two gatherGroupType records have the id 4, here and at "
+     "tables/gatherGroups.yaml:31" + TWICE),
+    # Hidden all day; filled once a day, at the start of the morning, when it is hidden; or never filled at all.
+    ([HONEY, ("tables/gatherGroups.yaml", HONEY_GROUP,
+              HONEY_GROUP.replace("gatherItem", 'hideOnDaytimeIds: "1, 2, 3, 4"\n    gatherItem'))],
+     NEVER_GATHERED.format(55, HIDDEN.format("1, 2, 3, 4"))),
+    ([HONEY, ("tables/gatherGroups.yaml", HONEY_GROUP,
+              HONEY_GROUP.replace("30", "480").replace("gatherItem", 'hideOnDaytimeIds: "1"\n    gatherItem'))],
+     NEVER_GATHERED.format(55, HIDDEN.format("1"))),
+    ([HONEY, ("tables/gatherGroups.yaml", "iDailyRespawnMin: 3\n    iDailyRespawnMax: 3\n    spawnResetTime: 30",
+              "iDailyRespawnMin: 0\n    iDailyRespawnMax: 0\n    spawnResetTime: 30")],
+     NEVER_GATHERED.format(53, "fills no spot, as its iDailyRespawnMax is 0; make iDailyRespawnMax 1 or more")),
+    # What no action of the player brings.
+    ("tables/questTasks.yaml", "taskGatherResource: {resourceId: 2,", "taskGatherResource: {resourceId: 6,",
+     "tables/questTasks.yaml:6: questType 2 can never be finished: quest 2 has task 201, which gathers resourceType 6 "
+     "(carrot), which no gather group yields; list it under a gather group's gatherItem, or have the task gather "
+     "another resource"),
+    ("tables/questTasks.yaml", "taskHarvestResource: {resourceId: 6,", "taskHarvestResource: {resourceId: 2,",
+     "tables/questTasks.yaml:14: questType 3 can never be finished: quest 3 has task 305, which harvests resourceType "
+     "2 (wood), which no field recipe yields and no well gives; make it the outputResource of a field recipe, or have "
+     "the task harvest another resource"),
+    ("tables/serverRules.yaml", "{taskId: 502, buildingId: 2, level: 2}", "{taskId: 502, buildingId: 2, level: 5}",
+     "tables/serverRules.yaml:26: questType 5 can never be finished: quest 5 has task 502, which waits for building "
+     "2 upgraded to level 5, but none of its features has more than 3 levels; ask for level 3 or lower, or list more "
+     "levels for a feature of building 2"),
+    ("tables/treasures.yaml", "reward: [{resourceId: 12, amount: 1},", "reward: [{resourceId: 11, amount: 1},",
+     "tables/questTasks.yaml:29: questType 7 can never be finished: quest 7 has task 701, which asks the player to "
+     "have resourceType 12 (silverBell), which nothing in play ever gives: no gather group, field, well, merchant, "
+     "treasure, quest, level-up or starting item; give it as a reward, sell it at a merchant or let a gather group "
+     "yield it, or ask for another resource"),
+    # The server completes only the quest's current task, and the give choice opens with what the task asks.
+    ("conversations/forester/honey.yaml", "  - CompleteQuestTaskConversationNode:\n      InQuestTask: "
+     "presentation/quests#task602", "  - CompleteQuestTaskConversationNode:\n      InQuestTask: "
+     "presentation/quests#task601",
+     "conversations/forester/honey.yaml:22: " + ELSEWHERE.format("asks the server to complete")),
+    ("conversations/forester/honey.yaml", "  - QuestGiveToNode:\n      InQuestTask: presentation/quests#task602",
+     "  - QuestGiveToNode:\n      InQuestTask: presentation/quests#task601",
+     "conversations/forester/honey.yaml:9: " + ELSEWHERE.format("offers the give choice of")),
+    ("conversations/gardener/well.yaml", "  - CompleteQuestTaskConversationNode:\n      InQuestTask: "
+     "presentation/quests#task503\n      OutQuestCompleted: $quest\n      else: [SayNode: texts#talk.tryAgain, "
+     "Finish: false]\n  - ShowQuestRewardDialogNode: {InQuest: $quest}\n", "",
+     "presentation/quests.yaml:301: questTaskType 503 (tables/questTasks.yaml:24) is done in a conversation, but none "
+     "of those that this task offers completes it, so the character thanks the player and the quest stays open; end "
+     "one of them with a CompleteQuestTaskConversationNode whose InQuestTask is presentation/quests#task503"),
+    ("presentation/quests.yaml", "RequiredAmount: 2", "RequiredAmount: 4",
+     "presentation/quests.yaml:345: the give choice of this task opens when the player holds 4 of resourceType 11, "
+     "but questTaskType 602 (tables/questTasks.yaml:27) asks the player to give 2 of resourceType 11, so the choice "
+     "stays grey or the server refuses it while the journal shows the task done; write RequiredResourceId: 11 and "
+     "RequiredAmount: 2 under _internalState"),
+    # The journal, the shop and the conversation show what the player would not expect.
+    ("presentation/quests.yaml", "      - presentation/quests#silverBell\n", "",
+     "presentation/quests.yaml:346: questType 7 is of chapter 1 (tables/quests.yaml:40), but the chapter's asset "
+     "(presentation/quests.yaml:14) does not list it under _questBalancingAssets, so the journal never shows the "
+     "quest; list presentation/quests#silverBell there"),
+    ("presentation/merchants.yaml", "_conversationActorRef: !guid conversations/actors/merchant",
+     "_conversationActorRef: !guid conversations/actors/forester",
+     "characters/npcs/merchant.yaml:8: this spot of characterType 2 opens the shop presentation/merchants#market, "
+     "whose actor conversations/actors/forester (presentation/merchants.yaml:7) is characterType 3, so that one "
+     "stands in the shop with its goods; open a shop whose _conversationActorRef is an actor of characterType 2, or "
+     "make that the shop's actor"),
+    ("conversations/forester/honey.yaml", "Fenna: conversations/actors/forester", "Fenna: conversations/actors/gardener",
+     "presentation/quests.yaml:338: the conversation conversations/forester/honey is given to characterType 3, but "
+     "its actors play Fenna as characterType 1, so the player sees another face and name; give it to that character, "
+     "or name an actor of characterType 3 under its actors"),
+    ("characters/npcs/gardener.yaml", "conversations/gardener/hello", "conversations/merchant/hello",
+     "characters/npcs/gardener.yaml:5: the conversation conversations/merchant/hello is given to characterType 1, but "
+     "its actors play Bastian as characterType 2, so the player sees another face and name; give it to that "
+     "character, or name an actor of characterType 1 under its actors"),
+    ("world/village/gathering.yaml", "      position: [-5.5, 0, 5]", "      position: [-5.5, 0, 5]\n      scale: [1, 0, 1]",
+     "world/village/gathering.yaml:8: " + NOTHING.format("y")),
+    ("world/village/scene.yaml", "  - from: world/village/gathering\n", "  - from: world/village/gathering\n    scale: 0\n",
+     "world/village/scene.yaml:13: " + NOTHING.format("x")),
+    # The game fills no placeholder of a task's description or of a conversation's line, and two of a task's title.
+    ("texts/quests.yaml", "{en: Two jars should sweeten her., de: Zwei Gläser sollten sie milde stimmen.}",
+     '{en: "{0} jars should sweeten her.", de: "{0} Gläser sollten sie milde stimmen."}',
+     "texts/quests.yaml:129: " + UNFILLED.format("task.602.description", 0, "a quest task's description in the "
+                                                 "journal (presentation/quests.yaml:334) with no arguments")),
+    ("texts/conversations.yaml", "    en: Got it?\n    de: Hast du ihn?", '    en: "Got {0}?"\n    de: "Hast du {0}?"',
+     "texts/conversations.yaml:309: " + UNFILLED.format("talk.forester.honey.1", 0, "a line or choice of a "
+                                                        "conversation (conversations/forester/honey.yaml:7) with no "
+                                                        "arguments")),
+    ("texts/quests.yaml", "task.602.title: {en: Bring Fenna honey, de: Bring Fenna Honig}",
+     'task.602.title: {en: "Bring Fenna {2}", de: "Bring Fenna {2}"}',
+     "texts/quests.yaml:128: " + UNFILLED.format("task.602.title", 2, "a quest task's title, with its two parameter "
+                                                 "texts (presentation/quests.yaml:333) with 2 arguments, {0} to {1}")),
+    # The player's own line, and a quest choice node's fixed choice, are written in their own ways.
+    ("texts/conversations.yaml", "    en: Lots of trees.\n    de: Viele Bäume.",
+     '    en: "Lots of {0}."\n    de: "Viele {0}."',
+     "texts/conversations.yaml:274: " + UNFILLED.format("talk.forester.chat.2", 0, "a line of a conversation "
+                                                        "(conversations/forester/chat.yaml:8) with no arguments")),
+    ("texts/conversations.yaml", "    en: Nice forest.", "    en: " + LONG,
+     "texts/conversations.yaml:263: the text 'talk.forester.hello.2' is a choice of a conversation "
+     "(conversations/forester/hello.yaml:10), but it is longer than the choice's button can show, 1144 by 68 at a "
+     "size of 21.6, and its end would be cut off; shorten it"),
+    # As the conversation view lays them out: a choice one button high, a line as tall as it needs.
+    ("texts/conversations.yaml", "    en: It is for the silver bell!", "    en: " + LONG,
+     "texts/conversations.yaml:287: the text 'talk.forester.gate.2' is a choice of a conversation "
+     "(conversations/forester/gate.yaml:11), but it is longer than the choice's button can show, 1144 by 68 at a size "
+     "of 21.6, and its end would be cut off; shorten it"),
+    ("texts/conversations.yaml", "    en: Gate is shut. Rules.", "    en: Gate is shut. " + "A" * 120,
+     "texts/conversations.yaml:284: the text 'talk.forester.gate.1' is a line of a conversation "
+     "(conversations/forester/gate.yaml:7), but it has a word wider than the line's box can show, 1272 at a size of "
+     "42; break the word with a space"),
+    # One actor of another character everywhere: the actor is at fault, once.
+    ("conversations/actors/merchant.yaml", "_balancing: presentation/characters#merchant",
+     "_balancing: presentation/characters#forester",
+     "conversations/actors/merchant.yaml:7: the actor conversations/actors/merchant plays characterType 3, but it "
+     "stands for characterType 2 in 6 places, such as the conversation conversations/merchant/hello "
+     "(characters/npcs/merchant.yaml:5); make its _balancing the asset of characterType 2, or name another actor in "
+     "those places"),
+]
+
+CARROT_REWARD = "    reward: [{resourceId: 5, amount: 3}]  # carrotSeeds"
+# ([(file, text, change)], warning): what may be meant packs, and is said.
+WARNINGS = [
+    ([("world/village/ending.yaml", "              - IsQuestActiveNode: {InQuestId: 7}\n", "")],
+     "world/village/ending.yaml:12: warning: this waits while any of the quests 1, 2, 3, 4, 5, 6 of chapter 1 is "
+     "open, but not while quest 7 of it is, so what follows plays while that may still be open; add an "
+     "IsQuestActiveNode for it here, if it should wait for it too"),
+    ([("tables/quests.yaml", CARROT_REWARD, "    reward: [{resourceId: 5, amount: 3}, {resourceId: 12, amount: 1}]")],
+     "tables/quests.yaml:32: warning: this reward of quest 5 gives 1 of resource 12 (silverBell), which already "
+     "finishes task 701 (tables/questTasks.yaml:29) of quest 7, a later quest, before it starts; give less, or ask "
+     "that task for more"),
+    ([("tables/quests.yaml", CARROT_REWARD, CARROT_REWARD + "\n    stickerReward: [{stickerId: 2}]")],
+     "tables/quests.yaml:33: warning: this reward of quest 5 gives sticker 2, which opens the way of task 701 "
+     "(tables/questTasks.yaml:29) of quest 7: scene 3 of treasure 1, before that quest starts; give the sticker at "
+     "the quest that comes just before it, or have quest 7 open right after quest 5"),
+    ([("tables/quests.yaml", "    xpReward: 80", "    xpReward: 300")],
+     "tables/quests.yaml:44: warning: quest 7 gives 300 XP, which carries a player who has the 155 XP of the quests "
+     "before it across the levels 4, 5 at once, so that one level-up hides the others; give less XP, or spread the "
+     "levels' requiredXp"),
+]
+
+# (why it plays, [(file, text, change)]): each must still pack, with nothing said.
+PLAYABLE = [
+    ("a choice that the button draws smaller, but whole",
+     [("texts/conversations.yaml", "    en: It is for the silver bell!",
+       "    en: It is for the silver bell that rang over the lake every evening, please!")]),
+    ("a line that wraps, for its box grows with it", [("texts/conversations.yaml", "    en: Gate is shut. Rules.",
+                                                       "    en: Gate is shut. " + LONG)]),
+    ("a field's sign that pops in from nothing", [("farming/fields/field.yaml", "        - name: Sign\n",
+                                                    "        - name: Sign\n          scale: 0\n")]),
+    ("wood still comes from the forest when the village's wood is hidden all day",
+     [("tables/gatherGroups.yaml", "    spawnResetTime: 60\n    gatherItem: [{resourceId: 2,",
+       '    spawnResetTime: 60\n    hideOnDaytimeIds: "1, 2, 3, 4"\n    gatherItem: [{resourceId: 2,')]),
+]
+
+
+def change(sources, name, written, mistake):
+    text = (sources / name).read_text()
+    assert written in text, f"{name} no longer has {written!r}"
+    (sources / name).write_text(text.replace(written, mistake, 1))
+    return text
+
+
+def pack_changed(build, sources, output, changes):
+    """Packs the sources with the changes, and then undoes them."""
+    originals = {}
+    for name, written, mistake in changes:
+        originals.setdefault(name, change(sources, name, written, mistake))
+    packed = pack(build, sources, output)
+    for name, text in originals.items():
+        (sources / name).write_text(text)
+    return packed
+
+
+def check(sample, build, folder):
+    sources = folder / "sample"
+    shutil.copytree(sample, sources)
+    packed = pack(build, sources, folder / "sound")
+    assert (packed.returncode, packed.stderr) == (0, ""), packed.stderr
+
+    for *changes, message in FAULTS:
+        changes = changes[0] if len(changes) == 1 else [tuple(changes)]
+        faulty = pack_changed(build, sources, folder / "faulty", changes)
+        assert (faulty.returncode, faulty.stderr) == (1, message + "\n"), f"{changes[-1][2]!r}:\n{faulty.stderr}"
+        assert not (folder / "faulty").exists(), f"{changes[-1][2]!r}: something was written"
+    print(f"Refused {len(FAULTS)} mistakes in a copy of the sample at their lines, and nothing that follows from them.")
+
+    for changes, warning in WARNINGS:
+        packed = pack_changed(build, sources, folder / "warned", changes)
+        assert (packed.returncode, packed.stderr) == (0, warning + "\n"), f"{changes[0][2]!r}:\n{packed.stderr}"
+    print(f"Packed {len(WARNINGS)} changes that may be meant, each with its warning.")
+
+    for why, changes in PLAYABLE:
+        packed = pack_changed(build, sources, folder / "playable", changes)
+        assert (packed.returncode, packed.stderr) == (0, ""), f"{why}:\n{packed.stderr}"
+    print(f"Packed {len(PLAYABLE)} changes that play, with nothing said.")
+
+
+if __name__ == "__main__":
+    with tempfile.TemporaryDirectory() as temporary:
+        check(Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve(), Path(temporary))

@@ -1,0 +1,449 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "content/api/BalancingDataContainer.h"
+#include "content/api/ChapterBalancingAsset.h"
+#include "content/api/CharacterBalancingAsset.h"
+#include "content/api/MerchantBalancingAsset.h"
+#include "content/api/QuestTaskBalancingAsset.h"
+#include "dialogue/api/ConversationActor.h"
+#include "dialogue/conversations/ConversationButton.h"
+#include "dialogue/conversations/ConversationUi.h"
+#include "engine/core/Origins.h"
+#include "engine/core/Strings.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/system/CompositeFormat.h"
+#include "engine/ui/Label.h"
+#include "pack/game/GameAssetKinds.h"
+
+namespace Pack {
+namespace {
+
+using namespace Engine;
+using namespace VEK::Pelora;
+using namespace VEK::Pelora::Balancing;
+
+/// A kind of text, by the field that names it in an asset of a class, and the arguments that the game passes when it
+/// shows it. A placeholder beyond them is shown as written.
+struct TextKind {
+    const char* assetType;
+    const char* field;
+    int arguments;
+    const char* shownAs;
+};
+
+constexpr TextKind kTextKinds[] = {
+    {"QuestTaskBalancingAsset", "_titleLocaKeyRef", 2, "a quest task's title, with its two parameter texts"},
+    {"QuestTaskBalancingAsset", "_descriptionLocaKeyRef", 0, "a quest task's description in the journal"},
+    {"QuestTaskBalancingAsset", "_helpLocaKeyRef", 0, "a quest task's help in the journal"},
+    {"QuestTaskBalancingAsset", "_firstParamLocaKeyRef", 0, "a parameter of a quest task's title"},
+    {"QuestTaskBalancingAsset", "_secondParamLocaKeyRef", 0, "a parameter of a quest task's title"},
+    {"QuestTaskBalancingAsset", "OpeningLineLocaKeyRef", 0, "the opening line of a quest's conversation"},
+    {"QuestTaskBalancingAsset", "FemaleOpeningLineLocaKeyRef", 0, "the opening line of a quest's conversation"},
+    {"QuestBalancingAsset", "_titleLocaKeyRef", 0, "a quest's title"},
+    {"QuestBalancingAsset", "_historyEntryLocaKeyRef", 0, "a quest's line in the chapter's history"},
+    {"ChapterBalancingAsset", "_titleLocaKeyRef", 0, "a chapter's title"},
+    {"ChapterBalancingAsset", "_initialDescription", 0, "a chapter's description"},
+    {"ChapterBalancingAsset", "_chapterDescriptionLocaKeyRef", 0, "a chapter's description"},
+    {"ChapterBalancingAsset", "_descriptionWhenFinished", 0, "a chapter's description"},
+    {"ConversationTree", "_key", 0, "a line or choice of a conversation"},
+    {"ConversationTree", "_keyFemale", 0, "a line or choice of a conversation"},
+    {"ConversationTree", "SayNode", 0, "a line of a conversation"},
+    {"ConversationTree", "_statement", 0, "a line of a conversation"},
+    {"ConversationTree", "Key", 0, "a choice of a conversation"},
+    {"ConversationTree", "InYesKey", 0, "a choice of a conversation"},
+    {"ConversationTree", "InNoKey", 0, "a choice of a conversation"},
+};
+
+/// A scale below this shows nothing on a screen.
+constexpr double kNothing = 1e-4;
+
+std::string At(const Origin& origin, const std::string& message) {
+    return origin.file ? origin.Where() + ": " + message : message;
+}
+
+std::string Written(const Origin& origin) {
+    return origin.file ? " (" + origin.Where() + ")" : "";
+}
+
+/// A text field of a component or asset by its name, and where content wrote it; null when it has none of that name.
+const std::string* TextField(Object& value, const std::string& name, Origin* at = nullptr) {
+    const FieldInfo* field = TypeRegistry::Get().Of(value).FindField(name);
+    if (!field || *field->ops->type != typeid(std::string)) return nullptr;
+    const char* address = static_cast<const char*>(TypeInfo::AddressOf(value)) + field->offset;
+    if (at) *at = OriginBook::Find(address, typeid(std::string));
+    return reinterpret_cast<const std::string*>(address);
+}
+
+Origin FieldOrigin(Object& value, const std::string& name) {
+    const FieldInfo* field = TypeRegistry::Get().Of(value).FindField(name);
+    if (!field) return {};
+    return OriginBook::Find(static_cast<const char*>(TypeInfo::AddressOf(value)) + field->offset, *field->ops->type);
+}
+
+/// A reference field of a component by its name; null when it has none of that name and type.
+template <class T>
+Ref<T> RefField(Object& value, const std::string& name) {
+    const FieldInfo* field = TypeRegistry::Get().Of(value).FindField(name);
+    if (!field || *field->ops->type != typeid(Ref<T>)) return nullptr;
+    return *reinterpret_cast<const Ref<T>*>(static_cast<const char*>(TypeInfo::AddressOf(value)) + field->offset);
+}
+
+/// Checks of what the player sees of quests, characters and shops: what packs and then shows the game wrongly.
+class ShownCheck {
+public:
+    explicit ShownCheck(BakeContext& context) : _context(context) {
+        for (const PackedAsset& asset : context.Assets()) {
+            _nameByGuid[GuidOf(asset.name)] = asset.name;
+            if (asset.type == "BalancingDataContainer" && !_tables) {
+                _tables = context.LoadAsset(Data(asset.name)).As<BalancingDataContainer>();
+            } else if (asset.type == "ChapterBalancingAsset") {
+                _chapters.push_back(context.LoadAsset(Data(asset.name)).As<ChapterBalancingAsset>());
+            } else if (asset.type == "QuestBalancingAsset") {
+                _quests.push_back(context.LoadAsset(Data(asset.name)).As<QuestBalancingAsset>());
+                _questNames[_quests.back().Get()] = asset.name;
+            } else if (asset.type == "QuestTaskBalancingAsset") {
+                _tasks.push_back(context.LoadAsset(Data(asset.name)).As<QuestTaskBalancingAsset>());
+            } else if (asset.type == "CharacterBalancingAsset") {
+                _characters.push_back(context.LoadAsset(Data(asset.name)).As<CharacterBalancingAsset>());
+            }
+        }
+    }
+
+    void Run() {
+        if (_tables) CheckQuestsAreInTheirChapters();
+        for (const Ref<CharacterBalancingAsset>& character : _characters) CheckSpotOf(*character);
+        for (const Ref<QuestTaskBalancingAsset>& task : _tasks) {
+            for (const auto& conversation : task->Conversations()) {
+                CheckSpeaker(conversation.CharacterId, conversation.ConversationGuid,
+                             Or(OriginOf(conversation.ConversationGuid), OriginOf(conversation)));
+            }
+        }
+        SayMiscast();
+        _textLists = _context.Lists("texts");
+        for (const Data& texts : _textLists) {
+            for (std::size_t i = 0; i < texts.Keys().size(); ++i)
+                _texts["texts#" + texts.Keys()[i]] = &texts.Children()[i];
+        }
+        FindConversationBoxes();
+        for (const PackedAsset& asset : _context.Assets()) {
+            CheckTextArguments(asset, asset.data);
+            if (asset.type == "ConversationTree") CheckConversationTexts(asset.data, false);
+            if (asset.kind == AssetKind::Scene) {
+                for (const Data& object : asset.data.Items()) CheckScale(object, false);
+            } else if (asset.kind == AssetKind::Template) {
+                CheckScale(asset.data, false);
+            }
+        }
+        if (!_faults.empty()) throw ContentError(Join(_faults, "\n"));
+    }
+
+private:
+    static Origin Or(const Origin& first, const Origin& second) { return first.file ? first : second; }
+
+    void Fail(const Origin& at, const std::string& message) { _faults.push_back(At(at, message)); }
+
+    std::string NameOf(const std::string& guidOrName) const {
+        const auto name = _nameByGuid.find(guidOrName);
+        return name != _nameByGuid.end() ? name->second : guidOrName;
+    }
+
+    bool Exists(const std::string& name) const { return _nameByGuid.contains(GuidOf(name)); }
+
+    /// The journal shows a quest only on the page of the chapter asset that lists it.
+    void CheckQuestsAreInTheirChapters() {
+        for (const Ref<QuestBalancingAsset>& quest : _quests) {
+            const Ref<questType> row = _tables->GetBalancingDataWithId<questType>(quest->Id());
+            if (!row) continue;
+            const auto chapter = std::ranges::find_if(
+                _chapters, [&](const Ref<ChapterBalancingAsset>& each) { return each->Id() == row->chapterId; });
+            if (chapter == _chapters.end()) continue;
+            const auto& listed = (*chapter)->Quests();
+            if (std::ranges::find(listed, quest) != listed.end()) continue;
+            Fail(OriginOf(*quest),
+                 fmt::format("{} {} is of chapter {}{}, but the chapter's asset{} does not list it under "
+                             "_questBalancingAssets, so the journal never shows the quest; list {} there",
+                             TypeNameOf<questType>(), row->id, row->chapterId, Written(OriginOf(*row)),
+                             Written(OriginOf(listed)), _questNames.at(quest.Get())));
+        }
+    }
+
+    /// Each text that the asset names in a field of a declared kind has no more placeholders than the game fills.
+    void CheckTextArguments(const PackedAsset& asset, const Data& data) {
+        if (data.IsMap()) {
+            for (std::size_t i = 0; i < data.Keys().size(); ++i) {
+                const Data& value = data.Children()[i];
+                const auto kind = std::ranges::find_if(kTextKinds, [&](const TextKind& each) {
+                    return asset.type == each.assetType && data.Keys()[i] == each.field;
+                });
+                if (kind != std::end(kTextKinds) && value.IsScalar()) CheckText(NameOf(value.Scalar()), *kind, value);
+            }
+        }
+        for (const Data& child : data.Children()) CheckTextArguments(asset, child);
+    }
+
+    void CheckText(const std::string& name, const TextKind& kind, const Data& namedAt) {
+        const auto text = _texts.find(name);
+        if (text == _texts.end() || !text->second->IsMap() || !_saidTexts.insert(name).second) return;
+        for (const Data& translation : text->second->Children()) {
+            if (!translation.IsScalar()) continue;
+            const std::vector<int> indices = WellFormedPlaceholderIndices(translation.Scalar());
+            const auto beyond = std::ranges::find_if(indices, [&](int index) { return index >= kind.arguments; });
+            if (beyond == indices.end()) continue;
+            const std::string shown = kind.arguments == 0 ? "with no arguments"
+                                                          : fmt::format("with {} arguments, {{0}} to {{{}}}",
+                                                                        kind.arguments, kind.arguments - 1);
+            Fail(translation.origin,
+                 fmt::format("the text '{}' has the placeholder {{{}}}, but the game shows it as {}{} {}, so the "
+                             "player sees \"{{{}}}\" as written; write what it stands for in the text",
+                             name.substr(name.find('#') + 1), *beyond, kind.shownAs, Written(namedAt.origin), shown,
+                             *beyond));
+            return;
+        }
+    }
+
+    /// The labels in which the conversation view shows a line and a choice, as its template lays them out.
+    void FindConversationBoxes() {
+        for (const PackedAsset& asset : _context.Assets()) {
+            if (asset.kind != AssetKind::Template || !Mentions(asset.data, "ConversationUi")) continue;
+            auto& trees = _viewTrees.emplace_back(_context.LoadTrees(Data(asset.name)));
+            for (const Owned<SceneObject>& root : trees) {
+                const auto view = root->GetComponentInChildren<ConversationUi>(Search::IncludeInactive);
+                if (!view) continue;
+                _lineLabel = RefField<Label>(*view, "_text");
+                if (const auto button = RefField<ConversationButton>(*view, "_buttonTemplate"))
+                    _choiceLabel = RefField<Label>(*button, "_text");
+                return;
+            }
+        }
+    }
+
+    static bool Mentions(const Data& data, const std::string& key) {
+        if (data.IsMap() && data.Find(key)) return true;
+        return std::ranges::any_of(data.Children(), [&](const Data& child) { return Mentions(child, key); });
+    }
+
+    /// A line wraps, and its box grows to hold it; a choice stays one button high and shrinks its text only so far.
+    void CheckConversationTexts(const Data& data, bool isChoice) {
+        if (data.IsMap()) {
+            for (std::size_t i = 0; i < data.Keys().size(); ++i) {
+                const std::string& key = data.Keys()[i];
+                const Data& value = data.Children()[i];
+                const bool choice =
+                    isChoice || key == "availableChoices" || key == "_choices" || key == "InYesKey" || key == "InNoKey";
+                const bool line = key == "_key" || key == "_keyFemale" || key == "SayNode" || key == "_statement";
+                if ((line || choice) && value.IsScalar()) CheckFits(NameOf(value.Scalar()), choice, value);
+                if (key != "outputs")
+                    CheckConversationTexts(value, choice && key != "_state");
+                else
+                    CheckConversationTexts(value, false);
+            }
+        } else if (data.IsList()) {
+            for (const Data& item : data.Items()) {
+                if (isChoice && item.IsScalar())
+                    CheckFits(NameOf(item.Scalar()), true, item);
+                else
+                    CheckConversationTexts(item, isChoice);
+            }
+        }
+    }
+
+    void CheckFits(const std::string& name, bool isChoice, const Data& namedAt) {
+        const Ref<Label>& label = isChoice ? _choiceLabel : _lineLabel;
+        const auto text = _texts.find(name);
+        if (!label || text == _texts.end() || !text->second->IsMap() || !_fittedTexts.insert(name).second) return;
+        for (const Data& translation : text->second->Children()) {
+            if (!translation.IsScalar() || label->Shows(translation.Scalar(), !isChoice)) continue;
+            const Vector2 room = label->GetRect()->Size();
+            const std::string id = name.substr(name.find('#') + 1);
+            if (isChoice) {
+                Fail(translation.origin,
+                     fmt::format("the text '{}' is a choice of a conversation{}, but it is longer than the choice's "
+                                 "button can show, {:.0f} by {:.0f} at a size of {:g}, and its end would be cut off; "
+                                 "shorten it",
+                                 id, Written(namedAt.origin), room.x, room.y, label->SmallestSize()));
+            } else {
+                Fail(translation.origin,
+                     fmt::format("the text '{}' is a line of a conversation{}, but it has a word wider than the "
+                                 "line's box can show, {:.0f} at a size of {:g}; break the word with a space",
+                                 id, Written(namedAt.origin), room.x, label->SmallestSize()));
+            }
+            return;
+        }
+    }
+
+    /// An object scaled to nothing on an axis shows nothing of itself or what lies below it, and takes no tap, while
+    /// the server may still fill its spots. Layout may shrink a widget to nothing on purpose.
+    void CheckScale(const Data& object, bool isUi) {
+        if (!object.IsMap()) return;
+        isUi = isUi || object.Find("UiRect");
+        if (const Data* scale = object.Find("scale"); scale && !isUi && scale->origin.file) {
+            const std::vector<Data> axes = scale->IsList() ? scale->Children() : std::vector<Data>(3, *scale);
+            for (std::size_t axis = 0; axis < axes.size() && axis < 3; ++axis) {
+                if (!axes[axis].IsScalar() || std::abs(axes[axis].AsNumber()) >= kNothing) continue;
+                Fail(scale->origin, fmt::format("this object is scaled to nothing along {}, so neither it nor what "
+                                                "lies below it can be seen or tapped; give each axis a scale above 0",
+                                                "xyz"[axis]));
+                break;
+            }
+        }
+        if (const Data* children = object.Find("children")) {
+            for (const Data& child : children->Items()) CheckScale(child, isUi);
+        }
+        if (const Data* overrides = object.Find("overrides"); overrides && overrides->IsMap()) {
+            for (const Data& child : overrides->Children()) CheckScale(child, isUi);
+        }
+    }
+
+    /// The character that a conversation actor plays; 0 for the player or an actor of nobody.
+    static int CharacterOf(ConversationActor* actor) {
+        return actor && actor->Balancing() ? actor->Balancing()->Id() : 0;
+    }
+
+    /// The actor of a template, as the template is placed.
+    ConversationActor* ActorNamed(const std::string& name) {
+        if (const auto known = _actorTrees.find(name); known != _actorTrees.end())
+            return known->second.empty() ? nullptr
+                                         : known->second.front()
+                                               ->GetComponentInChildren<ConversationActor>(Search::IncludeInactive)
+                                               .Get();
+        std::vector<Owned<SceneObject>>& trees = _actorTrees[name];
+        if (Exists(name) && Packed(name) && Packed(name)->kind == AssetKind::Template)
+            trees = _context.LoadTrees(Data(name));
+        return trees.empty() ? nullptr
+                             : trees.front()->GetComponentInChildren<ConversationActor>(Search::IncludeInactive).Get();
+    }
+
+    const PackedAsset* Packed(const std::string& name) const {
+        const auto& assets = _context.Assets();
+        const auto found = std::ranges::find(assets, name, &PackedAsset::name);
+        return found == assets.end() ? nullptr : &*found;
+    }
+
+    /// One actor playing another character than the one whose conversation or shop it appears in.
+    struct Miscast {
+        std::string place;
+        Origin at;
+        std::string fault;
+    };
+
+    /// Where one actor appears in several places of one character that it does not play, the actor is likely at
+    /// fault; else the place that names it.
+    void NoteMiscast(ConversationActor& actor, const std::string& actorName, int characterId, Miscast miscast) {
+        auto& group = _miscasts[{actorName, characterId}];
+        if (group.empty()) _actors[actorName] = &actor;
+        if (std::ranges::count(group, miscast.place, &Miscast::place) == 0) group.push_back(std::move(miscast));
+    }
+
+    void SayMiscast() {
+        for (const auto& [key, group] : _miscasts) {
+            const auto& [actorName, characterId] = key;
+            if (group.size() == 1) {
+                Fail(group.front().at, group.front().fault);
+                continue;
+            }
+            ConversationActor& actor = *_actors.at(actorName);
+            Fail(Or(FieldOrigin(actor, "_balancing"), OriginOf(actor)),
+                 fmt::format("the actor {} plays {} {}, but it stands for {} {} in {} places, such as {}; make its "
+                             "_balancing the asset of {} {}, or name another actor in those places",
+                             actorName, TypeNameOf<characterType>(), CharacterOf(&actor), TypeNameOf<characterType>(),
+                             characterId, group.size(), group.front().place, TypeNameOf<characterType>(), characterId));
+        }
+    }
+
+    /// A character's own spot opens only its own shop and conversations.
+    void CheckSpotOf(const CharacterBalancingAsset& character) {
+        const std::string spot = NameOf(character.CharacterNpcSpotRef());
+        if (!Exists(spot)) return;
+        for (const Owned<SceneObject>& root : _context.LoadTrees(Data(spot))) {
+            for (const Ref<Component>& component : root->GetComponentsInChildren<Component>(Search::IncludeInactive)) {
+                Origin at;
+                if (const std::string* shop = TextField(*component, "_merchantBalancingAssetGuid", &at))
+                    CheckShop(character, NameOf(*shop), Or(at, OriginOf(*component)));
+                if (const std::string* talk = TextField(*component, "_conversation", &at))
+                    CheckSpeaker(character.Id(), *talk, Or(at, OriginOf(*component)));
+            }
+        }
+    }
+
+    void CheckShop(const CharacterBalancingAsset& character, const std::string& shop, const Origin& at) {
+        if (!Exists(shop)) return;
+        const auto merchant = _context.LoadAsset(Data(shop)).As<MerchantBalancingAsset>();
+        Origin actorAt;
+        const std::string* actorGuid = merchant ? TextField(*merchant, "_conversationActorRef", &actorAt) : nullptr;
+        if (!actorGuid || !Exists(NameOf(*actorGuid))) return;
+        const std::string actorName = NameOf(*actorGuid);
+        ConversationActor* actor = ActorNamed(actorName);
+        const int keeper = CharacterOf(actor);
+        if (keeper == 0 || keeper == character.Id()) return;
+        NoteMiscast(
+            *actor, actorName, character.Id(),
+            {"the shop " + shop + Written(at), at,
+             fmt::format(
+                 "this spot of {} {} opens the shop {}, whose actor {}{} is {} {}, so that one stands in "
+                 "the shop with its goods; open a shop whose _conversationActorRef is an actor of {} {}, or make that "
+                 "the shop's actor",
+                 TypeNameOf<characterType>(), character.Id(), shop, actorName, Written(actorAt),
+                 TypeNameOf<characterType>(), keeper, TypeNameOf<characterType>(), character.Id())});
+    }
+
+    /// A conversation given to a character is spoken by that character's actor, or the player sees another face and
+    /// name.
+    void CheckSpeaker(int characterId, const std::string& conversationGuid, const Origin& at) {
+        const std::string conversation = NameOf(conversationGuid);
+        const PackedAsset* packed = Exists(conversation) ? Packed(conversation) : nullptr;
+        const Data* written = packed ? packed->data.Find("actors") : nullptr;
+        if (!written || !written->IsMap()) return;
+        std::vector<std::string> others;
+        ConversationActor* other = nullptr;
+        std::string otherName;
+        for (const std::string& role : written->Keys()) {
+            const std::string& actorName = (*written)[role].Scalar();
+            ConversationActor* played = ActorNamed(actorName);
+            const int speaker = CharacterOf(played);
+            if (speaker == characterId) return;
+            if (speaker == 0) continue;
+            others.push_back(fmt::format("{} as {} {}", role, TypeNameOf<characterType>(), speaker));
+            if (!other) other = played, otherName = actorName;
+        }
+        if (!other) return;
+        NoteMiscast(*other, otherName, characterId,
+                    {"the conversation " + conversation + Written(at), at,
+                     fmt::format("the conversation {} is given to {} {}, but its actors play {}, so the player sees "
+                                 "another face and name; give it to that character, or name an actor of {} {} under "
+                                 "its actors",
+                                 conversation, TypeNameOf<characterType>(), characterId, Join(others, " and "),
+                                 TypeNameOf<characterType>(), characterId)});
+    }
+
+    BakeContext& _context;
+    std::map<std::string, std::string, LessIgnoringCase> _nameByGuid;
+    Ref<BalancingDataContainer> _tables;
+    std::vector<Ref<ChapterBalancingAsset>> _chapters;
+    std::vector<Ref<QuestBalancingAsset>> _quests;
+    std::vector<Ref<QuestTaskBalancingAsset>> _tasks;
+    std::vector<Ref<CharacterBalancingAsset>> _characters;
+    std::map<const QuestBalancingAsset*, std::string> _questNames;
+    std::map<std::pair<std::string, int>, std::vector<Miscast>> _miscasts;
+    std::map<std::string, ConversationActor*> _actors;
+    std::vector<Data> _textLists;
+    std::map<std::string, const Data*> _texts;
+    std::set<std::string> _saidTexts;
+    std::set<std::string> _fittedTexts;
+    std::vector<std::vector<Owned<SceneObject>>> _viewTrees;
+    Ref<Label> _lineLabel;
+    Ref<Label> _choiceLabel;
+    std::map<std::string, std::vector<Owned<SceneObject>>> _actorTrees;
+    std::vector<std::string> _faults;
+};
+
+}  // namespace
+
+void AddShownChecks(AssetKinds& kinds) {
+    kinds.checks.push_back([](BakeContext& context) { ShownCheck(context).Run(); });
+}
+
+}  // namespace Pack
