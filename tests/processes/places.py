@@ -69,7 +69,7 @@ FAULTS = [
     ("world/lakeside/treasures.yaml", "position: [16, 0, 19]", "position: [16, 0, 70]",
      "world/lakeside/treasures.yaml:6: " + REACH.format("treasure", 3.4)),
     ("world/village/buildings.yaml", "position: [-8, 0, 12]", "position: [-8, 9, 12]",
-     "world/village/buildings.yaml:32: " + REACH.format("spot", 5.3)),
+     "world/village/buildings.yaml:32: " + REACH.format("spot", 4.6)),
     ("world/village/scene.yaml", "position: [-13, 0, 5]", "position: [-13, 0, 90]",
      "world/village/scene.yaml:30: " + REACH.format("character", 4.2)),
     ("world/village/scene.yaml", "position: [-7, 0, -3]", "position: [-7, 0, 90]",
@@ -111,7 +111,7 @@ PLAYABLE = [
     ("the scene's list of who lives there leaves the gardener out, so its id may be a field's",
      [("world/locations.yaml", "CharacterIds: [1, 2]", "CharacterIds: [2]"),
       ("world/spots.yaml", "_id: 9101", "_id: 1")]),
-    ("the well's model is 5.3 wide, which is its reach, so the player acts from the ground below its front, 4.1 from it",
+    ("the well's model is 4.6 high, which is its reach, so the player acts from the ground below its front, 4.1 from it",
      [("world/village/buildings.yaml", "position: [-8, 0, 12]", "position: [-8, 2.5, 12]")]),
 ]
 
