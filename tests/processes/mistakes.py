@@ -7,7 +7,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from places import pack
+from places import pack, pack_each
 
 TWICE = "; give one of them another id"
 
@@ -200,45 +200,25 @@ PLAYABLE = [
 ]
 
 
-def change(sources, name, written, mistake):
-    text = (sources / name).read_text()
-    assert written in text, f"{name} no longer has {written!r}"
-    (sources / name).write_text(text.replace(written, mistake, 1))
-    return text
-
-
-def pack_changed(build, sources, output, changes):
-    """Packs the sources with the changes, and then undoes them."""
-    originals = {}
-    for name, written, mistake in changes:
-        originals.setdefault(name, change(sources, name, written, mistake))
-    packed = pack(build, sources, output)
-    for name, text in originals.items():
-        (sources / name).write_text(text)
-    return packed
-
-
 def check(sample, build, folder):
     sources = folder / "sample"
     shutil.copytree(sample, sources)
     packed = pack(build, sources, folder / "sound")
     assert (packed.returncode, packed.stderr) == (0, ""), packed.stderr
 
-    for *changes, message in FAULTS:
-        changes = changes[0] if len(changes) == 1 else [tuple(changes)]
-        faulty = pack_changed(build, sources, folder / "faulty", changes)
-        assert (faulty.returncode, faulty.stderr) == (1, message + "\n"), f"{changes[-1][2]!r}:\n{faulty.stderr}"
-        assert not (folder / "faulty").exists(), f"{changes[-1][2]!r}: something was written"
+    faults = [changes[0] if len(changes) == 1 else [tuple(changes)] for *changes, _ in FAULTS]
+    for changes, (*_, message), (code, said, wrote) in zip(faults, FAULTS, pack_each(build, sources, folder, faults)):
+        assert (code, said) == (1, message + "\n"), f"{changes[-1][2]!r}:\n{said}"
+        assert not wrote, f"{changes[-1][2]!r}: something was written"
     print(f"Refused {len(FAULTS)} mistakes in a copy of the sample at their lines, and nothing that follows from them.")
 
-    for changes, warning in WARNINGS:
-        packed = pack_changed(build, sources, folder / "warned", changes)
-        assert (packed.returncode, packed.stderr) == (0, warning + "\n"), f"{changes[0][2]!r}:\n{packed.stderr}"
+    warned = pack_each(build, sources, folder, [changes for changes, _ in WARNINGS])
+    for (changes, warning), (code, said, _) in zip(WARNINGS, warned):
+        assert (code, said) == (0, warning + "\n"), f"{changes[0][2]!r}:\n{said}"
     print(f"Packed {len(WARNINGS)} changes that may be meant, each with its warning.")
 
-    for why, changes in PLAYABLE:
-        packed = pack_changed(build, sources, folder / "playable", changes)
-        assert (packed.returncode, packed.stderr) == (0, ""), f"{why}:\n{packed.stderr}"
+    for (why, _), (code, said, _) in zip(PLAYABLE, pack_each(build, sources, folder, [c for _, c in PLAYABLE])):
+        assert (code, said) == (0, ""), f"{why}:\n{said}"
     print(f"Packed {len(PLAYABLE)} changes that play, with nothing said.")
 
 
