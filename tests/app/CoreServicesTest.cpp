@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+#include <map>
+#include <regex>
+#include <set>
+
 #include "app/api/GenericTimer.h"
 #include "app/api/IApplicationLifecycleService.h"
 #include "app/api/IPoolingService.h"
 #include "app/api/ISaveService.h"
 #include "app/api/ITimeService.h"
 #include "app/api/Log.h"
+#include "app/api/RecycleOnDisable.h"
 #include "app/api/ScriptableGameEvent.h"
 #include "content/api/IAssetsLoader.h"
 #include "engine/core/Application.h"
@@ -17,6 +23,8 @@ namespace {
 
 using namespace VEK::Pelora;
 using CoreServicesTest = Testing::ServiceTest;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct BellEvent : GameEvent {
     int strokes = 0;
@@ -223,10 +231,137 @@ TEST_F(CoreServicesTest, ACopyReturnsItselfAfterItsFrameUnlessItHasANewUser) {
     EXPECT_EQ(pools->GetOrCreateObject(leaf), copy);
 }
 
+/// What each pool holds after a sequence of calls: its copies from the top of the stack down.
+TEST_F(CoreServicesTest, PoolsAreMadeOnFirstUseUnderTheTemplatesNameAndTakeWhatIsGivenThem) {
+    AddContent({{"leaf.yaml", "template: {position: [1, 2, 3]}"},
+                {"stone.yaml", "template: {RecycleOnDisable: {_shouldRunOnDisable: false}}"}});
+    const auto pools = Toolbox::Get<IPoolingService>();
+    const Ref<SceneObject> leaf = Load("leaf"), stone = Load("stone");
+    const Ref<SceneObject> branch = SceneObject::Create("Branch");
+    const auto poolOf = [](const Ref<SceneObject>& copy) { return copy->Parent(); };
+    const auto allInactive = [](const Ref<SceneObject>& pool) {
+        for (const Ref<SceneObject>& copy : pool->Children())
+            if (copy->IsActiveSelf()) return false;
+        return true;
+    };
+
+    // A return before any get makes the pool with one ready copy and puts the returned one above it.
+    const Ref<SceneObject> stray = leaf->Instantiate(branch);
+    pools->RecycleObject(leaf, stray);
+    const Ref<SceneObject> leafPool = poolOf(stray);
+    EXPECT_EQ(leafPool->Name(), "leaf");
+    EXPECT_EQ(leafPool->ChildCount(), 2);
+    EXPECT_TRUE(allInactive(leafPool));
+    EXPECT_FALSE(leaf->IsActiveSelf()) << "a template with a pool stays inactive";
+    EXPECT_FALSE(pools->CreatePoolForTemplate(leaf, 5));
+    EXPECT_EQ(leafPool->ChildCount(), 2);
+
+    // Without a parent a copy is handed out active under its pool.
+    const Ref<SceneObject> first = pools->GetOrCreateObject(leaf);
+    EXPECT_EQ(first, stray);
+    EXPECT_EQ(first->Parent(), leafPool);
+    EXPECT_TRUE(first->IsActiveSelf());
+    EXPECT_EQ(first->LocalPosition(), Vector3(1, 2, 3));
+    const Ref<SceneObject> ready = pools->GetOrCreateObject(leaf, branch);
+    EXPECT_NE(ready, first);
+    EXPECT_EQ(ready->Parent(), branch);
+
+    // A pool made ahead holds as many copies as asked; one returned from another template joins it all the same,
+    // and a typed get that finds no such component on it gives it back.
+    ASSERT_TRUE(pools->CreatePoolForTemplate(stone, 3));
+    const Ref<SceneObject> stonePool = poolOf(pools->GetOrCreateObject(stone));
+    EXPECT_EQ(stonePool->Name(), "stone");
+    EXPECT_EQ(stonePool->ChildCount(), 3) << "a get with no parent leaves the copy under its pool";
+    pools->RecycleObject(stone, first);
+    EXPECT_EQ(first->Parent(), stonePool);
+    EXPECT_FALSE(pools->GetOrCreateObject(stone->GetComponent<RecycleOnDisable>(), branch));
+    EXPECT_EQ(first->Parent(), stonePool);
+    EXPECT_FALSE(first->IsActiveSelf());
+    EXPECT_EQ(pools->GetOrCreateObject(stone, branch), first);
+
+    // Nothing is made for a missing template, and what is returned without one is destroyed.
+    EXPECT_FALSE(pools->GetOrCreateObject(nullptr));
+    EXPECT_FALSE(pools->CreatePoolForTemplate(nullptr, 2));
+    pools->RecycleObject(nullptr, ready);
+    Step();
+    EXPECT_FALSE(ready);
+}
+
 TEST_F(CoreServicesTest, ALineOfTheLogNamesTheLocalTimeAndItsClass) {
     Clock::UseManual(kStartTime, 7200);
     Log::Error<Listener>("deaf");
     EXPECT_EQ(TakeErrors(), "[14:00:00][Listener] deaf\n");
+}
+
+struct Ledger {
+    struct Page {};
+};
+
+/// Takes the place of the console, and keeps what it is given.
+struct RecordingSink : Object, ILog {
+    void Log(const std::string& source, std::string_view message, const Object* context) override {
+        Keep("Log", source, std::string(message), context);
+    }
+    void LogWarning(const std::string& source, std::string_view message, const Object* context) override {
+        Keep("LogWarning", source, std::string(message), context);
+    }
+    void LogError(const std::string& source, std::string_view message, const Object* context) override {
+        Keep("LogError", source, std::string(message), context);
+    }
+    void LogException(const std::string& source, const std::exception_ptr& failure, const Object* context) override {
+        Keep("LogException", source, MessageOf(failure), context);
+    }
+    void Keep(std::string operation, std::string source, std::string message, const Object* context) {
+        kept.push_back(fmt::format("{} {} {} {}", operation, source, message, context == nullptr ? "-" : "context"));
+    }
+    std::vector<std::string> kept;
+};
+
+std::exception_ptr Failure(const std::string& message) {
+    return std::make_exception_ptr(std::runtime_error(message));
+}
+
+TEST_F(CoreServicesTest, TheLogTagsEachLineWithItsClassInAColourOfItsOwnAndLeavesFailuresAsTheyAre) {
+    Clock::UseManual(kStartTime, 7200);
+    std::vector<std::pair<LogLevel, std::string>> heard;
+    const LogListener console([&](LogLevel level, std::string_view message) { heard.emplace_back(level, message); });
+    Log::Debug<Listener>("one");
+    Log::Warning<Ledger::Page>("two");
+    Log::Error<Listener>("three");
+    Log::Exception<Listener>(Failure("four"));
+    Log::Error<Listener>("");
+    ASSERT_EQ(heard.size(), 5u);
+    const std::regex tagged(R"(\[14:00:00\]\[<color=#([0-9A-F]{6})>(\w+)</color>\] (.*))");
+    std::vector<std::tuple<LogLevel, std::string, std::string>> lines;
+    std::map<std::string, std::set<std::string>> colours;
+    for (const auto& [level, message] : heard) {
+        std::smatch parts;
+        if (std::regex_match(message, parts, tagged)) {
+            lines.emplace_back(level, parts[2], parts[3]);
+            colours[parts[2]].insert(parts[1]);
+        } else {
+            lines.emplace_back(level, "", message);
+        }
+    }
+    EXPECT_THAT(lines,
+                ElementsAre(std::tuple(LogLevel::Info, "Listener", "one"), std::tuple(LogLevel::Warning, "Page", "two"),
+                            std::tuple(LogLevel::Error, "Listener", "three"),
+                            std::tuple(LogLevel::Exception, "", "runtime_error: four"),
+                            std::tuple(LogLevel::Error, "Listener", "")));
+    EXPECT_EQ(colours["Listener"].size(), 1u) << "one class, one colour";
+    TakeErrors();
+
+    const auto sink = MakeOwned<RecordingSink>();
+    Log::SetLogger(sink);
+    heard.clear();
+    const Owned<Object> context = MakeOwned<Object>();
+    Log::Debug<Listener>("one", context.Get());
+    Log::Warning<Ledger::Page>("two");
+    Log::Error<Listener>("three", context.Get());
+    Log::Exception<Listener>(Failure("four"), context.Get());
+    EXPECT_THAT(sink->kept, ElementsAre("Log Listener one context", "LogWarning Page two -",
+                                        "LogError Listener three context", "LogException Listener four context"));
+    EXPECT_THAT(heard, IsEmpty()) << "nothing reaches the console once a sink takes its place";
 }
 
 }  // namespace

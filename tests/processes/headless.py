@@ -62,10 +62,14 @@ def check_refused_account(game):
 def main(build):
     with tempfile.TemporaryDirectory() as folder, Installation(build, folder) as game:
         game.start_server()
-        game.start_client("--headless", stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        game.start_client("--headless", stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         wait_for("the account", lambda: game.preference("ACCOUNT_PLAYER_ID"))
+        wait_for("the start", lambda: game.times_tracked("INIT_PLAYERSCENE_END"))
         game.client.terminate()
-        assert game.client.wait(30) == 0
+        output, errors = game.client.communicate(timeout=30)
+        assert game.client.returncode == 0
+        # Attribution runs with its debug mode off, so its calls are not printed.
+        assert "[Attribution]" not in output + errors, f"a start printed attribution calls:\n{output}{errors}"
         for name, address in UNREACHABLE.items():
             check(game, name, address)
         check_refused_account(game)

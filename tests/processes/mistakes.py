@@ -7,7 +7,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from places import pack
+from places import pack, pack_each
 
 TWICE = "; give one of them another id"
 
@@ -200,6 +200,15 @@ FAULTS = [
      'task.602.title: {en: "Bring Fenna {2}", de: "Bring Fenna {2}"}',
      "texts/quests.yaml:128: " + UNFILLED.format("task.602.title", 2, "a quest task's title, with its two parameter "
                                                  "texts (presentation/quests.yaml:333) with 2 arguments, {0} to {1}")),
+    # The player's own line, and a quest choice node's fixed choice, are written in their own ways.
+    ("texts/conversations.yaml", "    en: Lots of trees.\n    de: Viele Bäume.",
+     '    en: "Lots of {0}."\n    de: "Viele {0}."',
+     "texts/conversations.yaml:274: " + UNFILLED.format("talk.forester.chat.2", 0, "a line of a conversation "
+                                                        "(conversations/forester/chat.yaml:8) with no arguments")),
+    ("texts/conversations.yaml", "    en: Nice forest.", "    en: " + LONG,
+     "texts/conversations.yaml:263: the text 'talk.forester.hello.2' is a choice of a conversation "
+     "(conversations/forester/hello.yaml:10), but it is longer than the choice's button can show, 1144 by 68 at a "
+     "size of 21.6, and its end would be cut off; shorten it"),
     # As the conversation view lays them out: a choice one button high, a line as tall as it needs.
     ("texts/conversations.yaml", "    en: It is for the silver bell!", "    en: " + LONG,
      "texts/conversations.yaml:287: the text 'talk.forester.gate.2' is a choice of a conversation "
@@ -246,6 +255,8 @@ PLAYABLE = [
        "    en: It is for the silver bell that rang over the lake every evening, please!")]),
     ("a line that wraps, for its box grows with it", [("texts/conversations.yaml", "    en: Gate is shut. Rules.",
                                                        "    en: Gate is shut. " + LONG)]),
+    ("a field's sign that pops in from nothing", [("farming/fields/field.yaml", "        - name: Sign\n",
+                                                    "        - name: Sign\n          scale: 0\n")]),
     ("wood still comes from the forest when the village's wood is hidden all day",
      [("tables/gatherGroups.yaml", "    spawnResetTime: 60\n    gatherItem: [{resourceId: 2,",
        '    spawnResetTime: 60\n    hideOnDaytimeIds: "1, 2, 3, 4"\n    gatherItem: [{resourceId: 2,')]),
@@ -276,53 +287,25 @@ PLAYABLE = [
 ]
 
 
-def change(sources, name, written, mistake):
-    """Replaces what is written with the mistake, or writes a new file where nothing is; returns what was there."""
-    if written is None:
-        assert not (sources / name).exists(), f"{name} is there already"
-        (sources / name).write_text(mistake)
-        return None
-    text = (sources / name).read_text()
-    assert written in text, f"{name} no longer has {written!r}"
-    (sources / name).write_text(text.replace(written, mistake, 1))
-    return text
-
-
-def pack_changed(build, sources, output, changes):
-    """Packs the sources with the changes, and then undoes them."""
-    originals = {}
-    for name, written, mistake in changes:
-        originals.setdefault(name, change(sources, name, written, mistake))
-    packed = pack(build, sources, output)
-    for name, text in originals.items():
-        if text is None:
-            (sources / name).unlink()
-        else:
-            (sources / name).write_text(text)
-    return packed
-
-
 def check(sample, build, folder):
     sources = folder / "sample"
     shutil.copytree(sample, sources)
     packed = pack(build, sources, folder / "sound")
     assert (packed.returncode, packed.stderr) == (0, ""), packed.stderr
 
-    for *changes, message in FAULTS:
-        changes = changes[0] if len(changes) == 1 else [tuple(changes)]
-        faulty = pack_changed(build, sources, folder / "faulty", changes)
-        assert (faulty.returncode, faulty.stderr) == (1, message + "\n"), f"{changes[-1][2]!r}:\n{faulty.stderr}"
-        assert not (folder / "faulty").exists(), f"{changes[-1][2]!r}: something was written"
+    faults = [changes[0] if len(changes) == 1 else [tuple(changes)] for *changes, _ in FAULTS]
+    for changes, (*_, message), (code, said, wrote) in zip(faults, FAULTS, pack_each(build, sources, folder, faults)):
+        assert (code, said) == (1, message + "\n"), f"{changes[-1][2]!r}:\n{said}"
+        assert not wrote, f"{changes[-1][2]!r}: something was written"
     print(f"Refused {len(FAULTS)} mistakes in a copy of the sample at their lines, and nothing that follows from them.")
 
-    for changes, warning in WARNINGS:
-        packed = pack_changed(build, sources, folder / "warned", changes)
-        assert (packed.returncode, packed.stderr) == (0, warning + "\n"), f"{changes[0][2]!r}:\n{packed.stderr}"
+    warned = pack_each(build, sources, folder, [changes for changes, _ in WARNINGS])
+    for (changes, warning), (code, said, _) in zip(WARNINGS, warned):
+        assert (code, said) == (0, warning + "\n"), f"{changes[0][2]!r}:\n{said}"
     print(f"Packed {len(WARNINGS)} changes that may be meant, each with its warning.")
 
-    for why, changes in PLAYABLE:
-        packed = pack_changed(build, sources, folder / "playable", changes)
-        assert (packed.returncode, packed.stderr) == (0, ""), f"{why}:\n{packed.stderr}"
+    for (why, _), (code, said, _) in zip(PLAYABLE, pack_each(build, sources, folder, [c for _, c in PLAYABLE])):
+        assert (code, said) == (0, ""), f"{why}:\n{said}"
     print(f"Packed {len(PLAYABLE)} changes that play, with nothing said.")
 
 

@@ -164,7 +164,8 @@ TEST_F(DesktopInput, EveryButtonThatClosesItsViewEndsADoubleClickAsItsSingleClic
     }
 }
 
-TEST_F(DesktopInput, TheWheelOverTheConsoleScrollsItAndLeavesTheCameraAlone) {
+/// The console scrolls under the wheel, and the game zooms wherever the wheel turns, as it does over the world.
+TEST_F(DesktopInput, TheWheelOverTheConsoleScrollsItAndZoomsTheGame) {
     launch.hasConsole = true;
     EnterGame();
     hands.Stroke(Key::F1);
@@ -173,10 +174,10 @@ TEST_F(DesktopInput, TheWheelOverTheConsoleScrollsItAndLeavesTheCameraAlone) {
     const auto output = Testing::Hands::Find("Output")->GetComponent<ScrollView>();
     const float height = Camera::Main()->Position().y;
     for (int notch = 0; notch < 4; ++notch) hands.Wheel(hands.PositionOf("Output"), 1);
-    RunFor(0.3f);
+    RunFor(0.2f);
     Photograph("console-wheel");
     EXPECT_LT(output->Offset(), output->MaxOffset()) << "the console scrolled";
-    EXPECT_NEAR(Camera::Main()->Position().y, height, 0.01f) << "the game zoomed";
+    EXPECT_LT(Camera::Main()->Position().y, height - 5) << "the game zoomed";
 }
 
 TEST_F(DesktopInput, EnterPressesADialogsMainButtonAndEscapeItsCloseButton) {

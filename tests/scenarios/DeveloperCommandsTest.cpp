@@ -219,25 +219,33 @@ TEST_F(DeveloperCommands, LabelSpotsAndTeleportIntoALockedScene) {
 /// A command that cannot act now is still known, and says why.
 TEST_F(DeveloperCommands, FinishingFieldsSaysWhyNoneGrows) {
     using enum Protobuf::FieldStatusType;
+    const auto repaired = [](Player& player) {
+        player.buildings[1];
+        for (int id = 1; id <= 4; ++id) player.fields[id] = {.status = Dormant};
+    };
     const struct {
         std::function<void(Player&)> arrange;
+        const char* teleport;
         const char* said;
     } cases[] = {
-        {nullptr, "No field is growing: the fields open once their farm is repaired"},
-        {[](Player& player) {
-             player.buildings[1];
-             for (int id = 1; id <= 4; ++id) player.fields[id] = {.status = Dormant};
-         },
-         "No field is growing: a field grows once it is sown and watered"},
+        {nullptr, nullptr, "No field is growing: the fields open once their farm is repaired"},
+        {repaired, nullptr, "No field is growing: a field grows once it is sown and watered"},
         {[](Player& player) {
              player.buildings[1];
              for (int id = 1; id <= 4; ++id) player.fields[id] = {.status = Seeded, .recipeId = 1};  // none watered
          },
-         "No field is growing: a field grows once it is sown and watered"},
+         nullptr, "No field is growing: a field grows once it is sown and watered"},
+        // Away from the fields the client cannot tell whether their farm is repaired.
+        {nullptr, "Teleport forest", "No field is growing: enter the scene of the fields to see why"},
+        {repaired, "Teleport forest", "No field is growing: enter the scene of the fields to see why"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.said);
         EnterGame(test.arrange);
+        if (test.teleport) {
+            Run(test.teleport);
+            WaitForScene(kForest);
+        }
         Run("FinishAllFields");
         EXPECT_EQ(Global<Console>().Output().back(), test.said);
     }
@@ -391,6 +399,21 @@ TEST_F(DeveloperCommands, TeleportsBackAndForthLeaveEveryCharacterAndSpotTappabl
             Toolbox::Get<IUiServiceNew>()->CloseAllAsync();
             RunFor(1);
         }
+    }
+}
+
+/// A person who goes back to the pool with the scene left behind takes no tappable spot along.
+TEST_F(DeveloperCommands, TeleportsLeaveEnabledOnlyTheSpotsInView) {
+    EnterGame();
+    for (const std::string name : {"forest", "lakeside", "village"}) {
+        SCOPED_TRACE(name);
+        Run("Teleport " + name);
+        WaitForScene(name == "forest" ? kForest : name == "lakeside" ? kLakeside : kVillage);
+        RunFor(1);
+        std::multiset<int> enabled, inView;
+        DefaultWorld()->With<>().Each([&](const InteractableSpot& spot) { enabled.insert(spot.Id); });
+        for (const auto& spot : Scenes::Get().FindComponents<MonoInteractableSpot>()) inView.insert(spot->SpotId());
+        EXPECT_EQ(enabled, inView);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "content/api/IBalancingService.h"
 #include "dialogue/api/AnyQuestUpdatedEvent.h"
 #include "dialogue/api/IConversationService.h"
 #include "dialogue/api/IQuestService.h"
@@ -116,6 +117,36 @@ TEST_F(Journal, TheProfileLeadsToTheRankingAndToSupport) {
 
     hands.Click("Ranking");
     WaitFor("the ranking", [] { return Toolbox::Get<IUiServiceNew>()->IsViewActive(GuidOf("ui/profile/ranking")); });
+}
+
+// Levels begin at 0, 50, 130, 250, 420 … 2300 XP (level 10, the top).
+TEST_F(Journal, TheProfileShowsTheXpTowardsTheNextLevelAndAFullBarAtTheTop) {
+    const struct {
+        int level;
+        std::int64_t xp;
+        std::string text;
+        float fill;  // a hidden fill is 0
+        std::int64_t levelFiveBeginsAt = 420;
+    } cases[] = {
+        {1, 40, "40 / 50", 0.8f},       {3, 190, "190 / 250", 0.5f},    {4, 250, "250 / 420", 0},
+        {10, 2500, "2,500 / 2,500", 1}, {10, 2300, "2,300 / 2,300", 1}, {4, 250, "250 / 250", 1, 250},
+    };
+    for (const auto& [level, xp, text, fill, levelFiveBeginsAt] : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << level << " with " << xp << " XP");
+        EnterGame([&](Player& player) {
+            player.level = level;
+            player.xp = xp;
+        });
+        Toolbox::Get<IBalancingService>()->GetBalancingDataWithId<playerLevelType>(5)->requiredXp = levelFiveBeginsAt;
+        OpenJournal();
+        Click(MainTab(1));
+        WaitForObject("ProfilePage/Amount");
+        RunFor(0.3f);
+        EXPECT_EQ(hands.Find("ProfilePage/Amount")->GetComponent<Label>()->Text(), text);
+        const Ref<SceneObject> shown = hands.Find("ProfilePage/Fill");
+        EXPECT_FLOAT_EQ(shown ? shown->GetComponent<UiRect>()->AnchorMax().x : 0, fill);
+        if (level == 10 && xp == 2500) Photograph("journal-profile-top-level");
+    }
 }
 
 TEST_F(Journal, LeavingWhileItLoadsLeavesNothingBehind) {

@@ -212,6 +212,62 @@ TEST_F(Shop, TheFieldTakesOnlyDigitsAndShowsTheTradedAmountAgainOnceLeftEmpty) {
     EXPECT_EQ(StoredPlayer().items[kCarrot], 0) << "the button sold what it said";
 }
 
+// Keys as the player strikes them; "<clear>" selects all and deletes it. After them, the trade button says what the
+// box shows (or, while the box is empty, what it last showed), and a click trades exactly that or nothing.
+TEST_F(Shop, TheButtonSaysAndTradesWhatTheBoxShowsWhateverWasTyped) {
+    EnterWith({{kCoin, 5}, {kCarrot, 40}});
+    using enum TradeType;
+    const struct {
+        TradeType tab;
+        int ware;
+        std::vector<std::string> keys;
+        std::string box, total;
+        std::int64_t traded;
+    } cases[] = {
+        {Buy, kCarrotSeeds, {"3"}, "3", "6", 0},               // more than the wallet holds
+        {Buy, kCarrotSeeds, {"x", "2"}, "2", "4", 2},          // a letter, then a digit
+        {Sell, kCarrot, {"ab3"}, "3", "15", 3},                // letters and a digit at once, as pasted
+        {Sell, kCarrot, {"0"}, "0", "-", 0},                   // no amount at all
+        {Sell, kCarrot, {"<clear>"}, "", "5", 1},              // an empty box
+        {Sell, kCarrot, {"4", "<clear>", "2"}, "2", "10", 2},  // cleared and typed again
+        {Sell, kCarrot, {"9", "9", "9"}, "34", "170", 34},     // beyond the stock
+    };
+    for (const auto& [tab, ware, keys, box, total, traded] : cases) {
+        SCOPED_TRACE(testing::Message() << (tab == Buy ? "buy " : "sell ") << testing::PrintToString(keys));
+        const std::int64_t owned = StoredPlayer().items[ware];
+        Open();
+        if (tab == Sell) Click("SellTab");
+        Choose(ware);
+        hands.Click("AmountField");
+        for (const std::string& key : keys) {
+            if (key == "<clear>") {
+                hands.Stroke(Key::A, true);
+                hands.Stroke(Key::Backspace);
+            } else {
+                hands.Type(key);
+            }
+        }
+        RunFor(0.1f);
+        EXPECT_EQ(Part<TextInput>("AmountField")->Text(), box);
+        EXPECT_EQ(TextOf("Total"), total) << "the button says what it trades";
+        EXPECT_EQ(TextOf("Deal/Caption"), tab == Buy ? "Buy" : "Sell");
+        EXPECT_EQ(CanDeal(), traded > 0);
+        if (box.empty()) Photograph("shop-amount-cleared");
+        hands.Click("Deal");
+        RunFor(1);
+        if (traded > 0) {
+            WaitFor("the trade", [&] { return StoredPlayer().items[ware] != owned; });
+        } else {
+            EXPECT_TRUE(hands.Find("Deal")) << "the hint says why, and the dialog stays";
+            Click("CancelTrade");
+        }
+        EXPECT_EQ(StoredPlayer().items[ware], owned + (tab == Buy ? traded : -traded));
+        Click("LeaveShop");
+    }
+    EXPECT_EQ(server.CountOf(CommandCode::BuyResourceFromMerchant), 1);
+    EXPECT_EQ(server.CountOf(CommandCode::SellResourceToMerchant), 4);
+}
+
 TEST_F(Shop, AnAmountThatCannotBeTradedDisablesTheButtonWhichSaysWhy) {
     EnterWith({{kCoin, 5}});
     Open();

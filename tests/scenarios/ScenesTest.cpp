@@ -169,6 +169,32 @@ TEST_F(GameScenes, FromTheWayUpToAnArchwayAClickOnWhatIsSeenOfItLeadsOut) {
     }
 }
 
+TEST_F(GameScenes, AClickOnThePathBeyondAnArchwayWhereItLeavesTheScreenLeadsOut) {
+    // The exit; a point on the middle of the path where it bends away, far on, in the exit's own space.
+    const std::vector<std::tuple<int, std::string, int, Vector3>> exits = {
+        {kVillage, "ExitToForest", kForest, {-4.3f, 0, -22}}, {kForest, "ExitToLakeside", kLakeside, {6.2f, 0, -22}}};
+    EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
+    for (const auto& [scene, exitName, destination, bend] : exits) {
+        for (const std::string where : {"at the top of the screen", "on the bend"}) {
+            SCOPED_TRACE(exitName + ", " + where);
+            if (ActiveSceneId() != scene) TravelTo(*this, SceneProperties{.SceneId = scene});
+            const auto exit = WaitForObject(exitName);
+            Toolbox::Get<IPlayerService>()->Teleport(exit->Position() + exit->Forward() * 6.0f);
+            RunFor(3);
+            const Ref<Camera> camera = Camera::Current();
+            Vector2 pixel(camera->WorldToScreenPoint(exit->TransformPoint(bend)));
+            if (where == "at the top of the screen") {
+                pixel = Vector2(camera->WorldToScreenPoint(exit->TransformPoint({0, 0, -5})));
+                pixel.y = camera->PixelSize().y - 40;
+                Photograph("exit-path-at-the-edge-" + exitName);
+            }
+            ASSERT_LT(pixel.y, camera->PixelSize().y) << "the bend is on the screen";
+            hands.Click(pixel);
+            WaitForScene(destination);
+        }
+    }
+}
+
 TEST_F(GameScenes, TheStickerOpensTheLakeside) {
     EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
     TravelTo(*this, {.SceneId = kForest, .SceneEntrySpotId = kFromLakeside});

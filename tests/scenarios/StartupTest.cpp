@@ -11,6 +11,7 @@
 #include "app/api/ITimeService.h"
 #include "app/api/IUpdateService.h"
 #include "app/api/PlatformServices.h"
+#include "app/errors/MonoFallbackErrorDialog.h"
 #include "content/api/IAssetsLoader.h"
 #include "content/api/IBalancingAssetMappingService.h"
 #include "content/api/IBalancingService.h"
@@ -22,6 +23,7 @@
 #include "engine/core/Files.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "farming/api/IBuildingService.h"
 #include "farming/api/IGatheringService.h"
@@ -164,6 +166,106 @@ TEST_F(StartupTest, AQuestionWhoseDialogGoesAwayIsAskedAgain) {
     EXPECT_TRUE(IsShown("first question"));
     Press("MessageButton");
     EXPECT_TRUE(first.Result());
+}
+
+/// What an open dialog says, where it says it: "" for a part that is not shown.
+std::string Said(const std::string& part) {
+    const Ref<SceneObject> shown = Testing::Hands::Find(part);
+    return shown ? shown->GetComponent<Label>()->Text() : "";
+}
+
+TEST_F(StartupTest, EachKindOfQuestionHasItsTitleExplanationAndButton) {
+    EnterGame();
+    const std::string oops = "Something went wrong", quit = "Quit";
+    struct Question {
+        ErrorType type;
+        std::string title, content, details, button;
+    };
+    const Question questions[] = {
+        {ErrorType::Retry, oops, "the reason", "", "Try again"},
+        {ErrorType::Reconnect, oops, "The connection to the server was lost.", "the reason", "Reconnect"},
+        {ErrorType::Exit, oops, "the reason", "", quit},
+        {ErrorType::AccountNotFound, "Game not found",
+         "The server does not know the game that was saved on this device.", "the reason", "Start a new game"},
+        {ErrorType::ClientOutdated, oops, "This version of Pelora is out of date. Please install the latest one.",
+         "the reason", quit},
+        {ErrorType::Maintenance, "Back soon", "The server is being looked after. Please come back a little later.",
+         "the reason", quit},
+        {ErrorType::AssetsOutdated, oops, "New content is waiting. Please start the game again.", "the reason", quit},
+        {static_cast<ErrorType>(9), oops, "the reason", "", "OK"},
+    };
+    for (const Question& question : questions) {
+        const Task<bool> answer = Ask("the reason", question.type);
+        WaitForObject("MessageButton");
+        RunFor(0.5f);
+        EXPECT_EQ((std::vector{Said("MessageDialog/Title"), Said("MessageDialog/Description"),
+                               Said("MessageDialog/Details"), Said("MessageButton/Caption")}),
+                  (std::vector{question.title, question.content, question.details, question.button}))
+            << static_cast<int>(question.type);
+        if (question.type == ErrorType::Maintenance) Photograph("question-maintenance");
+        Press("MessageButton");
+        EXPECT_TRUE(answer.IsCompleted() && answer.Result()) << static_cast<int>(question.type);
+        WaitFor("the dialog to close", [] { return !Testing::Hands::Find("MessageButton"); });
+    }
+    EXPECT_FALSE(Application::Get().ExitCode());
+}
+
+TEST_F(StartupTest, AFatalErrorSaysWhatWentWrongAfterItsContextAndStaysUntilTheClientQuits) {
+    for (const auto& [additional, content] :
+         {std::pair{"", " - the reason"}, {"While sowing", "While sowing - the reason"}}) {
+        EnterGame();
+        Toolbox::Get<IErrorService>()->OnFatalError<StartupTest>(
+            std::make_exception_ptr(std::runtime_error("the reason")), additional);
+        WaitForObject("MessageButton");
+        RunFor(0.5f);
+        EXPECT_EQ((std::vector{Said("MessageDialog/Title"), Said("MessageDialog/Description"),
+                               Said("MessageDialog/Details"), Said("MessageButton/Caption")}),
+                  (std::vector<std::string>{"Something went wrong", content, "", "Quit"}));
+        EXPECT_FALSE(Application::Get().ExitCode()) << "not before the press";
+        Press("MessageButton");
+        EXPECT_EQ(Application::Get().ExitCode(), 1);
+        EXPECT_TRUE(Testing::Hands::Find("MessageButton")) << "the dialog stays until the client has quit";
+        EXPECT_THAT(TakeErrors(), HasSubstr("the reason"));
+    }
+}
+
+TEST_F(StartupTest, WithoutItsDialogAQuestionIsAskedPlainlyByTheNameOfItsKind) {
+    EnterGame();
+    const Ref<SceneObject> service =
+        Spawn("MonoErrorService: {_messageDialogRef: no-such-dialog, _fallbackTemplate: ui/dialogs/fallback}");
+    const auto enabledCanvases = [] {
+        std::vector<std::pair<Canvas*, bool>> canvases;
+        for (const Ref<Canvas>& canvas : Scenes::Get().FindComponents<Canvas>()) {
+            if (!canvas->GetSceneObject()->GetComponentInParent<MonoFallbackErrorDialog>())
+                canvases.emplace_back(canvas.Get(), canvas->IsEnabled());
+        }
+        return canvases;
+    };
+    const auto before = enabledCanvases();
+    const Ref<Canvas> hud = WaitForObject("XpBar")->GetComponentInParent<Canvas>();
+    ASSERT_TRUE(hud->IsEnabled());
+    for (const auto& [type, label] : {std::pair{ErrorType::Retry, "Retry"},
+                                      {ErrorType::Reconnect, "Reconnect"},
+                                      {ErrorType::Exit, "Exit"},
+                                      {ErrorType::AccountNotFound, "AccountNotFound"},
+                                      {ErrorType::ClientOutdated, "ClientOutdated"},
+                                      {ErrorType::Maintenance, "Maintenance"},
+                                      {ErrorType::AssetsOutdated, "AssetsOutdated"},
+                                      {static_cast<ErrorType>(9), "9"}}) {
+        const Task<bool> answer = service->GetComponent<IErrorService>()->OnRecoverableErrorAsync<StartupTest>(
+            {.Message = "the reason", .ErrorTextType = type});
+        WaitForObject("FallbackErrorDialog/AcceptButton");
+        EXPECT_FALSE(hud->IsEnabled()) << label;
+        EXPECT_EQ(Said("FallbackErrorDialog/Message"), "the reason") << label;
+        EXPECT_EQ(Said("FallbackErrorDialog/AcceptButton"), label);
+        RunFor(0.5f);
+        if (type == ErrorType::Reconnect) Photograph("question-without-its-dialog");
+        Press("AcceptButton");
+        EXPECT_TRUE(answer.IsCompleted() && answer.Result()) << label;
+        EXPECT_FALSE(Scenes::Get().FindObject("FallbackErrorDialog")) << label;
+        EXPECT_EQ(enabledCanvases(), before) << label;
+    }
+    EXPECT_FALSE(Application::Get().ExitCode());
 }
 
 TEST_F(StartupTest, WhenNoDialogCanBeShownTheCanvasesComeBack) {

@@ -1,4 +1,7 @@
+#include "app/api/IPoolingService.h"
 #include "app/api/ShaderIds.h"
+#include "app/api/Toolbox.h"
+#include "content/api/IAssetsLoader.h"
 #include "engine/animation/Animator.h"
 #include "engine/entities/TransformRecords.h"
 #include "engine/render/MeshRenderer.h"
@@ -77,6 +80,27 @@ TEST_F(EntityPlumbingTest, AModelIsLoadedShownKeptAndSwapped) {
     Step(10);
     EXPECT_TRUE(world->Has<Disabled>(entity));
     EXPECT_NE(TakeErrors(), "");
+}
+
+/// A copy in its pool is in no scene, so nothing may find it through an entity; back in use, it has a new one.
+TEST_F(EntityPlumbingTest, APooledCopyGivesItsEntitiesUpAndIsConvertedAfreshWhenItComesBack) {
+    InstallContent({{"person.yaml", "template: {ConvertToEntity: , children: [{name: Body, ConvertToEntity: }]}"}});
+    const auto person = Await(Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<SceneObject>(GuidOf("person")));
+    const auto pools = Toolbox::Get<IPoolingService>();
+    const Ref<SceneObject> place = SceneObject::Create("Place");
+    const Ref<SceneObject> copy = pools->GetOrCreateObject(person, place);
+    Step();
+    const std::vector<Entity> before = {EntityOf(copy), EntityOf(copy->Find("Body"))};
+    for (const Entity entity : before) EXPECT_TRUE(world->Exists(entity));
+
+    pools->RecycleObject(person, copy);
+    for (const Entity entity : before) EXPECT_FALSE(world->Exists(entity));
+    ASSERT_EQ(pools->GetOrCreateObject(person, place), copy);
+    Step();
+    for (const Ref<SceneObject>& object : {copy, copy->Find("Body")}) {
+        EXPECT_TRUE(world->Exists(EntityOf(object)));
+        EXPECT_EQ(world->Find<SceneObject>(EntityOf(object)), object);
+    }
 }
 
 TEST_F(EntityPlumbingTest, OneShotConvertersLeaveOnlyTheirRecords) {

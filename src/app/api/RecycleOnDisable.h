@@ -15,7 +15,6 @@ public:
 
     /// The copy has a new user, so a return that is still waiting is dropped.
     void CancelReturn() { _returns.Invalidate(); }
-    bool RecyclesOnDisable() const { return IsEnabled() && _shouldRunOnDisable; }
 
 private:
     void OnEnabled() override { CancelReturn(); }

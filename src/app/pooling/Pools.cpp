@@ -2,6 +2,7 @@
 
 #include "app/api/RecycleOnDisable.h"
 #include "engine/core/Log.h"
+#include "engine/entities/Conversion.h"
 #include "engine/ui/UiRect.h"
 
 namespace VEK::Pelora {
@@ -47,6 +48,9 @@ Ref<SceneObject> SceneObjectPool::Pop(Ref<SceneObject> expectedParent) {
 
 bool SceneObjectPool::PushUnsafe(const Ref<SceneObject>& objectToPool) {
     objectToPool->SetActive(false);
+    // A pooled copy is in no scene, so no lookup may find its entities; it is converted afresh when it comes back.
+    for (const auto& conversion : objectToPool->GetComponentsInChildren<ConvertToEntity>(Search::IncludeInactive))
+        conversion->ReleaseEntity();
     objectToPool->SetParent(GetSceneObject(), Keep::LocalPlacement);
     if (!lookupForObjectsInPool.insert(objectToPool).second) return false;
     poolOfObjects.push_back(objectToPool);

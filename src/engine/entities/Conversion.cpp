@@ -1,5 +1,7 @@
 #include "engine/entities/Conversion.h"
 
+#include <utility>
+
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/entities/EntityRuntime.h"
@@ -42,7 +44,11 @@ void ConvertToEntity::OnEnabled() {
 }
 
 void ConvertToEntity::OnDestroyed() {
-    DestroyInDefaultWorld(_entity);
+    ReleaseEntity();
+}
+
+void ConvertToEntity::ReleaseEntity() {
+    DestroyInDefaultWorld(std::exchange(_entity, Entity{}));
 }
 
 void ConvertToEntity::Convert(EntityWorld& world) {

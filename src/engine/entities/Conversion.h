@@ -28,6 +28,8 @@ public:
     ConversionMode Mode() const { return _mode; }
     /// Null until the conversion.
     Entity GetEntity() const { return _entity; }
+    /// Destroys the entity, so that the object is converted afresh the next time it becomes active.
+    void ReleaseEntity();
 
 private:
     friend class EntityRuntime;

@@ -21,15 +21,17 @@ namespace {
 /// Found by name, since a field has labels of its own, such as those of its open menu.
 constexpr const char* kIdLabelName = "FarmSpotIdLabel";
 
-/// As the fields of the current scene show it.
-std::string WhyNoFieldGrows() {
+/// As the fields of the current scene show it: the client knows the fields of no other scene.
+std::string WhyNoFieldGrows(bool isAnyInTheGame) {
     bool isAnyOpen = false;
     bool isAnyThere = false;
     DefaultWorld()->With<>().Each([&](const FarmFieldSpot& field) {
         isAnyThere = true;
         isAnyOpen = isAnyOpen || field.Status != FieldStatusType::Blocked;
     });
-    if (isAnyThere && !isAnyOpen) return "No field is growing: the fields open once their farm is repaired";
+    if (!isAnyInTheGame) return "No field is growing: the game has no fields";
+    if (!isAnyThere) return "No field is growing: enter the scene of the fields to see why";
+    if (!isAnyOpen) return "No field is growing: the fields open once their farm is repaired";
     return "No field is growing: a field grows once it is sown and watered";
 }
 
@@ -54,7 +56,7 @@ Task<> FarmFieldCheats::FinishAllFields() {
     for (const auto& field : Toolbox::Get<IBalancingService>()->GetBalancingDataOfType<fieldSpotType>())
         ids.push_back(field->id);
     const auto answer = co_await SendFromConsoleAsync(UpdateFieldSpotGrowthTimeCheatMessage::Create(0, ids));
-    if (answer && answer->fieldspot().empty()) Global<Console>().Print(WhyNoFieldGrows());
+    if (answer && answer->fieldspot().empty()) Global<Console>().Print(WhyNoFieldGrows(!ids.empty()));
 }
 
 Task<> FarmFieldCheats::DisplayFarmSpotIds(bool show) {

@@ -52,6 +52,8 @@ constexpr TextKind kTextKinds[] = {
     {"ConversationTree", "_key", 0, "a line or choice of a conversation"},
     {"ConversationTree", "_keyFemale", 0, "a line or choice of a conversation"},
     {"ConversationTree", "SayNode", 0, "a line of a conversation"},
+    {"ConversationTree", "_statement", 0, "a line of a conversation"},
+    {"ConversationTree", "Key", 0, "a choice of a conversation"},
     {"ConversationTree", "InYesKey", 0, "a choice of a conversation"},
     {"ConversationTree", "InNoKey", 0, "a choice of a conversation"},
 };
@@ -230,9 +232,10 @@ private:
             for (std::size_t i = 0; i < data.Keys().size(); ++i) {
                 const std::string& key = data.Keys()[i];
                 const Data& value = data.Children()[i];
-                const bool choice = isChoice || key == "availableChoices" || key == "InYesKey" || key == "InNoKey";
-                if ((key == "_key" || key == "_keyFemale" || key == "SayNode" || choice) && value.IsScalar())
-                    CheckFits(NameOf(value.Scalar()), choice, value);
+                const bool choice =
+                    isChoice || key == "availableChoices" || key == "_choices" || key == "InYesKey" || key == "InNoKey";
+                const bool line = key == "_key" || key == "_keyFemale" || key == "SayNode" || key == "_statement";
+                if ((line || choice) && value.IsScalar()) CheckFits(NameOf(value.Scalar()), choice, value);
                 if (key != "outputs")
                     CheckConversationTexts(value, choice && key != "_state");
                 else

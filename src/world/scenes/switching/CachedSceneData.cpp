@@ -1,25 +1,12 @@
 #include "world/scenes/switching/CachedSceneData.h"
 
-#include "app/api/RecycleOnDisable.h"
 #include "engine/entities/EntityWorld.h"
 
 namespace VEK::Pelora {
-namespace {
-
-/// A copy that goes back to its pool once deactivated leaves the scene, and may come out of the pool for the next one
-/// while this one is cached, as when a scene is entered afresh from itself.
-bool LeavesForItsPool(EntityWorld& world, Entity entity) {
-    const Ref<SceneObject> object = world.Find<SceneObject>(entity);
-    const Ref<RecycleOnDisable> recycler = object ? object->GetComponentInParent<RecycleOnDisable>() : nullptr;
-    return recycler && recycler->RecyclesOnDisable();
-}
-
-}  // namespace
 
 void CachedSceneData::PutAside() {
     EntityWorld& world = *DefaultWorld();
     CachedEntities = UncachedEntities();
-    std::erase_if(CachedEntities, [&](Entity entity) { return LeavesForItsPool(world, entity); });
     for (const Entity entity : CachedEntities) {
         world.Add(entity, CachedByScene{BalancingId, !world.Has<Disabled>(entity)});
         world.Add<Disabled>(entity);

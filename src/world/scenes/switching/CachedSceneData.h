@@ -17,8 +17,7 @@ struct CachedByScene {
 
 /// One loaded game scene, current or cached.
 struct CachedSceneData {
-    /// Takes every entity that no cached scene has, but those of copies that go back to their pool, disables it, and
-    /// deactivates the scene's objects.
+    /// Takes every entity that no cached scene has, disables it, and deactivates the scene's objects.
     void PutAside();
     /// The reverse.
     void BringBack();
