@@ -34,6 +34,11 @@ using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
 constexpr int kFromLakeside = 4;
+/// Each archway: the scene it stands in, its name there, and the scene it leads to.
+const std::vector<std::tuple<int, std::string, int>> kArchways = {{kVillage, "ExitToForest", kForest},
+                                                                  {kForest, "ExitToVillage", kVillage},
+                                                                  {kForest, "ExitToLakeside", kLakeside},
+                                                                  {kLakeside, "ExitToForest", kForest}};
 
 class GameScenes : public Testing::GameTest {
 protected:
@@ -114,12 +119,8 @@ TEST_F(GameScenes, BackInACachedSceneATapOnTheSameExitLeadsOutAgain) {
 TEST_F(GameScenes, EveryArchwayLeadsOutOfAWalkThroughItOrAClickOnItsOpeningOrThePathBeyond) {
     // Points in the exit's own space, whose forward is the side that the player comes from.
     const Vector3 beyond(0, 0, -3), underThePost(2.2f, 0, 0);
-    const std::vector<std::tuple<int, std::string, int>> exits = {{kVillage, "ExitToForest", kForest},
-                                                                  {kForest, "ExitToVillage", kVillage},
-                                                                  {kForest, "ExitToLakeside", kLakeside},
-                                                                  {kLakeside, "ExitToForest", kForest}};
     EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
-    for (const auto& [scene, exitName, destination] : exits) {
+    for (const auto& [scene, exitName, destination] : kArchways) {
         for (const std::string way : {"walk through", "click beyond", "click under"}) {
             SCOPED_TRACE(exitName + ", " + way);
             if (ActiveSceneId() != scene) TravelTo(*this, SceneProperties{.SceneId = scene});
@@ -150,12 +151,8 @@ TEST_F(GameScenes, FromTheWayUpToAnArchwayAClickOnWhatIsSeenOfItLeadsOut) {
                                                       {"the opening", {0, 1.8f, 0}},
                                                       {"the beam", {0, 4.6f, 0}},
                                                       {"the path a few steps on", {0, 0, -5}}};
-    const std::vector<std::tuple<int, std::string, int>> exits = {{kVillage, "ExitToForest", kForest},
-                                                                  {kForest, "ExitToVillage", kVillage},
-                                                                  {kForest, "ExitToLakeside", kLakeside},
-                                                                  {kLakeside, "ExitToForest", kForest}};
     EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
-    for (const auto& [scene, exitName, destination] : exits) {
+    for (const auto& [scene, exitName, destination] : kArchways) {
         for (const auto& [what, local] : points) {
             SCOPED_TRACE(exitName + ", " + what);
             if (ActiveSceneId() != scene) TravelTo(*this, SceneProperties{.SceneId = scene});
