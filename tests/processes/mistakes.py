@@ -30,6 +30,13 @@ WELL_DONE = ("  - CompleteQuestTaskConversationNode:\n      InQuestTask: present
              "      OutQuestCompleted: $quest\n      else: [SayNode: texts#talk.tryAgain, Finish: false]\n"
              "  - ShowQuestRewardDialogNode: {InQuest: $quest}\n")
 
+COMPLETE_101 = ("  - CompleteQuestTaskConversationNode:\n      InQuestTask: presentation/quests#task101\n"
+                "      else: [SayNode: texts#talk.tryAgain, Finish: false]\n")
+UNOFFERED = ("this node asks the server to complete questTaskType {0} (tables/questTasks.yaml:{1}), but it plays "
+             "within conversations/gardener/{2}, which no task offers, so it plays whatever the quest's task is, and "
+             "the server refuses it while that is another, so the character loses its thread for ever; move this node "
+             "to conversations/gardener/{3}, which presentation/quests#task{4} offers")
+
 ELSEWHERE = ("this conversation is offered while questTaskType 602 (tables/questTasks.yaml:27) is the quest's task "
              "(presentation/quests.yaml:337), but it {} questTaskType 601, which the server refuses then, so the "
              "character loses its thread for ever; name presentation/quests#task602 here")
@@ -158,6 +165,13 @@ FAULTS = [
      "presentation/quests.yaml:328: questTaskType 601 (tables/questTasks.yaml:26) is done in a conversation, which "
      "asks the server to complete it only when the task allows that, so the quest would wait for ever; set "
      "CanBeCompletedViaCompleteQuestTaskMessage: true under _internalState"),
+    # Played within what the character always opens with, whatever the quest's task is.
+    ("conversations/gardener/chat.yaml", "conversations/gardener/legend}\n", "conversations/gardener/legend}\n" +
+     COMPLETE_101, "conversations/gardener/chat.yaml:19: " + UNOFFERED.format(101, 4, "hello", "welcome", 101)),
+    ([("conversations/gardener/well.yaml", WELL_DONE, ""), ("conversations/gardener/legend.yaml",
+                                                           "legend.2, _state: Angry}}\n",
+                                                           "legend.2, _state: Angry}}\n" + WELL_DONE)],
+     "conversations/gardener/legend.yaml:11: " + UNOFFERED.format(503, 24, "hello", "well", 503)),
     # Once completed, the task is no longer the quest's.
     ("conversations/forester/gate.yaml", COMPLETE_601, COMPLETE_601 + COMPLETE_601,
      "conversations/forester/gate.yaml:25: this conversation asks the server to complete questTaskType 601 after it "

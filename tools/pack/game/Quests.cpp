@@ -56,6 +56,7 @@ public:
             if (const Ref<questTaskType> row = _tables->GetBalancingDataWithId<questTaskType>(task->Id()))
                 CheckConversationsComplete(*task, *row);
         }
+        CheckUnofferedConversations();
         if (!_faults.empty()) throw ContentError(Join(_faults, "\n"));
     }
 
@@ -119,6 +120,7 @@ private:
                     continue;
                 }
                 isOtherSaid = true;
+                _said.insert(node.at.Where());
                 const std::string what =
                     node.type == "QuestGiveToNode" ? "offers the give choice of" : "asks the server to complete";
                 if (current != row.id) {
@@ -161,6 +163,65 @@ private:
                          TypeNameOf<resourceType>(), give.resourceId, give.resourceId, give.amount));
     }
 
+    /// The conversations that a conversation plays within itself, one step down.
+    void FindPlayed(const Data& data, std::set<const PackedAsset*>& played) const {
+        if (data.IsScalar() && !data.Scalar().empty()) {
+            const PackedAsset* inner = Named(data.Scalar());
+            if (inner && inner->type == "ConversationTree") played.insert(inner);
+        }
+        for (const Data& child : data.Children()) FindPlayed(child, played);
+    }
+
+    /// A conversation that no task offers, such as the one a character always opens with, and every conversation it
+    /// plays within itself, is played whatever the quest's task is: a node there that acts on a task is refused by the
+    /// server while another task is the quest's, so the character loses its thread.
+    void CheckUnofferedConversations() {
+        std::set<const PackedAsset*> offered;
+        for (const Ref<QuestTaskBalancingAsset>& task : _tasks) {
+            for (const auto& conversation : task->Conversations()) {
+                if (const PackedAsset* asset = Named(conversation.ConversationGuid)) offered.insert(asset);
+            }
+        }
+        std::set<const PackedAsset*> played;
+        std::vector<const PackedAsset*> conversations;
+        for (const auto& [guid, asset] : _assetByGuid) {
+            if (asset->type != "ConversationTree") continue;
+            conversations.push_back(asset);
+            std::set<const PackedAsset*> inner;
+            FindPlayed(asset->data, inner);
+            inner.erase(asset);
+            played.insert(inner.begin(), inner.end());
+        }
+        std::sort(conversations.begin(), conversations.end(),
+                  [](const PackedAsset* a, const PackedAsset* b) { return a->name < b->name; });
+        for (const PackedAsset* root : conversations) {
+            if (offered.count(root) || played.count(root)) continue;
+            std::vector<TaskNode> nodes;
+            std::set<const PackedAsset*> seen{root};
+            FindTaskNodes(root->data, nodes, seen);
+            for (const TaskNode& node : nodes) {
+                const auto task = _taskNames.find(node.taskName);
+                if (task == _taskNames.end() || !_said.insert(node.at.Where()).second) continue;
+                const Ref<questTaskType> row = _tables->GetBalancingDataWithId<questTaskType>(task->second->Id());
+                const std::string named =
+                    fmt::format("{} {}{}", TypeNameOf<questTaskType>(), task->second->Id(), row ? Written(*row) : "");
+                const std::string what =
+                    node.type == "QuestGiveToNode" ? "offers the give choice of" : "asks the server to complete";
+                const PackedAsset* target = nullptr;
+                for (const auto& conversation : task->second->Conversations()) {
+                    if ((target = Named(conversation.ConversationGuid))) break;
+                }
+                const std::string todo =
+                    target ? fmt::format("move this node to {}, which {} offers", target->name, task->first)
+                           : fmt::format("move this node to a conversation that {} offers", task->first);
+                Fail(node.at, fmt::format("this node {} {}, but it plays within {}, which no task offers, so it "
+                                          "plays whatever the quest's task is, and the server refuses it while that "
+                                          "is another, so the character loses its thread for ever; {}",
+                                          what, named, root->name, todo));
+            }
+        }
+    }
+
     std::string NameOf(const QuestTaskBalancingAsset& task) const {
         for (const auto& [name, each] : _taskNames) {
             if (each.Get() == &task) return name;
@@ -173,6 +234,8 @@ private:
     std::map<std::string, Ref<QuestTaskBalancingAsset>> _taskNames;
     std::map<std::string, const PackedAsset*, LessIgnoringCase> _assetByGuid;
     std::vector<std::string> _faults;
+    /// Where the nodes are that acting on a task have been refused already.
+    std::set<std::string> _said;
 };
 
 }  // namespace
