@@ -37,6 +37,14 @@ UNOFFERED = ("this node asks the server to complete questTaskType {0} (tables/qu
              "the server refuses it while that is another, so the character loses its thread for ever; move this node "
              "to conversations/gardener/{3}, which presentation/quests#task{4} offers")
 
+GATE_BEFORE = "  - CompleteQuestTaskConversationNode:\n      InQuestTask: presentation/quests#task601\n"
+GATE_CHOICES = ("gate.4, _state: Sad}}\n        - - SayNode: {actor: Player, _statement: texts#talk.forester.gate.3}\n"
+                "          - SetActorStateNode: {InFaceState: Concerned}\n"
+                "          - SayNode: {_statement: {_key: texts#talk.forester.gate.5, _state: Concerned}}\n")
+UNREACHED = ("no way through this conversation reaches this node, as each finishes it before, such as at "
+             "conversations/forester/{0}, so it never {1} questTaskType {2} (tables/questTasks.yaml:{3}); take that "
+             "Finish out, or let a way go on to this node")
+
 ELSEWHERE = ("this conversation is offered while questTaskType 602 (tables/questTasks.yaml:27) is the quest's task "
              "(presentation/quests.yaml:337), but it {} questTaskType 601, which the server refuses then, so the "
              "character loses its thread for ever; name presentation/quests#task602 here")
@@ -172,6 +180,22 @@ FAULTS = [
                                                            "legend.2, _state: Angry}}\n",
                                                            "legend.2, _state: Angry}}\n" + WELL_DONE)],
      "conversations/gardener/legend.yaml:11: " + UNOFFERED.format(503, 24, "hello", "well", 503)),
+    # Every way to the completion finishes the conversation first: a Finish, each choice's answer, the give's yes.
+    ("conversations/forester/gate.yaml", GATE_BEFORE, GATE_BEFORE.replace("  - Complete", "  - Finish: true\n  - "
+                                                                          "Complete"),
+     "conversations/forester/gate.yaml:24: " + UNREACHED.format("gate.yaml:22", "asks the server to complete", 601,
+                                                                 26)),
+    ("conversations/forester/gate.yaml", GATE_CHOICES, GATE_CHOICES.replace("gate.5, _state: Concerned}}\n",
+                                                                            "gate.5, _state: Concerned}}\n"
+                                                                            "          - Finish: true\n").replace(
+                                                                                "gate.4, _state: Sad}}\n",
+                                                                                "gate.4, _state: Sad}}\n"
+                                                                                "          - Finish: true\n"),
+     "conversations/forester/gate.yaml:25: " + UNREACHED.format("gate.yaml:17", "asks the server to complete", 601,
+                                                                 26)),
+    ("conversations/forester/honey.yaml", "        - []\n", "        - [Finish: true]\n",
+     "conversations/forester/honey.yaml:22: " + UNREACHED.format("honey.yaml:13", "asks the server to complete", 602,
+                                                                  27)),
     # Once completed, the task is no longer the quest's.
     ("conversations/forester/gate.yaml", COMPLETE_601, COMPLETE_601 + COMPLETE_601,
      "conversations/forester/gate.yaml:25: this conversation asks the server to complete questTaskType 601 after it "
@@ -293,6 +317,9 @@ PLAYABLE = [
       ("conversations/gardener/wellDone.yaml", None, "asset: ConversationTree\nactors: {Rosalie: "
        "conversations/actors/gardener, Player: conversations/actors/player}\nActorStartSpots: [1, 0]\nnodes:\n" +
        WELL_DONE)]),
+    ("one answer of Fenna's choice ends the talk, and the other goes on to complete her task",
+     [("conversations/forester/gate.yaml", "gate.4, _state: Sad}}\n",
+       "gate.4, _state: Sad}}\n          - Finish: true\n")]),
     ("Fenna's talk, once completed, goes on to the honey that is then the quest's task",
      [("conversations/forester/gate.yaml", GATE_END, GATE_END + "  - QuestGiveToNode:\n      InQuestTask: "
        "presentation/quests#task602\n      InYesKey: texts#talk.forester.honey.2\n      InNoKey: "

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "content/api/BalancingDataContainer.h"
@@ -32,7 +33,11 @@ struct TaskNode {
     std::string type;
     std::string taskName;
     Origin at;
+    /// Whether some way through the conversation plays it.
+    bool isReached = true;
 };
+
+constexpr const char* kTaskNodeTypes[] = {"CompleteQuestTaskConversationNode", "QuestGiveToNode"};
 
 /// Checks of the quests against the conversations that play them, as the server completes their tasks.
 class QuestCheck {
@@ -52,6 +57,7 @@ public:
 
     void Run() {
         if (!_tables) return;
+        CheckReached();
         for (const Ref<QuestTaskBalancingAsset>& task : _tasks) {
             if (const Ref<questTaskType> row = _tables->GetBalancingDataWithId<questTaskType>(task->Id()))
                 CheckConversationsComplete(*task, *row);
@@ -74,10 +80,11 @@ private:
     /// within itself, in the order written.
     void FindTaskNodes(const Data& data, std::vector<TaskNode>& found, std::set<const PackedAsset*>& seen) const {
         if (data.IsMap()) {
-            for (const char* type : {"CompleteQuestTaskConversationNode", "QuestGiveToNode"}) {
+            for (const char* type : kTaskNodeTypes) {
                 const Data* node = data.Find(type);
                 const Data* task = node && node->IsMap() ? node->Find("InQuestTask") : nullptr;
-                if (task && task->IsScalar()) found.push_back({type, task->Scalar(), task->origin});
+                if (task && task->IsScalar())
+                    found.push_back({type, task->Scalar(), task->origin, !_unreached.count(task->origin.Where())});
             }
         } else if (data.IsScalar() && !data.Scalar().empty()) {
             const PackedAsset* inner = Named(data.Scalar());
@@ -108,6 +115,10 @@ private:
             int lastDone = 0;
             Origin lastDoneAt;
             for (const TaskNode& node : nodes) {
+                if (!node.isReached) {
+                    isOtherSaid = true;
+                    continue;
+                }
                 const auto other = _taskNames.find(node.taskName);
                 if (other == _taskNames.end() || other->second->Id() == current) {
                     if (node.type != "CompleteQuestTaskConversationNode") continue;
@@ -163,6 +174,90 @@ private:
                          TypeNameOf<resourceType>(), give.resourceId, give.resourceId, give.amount));
     }
 
+    /// Notes each task node inside `data` as unreached, since the conversation has finished at `finish` before it.
+    void MarkUnreached(const Data& data, const Origin& finish) {
+        if (data.IsMap()) {
+            for (std::size_t i = 0; i < data.Keys().size(); ++i) {
+                const Data& value = data.Children()[i];
+                const Data* task = value.IsMap() ? value.Find("InQuestTask") : nullptr;
+                const bool isTaskNode = std::find(std::begin(kTaskNodeTypes), std::end(kTaskNodeTypes),
+                                                  data.Keys()[i]) != std::end(kTaskNodeTypes);
+                if (isTaskNode && task && task->IsScalar() && _unreached.insert(task->origin.Where()).second)
+                    _unreachedNodes.push_back({{data.Keys()[i], task->Scalar(), task->origin, false}, finish});
+            }
+        }
+        for (const Data& child : data.Children()) MarkUnreached(child, finish);
+    }
+
+    /// Plays a list of conversation nodes as the conversation does, in order; gives the Finish at which every way
+    /// through them has ended, or nothing where one goes on after them.
+    std::optional<Origin> WalkNodes(const Data& nodes, std::optional<Origin> ended) {
+        if (!nodes.IsList()) return ended;
+        for (const Data& item : nodes.Children()) {
+            if (ended) {
+                MarkUnreached(item, *ended);
+                continue;
+            }
+            if (!item.IsMap()) continue;
+            for (std::size_t i = 0; i < item.Keys().size() && !ended; ++i)
+                ended = item.Keys()[i] == "Finish" ? std::optional(item.Children()[i].origin)
+                                                   : WalkNode(item.Keys()[i], item.Children()[i]);
+        }
+        return ended;
+    }
+
+    /// A node's ways on: an If's then and else, and a choice's outputs, one for each answer; the else of a
+    /// completion is where the server refused it, and the conversation goes on after the node when it did not.
+    std::optional<Origin> WalkNode(const std::string& type, const Data& node) {
+        if (!node.IsMap()) return std::nullopt;
+        std::vector<std::optional<Origin>> ways;
+        for (std::size_t i = 0; i < node.Keys().size(); ++i) {
+            const std::string& key = node.Keys()[i];
+            const Data& value = node.Children()[i];
+            if (key == "outputs" && value.IsList()) {
+                for (const Data& output : value.Children()) ways.push_back(WalkNodes(output, std::nullopt));
+            } else if (type == "If" && (key == "then" || key == "else")) {
+                ways.push_back(WalkNodes(value, std::nullopt));
+            } else if (value.IsList()) {
+                WalkNodes(value, std::nullopt);
+            }
+        }
+        std::size_t answers = ways.size();
+        if (type == "If") answers = 2;
+        if (type == "QuestGiveToNode") answers = 2;
+        if (const Data* choices = node.Find("availableChoices"); choices && choices->IsList())
+            answers = choices->Children().size();
+        if (ways.empty() || ways.size() < answers) return std::nullopt;
+        for (const auto& way : ways) {
+            if (!way) return std::nullopt;
+        }
+        return ways.front();
+    }
+
+    /// A task node that no way through its conversation plays never acts on its task.
+    void CheckReached() {
+        for (const auto& [guid, asset] : _assetByGuid) {
+            if (asset->type != "ConversationTree") continue;
+            if (const Data* nodes = asset->data.IsMap() ? asset->data.Find("nodes") : nullptr)
+                WalkNodes(*nodes, std::nullopt);
+        }
+        std::sort(_unreachedNodes.begin(), _unreachedNodes.end(), [](const Unreached& a, const Unreached& b) {
+            return std::pair(*a.node.at.file, a.node.at.line) < std::pair(*b.node.at.file, b.node.at.line);
+        });
+        for (const Unreached& each : _unreachedNodes) {
+            const auto task = _taskNames.find(each.node.taskName);
+            if (task == _taskNames.end()) continue;
+            const Ref<questTaskType> row = _tables->GetBalancingDataWithId<questTaskType>(task->second->Id());
+            Fail(each.node.at,
+                 fmt::format(
+                     "no way through this conversation reaches this node, as each finishes it before, such "
+                     "as at {}, so it never {} {} {}{}; take that Finish out, or let a way go on to this node",
+                     each.finish.Where(),
+                     each.node.type == "QuestGiveToNode" ? "offers the give choice of" : "asks the server to complete",
+                     TypeNameOf<questTaskType>(), task->second->Id(), row ? Written(*row) : ""));
+        }
+    }
+
     /// The conversations that a conversation plays within itself, one step down.
     void FindPlayed(const Data& data, std::set<const PackedAsset*>& played) const {
         if (data.IsScalar() && !data.Scalar().empty()) {
@@ -201,7 +296,7 @@ private:
             FindTaskNodes(root->data, nodes, seen);
             for (const TaskNode& node : nodes) {
                 const auto task = _taskNames.find(node.taskName);
-                if (task == _taskNames.end() || !_said.insert(node.at.Where()).second) continue;
+                if (!node.isReached || task == _taskNames.end() || !_said.insert(node.at.Where()).second) continue;
                 const Ref<questTaskType> row = _tables->GetBalancingDataWithId<questTaskType>(task->second->Id());
                 const std::string named =
                     fmt::format("{} {}{}", TypeNameOf<questTaskType>(), task->second->Id(), row ? Written(*row) : "");
@@ -236,6 +331,13 @@ private:
     std::vector<std::string> _faults;
     /// Where the nodes are that acting on a task have been refused already.
     std::set<std::string> _said;
+    /// The task nodes that no way through their conversation plays, and the Finish before each.
+    struct Unreached {
+        TaskNode node;
+        Origin finish;
+    };
+    std::set<std::string> _unreached;
+    std::vector<Unreached> _unreachedNodes;
 };
 
 }  // namespace
