@@ -45,6 +45,8 @@ UNREACHED = ("no way through this conversation reaches this node, as each finish
              "conversations/forester/{0}, so it never {1} questTaskType {2} (tables/questTasks.yaml:{3}); take that "
              "Finish out, or let a way go on to this node")
 
+HIDE_AT_601 = ("Indicator: New\n    _internalState: {TypeOfQuest: TalkToNpc, CanBeCompletedViaCompleteQuestTaskMessage: "
+               "true}\n\n  task602")
 ELSEWHERE = ("this conversation is offered while questTaskType 602 (tables/questTasks.yaml:27) is the quest's task "
              "(presentation/quests.yaml:337), but it {} questTaskType 601, which the server refuses then, so the "
              "character loses its thread for ever; name presentation/quests#task602 here")
@@ -196,6 +198,14 @@ FAULTS = [
     ("conversations/forester/honey.yaml", "        - []\n", "        - [Finish: true]\n",
      "conversations/forester/honey.yaml:22: " + UNREACHED.format("honey.yaml:13", "asks the server to complete", 602,
                                                                   27)),
+    # The character who offers the task's conversation is placed nowhere while the task is the quest's.
+    ("presentation/quests.yaml", HIDE_AT_601, HIDE_AT_601.replace("\n    _internalState", "\n    _characterLocations: "
+                                                                  "[{CharacterId: 3, ShouldHideCharacter: true}]\n"
+                                                                  "    _internalState"),
+     "presentation/quests.yaml:328: this hides characterType 3 while questTaskType 601 (tables/questTasks.yaml:26) is "
+     "the quest's task, but that character offers the task's conversation conversations/forester/gate "
+     "(presentation/quests.yaml:324) then, which nobody can open, so the quest waits for ever; take "
+     "ShouldHideCharacter out, or have another character offer it"),
     # Once completed, the task is no longer the quest's.
     ("conversations/forester/gate.yaml", COMPLETE_601, COMPLETE_601 + COMPLETE_601,
      "conversations/forester/gate.yaml:25: this conversation asks the server to complete questTaskType 601 after it "
@@ -320,6 +330,10 @@ PLAYABLE = [
     ("one answer of Fenna's choice ends the talk, and the other goes on to complete her task",
      [("conversations/forester/gate.yaml", "gate.4, _state: Sad}}\n",
        "gate.4, _state: Sad}}\n          - Finish: true\n")]),
+    ("the gardener, who offers nothing while Fenna names her price, is hidden then",
+     [("presentation/quests.yaml", HIDE_AT_601, HIDE_AT_601.replace("\n    _internalState", "\n    "
+                                                                    "_characterLocations: [{CharacterId: 1, "
+                                                                    "ShouldHideCharacter: true}]\n    _internalState"))]),
     ("Fenna's talk, once completed, goes on to the honey that is then the quest's task",
      [("conversations/forester/gate.yaml", GATE_END, GATE_END + "  - QuestGiveToNode:\n      InQuestTask: "
        "presentation/quests#task602\n      InYesKey: texts#talk.forester.honey.2\n      InNoKey: "

@@ -59,8 +59,10 @@ public:
         if (!_tables) return;
         CheckReached();
         for (const Ref<QuestTaskBalancingAsset>& task : _tasks) {
-            if (const Ref<questTaskType> row = _tables->GetBalancingDataWithId<questTaskType>(task->Id()))
-                CheckConversationsComplete(*task, *row);
+            const Ref<questTaskType> row = _tables->GetBalancingDataWithId<questTaskType>(task->Id());
+            if (!row) continue;
+            CheckOffererShown(*task, *row);
+            CheckConversationsComplete(*task, *row);
         }
         CheckUnofferedConversations();
         if (!_faults.empty()) throw ContentError(Join(_faults, "\n"));
@@ -92,6 +94,25 @@ private:
                 FindTaskNodes(inner->data, found, seen);
         }
         for (const Data& child : data.Children()) FindTaskNodes(child, found, seen);
+    }
+
+    /// A character that the task hides is placed nowhere while it is the quest's task, so nobody can open the
+    /// conversations that it offers then.
+    void CheckOffererShown(const QuestTaskBalancingAsset& task, const questTaskType& row) {
+        for (const auto& location : task.CharacterLocations()) {
+            if (!location.ShouldHideCharacter) continue;
+            for (const auto& conversation : task.Conversations()) {
+                if (conversation.CharacterId != location.CharacterId) continue;
+                const PackedAsset* asset = Named(conversation.ConversationGuid);
+                Fail(OriginOf(location),
+                     fmt::format("this hides characterType {} while {} {}{} is the quest's task, but that character "
+                                 "offers the task's conversation {}{} then, which nobody can open, so the quest waits "
+                                 "for ever; take ShouldHideCharacter out, or have another character offer it",
+                                 location.CharacterId, TypeNameOf<questTaskType>(), row.id, Written(row),
+                                 asset ? asset->name : conversation.ConversationGuid, Written(conversation)));
+                break;
+            }
+        }
     }
 
     /// A talk or give task is completed only by a conversation that asks for it while it is the quest's current task;
