@@ -134,8 +134,6 @@ public:
             if (asset.type == "ConversationTree") CheckConversationTexts(asset.data, false);
             if (asset.kind == AssetKind::Scene) {
                 for (const Data& object : asset.data.Items()) CheckScale(object, false);
-            } else if (asset.kind == AssetKind::Template) {
-                CheckScale(asset.data, false);
             }
         }
         if (!_faults.empty()) throw ContentError(Join(_faults, "\n"));
@@ -275,12 +273,20 @@ private:
         }
     }
 
-    /// An object scaled to nothing on an axis shows nothing of itself or what lies below it, and takes no tap, while
-    /// the server may still fill its spots. Layout may shrink a widget to nothing on purpose.
+    /// A placed object scaled to nothing on an axis shows nothing of itself or what lies below it, and takes no tap,
+    /// while the server may still fill its spots. What the game places itself, such as a resource on a spot, may grow
+    /// from nothing, and layout may shrink a widget to nothing on purpose: only what a scene places is checked, and
+    /// no widget.
     void CheckScale(const Data& object, bool isUi) {
         if (!object.IsMap()) return;
-        isUi = isUi || object.Find("UiRect");
-        if (const Data* scale = object.Find("scale"); scale && !isUi && scale->origin.file) {
+        const PackedAsset* from = nullptr;
+        if (const Data* name = object.Find("from"); name && name->IsScalar()) {
+            from = Exists(NameOf(name->Scalar())) ? Packed(NameOf(name->Scalar())) : nullptr;
+            if (from && from->kind != AssetKind::Template) from = nullptr;
+        }
+        isUi = isUi || IsUi(object);
+        const Data* scale = object.Find("scale");
+        if (scale && !isUi && scale->origin.file) {
             const std::vector<Data> axes = scale->IsList() ? scale->Children() : std::vector<Data>(3, *scale);
             for (std::size_t axis = 0; axis < axes.size() && axis < 3; ++axis) {
                 if (!axes[axis].IsScalar() || std::abs(axes[axis].AsNumber()) >= kNothing) continue;
@@ -290,12 +296,24 @@ private:
                 break;
             }
         }
+        if (from && _placedTemplates.insert({from->name, isUi}).second) CheckScale(from->data, isUi);
         if (const Data* children = object.Find("children")) {
             for (const Data& child : children->Items()) CheckScale(child, isUi);
         }
         if (const Data* overrides = object.Find("overrides"); overrides && overrides->IsMap()) {
             for (const Data& child : overrides->Children()) CheckScale(child, isUi);
         }
+    }
+
+    /// A widget is laid out in a canvas, or drawn in the UI layer.
+    bool IsUi(const Data& object) const {
+        if (object.Find("UiRect") || object.Find("Canvas")) return true;
+        if (const Data* layer = object.Find("layer"); layer && layer->IsScalar() && layer->Scalar() == "UI")
+            return true;
+        const Data* name = object.Find("from");
+        if (!name || !name->IsScalar() || !Exists(NameOf(name->Scalar()))) return false;
+        const PackedAsset* from = Packed(NameOf(name->Scalar()));
+        return from && from->kind == AssetKind::Template && IsUi(from->data);
     }
 
     /// The character that a conversation actor plays; 0 for the player or an actor of nobody.
@@ -433,6 +451,7 @@ private:
     std::map<std::string, const Data*> _texts;
     std::set<std::string> _saidTexts;
     std::set<std::string> _fittedTexts;
+    std::set<std::pair<std::string, bool>> _placedTemplates;
     std::vector<std::vector<Owned<SceneObject>>> _viewTrees;
     Ref<Label> _lineLabel;
     Ref<Label> _choiceLabel;
