@@ -137,6 +137,11 @@ FAULTS = [
      'task.602.title: {en: "Bring Fenna {2}", de: "Bring Fenna {2}"}',
      "texts/quests.yaml:128: " + UNFILLED.format("task.602.title", 2, "a quest task's title, with its two parameter "
                                                  "texts (presentation/quests.yaml:333) with 2 arguments, {0} to {1}")),
+    ("texts/quests.yaml", "task.602.title: {en: Bring Fenna honey, de: Bring Fenna Honig}",
+     'task.602.title: {en: "Bring Fenna {0}", de: "Bring Fenna {0}"}',
+     "texts/quests.yaml:128: the text 'task.602.title' has the placeholder {0}, but its quest task "
+     "(presentation/quests.yaml:333) names no first parameter text, so the journal shows nothing in its place; name "
+     "one under _firstParamLocaKeyRef, or write what it stands for in the text"),
     # The player's own line, and a quest choice node's fixed choice, are written in their own ways.
     ("texts/conversations.yaml", "    en: Lots of trees.\n    de: Viele Bäume.",
      '    en: "Lots of {0}."\n    de: "Viele {0}."',
@@ -202,6 +207,11 @@ PLAYABLE = [
     ("a canvas placed in a scene, which its scaler sizes", [("world/village/ending.yaml",
                                                               "      from: tutorial/banner\n",
                                                               "      from: tutorial/banner\n      scale: 0\n")]),
+    ("a task's title that names its parameter text",
+     [("texts/quests.yaml", "task.602.title: {en: Bring Fenna honey, de: Bring Fenna Honig}",
+       'task.602.title: {en: "Bring Fenna {0}", de: "Bring Fenna {0}"}'),
+      ("presentation/quests.yaml", "    _titleLocaKeyRef: !guid texts#task.602.title\n",
+       "    _titleLocaKeyRef: !guid texts#task.602.title\n    _firstParamLocaKeyRef: !guid texts#resource.honey.name\n")]),
     ("wood still comes from the forest when the village's wood is hidden all day",
      [("tables/gatherGroups.yaml", "    spawnResetTime: 60\n    gatherItem: [{resourceId: 2,",
        '    spawnResetTime: 60\n    hideOnDaytimeIds: "1, 2, 3, 4"\n    gatherItem: [{resourceId: 2,')]),

@@ -177,20 +177,45 @@ private:
                 const auto kind = std::ranges::find_if(kTextKinds, [&](const TextKind& each) {
                     return asset.type == each.assetType && data.Keys()[i] == each.field;
                 });
-                if (kind != std::end(kTextKinds) && value.IsScalar()) CheckText(NameOf(value.Scalar()), *kind, value);
+                if (kind != std::end(kTextKinds) && value.IsScalar())
+                    CheckText(NameOf(value.Scalar()), *kind, value, ParameterTexts(asset, *kind, data));
             }
         }
         for (const Data& child : data.Children()) CheckTextArguments(asset, child);
     }
 
-    void CheckText(const std::string& name, const TextKind& kind, const Data& namedAt) {
+    /// A task's title is given its first parameter text, if it names one, and then its second; up to two, absent ones
+    /// empty. -1 for a kind of text that has no parameter texts.
+    static int ParameterTexts(const PackedAsset& asset, const TextKind& kind, const Data& data) {
+        if (asset.type != std::string("QuestTaskBalancingAsset") || kind.field != std::string("_titleLocaKeyRef"))
+            return -1;
+        int named = 0;
+        for (const char* field : {"_firstParamLocaKeyRef", "_secondParamLocaKeyRef"}) {
+            const Data* text = data.Find(field);
+            if (!text || !text->IsScalar() || text->Scalar().empty()) break;
+            ++named;
+        }
+        return named;
+    }
+
+    void CheckText(const std::string& name, const TextKind& kind, const Data& namedAt, int parameterTexts) {
         const auto text = _texts.find(name);
         if (text == _texts.end() || !text->second->IsMap() || !_saidTexts.insert(name).second) return;
         for (const Data& translation : text->second->Children()) {
             if (!translation.IsScalar()) continue;
             const std::vector<int> indices = WellFormedPlaceholderIndices(translation.Scalar());
             const auto beyond = std::ranges::find_if(indices, [&](int index) { return index >= kind.arguments; });
-            if (beyond == indices.end()) continue;
+            if (beyond == indices.end()) {
+                const auto unnamed = std::ranges::find_if(indices, [&](int index) { return index >= parameterTexts; });
+                if (parameterTexts < 0 || unnamed == indices.end()) continue;
+                const char* which = parameterTexts == 0 ? "first" : "second";
+                Fail(translation.origin,
+                     fmt::format("the text '{}' has the placeholder {{{}}}, but its quest task{} names no {} "
+                                 "parameter text, so the journal shows nothing in its place; name one under _{}"
+                                 "ParamLocaKeyRef, or write what it stands for in the text",
+                                 name.substr(name.find('#') + 1), *unnamed, Written(namedAt.origin), which, which));
+                return;
+            }
             const std::string shown = kind.arguments == 0 ? "with no arguments"
                                                           : fmt::format("with {} arguments, {{0}} to {{{}}}",
                                                                         kind.arguments, kind.arguments - 1);
