@@ -142,6 +142,33 @@ FAULTS = [
      "texts/quests.yaml:128: the text 'task.602.title' has the placeholder {0}, but its quest task "
      "(presentation/quests.yaml:333) names no first parameter text, so the journal shows nothing in its place; name "
      "one under _firstParamLocaKeyRef, or write what it stands for in the text"),
+    # Each kind of text is given its own arguments: a name none, a progress two.
+    ("texts/resources.yaml", "{en: Honey, de: Honig}\n", '{en: "{0} Honey", de: "{0} Honig"}\n',
+     "texts/resources.yaml:79: " + UNFILLED.format(
+         "resource.honey.name", 0, "a resource's name"
+         " (presentation/resources.yaml:110) with no arguments")),
+    ("texts/names.yaml", "{en: The Well, de: Der Brunnen}", '{en: "The Well {0}", de: "Der Brunnen {0}"}',
+     "texts/names.yaml:7: " + UNFILLED.format(
+         "building.well.name", 0, "a building's name"
+         " (presentation/buildings.yaml:12) with no arguments")),
+    ("texts/names.yaml", '"Holds <b>{0}</b> water", de: "Fasst <b>{0}</b> Wasser"',
+     '"Holds <b>{0}</b> of {1}", de: "Fasst <b>{0}</b> {1}"',
+     "texts/names.yaml:12: " + UNFILLED.format(
+         "feature.wellCapacity.description", 1, "a building feature's description, with its level's value"
+         " (presentation/buildings.yaml:19) with one argument, {0}")),
+    ("texts/journal.yaml", '{en: "{0}/{1}", de: "{0}/{1}"}', '{en: "{0}/{1} {2}", de: "{0}/{1} {2}"}',
+     "texts/journal.yaml:4: " + UNFILLED.format(
+         "journal.progress", 2, "a progress, with the amount done and the amount asked"
+         " (ui/hud/questMessage.yaml:9) with 2 arguments, {0} to {1}")),
+    ("texts/rewards.yaml", '{en: "×{0}", de: "×{0}"}', '{en: "×{0} {1}", de: "×{0} {1}"}',
+     "texts/rewards.yaml:10: " + UNFILLED.format(
+         "levelUp.amount", 1, "an amount on a level-up card, with the amount"
+         " (ui/levelUp/card.yaml:11) with one argument, {0}")),
+    ("texts/tutorial.yaml", 'plow it with the hoe."\n    de: "Klicke auf ein Feld',
+     'plow it with {0}."\n    de: "Klicke auf {0}',
+     "texts/tutorial.yaml:24: " + UNFILLED.format(
+         "tutorial.plow", 0, "a text of a LocalizedText component"
+         " (tutorial/steps/firstHarvest.yaml:36) with no arguments")),
     # The player's own line, and a quest choice node's fixed choice, are written in their own ways.
     ("texts/conversations.yaml", "    en: Lots of trees.\n    de: Viele Bäume.",
      '    en: "Lots of {0}."\n    de: "Viele {0}."',
@@ -212,6 +239,9 @@ PLAYABLE = [
        'task.602.title: {en: "Bring Fenna {0}", de: "Bring Fenna {0}"}'),
       ("presentation/quests.yaml", "    _titleLocaKeyRef: !guid texts#task.602.title\n",
        "    _titleLocaKeyRef: !guid texts#task.602.title\n    _firstParamLocaKeyRef: !guid texts#resource.honey.name\n")]),
+    ("a full inventory's message with the amount and the resource's name",
+     [("texts/resources.yaml", "{en: You cannot carry any more honey., de: Mehr Honig kannst du nicht tragen.}",
+       '{en: "You cannot carry {0} more {1}.", de: "{0} {1} kannst du nicht mehr tragen."}')]),
     ("wood still comes from the forest when the village's wood is hidden all day",
      [("tables/gatherGroups.yaml", "    spawnResetTime: 60\n    gatherItem: [{resourceId: 2,",
        '    spawnResetTime: 60\n    hideOnDaytimeIds: "1, 2, 3, 4"\n    gatherItem: [{resourceId: 2,')]),

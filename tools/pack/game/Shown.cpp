@@ -26,10 +26,10 @@ using namespace Engine;
 using namespace VEK::Pelora;
 using namespace VEK::Pelora::Balancing;
 
-/// A kind of text, by the field that names it in an asset of a class, and the arguments that the game passes when it
-/// shows it. A placeholder beyond them is shown as written.
+/// A kind of text, by the field that names it in an asset of a class or in a component (any, where null), and the
+/// arguments that the game passes when it shows it. A placeholder beyond them is shown as written.
 struct TextKind {
-    const char* assetType;
+    const char* owner;
     const char* field;
     int arguments;
     const char* shownAs;
@@ -56,6 +56,19 @@ constexpr TextKind kTextKinds[] = {
     {"ConversationTree", "Key", 0, "a choice of a conversation"},
     {"ConversationTree", "InYesKey", 0, "a choice of a conversation"},
     {"ConversationTree", "InNoKey", 0, "a choice of a conversation"},
+    {"ResourceBalancingAsset", "_nameLocaKeyRef", 0, "a resource's name"},
+    {"ResourceBalancingAsset", "_namePluralLocaKeyRef", 0, "a resource's name"},
+    {"ResourceBalancingAsset", "_descriptionLocaKeyRef", 0, "a resource's description"},
+    {"ResourceBalancingAsset", "_descriptionQuoteLocaKeyRef", 0, "a resource's quote"},
+    {"ResourceBalancingAsset", "_inventoryFullLocaKeyRef", 2,
+     "a resource's message of a full inventory, with the amount and the resource's name"},
+    {"BuildingBalancingAsset", "_nameLocaKeyRef", 0, "a building's name"},
+    {"BuildingBalancingAsset", "_descLocaKeyRef", 0, "a building's description"},
+    {"BuildingFeatureBalancingAsset", "_nameLocaKeyRef", 0, "a building feature's name"},
+    {"BuildingFeatureBalancingAsset", "_descLocaKeyRef", 1, "a building feature's description, with its level's value"},
+    {nullptr, "_proportionalKey", 2, "a progress, with the amount done and the amount asked"},
+    {"LevelUpCard", "_multiplyKey", 1, "an amount on a level-up card, with the amount"},
+    {"LocalizedText", "_localizationKeys", 0, "a text of a LocalizedText component"},
 };
 
 /// A scale below this shows nothing on a screen.
@@ -170,24 +183,34 @@ private:
     }
 
     /// Each text that the asset names in a field of a declared kind has no more placeholders than the game fills.
-    void CheckTextArguments(const PackedAsset& asset, const Data& data) {
+    void CheckTextArguments(const PackedAsset& asset, const Data& data, const std::string& owner = "") {
         if (data.IsMap()) {
             for (std::size_t i = 0; i < data.Keys().size(); ++i) {
                 const Data& value = data.Children()[i];
                 const auto kind = std::ranges::find_if(kTextKinds, [&](const TextKind& each) {
-                    return asset.type == each.assetType && data.Keys()[i] == each.field;
+                    return (!each.owner || asset.type == each.owner || owner == each.owner) &&
+                           data.Keys()[i] == each.field;
                 });
-                if (kind != std::end(kTextKinds) && value.IsScalar())
-                    CheckText(NameOf(value.Scalar()), *kind, value, ParameterTexts(asset, *kind, data));
+                if (kind == std::end(kTextKinds)) continue;
+                const std::vector<Data> texts = value.IsList()
+                                                    ? std::vector<Data>(value.Items().begin(), value.Items().end())
+                                                    : std::vector<Data>{value};
+                for (const Data& text : texts) {
+                    if (text.IsScalar()) CheckText(NameOf(text.Scalar()), *kind, text, ParameterTexts(*kind, data));
+                }
             }
+            for (std::size_t i = 0; i < data.Keys().size(); ++i)
+                CheckTextArguments(asset, data.Children()[i], data.Keys()[i]);
+        } else {
+            for (const Data& child : data.Children()) CheckTextArguments(asset, child, owner);
         }
-        for (const Data& child : data.Children()) CheckTextArguments(asset, child);
     }
 
     /// A task's title is given its first parameter text, if it names one, and then its second; up to two, absent ones
     /// empty. -1 for a kind of text that has no parameter texts.
-    static int ParameterTexts(const PackedAsset& asset, const TextKind& kind, const Data& data) {
-        if (asset.type != std::string("QuestTaskBalancingAsset") || kind.field != std::string("_titleLocaKeyRef"))
+    static int ParameterTexts(const TextKind& kind, const Data& data) {
+        if (!kind.owner || kind.owner != std::string_view("QuestTaskBalancingAsset") ||
+            kind.field != std::string_view("_titleLocaKeyRef"))
             return -1;
         int named = 0;
         for (const char* field : {"_firstParamLocaKeyRef", "_secondParamLocaKeyRef"}) {
@@ -216,9 +239,10 @@ private:
                                  name.substr(name.find('#') + 1), *unnamed, Written(namedAt.origin), which, which));
                 return;
             }
-            const std::string shown = kind.arguments == 0 ? "with no arguments"
-                                                          : fmt::format("with {} arguments, {{0}} to {{{}}}",
-                                                                        kind.arguments, kind.arguments - 1);
+            const std::string shown = kind.arguments == 0   ? "with no arguments"
+                                      : kind.arguments == 1 ? "with one argument, {0}"
+                                                            : fmt::format("with {} arguments, {{0}} to {{{}}}",
+                                                                          kind.arguments, kind.arguments - 1);
             Fail(translation.origin,
                  fmt::format("the text '{}' has the placeholder {{{}}}, but the game shows it as {}{} {}, so the "
                              "player sees \"{{{}}}\" as written; write what it stands for in the text",
