@@ -187,6 +187,15 @@ FAULTS = [
      "texts/conversations.yaml:284: the text 'talk.forester.gate.1' is a line of a conversation "
      "(conversations/forester/gate.yaml:7), but it has a word wider than the line's box can show, 1272 at a size of "
      "42; break the word with a space"),
+    # A line's box grows up the screen with it, and the choices that follow the line are shown under it.
+    ("texts/conversations.yaml", "    en: Stay on the path.", "    en: " + " ".join([LONG] * 15),
+     "texts/conversations.yaml:267: the text 'talk.forester.bye.1' is a line of a conversation "
+     "(conversations/forester/bye.yaml:7), but it lays out 2258 high at a size of 42, and only 920 fits on the "
+     "screen above its box, so its top runs off the screen; shorten it"),
+    ("texts/conversations.yaml", "    en: Gate is shut. Rules.", "    en: Gate is shut. " + " ".join([LONG] * 5),
+     "texts/conversations.yaml:284: the text 'talk.forester.gate.1' is a line of a conversation "
+     "(conversations/forester/gate.yaml:7), but it lays out 986 high at a size of 42 with the 2 choices shown under "
+     "it, and only 920 fits on the screen above its box, so its top runs off the screen; shorten it"),
     # One actor of another character everywhere: the actor is at fault, once.
     ("conversations/actors/merchant.yaml", "_balancing: presentation/characters#merchant",
      "_balancing: presentation/characters#forester",
@@ -229,6 +238,8 @@ PLAYABLE = [
     ("a resource that its spawn grows from nothing", [("farming/gathering/models/resource.yaml",
                                                         "  layer: Interactable\n",
                                                         "  layer: Interactable\n  scale: 0\n")]),
+    ("a long line that still fits with its choices under it",
+     [("texts/conversations.yaml", "    en: Gate is shut. Rules.", "    en: Gate is shut. " + " ".join([LONG] * 4))]),
     ("a canvas that the conversation's view scales", [("ui/conversation/dialog.yaml", "      from: ui/kit/view\n",
                                                        "      from: ui/kit/view\n      scale: 0\n")]),
     ("a canvas placed in a scene, which its scaler sizes", [("world/village/ending.yaml",

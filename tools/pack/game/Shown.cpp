@@ -16,7 +16,10 @@
 #include "engine/core/Strings.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/system/CompositeFormat.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LineLayout.h"
+#include "engine/ui/UiRect.h"
 #include "pack/game/GameAssetKinds.h"
 
 namespace Pack {
@@ -95,6 +98,14 @@ Origin FieldOrigin(Object& value, const std::string& name) {
     const FieldInfo* field = TypeRegistry::Get().Of(value).FindField(name);
     if (!field) return {};
     return OriginBook::Find(static_cast<const char*>(TypeInfo::AddressOf(value)) + field->offset, *field->ops->type);
+}
+
+/// A field of a component by its name; null when it has none of that name and type.
+template <class T>
+const T* FieldOf(Object& value, const std::string& name) {
+    const FieldInfo* field = TypeRegistry::Get().Of(value).FindField(name);
+    if (!field || *field->ops->type != typeid(T)) return nullptr;
+    return reinterpret_cast<const T*>(static_cast<const char*>(TypeInfo::AddressOf(value)) + field->offset);
 }
 
 /// A reference field of a component by its name; null when it has none of that name and type.
@@ -261,11 +272,49 @@ private:
                 const auto view = root->GetComponentInChildren<ConversationUi>(Search::IncludeInactive);
                 if (!view) continue;
                 _lineLabel = RefField<Label>(*view, "_text");
-                if (const auto button = RefField<ConversationButton>(*view, "_buttonTemplate"))
-                    _choiceLabel = RefField<Label>(*button, "_text");
+                const auto button = RefField<ConversationButton>(*view, "_buttonTemplate");
+                if (button) _choiceLabel = RefField<Label>(*button, "_text");
+                MeasureConversationBox(*view, button);
                 return;
             }
         }
+    }
+
+    /// The box grows up from its place above the bottom of the screen by the line and the choices under it, and a
+    /// name plate stands above it: what is left of the screen's height is the most that a line and its choices take.
+    void MeasureConversationBox(ConversationUi& view, const Ref<ConversationButton>& button) {
+        const auto holder = RefField<UiRect>(view, "_holder");
+        const auto content = RefField<UiRect>(view, "_content");
+        const auto choices = RefField<ColumnLayout>(view, "_buttonLayoutGroup");
+        const auto spacing = FieldOf<float>(view, "_contentSpacing");
+        const auto names = FieldOf<std::vector<ConversationUi::ActorName>>(view, "_actorNames");
+        const auto screen = view.GetSceneObject()->GetComponentInParent<CanvasScaler>();
+        if (!screen || !holder || !content || !choices || !spacing || !button || !button->GetComponent<UiRect>())
+            return;
+        float plate = 0;
+        for (const auto& name : names ? *names : std::vector<ConversationUi::ActorName>{}) {
+            if (const auto rect = name.Holder ? name.Holder->GetComponent<UiRect>() : nullptr)
+                plate = std::max(plate, rect->AnchoredPosition().y);
+        }
+        _lineRoom = screen->ReferenceResolution().y - holder->AnchoredPosition().y - std::abs(content->OffsetMin().y) -
+                    std::abs(content->OffsetMax().y) - plate;
+        _choicesSpacing = *spacing + choices->Padding().top + choices->Padding().bottom;
+        _choiceRow = button->GetComponent<UiRect>()->SizeDelta().y + choices->Spacing();
+    }
+
+    /// The choices that a node offers under the line before it: a choice node's, or a quest node's yes and no.
+    static int ChoicesOf(const Data& node) {
+        if (!node.IsMap()) return 0;
+        int count = 0;
+        for (const Data& fields : node.Children()) {
+            if (!fields.IsMap()) continue;
+            for (const char* list : {"availableChoices", "_choices"}) {
+                if (const Data* items = fields.Find(list); items && items->IsList())
+                    count += int(items->Items().size());
+            }
+            count += (fields.Find("InYesKey") ? 1 : 0) + (fields.Find("InNoKey") ? 1 : 0);
+        }
+        return count;
     }
 
     static bool Mentions(const Data& data, const std::string& key) {
@@ -289,11 +338,16 @@ private:
                     CheckConversationTexts(value, false);
             }
         } else if (data.IsList()) {
-            for (const Data& item : data.Items()) {
-                if (isChoice && item.IsScalar())
-                    CheckFits(NameOf(item.Scalar()), true, item);
-                else
-                    CheckConversationTexts(item, isChoice);
+            const auto items = data.Items();
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (isChoice && items[i].IsScalar()) {
+                    CheckFits(NameOf(items[i].Scalar()), true, items[i]);
+                } else {
+                    const int saved = _choicesAfter;
+                    _choicesAfter = i + 1 < items.size() ? ChoicesOf(items[i + 1]) : 0;
+                    CheckConversationTexts(items[i], isChoice);
+                    _choicesAfter = saved;
+                }
             }
         }
     }
@@ -302,10 +356,25 @@ private:
         const Ref<Label>& label = isChoice ? _choiceLabel : _lineLabel;
         const auto text = _texts.find(name);
         if (!label || text == _texts.end() || !text->second->IsMap() || !_fittedTexts.insert(name).second) return;
+        const std::string id = name.substr(name.find('#') + 1);
+        const Vector2 room = label->GetRect()->Size();
         for (const Data& translation : text->second->Children()) {
-            if (!translation.IsScalar() || label->Shows(translation.Scalar(), !isChoice)) continue;
-            const Vector2 room = label->GetRect()->Size();
-            const std::string id = name.substr(name.find('#') + 1);
+            if (!translation.IsScalar()) continue;
+            if (label->Shows(translation.Scalar(), !isChoice)) {
+                if (isChoice || _lineRoom <= 0) continue;
+                const int choices = _choicesAfter;
+                const float high = label->PreferredSize(translation.Scalar(), room.x).y +
+                                   (choices > 0 ? _choicesSpacing + _choiceRow * float(choices) : 0);
+                if (high <= _lineRoom) continue;
+                Fail(translation.origin,
+                     fmt::format("the text '{}' is a line of a conversation{}, but it lays out {:.0f} high at a size "
+                                 "of {:g}{}, and only {:.0f} fits on the screen above its box, so its top runs off "
+                                 "the screen; shorten it",
+                                 id, Written(namedAt.origin), high, label->FontSize(),
+                                 choices > 0 ? fmt::format(" with the {} choices shown under it", choices) : "",
+                                 _lineRoom));
+                return;
+            }
             if (isChoice) {
                 Fail(translation.origin,
                      fmt::format("the text '{}' is a choice of a conversation{}, but it is longer than the choice's "
@@ -504,6 +573,10 @@ private:
     std::vector<std::vector<Owned<SceneObject>>> _viewTrees;
     Ref<Label> _lineLabel;
     Ref<Label> _choiceLabel;
+    float _lineRoom = 0;
+    float _choicesSpacing = 0;
+    float _choiceRow = 0;
+    int _choicesAfter = 0;
     std::map<std::string, std::vector<Owned<SceneObject>>> _actorTrees;
     std::vector<std::string> _faults;
 };
