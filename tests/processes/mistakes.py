@@ -259,6 +259,11 @@ FAULTS = [
      "texts/conversations.yaml:284: the text 'talk.forester.gate.1' is a line of a conversation "
      "(conversations/forester/gate.yaml:7), but it lays out 986 high at a size of 42 with the 2 choices shown under "
      "it, and only 920 fits on the screen above its box, so its top runs off the screen; shorten it"),
+    # The give choice is shown with the amount and the name of what the task asks.
+    ("texts/conversations.yaml", "    en: For official purposes.", "    en: " + LONG[:119],
+     "texts/conversations.yaml:312: the text 'talk.forester.honey.2' is the give choice of a conversation "
+     "(conversations/forester/honey.yaml:10), but shown as \"" + LONG[:119] + " <b>(2 × Honey)</b>\" it is longer "
+     "than the choice's button can show, 1144 by 68 at a size of 21.6, and its end would be cut off; shorten it"),
     # One actor of another character everywhere: the actor is at fault, once.
     ("conversations/actors/merchant.yaml", "_balancing: presentation/characters#merchant",
      "_balancing: presentation/characters#forester",
@@ -303,6 +308,8 @@ PLAYABLE = [
                                                         "  layer: Interactable\n  scale: 0\n")]),
     ("a long line that still fits with its choices under it",
      [("texts/conversations.yaml", "    en: Gate is shut. Rules.", "    en: Gate is shut. " + " ".join([LONG] * 4))]),
+    ("a choice as long as a give choice that is too long with its amount",
+     [("texts/conversations.yaml", "    en: It is for the silver bell!", "    en: " + LONG[:119])]),
     ("a canvas that the conversation's view scales", [("ui/conversation/dialog.yaml", "      from: ui/kit/view\n",
                                                        "      from: ui/kit/view\n      scale: 0\n")]),
     ("a canvas placed in a scene, which its scaler sizes", [("world/village/ending.yaml",

@@ -328,6 +328,7 @@ private:
             for (std::size_t i = 0; i < data.Keys().size(); ++i) {
                 const std::string& key = data.Keys()[i];
                 const Data& value = data.Children()[i];
+                if (key == "QuestGiveToNode" && value.IsMap()) CheckGiveChoice(value);
                 const bool choice =
                     isChoice || key == "availableChoices" || key == "_choices" || key == "InYesKey" || key == "InNoKey";
                 const bool line = key == "_key" || key == "_keyFemale" || key == "SayNode" || key == "_statement";
@@ -349,6 +350,58 @@ private:
                     _choicesAfter = saved;
                 }
             }
+        }
+    }
+
+    /// The give choice is shown with the amount and the name of what the task asks, in the quest service's format.
+    void CheckGiveChoice(const Data& node) {
+        const Data* yes = node.Find("InYesKey");
+        const Data* taskName = node.Find("InQuestTask");
+        if (!_choiceLabel || !yes || !yes->IsScalar() || !taskName || !taskName->IsScalar() || !_tables) return;
+        const std::string name = NameOf(yes->Scalar());
+        const PackedAsset* task = Exists(NameOf(taskName->Scalar())) ? Packed(NameOf(taskName->Scalar())) : nullptr;
+        const Data* taskId = task ? task->data.Find("_id") : nullptr;
+        const Ref<questTaskType> row =
+            taskId ? _tables->GetBalancingDataWithId<questTaskType>(int(taskId->AsNumber())) : nullptr;
+        const auto yesText = _texts.find(name);
+        if (!row || yesText == _texts.end() || !yesText->second->IsMap() || _fittedTexts.contains(name)) return;
+        const auto& give = row->taskGiveResourceToNpc;
+        const Data* format = nullptr;
+        const Data* resourceName = nullptr;
+        for (const PackedAsset& asset : _context.Assets()) {
+            const Data* field = asset.type == "QuestService" ? asset.data.Find("_questGiveToCombineLocaKeyRef")
+                                : asset.type == "ResourceBalancingAsset" && asset.data.Find("_id") &&
+                                        int(asset.data.Find("_id")->AsNumber()) == give.resourceId
+                                    ? asset.data.Find("_nameLocaKeyRef")
+                                    : nullptr;
+            const auto text = field && field->IsScalar() ? _texts.find(NameOf(field->Scalar())) : _texts.end();
+            if (text == _texts.end() || !text->second->IsMap()) continue;
+            (asset.type == "QuestService" ? format : resourceName) = text->second;
+        }
+        if (!format || !resourceName) return;
+        _fittedTexts.insert(name);
+        for (std::size_t i = 0; i < yesText->second->Keys().size(); ++i) {
+            const std::string& language = yesText->second->Keys()[i];
+            const Data& translation = yesText->second->Children()[i];
+            const Data* shape = format->Find(language);
+            const Data* named = resourceName->Find(language);
+            if (!translation.IsScalar() || !shape || !shape->IsScalar() || !named || !named->IsScalar()) continue;
+            std::string shown;
+            try {
+                shown = FormatComposite(shape->Scalar(),
+                                        {translation.Scalar(), std::to_string(give.amount), named->Scalar()});
+            } catch (const FormatError&) {
+                continue;
+            }
+            if (_choiceLabel->Shows(shown)) continue;
+            const Vector2 room = _choiceLabel->GetRect()->Size();
+            Fail(translation.origin,
+                 fmt::format("the text '{}' is the give choice of a conversation{}, but shown as \"{}\" it is "
+                             "longer than the choice's button can show, {:.0f} by {:.0f} at a size of {:g}, and its "
+                             "end would be cut off; shorten it",
+                             name.substr(name.find('#') + 1), Written(yes->origin), shown, room.x, room.y,
+                             _choiceLabel->SmallestSize()));
+            return;
         }
     }
 
