@@ -259,11 +259,16 @@ FAULTS = [
      "texts/conversations.yaml:284: the text 'talk.forester.gate.1' is a line of a conversation "
      "(conversations/forester/gate.yaml:7), but it lays out 986 high at a size of 42 with the 2 choices shown under "
      "it, and only 920 fits on the screen above its box, so its top runs off the screen; shorten it"),
-    # The give choice is shown with the amount and the name of what the task asks.
+    # The give choice is shown with the amount and the name of what the task asks, an opening line with its quest.
     ("texts/conversations.yaml", "    en: For official purposes.", "    en: " + LONG[:119],
      "texts/conversations.yaml:312: the text 'talk.forester.honey.2' is the give choice of a conversation "
      "(conversations/forester/honey.yaml:10), but shown as \"" + LONG[:119] + " <b>(2 × Honey)</b>\" it is longer "
      "than the choice's button can show, 1144 by 68 at a size of 21.6, and its end would be cut off; shorten it"),
+    ("texts/conversations.yaml", "    en: About that honey…", "    en: " + LONG[:119],
+     "texts/conversations.yaml:306: the text 'talk.forester.honey.opening' is the opening line of a quest's "
+     "conversation (presentation/quests.yaml:337), but shown as \"<b>A Sweet Tooth:</b> " + LONG[:119] + "\" it is "
+     "longer than the choice's button can show, 1144 by 68 at a size of 21.6, and its end would be cut off; shorten "
+     "it"),
     # One actor of another character everywhere: the actor is at fault, once.
     ("conversations/actors/merchant.yaml", "_balancing: presentation/characters#merchant",
      "_balancing: presentation/characters#forester",

@@ -153,6 +153,7 @@ public:
                 _texts["texts#" + texts.Keys()[i]] = &texts.Children()[i];
         }
         FindConversationBoxes();
+        CheckOpeningLines();
         for (const PackedAsset& asset : _context.Assets()) {
             CheckTextArguments(asset, asset.data);
             if (asset.type == "ConversationTree") CheckConversationTexts(asset.data, false);
@@ -353,55 +354,99 @@ private:
         }
     }
 
-    /// The give choice is shown with the amount and the name of what the task asks, in the quest service's format.
-    void CheckGiveChoice(const Data& node) {
-        const Data* yes = node.Find("InYesKey");
-        const Data* taskName = node.Find("InQuestTask");
-        if (!_choiceLabel || !yes || !yes->IsScalar() || !taskName || !taskName->IsScalar() || !_tables) return;
-        const std::string name = NameOf(yes->Scalar());
-        const PackedAsset* task = Exists(NameOf(taskName->Scalar())) ? Packed(NameOf(taskName->Scalar())) : nullptr;
-        const Data* taskId = task ? task->data.Find("_id") : nullptr;
-        const Ref<questTaskType> row =
-            taskId ? _tables->GetBalancingDataWithId<questTaskType>(int(taskId->AsNumber())) : nullptr;
-        const auto yesText = _texts.find(name);
-        if (!row || yesText == _texts.end() || !yesText->second->IsMap() || _fittedTexts.contains(name)) return;
-        const auto& give = row->taskGiveResourceToNpc;
-        const Data* format = nullptr;
-        const Data* resourceName = nullptr;
+    /// A text of a language, by the text's name; null where it has none.
+    const Data* Translation(const std::string& name, const std::string& language) const {
+        const auto text = _texts.find(name);
+        const Data* translation =
+            text != _texts.end() && text->second->IsMap() ? text->second->Find(language) : nullptr;
+        return translation && translation->IsScalar() ? translation : nullptr;
+    }
+
+    /// The text that the quest service names in a field, such as the format of a quest's opening line.
+    std::string QuestServiceText(const std::string& field) const {
         for (const PackedAsset& asset : _context.Assets()) {
-            const Data* field = asset.type == "QuestService" ? asset.data.Find("_questGiveToCombineLocaKeyRef")
-                                : asset.type == "ResourceBalancingAsset" && asset.data.Find("_id") &&
-                                        int(asset.data.Find("_id")->AsNumber()) == give.resourceId
-                                    ? asset.data.Find("_nameLocaKeyRef")
-                                    : nullptr;
-            const auto text = field && field->IsScalar() ? _texts.find(NameOf(field->Scalar())) : _texts.end();
-            if (text == _texts.end() || !text->second->IsMap()) continue;
-            (asset.type == "QuestService" ? format : resourceName) = text->second;
+            const Data* text = asset.type == "QuestService" ? asset.data.Find(field) : nullptr;
+            if (text && text->IsScalar()) return NameOf(text->Scalar());
         }
-        if (!format || !resourceName) return;
-        _fittedTexts.insert(name);
-        for (std::size_t i = 0; i < yesText->second->Keys().size(); ++i) {
-            const std::string& language = yesText->second->Keys()[i];
-            const Data& translation = yesText->second->Children()[i];
-            const Data* shape = format->Find(language);
-            const Data* named = resourceName->Find(language);
-            if (!translation.IsScalar() || !shape || !shape->IsScalar() || !named || !named->IsScalar()) continue;
+        return {};
+    }
+
+    /// A quest's opening line is offered as a choice with the quest's title before it.
+    void CheckOpeningLines() {
+        const std::string format = QuestServiceText("_questCombinerLocaKeyRef");
+        if (!_choiceLabel || format.empty()) return;
+        for (const Ref<QuestBalancingAsset>& quest : _quests) {
+            const std::string title = NameOf(quest->TitleLocaKeyRef());
+            for (const Ref<QuestTaskBalancingAsset>& task : quest->Tasks()) {
+                if (!task) continue;
+                for (const auto& offer : task->Conversations()) {
+                    for (const std::string* line : {&offer.OpeningLineLocaKeyRef, &offer.FemaleOpeningLineLocaKeyRef})
+                        if (!line->empty()) CheckShownChoice(NameOf(*line), OriginOf(offer), format, {title});
+                }
+            }
+        }
+    }
+
+    /// A choice that the game shows in a format, with the texts `before` it and the amount and texts `after` it.
+    void CheckShownChoice(const std::string& name, const Origin& namedAt, const std::string& format,
+                          const std::vector<std::string>& before, const std::string& amount = {},
+                          const std::vector<std::string>& after = {}) {
+        const auto text = _texts.find(name);
+        if (text == _texts.end() || !text->second->IsMap() || !_fittedTexts.insert(name).second) return;
+        for (std::size_t i = 0; i < text->second->Keys().size(); ++i) {
+            const std::string& language = text->second->Keys()[i];
+            const Data& translation = text->second->Children()[i];
+            const Data* shape = Translation(format, language);
+            if (!translation.IsScalar() || !shape) continue;
+            FormatArguments arguments;
+            for (const std::string& each : before) {
+                if (const Data* said = Translation(each, language)) arguments.emplace_back(said->Scalar());
+            }
+            arguments.emplace_back(translation.Scalar());
+            if (!amount.empty()) arguments.emplace_back(amount);
+            for (const std::string& each : after) {
+                if (const Data* said = Translation(each, language)) arguments.emplace_back(said->Scalar());
+            }
             std::string shown;
             try {
-                shown = FormatComposite(shape->Scalar(),
-                                        {translation.Scalar(), std::to_string(give.amount), named->Scalar()});
+                shown = FormatComposite(shape->Scalar(), arguments);
             } catch (const FormatError&) {
                 continue;
             }
             if (_choiceLabel->Shows(shown)) continue;
             const Vector2 room = _choiceLabel->GetRect()->Size();
             Fail(translation.origin,
-                 fmt::format("the text '{}' is the give choice of a conversation{}, but shown as \"{}\" it is "
-                             "longer than the choice's button can show, {:.0f} by {:.0f} at a size of {:g}, and its "
-                             "end would be cut off; shorten it",
-                             name.substr(name.find('#') + 1), Written(yes->origin), shown, room.x, room.y,
-                             _choiceLabel->SmallestSize()));
+                 fmt::format("the text '{}' is {}{}, but shown as \"{}\" it is longer than the choice's button can "
+                             "show, {:.0f} by {:.0f} at a size of {:g}, and its end would be cut off; shorten it",
+                             name.substr(name.find('#') + 1),
+                             amount.empty() ? "the opening line of a quest's conversation"
+                                            : "the give choice of a conversation",
+                             Written(namedAt), shown, room.x, room.y, _choiceLabel->SmallestSize()));
             return;
+        }
+    }
+
+    /// The give choice is shown with the amount and the name of what the task asks, in the quest service's format.
+    void CheckGiveChoice(const Data& node) {
+        const Data* yes = node.Find("InYesKey");
+        const Data* taskName = node.Find("InQuestTask");
+        const std::string format = QuestServiceText("_questGiveToCombineLocaKeyRef");
+        if (!_choiceLabel || !yes || !yes->IsScalar() || !taskName || !taskName->IsScalar() || !_tables ||
+            format.empty())
+            return;
+        const PackedAsset* task = Exists(NameOf(taskName->Scalar())) ? Packed(NameOf(taskName->Scalar())) : nullptr;
+        const Data* taskId = task ? task->data.Find("_id") : nullptr;
+        const Ref<questTaskType> row =
+            taskId ? _tables->GetBalancingDataWithId<questTaskType>(int(taskId->AsNumber())) : nullptr;
+        if (!row) return;
+        const auto& give = row->taskGiveResourceToNpc;
+        for (const PackedAsset& asset : _context.Assets()) {
+            const Data* id = asset.type == "ResourceBalancingAsset" ? asset.data.Find("_id") : nullptr;
+            const Data* resourceName =
+                id && int(id->AsNumber()) == give.resourceId ? asset.data.Find("_nameLocaKeyRef") : nullptr;
+            if (resourceName && resourceName->IsScalar())
+                return CheckShownChoice(NameOf(yes->Scalar()), yes->origin, format, {}, std::to_string(give.amount),
+                                        {NameOf(resourceName->Scalar())});
         }
     }
 
