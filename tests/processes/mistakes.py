@@ -248,6 +248,38 @@ FAULTS = [
      'task.602.title: {en: "Bring Fenna {2}", de: "Bring Fenna {2}"}',
      "texts/quests.yaml:128: " + UNFILLED.format("task.602.title", 2, "a quest task's title, with its two parameter "
                                                  "texts (presentation/quests.yaml:333) with 2 arguments, {0} to {1}")),
+    ("texts/quests.yaml", "task.602.title: {en: Bring Fenna honey, de: Bring Fenna Honig}",
+     'task.602.title: {en: "Bring Fenna {0}", de: "Bring Fenna {0}"}',
+     "texts/quests.yaml:128: the text 'task.602.title' has the placeholder {0}, but its quest task "
+     "(presentation/quests.yaml:333) names no first parameter text, so the journal shows nothing in its place; name "
+     "one under _firstParamLocaKeyRef, or write what it stands for in the text"),
+    # Each kind of text is given its own arguments: a name none, a progress two.
+    ("texts/resources.yaml", "{en: Honey, de: Honig}\n", '{en: "{0} Honey", de: "{0} Honig"}\n',
+     "texts/resources.yaml:79: " + UNFILLED.format(
+         "resource.honey.name", 0, "a resource's name"
+         " (presentation/resources.yaml:110) with no arguments")),
+    ("texts/names.yaml", "{en: The Well, de: Der Brunnen}", '{en: "The Well {0}", de: "Der Brunnen {0}"}',
+     "texts/names.yaml:7: " + UNFILLED.format(
+         "building.well.name", 0, "a building's name"
+         " (presentation/buildings.yaml:12) with no arguments")),
+    ("texts/names.yaml", '"Holds <b>{0}</b> water", de: "Fasst <b>{0}</b> Wasser"',
+     '"Holds <b>{0}</b> of {1}", de: "Fasst <b>{0}</b> {1}"',
+     "texts/names.yaml:12: " + UNFILLED.format(
+         "feature.wellCapacity.description", 1, "a building feature's description, with its level's value"
+         " (presentation/buildings.yaml:19) with one argument, {0}")),
+    ("texts/journal.yaml", '{en: "{0}/{1}", de: "{0}/{1}"}', '{en: "{0}/{1} {2}", de: "{0}/{1} {2}"}',
+     "texts/journal.yaml:4: " + UNFILLED.format(
+         "journal.progress", 2, "a progress, with the amount done and the amount asked"
+         " (ui/hud/questMessage.yaml:9) with 2 arguments, {0} to {1}")),
+    ("texts/rewards.yaml", '{en: "×{0}", de: "×{0}"}', '{en: "×{0} {1}", de: "×{0} {1}"}',
+     "texts/rewards.yaml:10: " + UNFILLED.format(
+         "levelUp.amount", 1, "an amount on a level-up card, with the amount"
+         " (ui/levelUp/card.yaml:11) with one argument, {0}")),
+    ("texts/tutorial.yaml", 'plow it with the hoe."\n    de: "Klicke auf ein Feld',
+     'plow it with {0}."\n    de: "Klicke auf {0}',
+     "texts/tutorial.yaml:24: " + UNFILLED.format(
+         "tutorial.plow", 0, "a text of a LocalizedText component"
+         " (tutorial/steps/firstHarvest.yaml:36) with no arguments")),
     # The player's own line, and a quest choice node's fixed choice, are written in their own ways.
     ("texts/conversations.yaml", "    en: Lots of trees.\n    de: Viele Bäume.",
      '    en: "Lots of {0}."\n    de: "Viele {0}."',
@@ -266,6 +298,25 @@ FAULTS = [
      "texts/conversations.yaml:284: the text 'talk.forester.gate.1' is a line of a conversation "
      "(conversations/forester/gate.yaml:7), but it has a word wider than the line's box can show, 1272 at a size of "
      "42; break the word with a space"),
+    # A line's box grows up the screen with it, and the choices that follow the line are shown under it.
+    ("texts/conversations.yaml", "    en: Stay on the path.", "    en: " + " ".join([LONG] * 15),
+     "texts/conversations.yaml:267: the text 'talk.forester.bye.1' is a line of a conversation "
+     "(conversations/forester/bye.yaml:7), but it lays out 2258 high at a size of 42, and only 920 fits on the "
+     "screen above its box, so its top runs off the screen; shorten it"),
+    ("texts/conversations.yaml", "    en: Gate is shut. Rules.", "    en: Gate is shut. " + " ".join([LONG] * 5),
+     "texts/conversations.yaml:284: the text 'talk.forester.gate.1' is a line of a conversation "
+     "(conversations/forester/gate.yaml:7), but it lays out 986 high at a size of 42 with the 2 choices shown under "
+     "it, and only 920 fits on the screen above its box, so its top runs off the screen; shorten it"),
+    # The give choice is shown with the amount and the name of what the task asks, an opening line with its quest.
+    ("texts/conversations.yaml", "    en: For official purposes.", "    en: " + LONG[:119],
+     "texts/conversations.yaml:312: the text 'talk.forester.honey.2' is the give choice of a conversation "
+     "(conversations/forester/honey.yaml:10), but shown as \"" + LONG[:119] + " <b>(2 × Honey)</b>\" it is longer "
+     "than the choice's button can show, 1144 by 68 at a size of 21.6, and its end would be cut off; shorten it"),
+    ("texts/conversations.yaml", "    en: About that honey…", "    en: " + LONG[:119],
+     "texts/conversations.yaml:306: the text 'talk.forester.honey.opening' is the opening line of a quest's "
+     "conversation (presentation/quests.yaml:337), but shown as \"<b>A Sweet Tooth:</b> " + LONG[:119] + "\" it is "
+     "longer than the choice's button can show, 1144 by 68 at a size of 21.6, and its end would be cut off; shorten "
+     "it"),
     # One actor of another character everywhere: the actor is at fault, once.
     ("conversations/actors/merchant.yaml", "_balancing: presentation/characters#merchant",
      "_balancing: presentation/characters#forester",
@@ -305,6 +356,26 @@ PLAYABLE = [
                                                        "    en: Gate is shut. " + LONG)]),
     ("a field's sign that pops in from nothing", [("farming/fields/field.yaml", "        - name: Sign\n",
                                                     "        - name: Sign\n          scale: 0\n")]),
+    ("a resource that its spawn grows from nothing", [("farming/gathering/models/resource.yaml",
+                                                        "  layer: Interactable\n",
+                                                        "  layer: Interactable\n  scale: 0\n")]),
+    ("a long line that still fits with its choices under it",
+     [("texts/conversations.yaml", "    en: Gate is shut. Rules.", "    en: Gate is shut. " + " ".join([LONG] * 4))]),
+    ("a choice as long as a give choice that is too long with its amount",
+     [("texts/conversations.yaml", "    en: It is for the silver bell!", "    en: " + LONG[:119])]),
+    ("a canvas that the conversation's view scales", [("ui/conversation/dialog.yaml", "      from: ui/kit/view\n",
+                                                       "      from: ui/kit/view\n      scale: 0\n")]),
+    ("a canvas placed in a scene, which its scaler sizes", [("world/village/ending.yaml",
+                                                              "      from: tutorial/banner\n",
+                                                              "      from: tutorial/banner\n      scale: 0\n")]),
+    ("a task's title that names its parameter text",
+     [("texts/quests.yaml", "task.602.title: {en: Bring Fenna honey, de: Bring Fenna Honig}",
+       'task.602.title: {en: "Bring Fenna {0}", de: "Bring Fenna {0}"}'),
+      ("presentation/quests.yaml", "    _titleLocaKeyRef: !guid texts#task.602.title\n",
+       "    _titleLocaKeyRef: !guid texts#task.602.title\n    _firstParamLocaKeyRef: !guid texts#resource.honey.name\n")]),
+    ("a full inventory's message with the amount and the resource's name",
+     [("texts/resources.yaml", "{en: You cannot carry any more honey., de: Mehr Honig kannst du nicht tragen.}",
+       '{en: "You cannot carry {0} more {1}.", de: "{0} {1} kannst du nicht mehr tragen."}')]),
     ("wood still comes from the forest when the village's wood is hidden all day",
      [("tables/gatherGroups.yaml", "    spawnResetTime: 60\n    gatherItem: [{resourceId: 2,",
        '    spawnResetTime: 60\n    hideOnDaytimeIds: "1, 2, 3, 4"\n    gatherItem: [{resourceId: 2,')]),

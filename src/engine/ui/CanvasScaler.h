@@ -14,6 +14,8 @@ public:
     /// Screen pixels to one unit of the canvas.
     float ScaleFor(Vector2 screen) const;
 
+    /// The size that the canvas is laid out for; the screen shows at least this much of it on each axis.
+    Vector2 ReferenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(Vector2 resolution) { _referenceResolution = resolution; }
     /// 0 keeps the reference width on the screen, 1 its height. While unset, it is whichever keeps both.
     std::optional<float> Match() const { return _match; }
