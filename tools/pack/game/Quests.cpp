@@ -263,7 +263,8 @@ private:
                 WalkNodes(*nodes, std::nullopt);
         }
         std::sort(_unreachedNodes.begin(), _unreachedNodes.end(), [](const Unreached& a, const Unreached& b) {
-            return std::pair(*a.node.at.file, a.node.at.line) < std::pair(*b.node.at.file, b.node.at.line);
+            const auto file = [](const Origin& at) { return at.file ? *at.file : std::string(); };
+            return std::pair(file(a.node.at), a.node.at.line) < std::pair(file(b.node.at), b.node.at.line);
         });
         for (const Unreached& each : _unreachedNodes) {
             const auto task = _taskNames.find(each.node.taskName);
