@@ -112,6 +112,10 @@ FAULTS = [
      "whose actor conversations/actors/forester (presentation/merchants.yaml:7) is characterType 3, so that one "
      "stands in the shop with its goods; open a shop whose _conversationActorRef is an actor of characterType 2, or "
      "make that the shop's actor"),
+    # A close name that is a table's text, not its key, is answered as a misspelt key is, and the rest left unsaid.
+    ("tables/buildingFeatures.yaml", "{name: maxStoredWater, value: 6}", "{name: maxStoredwater, value: 6}",
+     "tables/buildingFeatures.yaml:10: buildingFeatureType 1 sets 'maxStoredwater', which is none of the well's "
+     "numbers; did you mean 'maxStoredWater'?"),
     # What the game needs of a presentation asset, which it misses only once the player opens what shows it.
     ("presentation/merchants.yaml", "    _conversationActorRef: !guid conversations/actors/merchant\n", "",
      "presentation/merchants.yaml:3: _conversationActorRef is missing, so the shop never opens; name the actor who "
