@@ -11,6 +11,7 @@
 #include "app/api/ISaveService.h"
 #include "app/api/ITimeService.h"
 #include "app/api/Log.h"
+#include "app/api/RecycleOnDisable.h"
 #include "app/api/ScriptableGameEvent.h"
 #include "content/api/IAssetsLoader.h"
 #include "engine/core/Application.h"
@@ -228,6 +229,62 @@ TEST_F(CoreServicesTest, ACopyReturnsItselfAfterItsFrameUnlessItHasANewUser) {
     EXPECT_EQ(copy->Parent(), branch);
     Step();
     EXPECT_EQ(pools->GetOrCreateObject(leaf), copy);
+}
+
+/// What each pool holds after a sequence of calls: its copies from the top of the stack down.
+TEST_F(CoreServicesTest, PoolsAreMadeOnFirstUseUnderTheTemplatesNameAndTakeWhatIsGivenThem) {
+    AddContent({{"leaf.yaml", "template: {position: [1, 2, 3]}"},
+                {"stone.yaml", "template: {RecycleOnDisable: {_shouldRunOnDisable: false}}"}});
+    const auto pools = Toolbox::Get<IPoolingService>();
+    const Ref<SceneObject> leaf = Load("leaf"), stone = Load("stone");
+    const Ref<SceneObject> branch = SceneObject::Create("Branch");
+    const auto poolOf = [](const Ref<SceneObject>& copy) { return copy->Parent(); };
+    const auto allInactive = [](const Ref<SceneObject>& pool) {
+        for (const Ref<SceneObject>& copy : pool->Children())
+            if (copy->IsActiveSelf()) return false;
+        return true;
+    };
+
+    // A return before any get makes the pool with one ready copy and puts the returned one above it.
+    const Ref<SceneObject> stray = leaf->Instantiate(branch);
+    pools->RecycleObject(leaf, stray);
+    const Ref<SceneObject> leafPool = poolOf(stray);
+    EXPECT_EQ(leafPool->Name(), "leaf");
+    EXPECT_EQ(leafPool->ChildCount(), 2);
+    EXPECT_TRUE(allInactive(leafPool));
+    EXPECT_FALSE(leaf->IsActiveSelf()) << "a template with a pool stays inactive";
+    EXPECT_FALSE(pools->CreatePoolForTemplate(leaf, 5));
+    EXPECT_EQ(leafPool->ChildCount(), 2);
+
+    // Without a parent a copy is handed out active under its pool.
+    const Ref<SceneObject> first = pools->GetOrCreateObject(leaf);
+    EXPECT_EQ(first, stray);
+    EXPECT_EQ(first->Parent(), leafPool);
+    EXPECT_TRUE(first->IsActiveSelf());
+    EXPECT_EQ(first->LocalPosition(), Vector3(1, 2, 3));
+    const Ref<SceneObject> ready = pools->GetOrCreateObject(leaf, branch);
+    EXPECT_NE(ready, first);
+    EXPECT_EQ(ready->Parent(), branch);
+
+    // A pool made ahead holds as many copies as asked; one returned from another template joins it all the same,
+    // and a typed get that finds no such component on it gives it back.
+    ASSERT_TRUE(pools->CreatePoolForTemplate(stone, 3));
+    const Ref<SceneObject> stonePool = poolOf(pools->GetOrCreateObject(stone));
+    EXPECT_EQ(stonePool->Name(), "stone");
+    EXPECT_EQ(stonePool->ChildCount(), 3) << "a get with no parent leaves the copy under its pool";
+    pools->RecycleObject(stone, first);
+    EXPECT_EQ(first->Parent(), stonePool);
+    EXPECT_FALSE(pools->GetOrCreateObject(stone->GetComponent<RecycleOnDisable>(), branch));
+    EXPECT_EQ(first->Parent(), stonePool);
+    EXPECT_FALSE(first->IsActiveSelf());
+    EXPECT_EQ(pools->GetOrCreateObject(stone, branch), first);
+
+    // Nothing is made for a missing template, and what is returned without one is destroyed.
+    EXPECT_FALSE(pools->GetOrCreateObject(nullptr));
+    EXPECT_FALSE(pools->CreatePoolForTemplate(nullptr, 2));
+    pools->RecycleObject(nullptr, ready);
+    Step();
+    EXPECT_FALSE(ready);
 }
 
 TEST_F(CoreServicesTest, ALineOfTheLogNamesTheLocalTimeAndItsClass) {

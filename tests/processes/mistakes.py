@@ -7,7 +7,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from places import pack
+from places import pack, pack_each
 
 TWICE = "; give one of them another id"
 
@@ -17,6 +17,18 @@ NEVER_GATHERED = ("tables/gatherGroups.yaml:{}: questType 2 can never be finishe
                   "resourceType 11 (honey), which no gather group ever puts on a spot: gatherGroupType 6 {}")
 HIDDEN = ('is hidden at every time of day at which it fills, as its hideOnDaytimeIds are "{}"; take a daytime out of '
           'hideOnDaytimeIds, so that the group shows at that time')
+
+HONEY_SPOTS = "availableSpots: 3\n    iDailyRespawnMin: 3\n    iDailyRespawnMax: 3\n    spawnResetTime: 30"
+NO_HONEY = ("tables/gatherGroups.yaml", "gatherItem: [{resourceId: 11,", "gatherItem: [{resourceId: 10,")
+NOWHERE = ("tables/questTasks.yaml:27: questType 6 can never be finished: quest 6 has task 602, which asks the player to "
+           "give resourceType 11 (honey), which nothing in play ever gives: no gather group, field, well, merchant, "
+           "treasure, quest, level-up or starting item; give it as a reward, sell it at a merchant or let a gather "
+           "group yield it, or ask for another resource")
+GATE_END = "  - SetActorStateNode: {InFaceState: Concerned}\n  - SayNode: texts#talk.forester.gate.7\n"
+COMPLETE_601 = "  - CompleteQuestTaskConversationNode:\n      InQuestTask: presentation/quests#task601\n"
+WELL_DONE = ("  - CompleteQuestTaskConversationNode:\n      InQuestTask: presentation/quests#task503\n"
+             "      OutQuestCompleted: $quest\n      else: [SayNode: texts#talk.tryAgain, Finish: false]\n"
+             "  - ShowQuestRewardDialogNode: {InQuest: $quest}\n")
 
 ELSEWHERE = ("this conversation is offered while questTaskType 602 (tables/questTasks.yaml:27) is the quest's task "
              "(presentation/quests.yaml:337), but it {} questTaskType 601, which the server refuses then, so the "
@@ -64,6 +76,33 @@ FAULTS = [
     ([HONEY, ("tables/gatherGroups.yaml", "iDailyRespawnMin: 3\n    iDailyRespawnMax: 3\n    spawnResetTime: 30",
               "iDailyRespawnMin: 0\n    iDailyRespawnMax: 0\n    spawnResetTime: 30")],
      NEVER_GATHERED.format(53, "fills no spot, as its iDailyRespawnMax is 0; make iDailyRespawnMax 1 or more")),
+    ([HONEY, ("tables/gatherGroups.yaml", HONEY_SPOTS, HONEY_SPOTS.replace("3\n    spawnResetTime",
+                                                                            "3\n    maxFilledSpots: 0\n    spawnResetTime"))],
+     NEVER_GATHERED.format(54, "fills no spot, as its maxFilledSpots is 0; make maxFilledSpots 1 or more, or leave it "
+                               "out")),
+    ([HONEY, ("tables/gatherGroups.yaml", HONEY_SPOTS, HONEY_SPOTS.replace("availableSpots: 3", "availableSpots: 0"))],
+     NEVER_GATHERED.format(51, "fills no spot, as its availableSpots is 0; make availableSpots 1 or more, and place a "
+                               "spot for each")),
+    # Filled at the start of the morning and in the evening, both hidden, though it shows in between.
+    ([HONEY, ("tables/gatherGroups.yaml", HONEY_GROUP,
+              HONEY_GROUP.replace("30", "250").replace("gatherItem", 'hideOnDaytimeIds: "1, 3"\n    gatherItem'))],
+     NEVER_GATHERED.format(55, HIDDEN.format("1, 3"))),
+    # Its spots lie beyond the pass that the quest's own reward gives, or behind a sticker that nothing gives.
+    ([HONEY, ("tables/gatherGroups.yaml", "name: forestHoney\n    sceneId: 2", "name: forestHoney\n    sceneId: 3")],
+     "tables/scenes.yaml:5: questType 2 can never be finished, as it waits for itself: quest 2 has task 201, which "
+     "gathers resource 11 in gather group 6 of scene 3, which needs sticker 2, which quest 6 gives, quest 6 needs "
+     "quest 5, quest 5 needs quest 4, quest 4 needs quest 3, quest 3 needs quest 2; take one of these requirements "
+     "away"),
+    ([HONEY, ("tables/quests.yaml", "    stickerReward: [{stickerId: 3}]  # pumpkinLore\n", ""),
+      ("tables/gatherGroups.yaml", HONEY_GROUP, HONEY_GROUP.replace("gatherItem", "requirements: {stickerId: 3}\n    "
+                                                                                    "gatherItem"))],
+     "tables/gatherGroups.yaml:55: questType 2 can never be finished: quest 2 has task 201, which gathers resource 11 "
+     "in gather group 6, which needs sticker 3, which no quest gives, no level-up offers and no player starts with; "
+     "give the sticker as a quest's stickerReward or in the server's startingStickerIds, or take the requirement "
+     "away"),
+    # A merchant that sells none of it a day gives none.
+    ([NO_HONEY, ("tables/merchants.yaml", "    stockItem:\n",
+                 "    stockItem:\n      - {resourceId: 11, cost: {resourceId: 1, amount: 12}, amount: 0}\n")], NOWHERE),
     # What no action of the player brings.
     ("tables/questTasks.yaml", "taskGatherResource: {resourceId: 2,", "taskGatherResource: {resourceId: 6,",
      "tables/questTasks.yaml:6: questType 2 can never be finished: quest 2 has task 201, which gathers resourceType 6 "
@@ -101,6 +140,30 @@ FAULTS = [
      "but questTaskType 602 (tables/questTasks.yaml:27) asks the player to give 2 of resourceType 11, so the choice "
      "stays grey or the server refuses it while the journal shows the task done; write RequiredResourceId: 11 and "
      "RequiredAmount: 2 under _internalState"),
+    # Fewer than the task, or another resource: the server refuses the give, or the choice stays grey.
+    ("presentation/quests.yaml", "RequiredAmount: 2", "RequiredAmount: 1",
+     "presentation/quests.yaml:345: the give choice of this task opens when the player holds 1 of resourceType 11, "
+     "but questTaskType 602 (tables/questTasks.yaml:27) asks the player to give 2 of resourceType 11, so the choice "
+     "stays grey or the server refuses it while the journal shows the task done; write RequiredResourceId: 11 and "
+     "RequiredAmount: 2 under _internalState"),
+    ("presentation/quests.yaml", "RequiredResourceId: 11", "RequiredResourceId: 10",
+     "presentation/quests.yaml:344: the give choice of this task opens when the player holds 2 of resourceType 10, "
+     "but questTaskType 602 (tables/questTasks.yaml:27) asks the player to give 2 of resourceType 11, so the choice "
+     "stays grey or the server refuses it while the journal shows the task done; write RequiredResourceId: 11 and "
+     "RequiredAmount: 2 under _internalState"),
+    # The completion node sends nothing unless the task allows it.
+    ("presentation/quests.yaml", "Indicator: New\n    _internalState: {TypeOfQuest: TalkToNpc, "
+     "CanBeCompletedViaCompleteQuestTaskMessage: true}\n\n  task602",
+     "Indicator: New\n    _internalState: {TypeOfQuest: TalkToNpc}\n\n  task602",
+     "presentation/quests.yaml:328: questTaskType 601 (tables/questTasks.yaml:26) is done in a conversation, which "
+     "asks the server to complete it only when the task allows that, so the quest would wait for ever; set "
+     "CanBeCompletedViaCompleteQuestTaskMessage: true under _internalState"),
+    # Once completed, the task is no longer the quest's.
+    ("conversations/forester/gate.yaml", COMPLETE_601, COMPLETE_601 + COMPLETE_601,
+     "conversations/forester/gate.yaml:25: this conversation asks the server to complete questTaskType 601 after it "
+     "has completed questTaskType 601 at conversations/forester/gate.yaml:23, when the quest's task is questTaskType "
+     "602, which the server refuses, so the character loses its thread; leave this node out, or name the task that "
+     "is then the quest's"),
     # The journal, the shop and the conversation show what the player would not expect.
     ("presentation/quests.yaml", "      - presentation/quests#silverBell\n", "",
      "presentation/quests.yaml:346: questType 7 is of chapter 1 (tables/quests.yaml:40), but the chapter's asset "
@@ -208,25 +271,31 @@ PLAYABLE = [
     ("wood still comes from the forest when the village's wood is hidden all day",
      [("tables/gatherGroups.yaml", "    spawnResetTime: 60\n    gatherItem: [{resourceId: 2,",
        '    spawnResetTime: 60\n    hideOnDaytimeIds: "1, 2, 3, 4"\n    gatherItem: [{resourceId: 2,')]),
+    ("honey that shows only at night is filled at night", [HONEY, ("tables/gatherGroups.yaml", HONEY_GROUP,
+                                                                  HONEY_GROUP.replace("gatherItem", 'hideOnDaytimeIds: '
+                                                                                      '"1, 2, 3"\n    gatherItem'))]),
+    ("a group that may fill no spot on one refill fills some on another",
+     [HONEY, ("tables/gatherGroups.yaml", HONEY_SPOTS, HONEY_SPOTS.replace("iDailyRespawnMin: 3", "iDailyRespawnMin: 0"))]),
+    ("no task needs the village's berries, which never fill",
+     [("tables/gatherGroups.yaml", "iDailyRespawnMin: 2\n    iDailyRespawnMax: 3\n    spawnResetTime: 60\n    hide",
+       "iDailyRespawnMin: 0\n    iDailyRespawnMax: 0\n    spawnResetTime: 60\n    hide")]),
+    ("the honey to give is sold at the market", [NO_HONEY, ("tables/merchants.yaml", "    stockItem:\n",
+                                                            "    stockItem:\n      - {resourceId: 11, cost: "
+                                                            "{resourceId: 1, amount: 12}}\n")]),
+    ("the honey to give lies in the old trunk", [NO_HONEY, ("tables/treasures.yaml", "{resourceId: 7, amount: 3}]",
+                                                             "{resourceId: 11, amount: 3}]")]),
+    ("the well's talk is completed in a conversation that it plays within itself",
+     [("conversations/gardener/well.yaml", WELL_DONE,
+       "  - SubConversationTree: {_conversation: !guid conversations/gardener/wellDone}\n"),
+      ("conversations/gardener/wellDone.yaml", None, "asset: ConversationTree\nactors: {Rosalie: "
+       "conversations/actors/gardener, Player: conversations/actors/player}\nActorStartSpots: [1, 0]\nnodes:\n" +
+       WELL_DONE)]),
+    ("Fenna's talk, once completed, goes on to the honey that is then the quest's task",
+     [("conversations/forester/gate.yaml", GATE_END, GATE_END + "  - QuestGiveToNode:\n      InQuestTask: "
+       "presentation/quests#task602\n      InYesKey: texts#talk.forester.honey.2\n      InNoKey: "
+       "texts#talk.forester.honey.3\n      outputs: [[], [Finish: true]]\n  - CompleteQuestTaskConversationNode:\n"
+       "      InQuestTask: presentation/quests#task602\n      else: [SayNode: texts#talk.tryAgain, Finish: false]\n")]),
 ]
-
-
-def change(sources, name, written, mistake):
-    text = (sources / name).read_text()
-    assert written in text, f"{name} no longer has {written!r}"
-    (sources / name).write_text(text.replace(written, mistake, 1))
-    return text
-
-
-def pack_changed(build, sources, output, changes):
-    """Packs the sources with the changes, and then undoes them."""
-    originals = {}
-    for name, written, mistake in changes:
-        originals.setdefault(name, change(sources, name, written, mistake))
-    packed = pack(build, sources, output)
-    for name, text in originals.items():
-        (sources / name).write_text(text)
-    return packed
 
 
 def check(sample, build, folder):
@@ -235,21 +304,19 @@ def check(sample, build, folder):
     packed = pack(build, sources, folder / "sound")
     assert (packed.returncode, packed.stderr) == (0, ""), packed.stderr
 
-    for *changes, message in FAULTS:
-        changes = changes[0] if len(changes) == 1 else [tuple(changes)]
-        faulty = pack_changed(build, sources, folder / "faulty", changes)
-        assert (faulty.returncode, faulty.stderr) == (1, message + "\n"), f"{changes[-1][2]!r}:\n{faulty.stderr}"
-        assert not (folder / "faulty").exists(), f"{changes[-1][2]!r}: something was written"
+    faults = [changes[0] if len(changes) == 1 else [tuple(changes)] for *changes, _ in FAULTS]
+    for changes, (*_, message), (code, said, wrote) in zip(faults, FAULTS, pack_each(build, sources, folder, faults)):
+        assert (code, said) == (1, message + "\n"), f"{changes[-1][2]!r}:\n{said}"
+        assert not wrote, f"{changes[-1][2]!r}: something was written"
     print(f"Refused {len(FAULTS)} mistakes in a copy of the sample at their lines, and nothing that follows from them.")
 
-    for changes, warning in WARNINGS:
-        packed = pack_changed(build, sources, folder / "warned", changes)
-        assert (packed.returncode, packed.stderr) == (0, warning + "\n"), f"{changes[0][2]!r}:\n{packed.stderr}"
+    warned = pack_each(build, sources, folder, [changes for changes, _ in WARNINGS])
+    for (changes, warning), (code, said, _) in zip(WARNINGS, warned):
+        assert (code, said) == (0, warning + "\n"), f"{changes[0][2]!r}:\n{said}"
     print(f"Packed {len(WARNINGS)} changes that may be meant, each with its warning.")
 
-    for why, changes in PLAYABLE:
-        packed = pack_changed(build, sources, folder / "playable", changes)
-        assert (packed.returncode, packed.stderr) == (0, ""), f"{why}:\n{packed.stderr}"
+    for (why, _), (code, said, _) in zip(PLAYABLE, pack_each(build, sources, folder, [c for _, c in PLAYABLE])):
+        assert (code, said) == (0, ""), f"{why}:\n{said}"
     print(f"Packed {len(PLAYABLE)} changes that play, with nothing said.")
 
 

@@ -2,10 +2,12 @@
 """Packs a copy of the sample with one mistake in what its scenes place, and expects it refused at its line, with
 nothing written; and packs places that the game can use although they look alike: places.py SOURCE_FOLDER
 BUILD_FOLDER"""
+import os
 import shutil
 import subprocess
 import sys
 import tempfile
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 REACH = ("The player cannot walk to this {} from where it enters the scene: no walkable ground lies within {} of it; "
@@ -121,32 +123,46 @@ def pack(build, sources, output):
     return subprocess.run(command, capture_output=True, text=True)
 
 
+def pack_each(build, sources, folder, changes_of_each):
+    """Packs a copy of the sources with each list of (file, text, replacement) changes, where a text of None writes a
+    new file, side by side, since one pack of the sample under the sanitizers takes many seconds; gives (exit code,
+    standard error, whether anything was written) for each, in order."""
+
+    def one(number, changes):
+        case = folder / f"case-{number}"
+        copy = case / "sample"
+        shutil.copytree(sources, copy)
+        for name, written, replacement in changes:
+            if written is None:  # a new file
+                assert not (copy / name).exists(), f"{name} is there already"
+                (copy / name).write_text(replacement)
+                continue
+            text = (copy / name).read_text()
+            assert written in text, f"{name} no longer has {written!r}"
+            (copy / name).write_text(text.replace(written, replacement, 1))
+        packed = pack(build, copy, case / "output")
+        wrote = (case / "output").exists()
+        shutil.rmtree(case)
+        return packed.returncode, packed.stderr, wrote
+
+    with ThreadPoolExecutor(max(1, min(8, (os.cpu_count() or 2) // 2))) as pool:
+        return list(pool.map(one, range(len(changes_of_each)), changes_of_each))
+
+
 def check(sample, build, folder):
     sources = folder / "sample"
     shutil.copytree(sample, sources)
     packed = pack(build, sources, folder / "sound")
     assert packed.returncode == 0, packed.stderr
 
-    for name, written, mistake, message in FAULTS:
-        original = (sources / name).read_text()
-        assert written in original, f"{name} no longer has {written!r}"
-        (sources / name).write_text(original.replace(written, mistake, 1))
-        faulty = pack(build, sources, folder / "faulty")
-        assert (faulty.returncode, faulty.stderr) == (1, message + "\n"), f"{mistake!r}:\n{faulty.stderr}"
-        assert not (folder / "faulty").exists(), f"{mistake!r}: something was written"
-        (sources / name).write_text(original)
+    faulty = pack_each(build, sources, folder, [[(name, written, mistake)] for name, written, mistake, _ in FAULTS])
+    for (_, _, mistake, message), (code, said, wrote) in zip(FAULTS, faulty):
+        assert (code, said) == (1, message + "\n"), f"{mistake!r}:\n{said}"
+        assert not wrote, f"{mistake!r}: something was written"
     print(f"Refused {len(FAULTS)} mistakes in the sample's places at their lines.")
 
-    for why, changes in PLAYABLE:
-        originals = {name: (sources / name).read_text() for name, *_ in changes}
-        for name, written, change in changes:
-            text = (sources / name).read_text()
-            assert written in text, f"{name} no longer has {written!r}"
-            (sources / name).write_text(text.replace(written, change, 1))
-        packed = pack(build, sources, folder / "playable")
-        assert packed.returncode == 0, f"{why}:\n{packed.stderr}"
-        for name, text in originals.items():
-            (sources / name).write_text(text)
+    for (why, _), (code, said, _) in zip(PLAYABLE, pack_each(build, sources, folder, [c for _, c in PLAYABLE])):
+        assert code == 0, f"{why}:\n{said}"
     print(f"Packed {len(PLAYABLE)} places that the game can use.")
 
 

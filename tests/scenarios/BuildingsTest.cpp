@@ -127,6 +127,41 @@ TEST_F(Buildings, TheFarmhouseDoorAndItsStepOpenTheFarmsMenu) {
     }
 }
 
+TEST_F(Buildings, AClickOnWhatIsSeenOfTheFarmhouseOrTheWellOpensItsMenu) {
+    EnterYard();
+    struct Case {
+        std::string what, spot, button;
+        Vector3 point;  // On the model, in the spot's own space.
+    };
+    const Case cases[] = {
+        {"the farmhouse's roof ridge", "Buildings/Farm", "RepairButton", {-3.68f, 9.41f, -2.7f}},
+        {"the farmhouse's roof below the ridge", "Buildings/Farm", "RepairButton", {-2.79f, 8.57f, -1.24f}},
+        {"the tall wing's eaves", "Buildings/Farm", "RepairButton", {-6.63f, 5.68f, 4.95f}},
+        {"the low wing's gable", "Buildings/Farm", "RepairButton", {6.6f, 6.38f, -0.53f}},
+        {"the ivy on the corner", "Buildings/Farm", "RepairButton", {-6.4f, 1.08f, 4.58f}},
+        {"the well's ridge", "Buildings/Well", "UpgradeButton", {-2.1f, 5.07f, 0.11f}},
+        {"the end of the well's ridge", "Buildings/Well", "UpgradeButton", {2.2f, 4.91f, 0}},
+        {"the corner of the well's roof", "Buildings/Well", "UpgradeButton", {-2.1f, 3.9f, 1.54f}},
+        {"the well's crank", "Buildings/Well", "UpgradeButton", {2.6f, 2.3f, 0.2f}},
+    };
+    const Vector3 aside = WaitForObject("Buildings/Farm")->TransformPoint({-3.6f, 0, 12});
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Toolbox::Get<IPlayerService>()->Teleport({-14, 0, 9});
+        RunFor(2);
+        const Vector3 before = PlayerPosition();
+        ClickWorld(WaitForObject(each.spot)->TransformPoint(each.point));
+        RunFor(4);
+        const bool opened = IsThere("ContextMenu/" + each.button);
+        EXPECT_TRUE(opened) << "the player walked from " << before.x << ", " << before.z << " to " << PlayerPosition().x
+                            << ", " << PlayerPosition().z;
+        if (each.what == "the farmhouse's roof ridge") Photograph("farm-roof-menu");
+        if (!opened) continue;
+        ClickWorld(aside);
+        WaitFor("the menu to close", [&] { return !IsThere("ContextMenu/" + each.button); });
+    }
+}
+
 TEST_F(Buildings, AMissingStickerIsShownUntilItIsOwned) {
     EnterYard([](Player& player) { player.items[kWood] = 6; });
     auto& needs = Toolbox::Get<IBalancingService>()->GetBalancingDataWithId<buildingType>(kFarm)->requirements;

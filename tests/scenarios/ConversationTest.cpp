@@ -1,5 +1,8 @@
+#include <set>
+
 #include "ConversationTest.h"
 #include "QuestReplies.h"
+#include "SampleWorld.h"
 
 #include "content/api/IAssetsLoader.h"
 #include "content/api/IBalancingService.h"
@@ -8,8 +11,10 @@
 #include "dialogue/rewards/QuestRewardList.h"
 #include "engine/input/Screen.h"
 #include "net/schema/game/CompleteQuestTask.pb.h"
+#include "presentation/api/IUiServiceNew.h"
 #include "support/Environment.h"
 #include "world/api/IPlayerService.h"
+#include "world/npcs/MonoNpcAnimationState.h"
 
 namespace {
 
@@ -67,6 +72,74 @@ TEST_F(ConversationTest, TalkingToTheMarkedGardenerCompletesHerTaskOnce) {
     EXPECT_TRUE(hands.Find("QuestMessage"));
     ExpectToWalk();
     WaitFor("the pellets to land", [] { return !IsOn("Pellet/Amount"); });
+}
+
+/// People go back to their pool when the village is left, and come out of it again when the village comes back from
+/// the cache or is loaded afresh: each time once, with their marker, answering a tap, and the marked one's talk still
+/// completes her task once and lets its pellets land.
+TEST_F(ConversationTest, WalkingOutAndBackLeavesThePeopleOnceEachAndTheMarkedOneCompletesHerTask) {
+    EnterAtTask(203);
+    const auto walkThrough = [this](const std::string& exitName, int sceneId) {
+        const auto exit = WaitForObject(exitName);
+        Toolbox::Get<IPlayerService>()->Teleport(exit->Position() + exit->Forward() * 6.0f);
+        RunFor(2);
+        ClickWorld(exit->Position() + Vector3(0, 5, 0));
+        WaitForScene(sceneId);
+        RunFor(1);
+    };
+    const auto peopleInView = [] {
+        std::multiset<std::string> people;
+        for (const auto& npc : Scenes::Get().FindComponents<MonoNpcAnimationState>()) {
+            const auto holder = npc->GetSceneObject()->Find("QuestMarker");
+            people.insert(npc->Name() + " with " + std::to_string(holder->ChildCount()));
+        }
+        return people;
+    };
+    const auto tap = [this](const std::string& name, Vector3 from, float height) {
+        const auto person = WaitForObject(name);
+        Toolbox::Get<IPlayerService>()->Teleport(person->Position() + from);
+        RunFor(2);
+        ClickWorld(person->Position() + Vector3(0, height, 0));
+    };
+    const std::multiset<std::string> village = {"Gardener with 1", "Merchant with 0"};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        walkThrough("ExitToForest", kForest);
+        EXPECT_EQ(peopleInView(), std::multiset<std::string>{"Forester with 0"});
+        tap("Forester", {-3, 0, -5}, 1.5f);
+        WaitForText("Fenna");
+        Toolbox::Get<IUiServiceNew>()->CloseAllAsync();
+        RunFor(1);
+        walkThrough("ExitToVillage", kVillage);
+        EXPECT_EQ(peopleInView(), village);
+        tap("Merchant", {-2.5f, 0, 3}, 2);
+        WaitForObject("TradeButton");
+        RunFor(1);
+        hands.Click("TradeButton");
+        WaitForObject("Goods/Ware");
+        RunFor(1);
+        hands.Click("LeaveShop");
+        RunFor(1);
+        // As a teleport to the scene the player is in: the village left in the cache, a fresh one loaded, and
+        // from the second round on the oldest copy evicted.
+        TravelTo(*this, {.SceneId = kVillage});
+        RunFor(1);
+        EXPECT_EQ(peopleInView(), village);
+    }
+
+    tap("Gardener", {-3, 0, -5}, 2);
+    WaitForText("There you are");
+    Choose(0);
+    ReadOn();
+    RunFor(1);
+    EXPECT_EQ(server.CountOf(CommandCode::CompleteQuestTask), 1);
+    EXPECT_TRUE(IsTaskActive(301));
+    hands.Click("AcceptRewards");
+    ReadOn();
+    WaitForObject("Pellet/Amount");
+    ExpectToWalk();
+    WaitFor("the pellets to land", [] { return !IsOn("Pellet/Amount"); });
+    EXPECT_EQ(Owns(kCarrotSeeds), 4);
 }
 
 TEST_F(ConversationTest, GivingIsDisabledAndNamesTheShortfallUntilThePlayerHasEnough) {

@@ -164,7 +164,8 @@ TEST_F(DesktopInput, EveryButtonThatClosesItsViewEndsADoubleClickAsItsSingleClic
     }
 }
 
-TEST_F(DesktopInput, TheWheelOverTheConsoleScrollsItAndLeavesTheCameraAlone) {
+/// The console scrolls under the wheel, and the game zooms wherever the wheel turns, as it does over the world.
+TEST_F(DesktopInput, TheWheelOverTheConsoleScrollsItAndZoomsTheGame) {
     launch.hasConsole = true;
     EnterGame();
     hands.Stroke(Key::F1);
@@ -173,10 +174,10 @@ TEST_F(DesktopInput, TheWheelOverTheConsoleScrollsItAndLeavesTheCameraAlone) {
     const auto output = Testing::Hands::Find("Output")->GetComponent<ScrollView>();
     const float height = Camera::Main()->Position().y;
     for (int notch = 0; notch < 4; ++notch) hands.Wheel(hands.PositionOf("Output"), 1);
-    RunFor(0.3f);
+    RunFor(0.2f);
     Photograph("console-wheel");
     EXPECT_LT(output->Offset(), output->MaxOffset()) << "the console scrolled";
-    EXPECT_NEAR(Camera::Main()->Position().y, height, 0.01f) << "the game zoomed";
+    EXPECT_LT(Camera::Main()->Position().y, height - 5) << "the game zoomed";
 }
 
 TEST_F(DesktopInput, EnterPressesADialogsMainButtonAndEscapeItsCloseButton) {
@@ -299,37 +300,10 @@ TEST_F(DesktopInput, EnterAndEscapeOnTheShopTheTradeTheSeedsAndTheWellsUpgrade) 
     }
 }
 
-TEST_F(ConversationTest, EscapeTakesTheRewardsOfTheQuestCompleteCard) {
-    EnterAtTask(203);
-    const auto gardener = WaitForObject("Gardener");
-    Toolbox::Get<IPlayerService>()->Teleport(gardener->Position() + Vector3(-3, 0, -5));
-    RunFor(2);
-    ClickWorld(gardener->Position() + Vector3(0, 2, 0));
-    WaitForText("There you are");
-    Choose(0);
-    ReadOn();
-    WaitForObject("AcceptRewards");
-    RunFor(1);
-    hands.Stroke(Key::Escape);
-    ReadOn();
-    WaitForObject("Pellet/Amount");
-    EXPECT_EQ(Owns(kCarrotSeeds), 4);
-    ExpectToWalk();
-}
-
-/// Enter, Escape or a double click on the quest-complete card each take its rewards once, and a double click on it or
-/// on a conversation's close button walks nobody off.
-TEST_F(ConversationTest, TheQuestCompleteCardAndAConversationTakeKeysAndADoubleClickOnce) {
-    const auto doubleClick = [this](const std::string& name) {
-        const Vector2 point = hands.PositionOf(name);
-        hands.Click(point);
-        RunFor(0.15f);
-        Global<Input>().Push(MouseButtonEvent{point, true, MouseButton::Primary, 2});
-        Step();
-        hands.Release(point);
-    };
-    for (const std::string way : {"Enter", "double click"}) {
-        SCOPED_TRACE(way);
+/// The gardener's talk that ends her quest, up to its quest-complete card.
+class QuestCompleteCard : public ConversationTest {
+protected:
+    void OpenTheCard() {
         EnterAtTask(203);
         const auto gardener = WaitForObject("Gardener");
         Toolbox::Get<IPlayerService>()->Teleport(gardener->Position() + Vector3(-3, 0, -5));
@@ -340,6 +314,32 @@ TEST_F(ConversationTest, TheQuestCompleteCardAndAConversationTakeKeysAndADoubleC
         ReadOn();
         WaitForObject("AcceptRewards");
         RunFor(1);
+    }
+};
+
+TEST_F(QuestCompleteCard, EscapeTakesItsRewards) {
+    OpenTheCard();
+    hands.Stroke(Key::Escape);
+    ReadOn();
+    WaitForObject("Pellet/Amount");
+    EXPECT_EQ(Owns(kCarrotSeeds), 4);
+    ExpectToWalk();
+}
+
+/// Enter, Escape or a double click on the quest-complete card each take its rewards once, and a double click on it or
+/// on a conversation's close button walks nobody off.
+TEST_F(QuestCompleteCard, AndAConversationTakeKeysAndADoubleClickOnce) {
+    const auto doubleClick = [this](const std::string& name) {
+        const Vector2 point = hands.PositionOf(name);
+        hands.Click(point);
+        RunFor(0.15f);
+        Global<Input>().Push(MouseButtonEvent{point, true, MouseButton::Primary, 2});
+        Step();
+        hands.Release(point);
+    };
+    for (const std::string way : {"Enter", "double click"}) {
+        SCOPED_TRACE(way);
+        OpenTheCard();
         const Vector3 standing = PlayerPosition();
         const auto seeds = Owns(kCarrotSeeds);
         const int completed = server.CountOf(CommandCode::CompleteQuestTask);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <iomanip>
 #include <limits>
 #include <map>
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "farming/api/IBuildingService.h"
+#include "farming/api/MonoInteractableSpot.h"
 #include "farming/api/Timed.h"
 #include "farming/fields/FarmFieldCheats.h"
 #include "farming/fields/FarmFieldUpdateHandler.h"
@@ -329,6 +331,40 @@ TEST_F(Fields, ACropIsFoundAtItsStageAfterARestartOrAJourney) {
     WaitForObject("Field1/Carrot4", 13);
     RunFor(0.7f);
     EXPECT_THAT(PlateIcon("State"), EndsWith("check"));
+}
+
+/// Every copy of the village, loaded afresh from itself or taken back from the cache, shows each growing crop once and
+/// lets its field be worked.
+TEST_F(Fields, EveryCopyOfTheVillageShowsItsCropOnceAndTakesATapOnItsField) {
+    EnterFarm([](Player& player) { player.fields[1] = Carrots(400); });
+    const std::function<int(const Ref<SceneObject>&)> cropsUnder = [&](const Ref<SceneObject>& object) {
+        int count = 0;
+        for (const Ref<SceneObject>& child : object->Children()) {
+            if (!child->IsActiveInHierarchy()) continue;
+            count += child->Name().starts_with("Carrot") + cropsUnder(child);
+        }
+        return count;
+    };
+    const auto cropsShown = [&] {
+        std::vector<int> crops;
+        for (const auto& spot : Scenes::Get().FindComponents<MonoInteractableSpot>()) {
+            if (spot->Name() == "Field1") crops.push_back(cropsUnder(spot->GetSceneObject()));
+        }
+        return crops;
+    };
+    WaitFor("the crop", [&] { return cropsShown() == std::vector<int>{1}; });
+    for (const int sceneId : {kVillage, kForest, kVillage, kVillage, kForest, kVillage, kVillage}) {
+        SCOPED_TRACE(sceneId);
+        TravelTo(*this, {.SceneId = sceneId});
+        RunFor(1);
+        if (sceneId != kVillage) continue;
+        EXPECT_EQ(cropsShown(), std::vector<int>{1});
+        Toolbox::Get<IPlayerService>()->Teleport(WaitForObject("Field1")->Position() + Vector3(-3, 0, -3));
+        RunFor(1);
+        OpenMenu("Field1", "HarvestButton");
+        Toolbox::Get<IUiServiceNew>()->CloseAllAsync();
+        RunFor(1);
+    }
 }
 
 TEST_F(Fields, StagesAreCountedBackFromTheEndOfTheGrowth) {

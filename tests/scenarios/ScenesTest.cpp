@@ -34,6 +34,11 @@ using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
 constexpr int kFromLakeside = 4;
+/// Each archway: the scene it stands in, its name there, and the scene it leads to.
+const std::vector<std::tuple<int, std::string, int>> kArchways = {{kVillage, "ExitToForest", kForest},
+                                                                  {kForest, "ExitToVillage", kVillage},
+                                                                  {kForest, "ExitToLakeside", kLakeside},
+                                                                  {kLakeside, "ExitToForest", kForest}};
 
 class GameScenes : public Testing::GameTest {
 protected:
@@ -114,12 +119,8 @@ TEST_F(GameScenes, BackInACachedSceneATapOnTheSameExitLeadsOutAgain) {
 TEST_F(GameScenes, EveryArchwayLeadsOutOfAWalkThroughItOrAClickOnItsOpeningOrThePathBeyond) {
     // Points in the exit's own space, whose forward is the side that the player comes from.
     const Vector3 beyond(0, 0, -3), underThePost(2.2f, 0, 0);
-    const std::vector<std::tuple<int, std::string, int>> exits = {{kVillage, "ExitToForest", kForest},
-                                                                  {kForest, "ExitToVillage", kVillage},
-                                                                  {kForest, "ExitToLakeside", kLakeside},
-                                                                  {kLakeside, "ExitToForest", kForest}};
     EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
-    for (const auto& [scene, exitName, destination] : exits) {
+    for (const auto& [scene, exitName, destination] : kArchways) {
         for (const std::string way : {"walk through", "click beyond", "click under"}) {
             SCOPED_TRACE(exitName + ", " + way);
             if (ActiveSceneId() != scene) TravelTo(*this, SceneProperties{.SceneId = scene});
@@ -150,12 +151,8 @@ TEST_F(GameScenes, FromTheWayUpToAnArchwayAClickOnWhatIsSeenOfItLeadsOut) {
                                                       {"the opening", {0, 1.8f, 0}},
                                                       {"the beam", {0, 4.6f, 0}},
                                                       {"the path a few steps on", {0, 0, -5}}};
-    const std::vector<std::tuple<int, std::string, int>> exits = {{kVillage, "ExitToForest", kForest},
-                                                                  {kForest, "ExitToVillage", kVillage},
-                                                                  {kForest, "ExitToLakeside", kLakeside},
-                                                                  {kLakeside, "ExitToForest", kForest}};
     EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
-    for (const auto& [scene, exitName, destination] : exits) {
+    for (const auto& [scene, exitName, destination] : kArchways) {
         for (const auto& [what, local] : points) {
             SCOPED_TRACE(exitName + ", " + what);
             if (ActiveSceneId() != scene) TravelTo(*this, SceneProperties{.SceneId = scene});
@@ -164,6 +161,32 @@ TEST_F(GameScenes, FromTheWayUpToAnArchwayAClickOnWhatIsSeenOfItLeadsOut) {
             RunFor(2);
             if (what == "the opening") Photograph("exit-approach-" + std::to_string(scene) + "-" + exitName);
             ClickWorld(exit->TransformPoint(local));
+            WaitForScene(destination);
+        }
+    }
+}
+
+TEST_F(GameScenes, AClickOnThePathBeyondAnArchwayWhereItLeavesTheScreenLeadsOut) {
+    // The exit; a point on the middle of the path where it bends away, far on, in the exit's own space.
+    const std::vector<std::tuple<int, std::string, int, Vector3>> exits = {
+        {kVillage, "ExitToForest", kForest, {-4.3f, 0, -22}}, {kForest, "ExitToLakeside", kLakeside, {6.2f, 0, -22}}};
+    EnterGame([](Player& player) { player.stickers.insert(kLakePass); });
+    for (const auto& [scene, exitName, destination, bend] : exits) {
+        for (const std::string where : {"at the top of the screen", "on the bend"}) {
+            SCOPED_TRACE(exitName + ", " + where);
+            if (ActiveSceneId() != scene) TravelTo(*this, SceneProperties{.SceneId = scene});
+            const auto exit = WaitForObject(exitName);
+            Toolbox::Get<IPlayerService>()->Teleport(exit->Position() + exit->Forward() * 6.0f);
+            RunFor(3);
+            const Ref<Camera> camera = Camera::Current();
+            Vector2 pixel(camera->WorldToScreenPoint(exit->TransformPoint(bend)));
+            if (where == "at the top of the screen") {
+                pixel = Vector2(camera->WorldToScreenPoint(exit->TransformPoint({0, 0, -5})));
+                pixel.y = camera->PixelSize().y - 40;
+                Photograph("exit-path-at-the-edge-" + exitName);
+            }
+            ASSERT_LT(pixel.y, camera->PixelSize().y) << "the bend is on the screen";
+            hands.Click(pixel);
             WaitForScene(destination);
         }
     }

@@ -242,7 +242,7 @@ TEST_F(WorldInputTest, TheMouseReportsPointsOnlyForAPressThatBeganOnTheWorld) {
     }
 }
 
-TEST_F(WorldInputTest, TheWheelZoomsUnlessAListUnderTheMouseTakesIt) {
+TEST_F(WorldInputTest, TheWheelZoomsWhereverTheMouseIs) {
     AddPanel();
     // On the right half: a list in the upper quarter and a plain panel in the lower one.
     Spawn(R"({Canvas: , children: [
@@ -253,17 +253,17 @@ TEST_F(WorldInputTest, TheWheelZoomsUnlessAListUnderTheMouseTakesIt) {
     const Vector2 size = Camera::Main()->PixelSize();
     const Vector2 list = size * Vector2(0.75f, 0.75f), panel = size * Vector2(0.75f, 0.1f),
                   world = size * Vector2(0.75f, 0.375f);
-    ASSERT_TRUE(Ui::TakesWheel(list));
-    ASSERT_FALSE(Ui::TakesWheel(world));
-    // Where the wheel turns; whether the button is held on the world meanwhile; whether it zooms.
-    const std::tuple<std::string, Vector2, bool, bool> cases[] = {
-        {"the world", world, false, true},
-        {"a panel", panel, false, true},
-        {"the panel of the left half", OnScreen({-10, 0, 0}), false, true},
-        {"a list", list, false, false},
-        {"a list, during a hold", list, true, false},
+    ASSERT_TRUE(Ui::IsOverUi(list));
+    ASSERT_FALSE(Ui::IsOverUi(world));
+    // Where the wheel turns; whether the button is held on the world meanwhile. Over the UI only a press is ignored.
+    const std::tuple<std::string, Vector2, bool> cases[] = {
+        {"the world", world, false},
+        {"a panel", panel, false},
+        {"the panel of the left half", OnScreen({-10, 0, 0}), false},
+        {"a list", list, false},
+        {"a list, during a hold", list, true},
     };
-    for (const auto& [where, at, isHolding, zooms] : cases) {
+    for (const auto& [where, at, isHolding] : cases) {
         MouseInputDetectionSubsystem mouse;
         if (isHolding) {
             Global<Input>().Push(MouseButtonEvent{world, true});
@@ -273,10 +273,10 @@ TEST_F(WorldInputTest, TheWheelZoomsUnlessAListUnderTheMouseTakesIt) {
         Global<Input>().Push(MouseMoveEvent{at});
         Global<Input>().Push(WheelEvent{{0, 1}});
         Global<Input>().BeginFrame();
-        EXPECT_EQ(mouse.IsInputTypeDetected(), zooms || isHolding) << where;
+        EXPECT_TRUE(mouse.IsInputTypeDetected()) << where;
         const InputDetected input = mouse.EvaluateInputDetected(0.05f);
-        EXPECT_EQ(input.IsZooming, zooms) << where;
-        EXPECT_EQ(input.MouseZoom, zooms ? -1 : 0) << where;
+        EXPECT_TRUE(input.IsZooming) << where;
+        EXPECT_EQ(input.MouseZoom, -1) << where;
         EXPECT_EQ(input.HasInputPoint, isHolding) << where;
         if (isHolding) Global<Input>().Push(MouseButtonEvent{at, false});
         Global<Input>().BeginFrame();

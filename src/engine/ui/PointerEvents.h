@@ -35,8 +35,6 @@ public:
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnDragEnd(const PointerEvent& /*event*/) {}
     virtual void OnWheel(Vector2 /*notches*/) {}
-    /// Whether a turn of the wheel over it is its own, and so reaches nothing else.
-    virtual bool TakesWheel() const { return false; }
 };
 
 }  // namespace Engine

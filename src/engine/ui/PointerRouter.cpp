@@ -57,14 +57,6 @@ bool PointerRouter::SwallowsPress() const {
     return !first || !first->IsActiveInHierarchy() || PressTargetAt(input.MousePosition()) != first;
 }
 
-bool PointerRouter::TakesWheel(Vector2 position) {
-    const Ref<SceneObject> receiver = FindReceiver<IDragHandler>(Ui::ObjectAt(position));
-    return receiver &&
-           std::ranges::any_of(receiver->GetComponents<IDragHandler>(), [](const Ref<IDragHandler>& handler) {
-               return IsListening(handler) && handler->TakesWheel();
-           });
-}
-
 void PointerRouter::DispatchTouches() {
     const auto touches = Global<Input>().Touches();
     if (!_press && !touches.empty() && touches.front().phase == TouchPhase::Began) {

@@ -17,8 +17,6 @@ public:
     /// what is no longer under the pointer (it closed, or whatever was behind it is there now). Such a press reaches
     /// nothing, neither the UI nor the world. Valid from the start of the frame.
     bool SwallowsPress() const;
-    /// Whether the UI there takes a turn of the wheel, as a list does.
-    static bool TakesWheel(Vector2 position);
 
 private:
     struct Press {

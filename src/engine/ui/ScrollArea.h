@@ -32,7 +32,6 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent& event) override;
     void OnWheel(Vector2 notches) override;
-    bool TakesWheel() const override { return true; }
 
 protected:
     void OnFrame() override;

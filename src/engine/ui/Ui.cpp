@@ -28,10 +28,6 @@ bool TakesPress(Vector2 screenPoint) {
     return IsOverUi(screenPoint) || Global<PointerRouter>().SwallowsPress();
 }
 
-bool TakesWheel(Vector2 screenPoint) {
-    return PointerRouter::TakesWheel(screenPoint);
-}
-
 std::optional<Vector2> ScreenPositionOf(const Ref<SceneObject>& object) {
     const Ref<Canvas> canvas = Canvas::RootOf(object);
     if (!canvas) return std::nullopt;

@@ -20,8 +20,6 @@ bool IsOverUi(Vector2 screenPoint);
 /// Whether a press there in this frame is the UI's: over it, or the second click of a double click whose first click
 /// the UI took, when what took it has gone from under the pointer. The world leaves such a press alone.
 bool TakesPress(Vector2 screenPoint);
-/// Whether a turn of the wheel there is the UI's, as over a list. The world leaves it alone.
-bool TakesWheel(Vector2 screenPoint);
 
 /// The middle of the object's rectangle. Empty when it is on no canvas or behind the camera.
 std::optional<Vector2> ScreenPositionOf(const Ref<SceneObject>& object);

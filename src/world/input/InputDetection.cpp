@@ -12,11 +12,6 @@ bool IsButtonPressed(const Input& input) {
     return input.IsHeld(MouseButton::Primary);
 }
 
-/// A turn of the wheel that a list or the console takes does not zoom.
-float ScrollOf(const Input& input) {
-    return input.Wheel().y != 0 && !Ui::TakesWheel(input.MousePosition()) ? input.Wheel().y : 0;
-}
-
 float PinchOf(const Touch& first, const Touch& second) {
     const float before = glm::distance(first.position - first.delta, second.position - second.delta);
     return before - glm::distance(first.position, second.position);
@@ -30,7 +25,7 @@ bool IInputDetectionSubsystem::IsOverUi(Vector2 screenPoint) {
 
 bool MouseInputDetectionSubsystem::IsInputTypeDetected() const {
     const Input& input = Global<Input>();
-    return IsButtonPressed(input) || ScrollOf(input) != 0;
+    return IsButtonPressed(input) || input.Wheel().y != 0;
 }
 
 InputDetected MouseInputDetectionSubsystem::EvaluateInputDetected(float) {
@@ -41,9 +36,8 @@ InputDetected MouseInputDetectionSubsystem::EvaluateInputDetected(float) {
         _inputStatus = IsOverUi(input.MousePosition()) ? InputStatus::IgnoringInput : InputStatus::ReceivingInput;
     }
     const bool hasPoint = _inputStatus == InputStatus::ReceivingInput;
-    const float scroll = ScrollOf(input);
-    return {.IsZooming = scroll != 0,
-            .MouseZoom = -scroll,
+    return {.IsZooming = input.Wheel().y != 0,
+            .MouseZoom = -input.Wheel().y,
             .HasInputPoint = hasPoint,
             .InputPoint = hasPoint ? Vector3(input.MousePosition(), 0) : Vector3()};
 }

@@ -102,15 +102,36 @@ private:
             std::vector<TaskNode> nodes;
             std::set<const PackedAsset*> seen{asset};
             FindTaskNodes(asset->data, nodes, seen);
+            // Once the conversation has completed the task, the next one is the quest's task for the nodes after it.
+            int current = row.id;
+            int lastDone = 0;
+            Origin lastDoneAt;
             for (const TaskNode& node : nodes) {
                 const auto other = _taskNames.find(node.taskName);
-                if (other == _taskNames.end() || other->second->Id() == row.id) {
-                    isCompleted |= node.type == "CompleteQuestTaskConversationNode";
+                if (other == _taskNames.end() || other->second->Id() == current) {
+                    if (node.type != "CompleteQuestTaskConversationNode") continue;
+                    isCompleted |= current == row.id;
+                    if (other == _taskNames.end()) continue;
+                    lastDone = current;
+                    lastDoneAt = node.at;
+                    const Ref<questTaskType> done = _tables->GetBalancingDataWithId<questTaskType>(current);
+                    current = done ? done->nextTaskId : 0;
                     continue;
                 }
                 isOtherSaid = true;
                 const std::string what =
                     node.type == "QuestGiveToNode" ? "offers the give choice of" : "asks the server to complete";
+                if (current != row.id) {
+                    const std::string then =
+                        current == 0 ? "the quest is finished"
+                                     : fmt::format("the quest's task is {} {}", TypeNameOf<questTaskType>(), current);
+                    Fail(node.at, fmt::format("this conversation {} {} {} after it has completed {} {} at {}, when {}, "
+                                              "which the server refuses, so the character loses its thread; leave "
+                                              "this node out, or name the task that is then the quest's",
+                                              what, TypeNameOf<questTaskType>(), other->second->Id(),
+                                              TypeNameOf<questTaskType>(), lastDone, lastDoneAt.Where(), then));
+                    continue;
+                }
                 Fail(node.at, fmt::format("this conversation is offered while {} is the quest's task{}, but it {} {} "
                                           "{}, which the server refuses then, so the character loses its thread for "
                                           "ever; name {} here",

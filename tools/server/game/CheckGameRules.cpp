@@ -363,12 +363,16 @@ private:
         const Engine::Origin at = Engine::OriginOf(group);
         if (MostFilledSpots(group) < 1) {
             const bool isCapped = group.maxFilledSpotsSpecified && group.maxFilledSpots < 1;
-            const int& field = isCapped ? group.maxFilledSpots : group.iDailyRespawnMax;
-            return DeadEnd{
-                fmt::format("{} fills no spot, as its {} is {}", group.id,
-                            isCapped ? "maxFilledSpots" : "iDailyRespawnMax", field),
-                Or(PlaceOf(field), at),
-                isCapped ? "make maxFilledSpots 1 or more, or leave it out" : "make iDailyRespawnMax 1 or more"};
+            const bool hasNoSpots = !isCapped && group.availableSpots < 1;
+            const int& field = isCapped     ? group.maxFilledSpots
+                               : hasNoSpots ? group.availableSpots
+                                            : group.iDailyRespawnMax;
+            const char* name = isCapped ? "maxFilledSpots" : hasNoSpots ? "availableSpots" : "iDailyRespawnMax";
+            return DeadEnd{fmt::format("{} fills no spot, as its {} is {}", group.id, name, field),
+                           Or(PlaceOf(field), at),
+                           isCapped     ? "make maxFilledSpots 1 or more, or leave it out"
+                           : hasNoSpots ? "make availableSpots 1 or more, and place a spot for each"
+                                        : "make iDailyRespawnMax 1 or more"};
         }
         const std::vector<Seconds> starts = FillingStarts(_design, group);
         if (std::ranges::all_of(starts, [&](Seconds start) { return IsHiddenAt(_design, group, start); })) {
