@@ -223,6 +223,17 @@ FAULTS = [
      "whose actor conversations/actors/forester (presentation/merchants.yaml:7) is characterType 3, so that one "
      "stands in the shop with its goods; open a shop whose _conversationActorRef is an actor of characterType 2, or "
      "make that the shop's actor"),
+    # A close name that is a table's text, not its key, is answered as a misspelt key is, and the rest left unsaid.
+    ("tables/buildingFeatures.yaml", "{name: maxStoredWater, value: 6}", "{name: maxStoredwater, value: 6}",
+     "tables/buildingFeatures.yaml:10: buildingFeatureType 1 sets 'maxStoredwater', which is none of the well's "
+     "numbers; did you mean 'maxStoredWater'?"),
+    # What the game needs of a presentation asset, which it misses only once the player opens what shows it.
+    ("presentation/merchants.yaml", "    _conversationActorRef: !guid conversations/actors/merchant\n", "",
+     "presentation/merchants.yaml:3: _conversationActorRef is missing, so the shop never opens; name the actor who "
+     "stands in it, as in _conversationActorRef: !guid conversations/actors/merchant"),
+    ("presentation/resources.yaml", "    _iconRef: !guid art/icons/honey\n", "",
+     "presentation/resources.yaml:107: _iconRef is missing, so the bag and the shop show this resource as an empty "
+     "tile; name its icon, as in _iconRef: !guid art/icons/honey"),
     ("conversations/forester/honey.yaml", "Fenna: conversations/actors/forester", "Fenna: conversations/actors/gardener",
      "presentation/quests.yaml:338: the conversation conversations/forester/honey is given to characterType 3, but "
      "its actors play Fenna as characterType 1, so the player sees another face and name; give it to that character, "

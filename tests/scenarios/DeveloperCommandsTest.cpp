@@ -281,6 +281,32 @@ TEST_F(DeveloperCommands, ATaskCompletionThatTheServerRefusesIsSaidInTheConsole)
     EXPECT_TRUE(Toolbox::Get<IQuestService>()->GetQuestTaskInfo(101).IsActive);
 }
 
+/// Every command that the server may refuse says so in the console, and what it can act on where that is not plain.
+TEST_F(DeveloperCommands, EachCommandThatTheServerRefusesSaysSoInTheConsole) {
+    const struct {
+        const char *line, *said;
+    } cases[] = {
+        {"CompleteQuest marketDay", "CompleteQuestCheat: InvalidAction. It completes only an open quest"},
+        {"CompleteQuestId 4", "CompleteQuestCheat: InvalidAction. It completes only an open quest"},
+        {"CompleteQuestTask gatherWood",
+         "CompleteQuestTaskCheat: InvalidAction. It completes only the current task of an open quest"},
+        {"AddResourceId 2 -5 false", "AddResourcesCheat: InvalidAmount"},
+        {"AddStickerId 99", "AddStickersCheat: InvalidStickerId"},
+        {"SetFieldTime 10 99", "UpdateFieldSpotGrowthTimeCheat: InvalidFieldSpotId"},
+        {"UnlockFieldSpot 1",
+         "UnlockFieldSpot: InvalidAction. It unlocks only the fields of a building that the player owns"},
+    };
+    EnterGame();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.line);
+        Run(test.line);
+        EXPECT_EQ(Global<Console>().Output().back(), std::string("The server refused ") + test.said);
+        EXPECT_THAT(TakeErrors(), HasSubstr("failed with"));
+    }
+    EXPECT_TRUE(Toolbox::Get<IQuestService>()->GetQuestTaskInfo(101).IsActive);
+    EXPECT_EQ(Owns(kWood), 0);
+}
+
 /// The regular completion, which a developer may aim at any task: sent for a task of the tables, and a refusal said.
 TEST_F(DeveloperCommands, ATaskCompletionIsSentForAKnownTaskAndARefusalIsSaid) {
     const auto atTheStart = [](Player& player) {

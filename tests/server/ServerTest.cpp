@@ -197,8 +197,10 @@ TEST_F(TableFaults, ChecksAcrossRecordsNameTheRecordAtFault) {
         {"tables/questTasks.yaml", "{id: 202, name: repairFarm, questId: 2", "{id: 202, name: repairFarm, questId: 9",
          "tables/questTasks.yaml:7: questTaskType 202 names the unknown questType 9" + Unknown("questType")},
         {"tables/buildingFeatures.yaml", "name: waterPerTick", "name: flow",
-         "tables/buildingFeatures.yaml:23: buildingFeatureType 2 must set one of the well's numbers (tickDuration, "
-         "waterPerTick or maxStoredWater) to more than 0"},
+         "tables/buildingFeatures.yaml:23: buildingFeatureType 2 sets 'flow', which is none of the well's numbers; "
+         "name one of 'tickDuration', 'waterPerTick' or 'maxStoredWater'"},
+        {"tables/buildingFeatures.yaml", "name: waterPerTick, value: 1", "name: waterPerTick, value: 0",
+         "tables/buildingFeatures.yaml:23: buildingFeatureType 2 must set the well's waterPerTick to more than 0"},
         {"tables/buildingFeatures.yaml", "- level: 2", "- level: 3",
          "tables/buildingFeatures.yaml:11: buildingFeatureType 1 lists level 3 as its level 2; list the levels in "
          "order, from 1"},

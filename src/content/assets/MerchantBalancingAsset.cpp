@@ -2,17 +2,25 @@
 
 #include "dialogue/api/ConversationActor.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
 
 namespace VEK::Pelora::Balancing {
 
 void MerchantBalancingAsset::Describe(Type<MerchantBalancingAsset>& type) {
     type.Base<ABalancingAsset>()
         .Field("_nameLocaKeyRef", &MerchantBalancingAsset::_nameLocaKeyRef)
-        .Field("_conversationActorRef", &MerchantBalancingAsset::_conversationActorRef)
+        .GuidField<SceneObject>("_conversationActorRef", &MerchantBalancingAsset::_conversationActorRef)
         .GuidField<Sprite>("_storeRoofRef", &MerchantBalancingAsset::_storeRoofRef)
         .GuidField<Sprite>("_storeTitleBackgroundRef", &MerchantBalancingAsset::_storeTitleBackgroundRef)
         .GuidField<Sprite>("_storeIconRef", &MerchantBalancingAsset::_storeIconRef)
-        .GuidField<Sprite>("_storeRoofStripeRef", &MerchantBalancingAsset::_storeRoofStripeRef);
+        .GuidField<Sprite>("_storeRoofStripeRef", &MerchantBalancingAsset::_storeRoofStripeRef)
+        .Check([](const MerchantBalancingAsset& merchant, const ContentCheck& check) {
+            // The shop opens with its actor standing in it, and not at all without one.
+            if (merchant._conversationActorRef.empty())
+                check.Fail(
+                    "_conversationActorRef is missing, so the shop never opens; name the actor who stands in "
+                    "it, as in _conversationActorRef: !guid conversations/actors/merchant");
+        });
 }
 
 Owned<MerchantBalancingAsset> MerchantBalancingAsset::Create(int id, std::string nameLocaKeyRef) {

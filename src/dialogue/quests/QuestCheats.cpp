@@ -8,7 +8,6 @@
 #include "farming/api/IStickerService.h"
 #include "farming/api/ItemsAtPlayer.h"
 #include "net/api/ConsoleRequests.h"
-#include "net/api/ISendAndForgetNetworkMessage.h"
 #include "net/schema/cheat/CompleteQuestCheat.pb.h"
 #include "net/schema/cheat/CompleteQuestTaskCheat.pb.h"
 #include "world/api/XpGainHelper.h"
@@ -65,9 +64,12 @@ private:
 
 /// Does nothing without a record.
 template <class TMessage, class TRecord>
-void SendFor(const Ref<TRecord>& record) {
-    if (record) Toolbox::Get<ISendAndForgetNetworkMessage>()->SendAndForgetNetworkMessage(TMessage::Create(record->id));
+void SendFor(const Ref<TRecord>& record, std::string whenRefused) {
+    if (record) SendFromConsoleAsync(TMessage::Create(record->id), std::move(whenRefused));
 }
+
+constexpr const char* kOnlyAnOpenQuest = ". It completes only an open quest";
+constexpr const char* kOnlyACurrentTask = ". It completes only the current task of an open quest";
 
 template <class TRecord>
 Ref<TRecord> RecordOf(int id) {
@@ -117,11 +119,11 @@ QuestCheats::QuestCheats() {
 }
 
 void QuestCheats::CompleteQuestId(int questId) {
-    SendFor<CompleteQuestCheatMessage>(RecordOf<questType>(questId));
+    SendFor<CompleteQuestCheatMessage>(RecordOf<questType>(questId), kOnlyAnOpenQuest);
 }
 
 void QuestCheats::CompleteQuest(const std::string& questName) {
-    SendFor<CompleteQuestCheatMessage>(FindRecordNamed<questType>(questName));
+    SendFor<CompleteQuestCheatMessage>(FindRecordNamed<questType>(questName), kOnlyAnOpenQuest);
 }
 
 Task<> QuestCheats::CompleteQuestTaskId(int taskId) {
@@ -132,7 +134,7 @@ Task<> QuestCheats::CompleteQuestTaskId(int taskId) {
 }
 
 void QuestCheats::CompleteQuestTask(const std::string& taskName) {
-    SendFor<CompleteQuestTaskCheatMessage>(FindRecordNamed<questTaskType>(taskName));
+    SendFor<CompleteQuestTaskCheatMessage>(FindRecordNamed<questTaskType>(taskName), kOnlyACurrentTask);
 }
 
 }  // namespace VEK::Pelora

@@ -12,7 +12,7 @@
 #include "farming/api/IStickerService.h"
 #include "farming/api/MonoInteractableSpot.h"
 #include "farming/cheats/CheatMessages.h"
-#include "net/api/ISendAndForgetNetworkMessage.h"
+#include "net/api/ConsoleRequests.h"
 #include "world/api/AddPlayerXpCheatMessage.h"
 #include "world/api/EntityTags.h"
 #include "world/api/ILoadingScreenService.h"
@@ -25,15 +25,14 @@ namespace {
 constexpr const char* kIdLabelName = "SpotIdLabel";
 
 void AskForWhatIsMissing(const requirementsType& requirements) {
-    const auto network = Toolbox::Get<ISendAndForgetNetworkMessage>();
     if (requirements.playerLevelSpecified) {
         const auto level =
             Toolbox::Get<IBalancingService>()->GetBalancingDataWithId<playerLevelType>(requirements.playerLevel);
         const std::int64_t missingXp = level->requiredXp - Toolbox::Get<IPlayerService>()->Xp();
-        if (missingXp > 0) network->SendAndForgetNetworkMessage(AddPlayerXpCheatMessage::Create(missingXp));
+        if (missingXp > 0) SendFromConsoleAsync(AddPlayerXpCheatMessage::Create(missingXp));
     }
     if (requirements.stickerIdSpecified && !Toolbox::Get<IStickerService>()->HasSticker(requirements.stickerId)) {
-        network->SendAndForgetNetworkMessage(AddStickersCheatMessage::Create({requirements.stickerId}));
+        SendFromConsoleAsync(AddStickersCheatMessage::Create({requirements.stickerId}));
     }
 }
 

@@ -5,14 +5,15 @@
 #include "farming/api/IInventoryService.h"
 #include "farming/api/IStickerService.h"
 #include "farming/cheats/CheatMessages.h"
-#include "net/api/ISendAndForgetNetworkMessage.h"
+#include "net/api/ConsoleRequests.h"
 
 namespace VEK::Pelora {
 
 namespace {
 
-void Send(Owned<IAnyNetworkMessage> message) {
-    Toolbox::Get<ISendAndForgetNetworkMessage>()->SendAndForgetNetworkMessage(std::move(message));
+template <class TMessage>
+void Send(Owned<TMessage> message) {
+    SendFromConsoleAsync(std::move(message));
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "farming/fields/FieldRecords.h"
 #include "farming/fields/MonoFarmFieldSpot.h"
 #include "net/api/ConsoleRequests.h"
-#include "net/api/ISendAndForgetNetworkMessage.h"
 
 namespace VEK::Pelora {
 namespace {
@@ -47,8 +46,7 @@ FarmFieldCheats::FarmFieldCheats(std::string debugTextAssetRef) : _debugTextAsse
 }
 
 void FarmFieldCheats::SetFieldTime(int timeRemaining, int balancingFieldId) {
-    Toolbox::Get<ISendAndForgetNetworkMessage>()->SendAndForgetNetworkMessage(
-        UpdateFieldSpotGrowthTimeCheatMessage::Create(timeRemaining, {balancingFieldId}));
+    SendFromConsoleAsync(UpdateFieldSpotGrowthTimeCheatMessage::Create(timeRemaining, {balancingFieldId}));
 }
 
 Task<> FarmFieldCheats::FinishAllFields() {
@@ -78,8 +76,8 @@ Task<> FarmFieldCheats::DisplayFarmSpotIds(bool show) {
 }
 
 void FarmFieldCheats::UnlockFieldSpot(int buildingId) {
-    Toolbox::Get<ISendAndForgetNetworkMessage>()->SendAndForgetNetworkMessage(
-        UnlockFieldSpotMessage::Create(buildingId));
+    SendFromConsoleAsync(UnlockFieldSpotMessage::Create(buildingId),
+                         ". It unlocks only the fields of a building that the player owns");
 }
 
 }  // namespace VEK::Pelora

@@ -3,7 +3,7 @@
 #include "app/api/Log.h"
 #include "content/api/IBalancingService.h"
 #include "engine/console/Console.h"
-#include "net/api/ISendAndForgetNetworkMessage.h"
+#include "net/api/ConsoleRequests.h"
 #include "world/api/AddPlayerXpCheatMessage.h"
 #include "world/api/XpGainHelper.h"
 
@@ -16,7 +16,7 @@ void RequestXp(std::int64_t amount) {
         Log::Error<PlayerCheats>(fmt::format("Ignoring request to deduct xp {0}", amount));
         return;
     }
-    Toolbox::Get<ISendAndForgetNetworkMessage>()->SendAndForgetNetworkMessage(AddPlayerXpCheatMessage::Create(amount));
+    SendFromConsoleAsync(AddPlayerXpCheatMessage::Create(amount));
 }
 
 void RaiseLevelTo(std::int64_t level) {

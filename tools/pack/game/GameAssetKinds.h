@@ -26,7 +26,7 @@ void AddShownChecks(AssetKinds& kinds);
 /// that does a later quest's task before it starts, a quest's XP across several levels. It reads the server's rules, so
 /// `AllAssetKinds` leaves it out.
 void AddQuestWarnings(AssetKinds& kinds);
-/// Resources' icons of a size far from the one at which the game shows them.
+/// Resources without an icon, or with one of a size far from the one at which the game shows them.
 void AddIconChecks(AssetKinds& kinds);
 
 }  // namespace Pack

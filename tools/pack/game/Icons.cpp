@@ -20,8 +20,9 @@ constexpr int kWanted = 192;
 constexpr int kSmallest = 96;
 constexpr int kLargest = 512;
 
-/// The pictures that resources name as their icons.
-void CheckIconSizes(BakeContext& context) {
+/// That each resource names an icon, and of what size the pictures are: every resource that the player holds shows
+/// its icon in the bag, the shop or a quest's rewards, and is an empty tile there without one.
+void CheckIcons(BakeContext& context) {
     std::map<std::string, const PackedAsset*> spriteByGuid;
     for (const PackedAsset& asset : context.Assets()) {
         if (asset.type == "Sprite") spriteByGuid.emplace(GuidOf(asset.name), &asset);
@@ -29,8 +30,18 @@ void CheckIconSizes(BakeContext& context) {
     ContentFaults faults;
     std::set<const PackedAsset*> said;
     for (const PackedAsset& asset : context.Assets()) {
-        const Data* icon = asset.type == "ResourceBalancingAsset" ? asset.data.Find("_iconRef") : nullptr;
-        if (!icon || icon->IsNull()) continue;
+        if (asset.type != "ResourceBalancingAsset") continue;
+        const Data* icon = asset.data.Find("_iconRef");
+        if (!icon || icon->IsNull() || icon->AsText().empty()) {
+            const std::size_t key = asset.name.find('#');
+            faults.Collect([&] {
+                asset.data.Fail(fmt::format(
+                    "_iconRef is missing, so the bag and the shop show this resource as an empty tile; name its icon, "
+                    "as in _iconRef: !guid art/icons/{}",
+                    key == std::string::npos ? "NAME" : asset.name.substr(key + 1)));
+            });
+            continue;
+        }
         const auto sprite = spriteByGuid.find(icon->AsText());
         if (sprite == spriteByGuid.end() || !said.insert(sprite->second).second) continue;
         const Data& picture = sprite->second->data;
@@ -52,7 +63,7 @@ void CheckIconSizes(BakeContext& context) {
 }  // namespace
 
 void AddIconChecks(AssetKinds& kinds) {
-    kinds.checks.push_back(CheckIconSizes);
+    kinds.checks.push_back(CheckIcons);
 }
 
 }  // namespace Pack

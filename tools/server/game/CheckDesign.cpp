@@ -183,10 +183,18 @@ private:
                    level.level, level);
             Check(level.requirements);
             Check(level.cost);
-            Expect(!isOfWell ||
-                       (ServerRules::Well().Set(level.property.name, level.property.value) && level.property.value > 0),
-                   "must set one of the well's numbers (tickDuration, waterPerTick or maxStoredWater) to more than 0",
-                   level.property, level);
+            if (!isOfWell) continue;
+            // The name is a text, not a key, so no reading of the table has said that it is unknown.
+            const std::string& name = level.property.name;
+            const std::string nearest = Engine::SuggestNearest(name, ServerRules::Well::kNumbers);
+            Expect(
+                ServerRules::Well().Set(name, level.property.value),
+                fmt::format("sets '{}', which is none of the well's numbers{}", name,
+                            nearest.empty() ? "; name one of " + Engine::QuotedList(ServerRules::Well::kNumbers, "or")
+                                            : nearest),
+                level.property.name, level.property, level);
+            Expect(level.property.value > 0, fmt::format("must set the well's {} to more than 0", name),
+                   level.property.value, level.property, level);
         }
     }
 

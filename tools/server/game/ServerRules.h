@@ -13,6 +13,8 @@ struct ServerRules : Engine::DataAsset {
         static void Describe(Engine::Type<Well>& type);
         /// Sets the number that a feature's property names. False when there is none of that name.
         bool Set(const std::string& name, int value);
+        /// The names that `Set` takes.
+        static inline const std::vector<std::string> kNumbers{"tickDuration", "waterPerTick", "maxStoredWater"};
 
         int buildingId = 0;
         int resourceId = 0;
