@@ -328,13 +328,13 @@ private:
                 for (const auto& conversation : task->second->Conversations()) {
                     if ((target = Named(conversation.ConversationGuid))) break;
                 }
-                const std::string todo =
+                const std::string advice =
                     target ? fmt::format("move this node to {}, which {} offers", target->name, task->first)
                            : fmt::format("move this node to a conversation that {} offers", task->first);
                 Fail(node.at, fmt::format("this node {} {}, but it plays within {}, which no task offers, so it "
                                           "plays whatever the quest's task is, and the server refuses it while that "
                                           "is another, so the character loses its thread for ever; {}",
-                                          what, named, root->name, todo));
+                                          what, named, root->name, advice));
             }
         }
     }
