@@ -206,6 +206,15 @@ FAULTS = [
      "the quest's task, but that character offers the task's conversation conversations/forester/gate "
      "(presentation/quests.yaml:324) then, which nobody can open, so the quest waits for ever; take "
      "ShouldHideCharacter out, or have another character offer it"),
+    # A talk task asks for no resource, so a give choice for it fails.
+    ("conversations/forester/gate.yaml", "  - SetActorStateNode: {InFaceState: Blush}\n",
+     "  - QuestGiveToNode:\n      InQuestTask: presentation/quests#task601\n      InYesKey: texts#talk.forester.gate.2\n"
+     "      InNoKey: texts#talk.forester.gate.3\n      outputs: [[], [Finish: true]]\n"
+     "  - SetActorStateNode: {InFaceState: Blush}\n",
+     "conversations/forester/gate.yaml:21: this node offers the give choice of questTaskType 601 "
+     "(tables/questTasks.yaml:26), which asks the player to give no resource, so the server finds nothing to take and "
+     "the conversation fails; use a CompleteQuestTaskConversationNode for a talk task, or make the task a give task "
+     "with a taskGiveResourceToNpc"),
     # Once completed, the task is no longer the quest's.
     ("conversations/forester/gate.yaml", COMPLETE_601, COMPLETE_601 + COMPLETE_601,
      "conversations/forester/gate.yaml:25: this conversation asks the server to complete questTaskType 601 after it "

@@ -142,6 +142,10 @@ private:
                 }
                 const auto other = _taskNames.find(node.taskName);
                 if (other == _taskNames.end() || other->second->Id() == current) {
+                    if (node.type == "QuestGiveToNode" && other != _taskNames.end()) {
+                        CheckGivesSomething(node, current);
+                        isOtherSaid |= _said.count(node.at.Where()) > 0;
+                    }
                     if (node.type != "CompleteQuestTaskConversationNode") continue;
                     isCompleted |= current == row.id;
                     if (other == _taskNames.end()) continue;
@@ -193,6 +197,19 @@ private:
                          "_internalState",
                          state.RequiredAmount, TypeNameOf<resourceType>(), state.RequiredResourceId, named, give.amount,
                          TypeNameOf<resourceType>(), give.resourceId, give.resourceId, give.amount));
+    }
+
+    /// The server looks up what a give choice asks for in its task; a talk task asks for nothing, so the lookup fails
+    /// and the conversation with it.
+    void CheckGivesSomething(const TaskNode& node, int taskId) {
+        const Ref<questTaskType> asked = _tables->GetBalancingDataWithId<questTaskType>(taskId);
+        if (!asked || asked->taskGiveResourceToNpc.resourceIdSpecified) return;
+        _said.insert(node.at.Where());
+        Fail(node.at, fmt::format("this node offers the give choice of {} {}{}, which asks the player to give no "
+                                  "resource, so the server finds nothing to take and the conversation fails; use a "
+                                  "CompleteQuestTaskConversationNode for a talk task, or make the task a give task "
+                                  "with a taskGiveResourceToNpc",
+                                  TypeNameOf<questTaskType>(), taskId, Written(*asked)));
     }
 
     /// Notes each task node inside `data` as unreached, since the conversation has finished at `finish` before it.
