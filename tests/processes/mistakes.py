@@ -120,6 +120,18 @@ FAULTS = [
     # A merchant that sells none of it a day gives none.
     ([NO_HONEY, ("tables/merchants.yaml", "    stockItem:\n",
                  "    stockItem:\n      - {resourceId: 11, cost: {resourceId: 1, amount: 12}, amount: 0}\n")], NOWHERE),
+    # A quest's reward comes after it, and after every quest that it opens after.
+    ([NO_HONEY, ("tables/quests.yaml", "{resourceId: 7, amount: 3}]", "{resourceId: 7, amount: 3}, {resourceId: 11, "
+                 "amount: 2}]")],
+     "tables/questTasks.yaml:27: questType 6 can never be finished: quest 6 has task 602, which asks the player to "
+     "give resourceType 11 (honey), which only the reward of quest 7 gives, and that quest opens only after quest 6; "
+     "give it as an earlier quest's reward, sell it at a merchant or let a gather group yield it, or ask for another "
+     "resource"),
+    ([NO_HONEY, ("tables/quests.yaml", "reward: [{resourceId: 1, amount: 20}]", "reward: [{resourceId: 11, amount: "
+                 "2}]")],
+     "tables/questTasks.yaml:27: questType 6 can never be finished: quest 6 has task 602, which asks the player to "
+     "give resourceType 11 (honey), which only the quest's own reward gives, once it is finished; give it as an "
+     "earlier quest's reward, sell it at a merchant or let a gather group yield it, or ask for another resource"),
     # What no action of the player brings.
     ("tables/questTasks.yaml", "taskGatherResource: {resourceId: 2,", "taskGatherResource: {resourceId: 6,",
      "tables/questTasks.yaml:6: questType 2 can never be finished: quest 2 has task 201, which gathers resourceType 6 "
@@ -349,6 +361,11 @@ FAULTS = [
 CARROT_REWARD = "    reward: [{resourceId: 5, amount: 3}]  # carrotSeeds"
 # ([(file, text, change)], warning): what may be meant packs, and is said.
 WARNINGS = [
+    # Honey that only an earlier quest's reward gives packs, with the warning that it finishes the task early.
+    ([NO_HONEY, ("tables/quests.yaml", "reward: [{resourceId: 5, amount: 3}]", "reward: [{resourceId: 11, amount: 2}]")],
+     "tables/quests.yaml:32: warning: this reward of quest 5 gives 2 of resource 11 (honey), which already finishes "
+     "task 602 (tables/questTasks.yaml:27) of quest 6, a later quest, before it starts; give less, or ask that task "
+     "for more"),
     ([("world/village/ending.yaml", "              - IsQuestActiveNode: {InQuestId: 7}\n", "")],
      "world/village/ending.yaml:12: warning: this waits while any of the quests 1, 2, 3, 4, 5, 6 of chapter 1 is "
      "open, but not while quest 7 of it is, so what follows plays while that may still be open; add an "

@@ -260,7 +260,21 @@ private:
                                           task.taskGiveResourceToNpc.resourceIdSpecified,
                                           task.taskGiveResourceToNpc.amount, true};
             const resourceAmountType& part = held ? *held : give;
-            if (!part.resourceIdSpecified || CanEnterInventory(part.resourceId)) continue;
+            if (!part.resourceIdSpecified || CanEnterInventory(part.resourceId, task.questId)) continue;
+            if (const questType* later = LaterRewarding(part.resourceId, task.questId)) {
+                noSource(
+                    part,
+                    fmt::format("{} {}, which only {}", held ? "asks the player to have" : "asks the player to give",
+                                NamedOrId(_design, part.resourceId),
+                                later->id == task.questId
+                                    ? fmt::format("the quest's own reward gives, once it is finished")
+                                    : fmt::format("the reward of quest {} gives, and that quest opens only after "
+                                                  "quest {}",
+                                                  later->id, task.questId)),
+                    "give it as an earlier quest's reward, sell it at a merchant or let a gather group yield it, "
+                    "or ask for another resource");
+                continue;
+            }
             noSource(part,
                      fmt::format("{} {}, which nothing in play ever gives: no gather group, field, well, merchant, "
                                  "treasure, quest, level-up or starting item",
@@ -325,8 +339,44 @@ private:
                });
     }
 
-    /// Whether anything in play puts some of the resource into the inventory.
-    bool CanEnterInventory(int resourceId) const {
+    /// Whether `later` opens only once `earlier` is finished, by its requirements or its chapter's.
+    bool ComesAfter(const questType& later, int earlier, std::set<int>& seen) const {
+        if (later.id == earlier) return true;
+        if (!seen.insert(later.id).second) return false;
+        const auto after = [&](const requirementsType& requirements) {
+            if (requirements.questIdSpecified) {
+                const questType* before = _design.quests.Find(requirements.questId);
+                if (before && ComesAfter(*before, earlier, seen)) return true;
+            }
+            if (!requirements.chapterIdSpecified) return false;
+            return std::ranges::any_of(_design.quests, [&](const questType& quest) {
+                return quest.chapterId == requirements.chapterId && ComesAfter(quest, earlier, seen);
+            });
+        };
+        const chapterType* chapter = _design.chapters.Find(later.chapterId);
+        return after(later.requirements) || (chapter && after(chapter->requirements));
+    }
+
+    bool ComesAfter(const questType& later, int earlier) const {
+        std::set<int> seen;
+        return ComesAfter(later, earlier, seen);
+    }
+
+    /// A quest whose reward gives the resource but that opens only after `questId`, or itself.
+    const questType* LaterRewarding(int resourceId, int questId) const {
+        for (const questType& quest : _design.quests) {
+            if (std::ranges::any_of(
+                    quest.reward,
+                    [&](const resourceAmountType& item) { return item.resourceId == resourceId && item.amount > 0; }) &&
+                ComesAfter(quest, questId))
+                return &quest;
+        }
+        return nullptr;
+    }
+
+    /// Whether anything in play puts some of the resource into the inventory before the quest `questId` is finished;
+    /// a quest's reward comes only after that quest.
+    bool CanEnterInventory(int resourceId, int questId) const {
         const auto gives = [resourceId](const resourceAmountType& item) {
             return item.resourceId == resourceId && item.amount > 0;
         };
@@ -347,7 +397,9 @@ private:
                    _design.gatherGroups,
                    [&](const gatherGroupType& group) { return Yields(group, resourceId) && !NeverFills(group); }) ||
                std::ranges::any_of(_design.merchants, traded) ||
-               std::ranges::any_of(_design.quests, [&](const questType& quest) { return anyGives(quest.reward); }) ||
+               std::ranges::any_of(
+                   _design.quests,
+                   [&](const questType& quest) { return anyGives(quest.reward) && !ComesAfter(quest, questId); }) ||
                std::ranges::any_of(_design.treasures,
                                    [&](const treasureType& treasure) { return anyGives(treasure.reward); }) ||
                std::ranges::any_of(_design.levels,
