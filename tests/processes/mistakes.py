@@ -120,6 +120,18 @@ FAULTS = [
     # A merchant that sells none of it a day gives none.
     ([NO_HONEY, ("tables/merchants.yaml", "    stockItem:\n",
                  "    stockItem:\n      - {resourceId: 11, cost: {resourceId: 1, amount: 12}, amount: 0}\n")], NOWHERE),
+    # A treasure that alone gives what a task needs opens only with its sticker.
+    ([("tables/quests.yaml", "    stickerReward: [{stickerId: 3}]  # pumpkinLore\n", ""),
+      ("tables/treasures.yaml", "    sceneId: 3\n", "    sceneId: 3\n    requirements: {stickerId: 3}\n")],
+     "tables/treasures.yaml:6: questType 7 can never be finished: quest 7 has task 701, which finds resource 12 in "
+     "treasure 1, which needs sticker 3, which no quest gives, no level-up offers and no player starts with; give the "
+     "sticker as a quest's stickerReward or in the server's startingStickerIds, or take the requirement away"),
+    ([("tables/quests.yaml", "    stickerReward: [{stickerId: 2}]  # lakePass\n", ""),
+      ("tables/quests.yaml", "reward: [{resourceId: 1, amount: 50},", "stickerReward: [{stickerId: 2}]\n    reward: "
+       "[{resourceId: 1, amount: 50},")],
+     "tables/scenes.yaml:5: questType 7 can never be finished, as it waits for itself: quest 7 has task 701, which "
+     "finds resource 12 in treasure 1 of scene 3, which needs sticker 2, which quest 7 gives; take one of these "
+     "requirements away"),
     # A quest's reward comes after it, and after every quest that it opens after.
     ([NO_HONEY, ("tables/quests.yaml", "{resourceId: 7, amount: 3}]", "{resourceId: 7, amount: 3}, {resourceId: 11, "
                  "amount: 2}]")],
@@ -386,6 +398,8 @@ WARNINGS = [
 
 # (why it plays, [(file, text, change)]): each must still pack, with nothing said.
 PLAYABLE = [
+    ("the bell's chest needing a sticker that an earlier quest gives",
+     [("tables/treasures.yaml", "    sceneId: 3\n", "    sceneId: 3\n    requirements: {stickerId: 2}\n")]),
     ("a choice that the button draws smaller, but whole",
      [("texts/conversations.yaml", "    en: It is for the silver bell!",
        "    en: It is for the silver bell that rang over the lake every evening, please!")]),

@@ -198,6 +198,26 @@ private:
             }
             add(std::move(groups));
         }
+        // A resource that only treasures give is had once one of them can be opened.
+        for (const int resourceId :
+             {task.taskHaveResource.resourceIdSpecified ? task.taskHaveResource.resourceId : 0,
+              task.taskGiveResourceToNpc.resourceIdSpecified ? task.taskGiveResourceToNpc.resourceId : 0}) {
+            if (resourceId == 0 || CanEnterInventory(resourceId, task.questId, false)) continue;
+            Gate chests;
+            for (const treasureType& treasure : _design.treasures) {
+                if (std::ranges::none_of(treasure.reward, [&](const resourceAmountType& item) {
+                        return item.resourceId == resourceId && item.amount > 0;
+                    }))
+                    continue;
+                const std::string what = fmt::format("finds resource {} in treasure {}", resourceId, treasure.id);
+                Way way{{&treasure.requirements, what, Engine::OriginOf(treasure)}};
+                if (const sceneType* scene = _design.scenes.Find(treasure.sceneId))
+                    way.push_back({&scene->requirements, what + fmt::format(" of scene {}", scene->id),
+                                   Engine::OriginOf(*scene)});
+                chests.push_back(std::move(way));
+            }
+            add(std::move(chests));
+        }
         if (const resourceAmountType& harvest = task.taskHarvestResource; harvest.resourceIdSpecified) {
             Gate crops;
             for (const fieldRecipeType& recipe : _design.recipes) {
@@ -376,7 +396,7 @@ private:
 
     /// Whether anything in play puts some of the resource into the inventory before the quest `questId` is finished;
     /// a quest's reward comes only after that quest.
-    bool CanEnterInventory(int resourceId, int questId) const {
+    bool CanEnterInventory(int resourceId, int questId, bool withTreasures = true) const {
         const auto gives = [resourceId](const resourceAmountType& item) {
             return item.resourceId == resourceId && item.amount > 0;
         };
@@ -400,8 +420,9 @@ private:
                std::ranges::any_of(
                    _design.quests,
                    [&](const questType& quest) { return anyGives(quest.reward) && !ComesAfter(quest, questId); }) ||
-               std::ranges::any_of(_design.treasures,
-                                   [&](const treasureType& treasure) { return anyGives(treasure.reward); }) ||
+               (withTreasures &&
+                std::ranges::any_of(_design.treasures,
+                                    [&](const treasureType& treasure) { return anyGives(treasure.reward); })) ||
                std::ranges::any_of(_design.levels,
                                    [&](const playerLevelType& level) { return anyGives(level.levelUpChoice); });
     }
