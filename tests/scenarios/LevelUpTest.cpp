@@ -142,15 +142,23 @@ TEST_F(LevelUpTest, ADialogLeftOpenAtQuitIsNoError) {
     EXPECT_EQ(server.CountOf(CommandCode::PlayerLevelUp), 0);
 }
 
-TEST_F(LevelUpTest, ASecondLevelUpDialogEndsTheDisplayOfTheFirst) {
+/// Also while the first reward is being confirmed, which a second dialog used to break off.
+TEST_F(LevelUpTest, ASecondLevelUpLeavesTheChoiceToTheDisplayUnderWay) {
     const Task<> first = EarnTwoLevels();
     WaitForText("Choose your reward");
     const Task<> second = XpGainHelper().DisplayFullXpGainAsync({1, 0, 50, 140, 0, true});
-    ExpectNoChoice(first);
-    Take("Slot1");
-    Take("Slot1");
     Await(second);
+    WaitForObject("LevelUpDialog/Hint");
+    RunFor(0.2f);
+    hands.Click("Slot1");
+    hands.Click("TakeReward");
+    const Task<> third = XpGainHelper().DisplayFullXpGainAsync({1, 0, 50, 140, 0, true});
+    Take("Slot1");
+    Await(first);
+    Await(third);
     EXPECT_EQ(server.CountOf(CommandCode::PlayerLevelUp), 2);
+    EXPECT_EQ(StoredPlayer().level, 3);
+    EXPECT_FALSE(IsShown("Choose your reward"));
 }
 
 TEST_F(LevelUpTest, AChoiceFailsWhenItsShowIsReplacedOrFailsBeforeTheViewIsActive) {
@@ -275,6 +283,18 @@ TEST_F(LevelUpTest, WithNoRewardOnOfferNoDialogOpens) {
     EXPECT_THAT(TakeErrors(), testing::HasSubstr("no reward is offered"));
     EXPECT_FALSE(IsShown("Choose your reward"));
     EXPECT_EQ(server.CountOf(CommandCode::PlayerLevelUp), 0);
+}
+
+TEST_F(LevelUpTest, QuestsCompletedOneAfterTheOtherOfferEveryLevelWithoutAnError) {
+    launch.hasConsole = true;
+    EnterGame();
+    for (const char* quest : {"welcome", "repairFarm", "firstHarvest", "marketDay", "deeperWell"})
+        ASSERT_TRUE(Global<Console>().Execute(std::string("CompleteQuest ") + quest)) << quest;
+    for (RunFor(4); IsShown("Choose your reward"); RunFor(4)) Take("Slot1");
+    EXPECT_EQ(TakeErrors(), "");
+    EXPECT_EQ(server.CountOf(CommandCode::PlayerLevelUp), StoredPlayer().level - 1);
+    EXPECT_GT(StoredPlayer().level, 1);
+    EXPECT_EQ(Toolbox::Get<IPlayerService>()->Level(), StoredPlayer().level);
 }
 
 }  // namespace

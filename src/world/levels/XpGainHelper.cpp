@@ -18,6 +18,19 @@ namespace {
 /// The bar hurries when the choice of a reward is to follow.
 constexpr float kAnimationTimeBeforeLevelUp = 0.01f;
 
+/// Set while a pass offers a level-up. The one dialog shows one choice at a time, and the server holds every level
+/// still due, so the pass under way repeats for each of them: a later presentation leaves its level-up to it rather
+/// than take its dialog from under a choice.
+bool isLevelUpUnderWay = false;
+
+class LevelUpTurn {
+public:
+    LevelUpTurn() { isLevelUpUnderWay = true; }
+    ~LevelUpTurn() { isLevelUpUnderWay = false; }
+    LevelUpTurn(const LevelUpTurn&) = delete;
+    LevelUpTurn& operator=(const LevelUpTurn&) = delete;
+};
+
 Ref<SceneObject> FindPlayer() {
     return Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform();
 }
@@ -66,6 +79,9 @@ Task<LevelDifference> TakeRewardAsync(XpGainHelper helper, LevelUpItem chosen) {
 
 /// One pass. It answers the new difference when it has taken a level.
 Task<std::optional<LevelDifference>> DisplayRecursiveFullXpGainAsync(XpGainHelper helper, LevelDifference difference) {
+    if (isLevelUpUnderWay) difference.IsLevelUpPending = false;
+    std::optional<LevelUpTurn> turn;
+    if (difference.IsLevelUpPending) turn.emplace();
     Task<Protobuf::Game::PlayerLevelChoicesResponse> choices;
     if (difference.IsLevelUpPending)
         choices = Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(PlayerLevelChoicesMessage::Create());
