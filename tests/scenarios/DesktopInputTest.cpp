@@ -1,6 +1,5 @@
 #include "ConversationTest.h"
 #include "FarmTest.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ScrollView.h"
 #include "farming/merchants/MerchantItem.h"
@@ -11,6 +10,9 @@ namespace VEK::Pelora {
 namespace {
 
 using Protobuf::CommandCode;
+
+/// How long a hand takes between the two clicks of a double click.
+constexpr float kBetweenClicks = 0.15f;
 
 /// What a player with a mouse and a keyboard does besides clicking once.
 class DesktopInput : public FarmTest {
@@ -24,16 +26,6 @@ protected:
         Press("TradeButton");
         WaitForObject("Goods/Ware");
         RunFor(1);
-    }
-
-    /// As a hand does it: the second press comes a moment after the first click, when that click has done its work.
-    void DoubleClick(const std::string& name) {
-        const Vector2 point = hands.PositionOf(name);
-        hands.Click(point);
-        RunFor(0.15f);
-        Global<Input>().Push(MouseButtonEvent{point, true, MouseButton::Primary, 2});
-        Step();
-        hands.Release(point);
     }
 
     void ChooseWare(int resourceId) {
@@ -53,7 +45,7 @@ TEST_F(DesktopInput, TheSecondClickOfADoubleClickOnAClosingButtonReachesNothingB
     Press("SellTab");
     RunFor(1);
     ChooseWare(kCarrot);
-    DoubleClick("Deal");
+    hands.DoubleClick("Deal", kBetweenClicks);
     RunFor(1);
     Photograph("double-click-sell");
     EXPECT_EQ(server.CountOf(CommandCode::SellResourceToMerchant), 1);
@@ -75,7 +67,7 @@ TEST_F(DesktopInput, TheSecondClickOfADoubleClickOnAClosingButtonReachesNothingB
         WaitForObject("Confirm");
         RunFor(1);
         const Vector3 standing = PlayerPosition();
-        DoubleClick("Confirm");
+        hands.DoubleClick("Confirm", kBetweenClicks);
         WaitFor("the answer", [&] { return server.CountOf(each.command) == 1; });
         WaitUntilFree();
         RunFor(2);
@@ -146,7 +138,7 @@ TEST_F(DesktopInput, EveryButtonThatClosesItsViewEndsADoubleClickAsItsSingleClic
             RunFor(1);
             askedBefore = asked();
             const std::string before = state();
-            isDouble ? DoubleClick(each.button) : hands.Click(each.button);
+            isDouble ? hands.DoubleClick(each.button, kBetweenClicks) : hands.Click(each.button);
             RunFor(2);
             after[isDouble] = state();
             if (isDouble) Photograph("double-click-" + each.button.substr(0, each.button.find('/')));
@@ -329,21 +321,13 @@ TEST_F(QuestCompleteCard, EscapeTakesItsRewards) {
 /// Enter, Escape or a double click on the quest-complete card each take its rewards once, and a double click on it or
 /// on a conversation's close button walks nobody off.
 TEST_F(QuestCompleteCard, AndAConversationTakeKeysAndADoubleClickOnce) {
-    const auto doubleClick = [this](const std::string& name) {
-        const Vector2 point = hands.PositionOf(name);
-        hands.Click(point);
-        RunFor(0.15f);
-        Global<Input>().Push(MouseButtonEvent{point, true, MouseButton::Primary, 2});
-        Step();
-        hands.Release(point);
-    };
     for (const std::string way : {"Enter", "double click"}) {
         SCOPED_TRACE(way);
         OpenTheCard();
         const Vector3 standing = PlayerPosition();
         const auto seeds = Owns(kCarrotSeeds);
         const int completed = server.CountOf(CommandCode::CompleteQuestTask);
-        way == "Enter" ? hands.Stroke(Key::Enter) : doubleClick("AcceptRewards");
+        way == "Enter" ? hands.Stroke(Key::Enter) : hands.DoubleClick("AcceptRewards", kBetweenClicks);
         ReadOn();
         WaitForObject("Pellet/Amount");
         RunFor(2);
@@ -358,7 +342,7 @@ TEST_F(QuestCompleteCard, AndAConversationTakeKeysAndADoubleClickOnce) {
         ReadOn();
         RunFor(1);
         const Vector3 standing = PlayerPosition();
-        way == "Escape" ? hands.Stroke(Key::Escape) : doubleClick("LeaveConversation");
+        way == "Escape" ? hands.Stroke(Key::Escape) : hands.DoubleClick("LeaveConversation", kBetweenClicks);
         WaitFor("the conversation to close", [] { return !IsOn("ConversationDialog"); });
         RunFor(2);
         EXPECT_LT(glm::distance(PlayerPosition(), standing), 0.1f);

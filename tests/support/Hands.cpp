@@ -52,9 +52,10 @@ void Hands::Click(Vector2 point) {
     Release(point);
 }
 
-void Hands::DoubleClick(const std::string& name) {
+void Hands::DoubleClick(const std::string& name, float pause) {
     const Vector2 point = PositionOf(name);
     Click(point);
+    if (pause > 0) _test.RunFor(pause);
     Send(MouseButtonEvent{point, true, MouseButton::Primary, 2});
     Release(point);
 }

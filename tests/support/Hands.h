@@ -22,7 +22,8 @@ public:
     void Release(Engine::Vector2 point);
     void Click(Engine::Vector2 point);
     void Click(const std::string& name) { Click(PositionOf(name)); }
-    void DoubleClick(const std::string& name);
+    /// With a pause, the second press comes that long after the first click, when that click has done its work.
+    void DoubleClick(const std::string& name, float pause = 0);
     /// Comes to a halt before it lets go, so that nothing glides on.
     void Drag(Engine::Vector2 from, Engine::Vector2 to);
     void Wheel(Engine::Vector2 point, float notches);

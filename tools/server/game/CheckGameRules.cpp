@@ -190,11 +190,7 @@ private:
                 if (!Yields(group, gather.resourceId) || NeverFills(group)) continue;
                 const std::string what =
                     fmt::format("gathers resource {} in gather group {}", gather.resourceId, group.id);
-                Way way{{&group.requirements, what, Engine::OriginOf(group)}};
-                if (const sceneType* scene = _design.scenes.Find(group.sceneId))
-                    way.push_back({&scene->requirements, what + fmt::format(" of scene {}", scene->id),
-                                   Engine::OriginOf(*scene)});
-                groups.push_back(std::move(way));
+                groups.push_back(PlacedWay(group, what, "of"));
             }
             add(std::move(groups));
         }
@@ -210,11 +206,7 @@ private:
                     }))
                     continue;
                 const std::string what = fmt::format("finds resource {} in treasure {}", resourceId, treasure.id);
-                Way way{{&treasure.requirements, what, Engine::OriginOf(treasure)}};
-                if (const sceneType* scene = _design.scenes.Find(treasure.sceneId))
-                    way.push_back({&scene->requirements, what + fmt::format(" of scene {}", scene->id),
-                                   Engine::OriginOf(*scene)});
-                chests.push_back(std::move(way));
+                chests.push_back(PlacedWay(treasure, what, "of"));
             }
             add(std::move(chests));
         }
@@ -461,11 +453,16 @@ private:
     /// The requirements of unlocking a building, which none has when the player starts with it.
     Way UnlockOf(const buildingType& building, const char* verb) const {
         if (std::ranges::count(_design.rules.startingBuildingIds, building.id) > 0) return {};
-        const std::string what = fmt::format("{} building {}", verb, building.id);
-        Way way{{&building.requirements, what, Engine::OriginOf(building)}};
-        if (const sceneType* scene = _design.scenes.Find(building.sceneId))
-            way.push_back(
-                {&scene->requirements, what + fmt::format(" in scene {}", scene->id), Engine::OriginOf(*scene)});
+        return PlacedWay(building, fmt::format("{} building {}", verb, building.id), "in");
+    }
+
+    /// The requirements of a record placed in a scene, then those of its scene.
+    template <typename Placed>
+    Way PlacedWay(const Placed& placed, const std::string& what, const char* preposition) const {
+        Way way{{&placed.requirements, what, Engine::OriginOf(placed)}};
+        if (const sceneType* scene = _design.scenes.Find(placed.sceneId))
+            way.push_back({&scene->requirements, fmt::format("{} {} scene {}", what, preposition, scene->id),
+                           Engine::OriginOf(*scene)});
         return way;
     }
 
