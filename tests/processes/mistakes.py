@@ -368,6 +368,32 @@ FAULTS = [
      "stands for characterType 2 in 6 places, such as the conversation conversations/merchant/hello "
      "(characters/npcs/merchant.yaml:5); make its _balancing the asset of characterType 2, or name another actor in "
      "those places"),
+    # The economy: what a crop, a trade or a task gives must be worth having.
+    ("tables/fieldRecipes.yaml", "outputResource: {resourceId: 8, amount: 2}", "outputResource: {resourceId: 8, amount: 0}",
+     "tables/fieldRecipes.yaml:19: fieldRecipeType 2 yields 0 of resourceType 8 (pumpkin), so that its harvest gives "
+     "the player nothing for the seed and the water; give outputResource an amount of 1 or more"),
+    ("tables/fieldRecipes.yaml", "inputResource: {resourceId: 7, amount: 1}", "inputResource: {resourceId: 5, amount: 1}",
+     "tables/fieldRecipes.yaml:18: fieldRecipeType 2 is sown with resourceType 5 (carrotSeeds), as fieldRecipeType 1 "
+     "at tables/fieldRecipes.yaml:4 is, so that the seed chooser shows two rows alike, each with the seed's name and "
+     "icon, and the player cannot tell the crops apart; give each crop a seed of its own"),
+    ("tables/merchants.yaml", "{resourceId: 9, cost: {resourceId: 1, amount: 2}}",
+     "{resourceId: 1, cost: {resourceId: 1, amount: 2}}",
+     "tables/merchants.yaml:16: merchantType 1 buys resourceType 1 (coin) for 2 of itself, so that the trade only "
+     "moves it from one hand to the other; name another resource as its cost, or leave the line out"),
+    ("tables/serverRules.yaml", "startingBuildingIds: [2]", "startingBuildingIds: [1, 2]",
+     "tables/questTasks.yaml:7: questTaskType 202 asks the player to build buildingType 1, but the server's rules give "
+     "it at the start at tables/serverRules.yaml:7, so the player can never build it; take it out of "
+     "startingBuildingIds, or ask for another building"),
+    # Texts that the game would print otherwise than they are written.
+    ("texts/resources.yaml", "{en: Liquid gold!", "{en: Liquid gold \N{HONEY POT}!",
+     "texts/resources.yaml:84: the text 'resource.honey.quote' in 'en' has the letter \"\N{HONEY POT}\" (U+1F36F), "
+     "which the game's typeface lacks, so it shows as a box; leave it out, or write a letter that the typeface has"),
+    ("texts/resources.yaml", "{en: Liquid gold!", "{en: Liquid <em>gold</em>!",
+     "texts/resources.yaml:84: the text 'resource.honey.quote' in 'en' has <em>, which is no tag that the game "
+     "knows, so it prints it as typed; use <b>, <i>, <u>, <color=#RRGGBB>, <size=40> or <br>, or leave it out"),
+    ("texts/resources.yaml", "resource.honey.name: {en: Honey,", "resource.honey.name: {en: Bees &amp; Honey,",
+     "texts/resources.yaml:79: the text 'resource.honey.name' in 'en' has the entity &amp;, which the game prints as "
+     "typed; write the letter that it stands for itself"),
 ]
 
 CARROT_REWARD = "    reward: [{resourceId: 5, amount: 3}]  # carrotSeeds"
@@ -394,6 +420,23 @@ WARNINGS = [
      "tables/quests.yaml:44: warning: quest 7 gives 300 XP, which carries a player who has the 155 XP of the quests "
      "before it across the levels 4, 5 at once, so that one level-up hides the others; give less XP, or spread the "
      "levels' requiredXp"),
+    ([("tables/fieldRecipes.yaml", "xpReward: 30", "xpReward: 300")],
+     "tables/fieldRecipes.yaml:16: warning: a harvest of fieldRecipeType 2 gives 300 XP, which carries a player with "
+     "49 XP across the levels 2 and 3 at once (they need 50 and 130), so that one level-up hides the other; give 80 "
+     "XP or less, or spread the levels' requiredXp"),
+    ([("tables/gatherGroups.yaml", "weight: 1, xpReward: 8", "weight: 1, xpReward: 90")],
+     "tables/gatherGroups.yaml:55: warning: a gather of resource 11 (honey) from gatherGroupType 6 gives 90 XP, which "
+     "carries a player with 49 XP across the levels 2 and 3 at once (they need 50 and 130), so that one level-up "
+     "hides the other; give 80 XP or less, or spread the levels' requiredXp"),
+    ([("tables/merchants.yaml", "{resourceId: 8, cost: {resourceId: 1, amount: 14}}",
+       "{resourceId: 8, cost: {resourceId: 1, amount: 140}}")],
+     "tables/merchants.yaml:13: warning: a harvest of fieldRecipeType 2 (tables/fieldRecipes.yaml:13) sells here for "
+     "280 of resource 1 (coin), 35 times the 8 that its seed costs (tables/merchants.yaml:9), so that a few harvests "
+     "make every other way to earn pointless; pay less for resource 8 (pumpkin), or ask more for its seed"),
+    ([("tables/merchants.yaml", "    stockItem:\n", "    stockItem:\n      - {resourceId: 12, cost: {resourceId: 1, amount: 50}}\n")],
+     "tables/merchants.yaml:8: warning: merchantType 1 sells resource 12 (silverBell), which task 701 "
+     "(tables/questTasks.yaml:29) of quest 7 sends the player to find in treasure 1 (tables/treasures.yaml:3), so "
+     "that it can be bought before the quest begins; sell something else, or ask that task for another resource"),
 ]
 
 # (why it plays, [(file, text, change)]): each must still pack, with nothing said.
@@ -461,6 +504,8 @@ PLAYABLE = [
        "presentation/quests#task602\n      InYesKey: texts#talk.forester.honey.2\n      InNoKey: "
        "texts#talk.forester.honey.3\n      outputs: [[], [Finish: true]]\n  - CompleteQuestTaskConversationNode:\n"
        "      InQuestTask: presentation/quests#task602\n      else: [SayNode: texts#talk.tryAgain, Finish: false]\n")]),
+    ("texts that the game shows as written: umlauts, quotes and dashes, a lone '&' and '<'",
+     [("texts/resources.yaml", "{en: Liquid gold!", "{en: Sweet \u201cliquid\u201d gold \u2013 M\u00fcller's & <5 left!")]),
 ]
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <utility>
 
@@ -58,6 +59,26 @@ struct Tag {
     std::string_view name;
     std::string_view value;
 };
+
+/// Brackets round a word, as a writer means a tag; "1 < 2 > 0" and "<-" are none.
+bool LooksLikeTag(const Tag& tag) {
+    return !tag.whole.empty() && std::isalpha(static_cast<unsigned char>(tag.whole.front())) != 0;
+}
+
+/// The tag that a writer of `tag` most likely meant, such as <b> for <B> and <br> for <br/>.
+std::string AdviceOnTag(const Tag& tag) {
+    std::string word;
+    for (const char letter : tag.name) {
+        if (std::isalpha(static_cast<unsigned char>(letter)) == 0) break;
+        word += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    constexpr std::array<std::string_view, 6> kKnown{"b", "i", "u", "br", "color", "size"};
+    if (std::ranges::count(kKnown, word) > 0 && !(word == "br" && tag.closes)) {
+        const bool takesValue = word == "color" || word == "size";
+        return "write <" + std::string(tag.closes ? "/" : "") + word + (takesValue && !tag.closes ? "=...>" : ">");
+    }
+    return "use <b>, <i>, <u>, <color=#RRGGBB>, <size=40> or <br>, or leave it out";
+}
 
 /// Calls `text` with each byte outside the tags and `tag` with each pair of brackets, which says whether they held a
 /// tag; when they did not, their bytes go to `text`.
@@ -179,7 +200,15 @@ std::string RichText::FaultOf(std::string_view markup) {
         }
         return true;
     };
-    Walk(markup, [](char) {}, check);
+    Walk(
+        markup, [](char) {},
+        [&](const Tag& tag) {
+            const bool isBreak = tag.whole == "br" && !tag.closes;
+            if (check(tag) || isBreak || !fault.empty() || !LooksLikeTag(tag)) return true;
+            fault = "has <" + std::string(tag.closes ? "/" : "") + std::string(tag.whole) +
+                    ">, which is no tag that the game knows, so it prints it as typed; " + AdviceOnTag(tag);
+            return true;
+        });
     if (fault.empty() && !open.empty()) {
         fault = "leaves <" + open.back() + "> open; close it with </" + open.back() + ">";
     }

@@ -45,9 +45,16 @@ TEST_F(TextTest, TagsAreToleratedInAnyState) {
 
 TEST_F(TextTest, TheTagsThatDrawingToleratesAreFaultsToAWriter) {
     const std::pair<const char*, const char*> cases[] = {
-        {"<b>x</b> <color=#FF0000><size=75%>y</size></color><br>1 < 2 <wave>", ""},
-        // Shown as written, since labels know no such tags: capitals, a closing slash, a stray '<' before a tag.
-        {"<B>x a<br/>b <- <i>c</i> > <color=\"red\">{0}</color>", ""},
+        {"<b>x</b> <color=#FF0000><size=75%>y</size></color><br>1 < 2 > 0", ""},
+        {"a <- <i>c</i> > <color=\"red\">{0}</color> <3", ""},
+        // Shown as written, since labels know no such tags: another word, capitals, a closing slash.
+        {"x <wave>a",
+         "has <wave>, which is no tag that the game knows, so it prints it as typed; use <b>, <i>, <u>, "
+         "<color=#RRGGBB>, <size=40> or <br>, or leave it out"},
+        {"<B>x</B>", "has <B>, which is no tag that the game knows, so it prints it as typed; write <b>"},
+        {"a<br/>b", "has <br/>, which is no tag that the game knows, so it prints it as typed; write <br>"},
+        {"<Color=red>a</color>",
+         "has <Color=red>, which is no tag that the game knows, so it prints it as typed; write <color=...>"},
         {"<size=40><b>x</size></b>",
          "closes </size> before the </b> of the tag inside it; close the tags in the reverse order of opening"},
         {"<b>bold", "leaves <b> open; close it with </b>"},

@@ -26,6 +26,10 @@ void AddShownChecks(AssetKinds& kinds);
 /// that does a later quest's task before it starts, a quest's XP across several levels. It reads the server's rules, so
 /// `AllAssetKinds` leaves it out.
 void AddQuestWarnings(AssetKinds& kinds);
+/// Warns of what the farm, the gather spots and the shops give that is likely not meant: XP across several levels at
+/// once, a harvest worth many times its seed, a shop that sells what a quest sends the player to find. It reads the
+/// server's rules, so `AllAssetKinds` leaves it out.
+void AddEconomyWarnings(AssetKinds& kinds);
 /// Resources without an icon, or with one of a size far from the one at which the game shows them.
 void AddIconChecks(AssetKinds& kinds);
 

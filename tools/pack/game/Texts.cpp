@@ -7,6 +7,7 @@
 #include "engine/system/CompositeFormat.h"
 #include "engine/text/RichText.h"
 #include "pack/game/GameAssetKinds.h"
+#include "pack/game/TextLetters.h"
 
 namespace Pack {
 namespace {
@@ -152,6 +153,9 @@ Data BakeLanguage(const Data& language, BakeContext& context) {
                                       language.AsText() + "'");
                 const std::string about = "the text '" + id + "' in '" + language.AsText() + "'";
                 if (const std::string fault = RichText::FaultOf(text->AsText()); !fault.empty()) {
+                    text->Fail(about + " " + fault);
+                }
+                if (const std::string fault = UnprintedFaultOf(text->AsText()); !fault.empty()) {
                     text->Fail(about + " " + fault);
                 }
                 const Data* original = source == language.AsText() ? nullptr : translations.Find(source);

@@ -5,6 +5,7 @@
 
 #include "engine/core/ContentFaults.h"
 #include "engine/core/Strings.h"
+#include "server/game/CheckEconomy.h"
 #include "server/game/CheckGameRules.h"
 #include "server/game/CheckStartingOver.h"
 
@@ -30,6 +31,9 @@ public:
             Guarded([&] { CheckCostAmounts(_design); });
             Guarded([&] { CheckRewardAmounts(_design); });
             Guarded([&] { CheckMerchantMargins(_design); });
+            Guarded([&] { CheckCrops(_design); });
+            Guarded([&] { CheckTradesInKind(_design); });
+            Guarded([&] { CheckBuildingsToBuild(_design); });
             Guarded([&] { CheckStartingOver(_design); });
             WarnOfLevelsThatLoseGround(_design);
         }
