@@ -394,6 +394,28 @@ FAULTS = [
     ("texts/resources.yaml", "resource.honey.name: {en: Honey,", "resource.honey.name: {en: Bees &amp; Honey,",
      "texts/resources.yaml:79: the text 'resource.honey.name' in 'en' has the entity &amp;, which the game prints as "
      "typed; write the letter that it stands for itself"),
+    # What a filled gather spot shows must be a gather model.
+    ("tables/gatherGroups.yaml", "gatherItem: [{resourceId: 9, weight: 2, xpReward: 3}",
+     "gatherItem: [{resourceId: 1, weight: 2, xpReward: 3}",
+     "tables/gatherGroups.yaml:63: gatherGroupType 7 yields resource 1 (coin), but its presentation "
+     "presentation/resources#coin (presentation/resources.yaml:3) names no _worldVisualTemplateRef, so the group's "
+     "spots stay empty and cannot be tapped; give it the model of a filled spot, one of farming/gathering/models/, or "
+     "let the group yield another resource"),
+    ("presentation/resources.yaml", "_worldVisualTemplateRef: !guid farming/gathering/models/stonePile",
+     "_worldVisualTemplateRef: !guid characters/npcs/forester",
+     "presentation/resources.yaml:33: the model of resource 3 (stone) on a filled gather spot of gatherGroupType 2 "
+     "(tables/gatherGroups.yaml:14) names characters/npcs/forester, which is no gather model: its root has no "
+     "GatheringResource, so the spot stays empty and cannot be tapped; name one of farming/gathering/models/, or make "
+     "a model from farming/gathering/models/resource"),
+    # A merchant's trade action opens a shop, and the shop's name fits on its sign.
+    ("characters/npcs/merchant.yaml", "_merchantDialogRef: !guid ui/merchant/shop",
+     "_merchantDialogRef: !guid ui/merchant/trade",
+     "characters/npcs/merchant.yaml:9: this trade action opens ui/merchant/trade, which is no shop: its root has no "
+     "MerchantDialog, so a tap on the trade button opens nothing; name ui/merchant/shop, or a template made from it"),
+    ("texts/names.yaml", "merchant.market.name: {en: ", "merchant.market.name: {en: Greengrocer and General Goods of ",
+     "texts/names.yaml:19: the text 'merchant.market.name' is the name of the shop presentation/merchants#market "
+     "(presentation/merchants.yaml:6), but it is wider than the shop's sign shows, 496 by 90 at a size of 30, so it "
+     "spills over the roof; shorten it"),
 ]
 
 CARROT_REWARD = "    reward: [{resourceId: 5, amount: 3}]  # carrotSeeds"

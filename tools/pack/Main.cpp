@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
         Pack::AddQuestWarnings(kinds);
         Pack::AddEconomyWarnings(kinds);
         Pack::AddIconChecks(kinds);
+        Pack::AddGatherModelChecks(kinds);
+        Pack::AddShopChecks(kinds);
         const Pack::PackedFiles packed = Pack::PackContent(sources, kinds);
         Pack::WriteFolder(contentFolder, packed.content);
         Pack::WriteFolder(appFolder, packed.app);

@@ -30,6 +30,11 @@ void AddQuestWarnings(AssetKinds& kinds);
 /// once, a harvest worth many times its seed, a shop that sells what a quest sends the player to find. It reads the
 /// server's rules, so `AllAssetKinds` leaves it out.
 void AddEconomyWarnings(AssetKinds& kinds);
+/// Gathered resources whose presentation names no model of a filled spot. It reads the server's rules, so
+/// `AllAssetKinds` leaves it out.
+void AddGatherModelChecks(AssetKinds& kinds);
+/// Trade actions that open no shop, and shop names wider than the shop's sign.
+void AddShopChecks(AssetKinds& kinds);
 /// Resources without an icon, or with one of a size far from the one at which the game shows them.
 void AddIconChecks(AssetKinds& kinds);
 
