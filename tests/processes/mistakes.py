@@ -459,6 +459,10 @@ WARNINGS = [
      "tables/merchants.yaml:8: warning: merchantType 1 sells resource 12 (silverBell), which task 701 "
      "(tables/questTasks.yaml:29) of quest 7 sends the player to find in treasure 1 (tables/treasures.yaml:3), so "
      "that it can be bought before the quest begins; sell something else, or ask that task for another resource"),
+    ([("audio/sounds.yaml", "    clips: [art/sounds/plow]", "    clips: [art/sounds/tune]")],
+     "audio/sounds.yaml:19: warning: the sound sounds/definitions#plow plays art/sounds/tune for 45 seconds (2.0 MB), "
+     "and a sound of sounds: is a one-shot, played whole each time and over itself; cut it to 10 seconds or less, "
+     "give it shouldLoop: true if it is a loop, or play it on an AudioSource, as audio/loop does"),
 ]
 
 # (why it plays, [(file, text, change)]): each must still pack, with nothing said.

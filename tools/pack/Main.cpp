@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
         Pack::AddIconChecks(kinds);
         Pack::AddGatherModelChecks(kinds);
         Pack::AddShopChecks(kinds);
+        Pack::AddSoundChecks(kinds);
         const Pack::PackedFiles packed = Pack::PackContent(sources, kinds);
         Pack::WriteFolder(contentFolder, packed.content);
         Pack::WriteFolder(appFolder, packed.app);

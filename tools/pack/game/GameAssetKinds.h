@@ -35,6 +35,8 @@ void AddEconomyWarnings(AssetKinds& kinds);
 void AddGatherModelChecks(AssetKinds& kinds);
 /// Trade actions that open no shop, and shop names wider than the shop's sign.
 void AddShopChecks(AssetKinds& kinds);
+/// Warns of a one-shot sound as long as a tune.
+void AddSoundChecks(AssetKinds& kinds);
 /// Resources without an icon, or with one of a size far from the one at which the game shows them.
 void AddIconChecks(AssetKinds& kinds);
 
