@@ -60,6 +60,10 @@ UNFILLED = ("the text '{0}' has the placeholder {{{1}}}, but the game shows it a
 LONG = ("It is for the silver bell that rang over the lake every evening before it fell silent, and the whole village "
         "has waited for somebody to bring it back home, so please let me through!")
 
+MEETS = ("The model of the gather spot 101 of group 1 here meets the collider of {}, and a tap acts on the one that it "
+         "meets first, so that one of them takes the other's taps; move the spot away until their colliders no longer "
+         "meet")
+
 # ([(file, text, mistake)], message): what follows from the mistakes is not said.
 FAULTS = [
     # Presentation, texts and the resource order name the row whose id became 11.
@@ -416,6 +420,16 @@ FAULTS = [
      "texts/names.yaml:19: the text 'merchant.market.name' is the name of the shop presentation/merchants#market "
      "(presentation/merchants.yaml:6), but it is wider than the shop's sign shows, 496 by 90 at a size of 30, so it "
      "spills over the roof; shorten it"),
+    # A gather spot's model takes the taps of what its collider meets, and loses its own to it.
+    ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [-20, 0, 4]",
+     "world/village/gathering.yaml:7: " + MEETS.format("the field 1 at world/village/fields.yaml:6")),
+    ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [-12, 0, 5]",
+     "world/village/gathering.yaml:7: " + MEETS.format("a character at world/village/scene.yaml:30")),
+    ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [10, 0, 30]",
+     "world/village/gathering.yaml:7: " + MEETS.format("an exit at world/village/scene.yaml:35")),
+    ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [-11, 0, -8]",
+     "world/village/gathering.yaml:7: " + MEETS.format("the gather spot 102 of group 1 at "
+                                                       "world/village/gathering.yaml:13")),
 ]
 
 CARROT_REWARD = "    reward: [{resourceId: 5, amount: 3}]  # carrotSeeds"
@@ -530,6 +544,8 @@ PLAYABLE = [
        "presentation/quests#task602\n      InYesKey: texts#talk.forester.honey.2\n      InNoKey: "
        "texts#talk.forester.honey.3\n      outputs: [[], [Finish: true]]\n  - CompleteQuestTaskConversationNode:\n"
        "      InQuestTask: presentation/quests#task602\n      else: [SayNode: texts#talk.tryAgain, Finish: false]\n")]),
+    ("a gather spot a step beside a field", [("world/village/gathering.yaml", "position: [-5.5, 0, 5]",
+                                              "position: [-20, 0, 9]")]),
     ("texts that the game shows as written: umlauts, quotes and dashes, a lone '&' and '<'",
      [("texts/resources.yaml", "{en: Liquid gold!", "{en: Sweet \u201cliquid\u201d gold \u2013 M\u00fcller's & <5 left!")]),
 ]
