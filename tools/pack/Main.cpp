@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
         Pack::AddPlaceChecks(kinds);
         Pack::AddQuestChecks(kinds);
         Pack::AddShownChecks(kinds);
+        Pack::AddTextChecks(kinds);
         Pack::AddQuestWarnings(kinds);
         Pack::AddIconChecks(kinds);
         const Pack::PackedFiles packed = Pack::PackContent(sources, kinds);
