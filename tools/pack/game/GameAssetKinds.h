@@ -20,8 +20,12 @@ void AddPlaceChecks(AssetKinds& kinds);
 /// Checks of the quests against the conversations and chapters that play and show them.
 void AddQuestChecks(AssetKinds& kinds);
 /// Checks of what packs and then shows the game wrongly: quests outside their chapter, shops and conversations of
-/// another character.
+/// another character, trade actions that open no shop, gathered resources without the model of a filled spot, objects
+/// scaled to nothing.
 void AddShownChecks(AssetKinds& kinds);
+/// Checks of the texts that the player reads: placeholders beyond what the game fills, lines and choices longer than
+/// the conversation view shows, and shop names wider than the shop's sign.
+void AddTextChecks(AssetKinds& kinds);
 /// Warns of what packs but is likely not meant: a chapter's ending that plays while a quest of it is open, a reward
 /// that does a later quest's task before it starts, a quest's XP across several levels. It reads the server's rules, so
 /// `AllAssetKinds` leaves it out.
@@ -30,13 +34,8 @@ void AddQuestWarnings(AssetKinds& kinds);
 /// once, a harvest worth many times its seed, a shop that sells what a quest sends the player to find. It reads the
 /// server's rules, so `AllAssetKinds` leaves it out.
 void AddEconomyWarnings(AssetKinds& kinds);
-/// Gathered resources whose presentation names no model of a filled spot. It reads the server's rules, so
-/// `AllAssetKinds` leaves it out.
-void AddGatherModelChecks(AssetKinds& kinds);
-/// Trade actions that open no shop, and shop names wider than the shop's sign.
-void AddShopChecks(AssetKinds& kinds);
 /// Warns of a one-shot sound as long as a tune.
-void AddSoundChecks(AssetKinds& kinds);
+void AddSoundWarnings(AssetKinds& kinds);
 /// Resources without an icon, or with one of a size far from the one at which the game shows them.
 void AddIconChecks(AssetKinds& kinds);
 

@@ -2,12 +2,10 @@
 
 #include "server/game/Design.h"
 
-/// Checks of what play can reach, beside the ids that the tables name. Each throws a `ContentError` at the record at
-/// fault.
+/// Checks of amounts against what one stack holds, of what crops yield, and of prices against what merchants pay back.
+/// Each throws a `ContentError` at the record at fault.
 namespace VEK::Pelora::LocalServer {
 
-/// A quest whose requirements, or those of its chapter or its tasks, can never all be met.
-void CheckQuestsCanBeFinished(const Design& design);
 /// A task that asks for more of a resource than the inventory can hold of it.
 void CheckTaskAmounts(const Design& design);
 /// A recipe whose seed, first watering or harvest is more than one stack holds, so that it can never be played.
@@ -22,5 +20,9 @@ void CheckCostAmounts(const Design& design);
 void CheckRewardAmounts(const Design& design);
 /// An offer that a merchant buys back for more than it sells.
 void CheckMerchantMargins(const Design& design);
+/// A crop that yields nothing, or that is sown with the seed of another crop.
+void CheckCrops(const Design& design);
+/// A trade that pays for a resource with that resource itself.
+void CheckTradesInKind(const Design& design);
 
 }  // namespace VEK::Pelora::LocalServer
