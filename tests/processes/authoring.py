@@ -54,6 +54,16 @@ CASES = [
      "tables/merchants.yaml:5: No merchant buys what a player with nothing can gather or draw (wood, stone, water, "
      "berries, honey), nor sells for it a seed that needs nothing (carrotSeeds), so a player who has sold and spent "
      "everything cannot start over; let a merchant accept one of them under acceptedItem"),
+    ("honey, the only free find that a merchant buys, is never put on a spot", {},
+     [("tables/merchants.yaml", FREELY_SOLD + "      - {resourceId: 10", "      - {resourceId: 10"),
+      ("tables/gatherGroups.yaml", "    spawnResetTime: 30\n", "    spawnResetTime: 30\n    maxFilledSpots: 0\n")], 1,
+     "tables/merchants.yaml:5: No merchant buys what a player with nothing can gather or draw (wood, stone, water, "
+     "berries), nor sells for it a seed that needs nothing (carrotSeeds), so a player who has sold and spent "
+     "everything cannot start over; let a merchant accept one of them under acceptedItem\n"
+     "tables/questTasks.yaml:27: questType 6 can never be finished: quest 6 has task 602, which asks the player to "
+     "give resourceType 11 (honey), which nothing in play ever gives: no gather group, field, well, merchant, "
+     "treasure, quest, level-up or starting item; give it as a reward, sell it at a merchant or let a gather group "
+     "yield it, or ask for another resource"),
     ("the only seed that a new player may sow is sold for mushrooms, which need a sticker", {},
      [("tables/merchants.yaml", "{resourceId: 5, cost: {resourceId: 1, amount: 2}}",
        "{resourceId: 5, cost: {resourceId: 10, amount: 2}}")], 1,

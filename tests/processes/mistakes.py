@@ -60,6 +60,10 @@ UNFILLED = ("the text '{0}' has the placeholder {{{1}}}, but the game shows it a
 LONG = ("It is for the silver bell that rang over the lake every evening before it fell silent, and the whole village "
         "has waited for somebody to bring it back home, so please let me through!")
 
+MUSHROOMS = "    spawnResetTime: 60\n    requirements: {stickerId: 4}"
+UNPAID = ("which nothing in play ever gives: no gather group that fills, field, well, merchant, treasure, quest, level-up "
+          "or starting item; give it as a reward, sell it at a merchant or let a gather group yield it, or ask for "
+          "another resource there")
 MEETS = ("The model of the gather spot 101 of group 1 here meets the collider of {}, and a tap acts on the one that it "
          "meets first, so that one of them takes the other's taps; move the spot away until their colliders no longer "
          "meet")
@@ -430,6 +434,15 @@ FAULTS = [
     ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [-11, 0, -8]",
      "world/village/gathering.yaml:7: " + MEETS.format("the gather spot 102 of group 1 at "
                                                        "world/village/gathering.yaml:13")),
+    # A group that never fills is no source of what a building costs.
+    ([("tables/buildings.yaml", "cost: [{resourceId: 2, amount: 6}]  # wood", "cost: [{resourceId: 10, amount: 6}]"),
+      ("tables/gatherGroups.yaml", MUSHROOMS, MUSHROOMS.replace("    spawnResetTime", "    maxFilledSpots: 0\n    spawnResetTime"))],
+     "tables/buildings.yaml:6: questType 2 can never be finished: quest 2 has task 202, which unlocks building 1 for 6 "
+     "of resourceType 10 (mushroom), " + UNPAID),
+    ([("tables/buildingFeatures.yaml", "cost: [", "cost: [{resourceId: 10, amount: 2}, "),
+      ("tables/gatherGroups.yaml", MUSHROOMS, MUSHROOMS.replace("    spawnResetTime", "    maxFilledSpots: 0\n    spawnResetTime"))],
+     "tables/buildingFeatures.yaml:13: questType 5 can never be finished: quest 5 has task 502, which upgrades "
+     "building 2 with feature 1 to level 2 for 2 of resourceType 10 (mushroom), " + UNPAID),
 ]
 
 CARROT_REWARD = "    reward: [{resourceId: 5, amount: 3}]  # carrotSeeds"

@@ -269,6 +269,36 @@ private:
                             fmt::format("ask for level {} or lower, or list more levels for a feature of building {}",
                                         std::max(most, 1), goal.buildingId)});
         }
+        // What unlocking or upgrading a building costs is paid out of the inventory.
+        const auto unpaid = [&](const std::vector<resourceAmountType>& cost, const std::string& what,
+                                const Engine::Origin& record) {
+            for (const resourceAmountType& item : cost) {
+                if (item.amount < 1 || CanEnterInventory(item.resourceId, task.questId)) continue;
+                ends.push_back({fmt::format("{} for {} of {}, which nothing in play ever gives: no gather group that "
+                                            "fills, field, well, merchant, treasure, quest, level-up or starting item",
+                                            what, item.amount, NamedOrId(_design, item.resourceId)),
+                                Or(PlaceOf(item.resourceId, item), record),
+                                "give it as a reward, sell it at a merchant or let a gather group yield it, or ask "
+                                "for another resource there"});
+                return;
+            }
+        };
+        if (const buildingType* building = _design.buildings.Find(task.taskUnlockBuilding.buildingId);
+            building && task.taskUnlockBuilding.buildingIdSpecified)
+            unpaid(building->cost, fmt::format("unlocks building {}", building->id), Engine::OriginOf(*building));
+        for (const ServerRules::UpgradeGoal& goal : _design.rules.upgradeGoals) {
+            if (goal.taskId != task.id) continue;
+            for (const buildingFeatureType& feature : _design.features) {
+                if (feature.buildingId != goal.buildingId) continue;
+                for (int level = 2; level <= std::min<int>(goal.level, std::ssize(feature.level)); ++level) {
+                    const auto& reached = feature.level[level - 1];
+                    unpaid(reached.cost,
+                           fmt::format("upgrades building {} with feature {} to level {}", goal.buildingId, feature.id,
+                                       level),
+                           Or(Engine::OriginOf(reached), Engine::OriginOf(feature)));
+                }
+            }
+        }
         // Of the groups that yield a resource to gather, one that never fills can never give it.
         if (const resourceAmountType& gather = task.taskGatherResource; gather.resourceIdSpecified) {
             if (std::ranges::none_of(_design.gatherGroups,
