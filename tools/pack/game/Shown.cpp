@@ -340,12 +340,7 @@ private:
 void AddShownChecks(AssetKinds& kinds) {
     kinds.checks.push_back([](BakeContext& context) { ShownCheck(context).Run(); });
     kinds.checks.push_back([](BakeContext& context) {
-        for (const PackedAsset& asset : context.Assets()) {
-            if (asset.type != "ServerRules") continue;
-            const auto rules = context.LoadAsset(Data(asset.name)).As<ServerRules>();
-            if (!rules || !rules->balancing) continue;
-            GatherModelCheck(context, Design(*rules)).Run();
-        }
+        WithDesign(context, [&](const Design& design) { GatherModelCheck(context, design).Run(); });
     });
 }
 

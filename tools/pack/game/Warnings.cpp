@@ -9,6 +9,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
+#include "pack/game/CheckedContent.h"
 #include "pack/game/GameAssetKinds.h"
 #include "server/game/Design.h"
 
@@ -18,10 +19,6 @@ namespace {
 using namespace Engine;
 using namespace VEK::Pelora;
 using namespace VEK::Pelora::LocalServer;
-
-std::string Written(const Origin& origin) {
-    return origin.file ? " (" + origin.Where() + ")" : "";
-}
 
 std::string Listed(const auto& ids) {
     std::vector<std::string> texts;
@@ -396,25 +393,13 @@ void WarnOfLongSounds(BakeContext& context) {
 
 void AddQuestWarnings(AssetKinds& kinds) {
     kinds.checks.push_back([](BakeContext& context) {
-        for (const PackedAsset& asset : context.Assets()) {
-            if (asset.type != "ServerRules") continue;
-            const auto rules = context.LoadAsset(Data(asset.name)).As<ServerRules>();
-            if (!rules || !rules->balancing) continue;
-            const Design design(*rules);
-            QuestWarnings(context, design).Run();
-        }
+        WithDesign(context, [&](const Design& design) { QuestWarnings(context, design).Run(); });
     });
 }
 
 void AddEconomyWarnings(AssetKinds& kinds) {
-    kinds.checks.push_back([](BakeContext& context) {
-        for (const PackedAsset& asset : context.Assets()) {
-            if (asset.type != "ServerRules") continue;
-            const auto rules = context.LoadAsset(Data(asset.name)).As<ServerRules>();
-            if (!rules || !rules->balancing) continue;
-            EconomyWarnings(Design(*rules)).Run();
-        }
-    });
+    kinds.checks.push_back(
+        [](BakeContext& context) { WithDesign(context, [](const Design& design) { EconomyWarnings(design).Run(); }); });
 }
 
 void AddSoundWarnings(AssetKinds& kinds) {
