@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "engine/core/Files.h"
 #include "engine/render/Texture.h"
 #include "engine/text/DefaultTypefaces.h"
@@ -83,6 +85,21 @@ TEST_F(TextTest, TheFirstByteThatIsNotUtf8IsFound) {
         {"x\x80", 1},             // a stray continuation
     };
     for (const auto& [text, offset] : cases) EXPECT_EQ(Utf8::FirstInvalid(text), offset) << text;
+}
+
+TEST_F(TextTest, EachCharacterIsDecodedAndTheTypefaceSaysWhetherItDrawsIt) {
+    const auto& regular = *Global<DefaultTypefaces>().regular;
+    const std::tuple<std::string_view, char32_t, bool> cases[] = {
+        {"A", U'A', true},
+        {"\xC3\x9F", U'\u00DF', true},               // ß
+        {"\xE2\x82\xAC", U'\u20AC', true},           // €
+        {"\xE2\x80\x9E", U'\u201E', true},           // „
+        {"\xF0\x9F\x8D\xAF", U'\U0001F36F', false},  // a honey pot
+    };
+    for (const auto& [text, character, isDrawn] : cases) {
+        EXPECT_EQ(Utf8::At(text, 0), character) << text;
+        EXPECT_EQ(regular.Draws(character), isDrawn) << text;
+    }
 }
 
 TEST_F(TextTest, ClosingATagRestoresTheOuterOne) {
