@@ -490,6 +490,11 @@ WARNINGS = [
      "audio/sounds.yaml:19: warning: the sound sounds/definitions#plow plays art/sounds/tune for 45 seconds (2.0 MB), "
      "and a sound of sounds: is a one-shot, played whole each time and over itself; cut it to 10 seconds or less, "
      "give it shouldLoop: true if it is a loop, or play it on an AudioSource, as audio/loop does"),
+    ([("tables/merchants.yaml", "{resourceId: 2, cost: {resourceId: 1, amount: 1}}    # wood",
+       "{resourceId: 2, cost: {resourceId: 1, amount: 100}}")],
+     "tables/merchants.yaml:14: warning: a gather of resource 2 (wood) sells here for 300 of resource 1 (coin), 37 "
+     "times the 8 of the dearest thing that a shop sells for it, resource 7 (pumpkinSeeds) (tables/merchants.yaml:9), "
+     "so that gathering, which costs nothing, makes every other way to earn pointless; pay less for it"),
 ]
 
 # (why it plays, [(file, text, change)]): each must still pack, with nothing said.

@@ -26,7 +26,8 @@ std::string Listed(const auto& ids) {
     return Join(texts, ", ");
 }
 
-/// A harvest worth this many times its seed makes every other way to earn pointless.
+/// A harvest worth this many times its seed, or a gather worth this many times the dearest offer, makes every other
+/// way to earn pointless.
 constexpr std::int64_t kMostHarvestPerSeed = 20;
 
 /// The sound service plays a sound whole each time it is asked, however often: beyond this a one-shot piles up over
@@ -256,6 +257,7 @@ public:
         }
         for (const merchantType& merchant : _design.merchants) {
             for (const itemTradeType& offer : merchant.stockItem) WarnOfSoldFinds(merchant, offer);
+            for (const itemTradeType& buy : merchant.acceptedItem) WarnOfGatherWorth(buy);
         }
     }
 
@@ -323,6 +325,36 @@ private:
                                  worth / paid, paid, Written(OriginOf(offer)), ResourceNamed(crop.resourceId)));
             }
         }
+    }
+
+    /// A merchant that pays so much for what a gather yields that one gather buys many of the dearest thing sold for
+    /// that currency: gathering, which costs nothing, then makes every other way to earn pointless.
+    void WarnOfGatherWorth(const itemTradeType& buy) const {
+        const bool isGathered = std::ranges::any_of(_design.gatherGroups, [&](const gatherGroupType& group) {
+            return std::ranges::count(group.gatherItem, buy.resourceId, &gatherItemType::resourceId) > 0;
+        });
+        const itemTradeType* dearest = nullptr;
+        for (const merchantType& merchant : _design.merchants) {
+            for (const itemTradeType& offer : merchant.stockItem) {
+                if (offer.cost.resourceId == buy.cost.resourceId &&
+                    (!dearest || offer.cost.amount > dearest->cost.amount))
+                    dearest = &offer;
+            }
+        }
+        if (!isGathered || !dearest || dearest->cost.amount < 1) return;
+        int drop = 1;
+        for (const resourceAmountType& each : _design.rules.drops) {
+            if (each.resourceId == buy.resourceId) drop = std::max(each.amount, 1);
+        }
+        const std::int64_t worth = std::int64_t{buy.cost.amount} * drop;
+        if (worth <= kMostHarvestPerSeed * dearest->cost.amount) return;
+        Warn(Or(OriginOf(buy.cost), OriginOf(buy)),
+             fmt::format("a gather of {} sells here for {} of {}, {} times the {} of the dearest thing that a shop "
+                         "sells for it, {}{}, so that gathering, which costs nothing, makes every other way to earn "
+                         "pointless; pay less for it",
+                         ResourceNamed(buy.resourceId), worth, ResourceNamed(buy.cost.resourceId),
+                         worth / dearest->cost.amount, dearest->cost.amount, ResourceNamed(dearest->resourceId),
+                         Written(OriginOf(*dearest))));
     }
 
     /// A shop that sells what a task asks the player to have or give, where a treasure is there to be found with it:
