@@ -398,6 +398,9 @@ FAULTS = [
      "which the game's typeface lacks, so it shows as a box; leave it out, or write a letter that the typeface has"),
     ("texts/resources.yaml", "{en: Liquid gold!", "{en: Liquid <em>gold</em>!",
      "texts/resources.yaml:84: the text 'resource.honey.quote' in 'en' has <em>, which is no tag that the game "
+     "knows, so it prints it as typed; write <i>"),
+    ("texts/resources.yaml", "{en: Liquid gold!", "{en: Liquid <glow>gold</glow>!",
+     "texts/resources.yaml:84: the text 'resource.honey.quote' in 'en' has <glow>, which is no tag that the game "
      "knows, so it prints it as typed; use <b>, <i>, <u>, <color=#RRGGBB>, <size=40> or <br>, or leave it out"),
     ("texts/resources.yaml", "resource.honey.name: {en: Honey,", "resource.honey.name: {en: Bees &amp; Honey,",
      "texts/resources.yaml:79: the text 'resource.honey.name' in 'en' has the entity &amp;, which the game prints as "
@@ -428,7 +431,7 @@ FAULTS = [
     ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [-20, 0, 4]",
      "world/village/gathering.yaml:7: " + MEETS.format("the field 1 at world/village/fields.yaml:6")),
     ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [-12, 0, 5]",
-     "world/village/gathering.yaml:7: " + MEETS.format("a character at world/village/scene.yaml:30")),
+     "world/village/gathering.yaml:7: " + MEETS.format("characterType 1 at world/village/scene.yaml:30")),
     ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [10, 0, 30]",
      "world/village/gathering.yaml:7: " + MEETS.format("an exit at world/village/scene.yaml:35")),
     ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [-11, 0, -8]",

@@ -5,6 +5,9 @@
 #include <cctype>
 #include <charconv>
 #include <utility>
+#include <vector>
+
+#include "engine/core/Strings.h"
 
 namespace Engine {
 namespace {
@@ -72,8 +75,18 @@ std::string AdviceOnTag(const Tag& tag) {
         if (std::isalpha(static_cast<unsigned char>(letter)) == 0) break;
         word += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     }
-    constexpr std::array<std::string_view, 6> kKnown{"b", "i", "u", "br", "color", "size"};
-    if (std::ranges::count(kKnown, word) > 0 && !(word == "br" && tag.closes)) {
+    const std::vector<std::string> known{"b", "i", "u", "br", "color", "size"};
+    // The names of other markups for the same, and a misspelt tag of more than a letter, such as <colour>, stand for
+    // the tag nearest to them.
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kOtherNames{
+        {{"bold", "b"}, {"strong", "b"}, {"italic", "i"}, {"em", "i"}, {"underline", "u"}}};
+    const auto* other = std::ranges::find(kOtherNames, word, &std::pair<std::string_view, std::string_view>::first);
+    if (other != kOtherNames.end()) {
+        word = other->second;
+    } else if (const std::string nearest = SuggestNearest(word, known); word.size() > 2 && !nearest.empty()) {
+        word = nearest.substr(nearest.find('\'') + 1, nearest.rfind('\'') - nearest.find('\'') - 1);
+    }
+    if (std::ranges::count(known, word) > 0 && !(word == "br" && tag.closes)) {
         const bool takesValue = word == "color" || word == "size";
         return "write <" + std::string(tag.closes ? "/" : "") + word + (takesValue && !tag.closes ? "=...>" : ">");
     }

@@ -57,6 +57,8 @@ TEST_F(TextTest, TheTagsThatDrawingToleratesAreFaultsToAWriter) {
         {"a<br/>b", "has <br/>, which is no tag that the game knows, so it prints it as typed; write <br>"},
         {"<Color=red>a</color>",
          "has <Color=red>, which is no tag that the game knows, so it prints it as typed; write <color=...>"},
+        {"a </colour>", "has </colour>, which is no tag that the game knows, so it prints it as typed; write </color>"},
+        {"<bold>a", "has <bold>, which is no tag that the game knows, so it prints it as typed; write <b>"},
         {"<size=40><b>x</size></b>",
          "closes </size> before the </b> of the tag inside it; close the tags in the reverse order of opening"},
         {"<b>bold", "leaves <b> open; close it with </b>"},

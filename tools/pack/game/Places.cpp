@@ -189,6 +189,7 @@ private:
         std::vector<Owned<SceneObject>> trees;
         Ref<MonoInteractableSpot> spot;
         std::vector<Ref<MonoNpcLocation>> places;
+        int id = 0;
     };
     using Characters = std::vector<Resident>;
 
@@ -224,6 +225,7 @@ private:
             const auto name = _nameByGuid.find(character->second->CharacterNpcSpotRef());
             if (name == _nameByGuid.end()) continue;
             Resident& resident = found.emplace_back(Resident{_context.LoadTrees(Data(name->second))});
+            resident.id = characterId;
             if (!resident.trees.empty()) resident.spot = resident.trees.front()->GetComponent<MonoInteractableSpot>();
             for (const int location : locations)
                 std::ranges::copy(placesOf[location], std::back_inserter(resident.places));
@@ -514,7 +516,8 @@ private:
                 std::vector<Bounds> boxes;
                 for (const Bounds& box : TapBoxesOf(*character.spot))
                     boxes.push_back(box.Transformed(place->ModelParent()->LocalToWorld()));
-                spots.push_back({"a character", scene.PlaceOf(*place), std::move(boxes)});
+                spots.push_back({fmt::format("{} {}", TypeNameOf<characterType>(), character.id), scene.PlaceOf(*place),
+                                 std::move(boxes)});
             }
         }
         const auto meet = [](const Bounds& a, const Bounds& b) {
