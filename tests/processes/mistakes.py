@@ -446,6 +446,12 @@ FAULTS = [
       ("tables/gatherGroups.yaml", MUSHROOMS, MUSHROOMS.replace("    spawnResetTime", "    maxFilledSpots: 0\n    spawnResetTime"))],
      "tables/buildingFeatures.yaml:13: questType 5 can never be finished: quest 5 has task 502, which upgrades "
      "building 2 with feature 1 to level 2 for 2 of resourceType 10 (mushroom), " + UNPAID),
+    ([("tables/buildingFeatures.yaml", "cost: [{resourceId: 1, amount: 40}", "cost: [{resourceId: 10, amount: 2}, {resourceId: 1, amount: 40}"),
+      ("tables/gatherGroups.yaml", MUSHROOMS, MUSHROOMS.replace("    spawnResetTime", "    maxFilledSpots: 0\n    spawnResetTime"))],
+     "tables/buildingFeatures.yaml:17: buildingFeatureType 1 reaches level 3 for 2 of resourceType 10 (mushroom), "
+     "which nothing in play ever gives: no gather group that fills, field, well, merchant, treasure, quest, level-up "
+     "or starting item, so it can never be paid; give it as a reward, sell it at a merchant or let a gather group "
+     "yield it, or ask for another resource"),
 ]
 
 CARROT_REWARD = "    reward: [{resourceId: 5, amount: 3}]  # carrotSeeds"

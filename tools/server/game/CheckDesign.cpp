@@ -34,6 +34,7 @@ public:
             Guarded([&] { CheckCrops(_design); });
             Guarded([&] { CheckTradesInKind(_design); });
             Guarded([&] { CheckBuildingsToBuild(_design); });
+            Guarded([&] { CheckCostsCanBePaid(_design); });
             Guarded([&] { CheckStartingOver(_design); });
             WarnOfLevelsThatLoseGround(_design);
         }

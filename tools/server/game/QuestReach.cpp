@@ -45,6 +45,9 @@ using Gate = std::vector<Way>;
 /// Which quests play can finish, found by finishing all that can be, over and over, with all that this gives.
 class QuestReach {
 public:
+    /// Whether anything in play ever puts some of the resource into the inventory.
+    bool CanEverBeHad(int resourceId) const { return CanEnterInventory(resourceId, 0); }
+
     explicit QuestReach(const Design& design) : _design(design) {
         for (const questTaskType& task : design.tasks) {
             _gatesOf[task.id] = GatesOf(task);
@@ -612,6 +615,46 @@ void CheckBuildingsToBuild(const Design& design) {
                               "building",
                               Engine::TypeNameOf<questTaskType>(), task.id, Engine::TypeNameOf<buildingType>(),
                               unlock.buildingId, AtWhere(Engine::OriginOf(given))));
+    }
+}
+
+void CheckCostsCanBePaid(const Design& design) {
+    const QuestReach reach(design);
+    // What a task asks to build or upgrade is said with the quest that it holds up.
+    const auto isTasked = [&](int buildingId, int level) {
+        return std::ranges::any_of(design.tasks,
+                                   [&](const questTaskType& task) {
+                                       return task.taskUnlockBuilding.buildingIdSpecified &&
+                                              task.taskUnlockBuilding.buildingId == buildingId;
+                                   }) ||
+               std::ranges::any_of(design.rules.upgradeGoals, [&](const ServerRules::UpgradeGoal& goal) {
+                   return level > 1 && goal.buildingId == buildingId && goal.level >= level;
+               });
+    };
+    const auto check = [&](const std::vector<resourceAmountType>& cost, const Engine::Origin& record,
+                           const std::string& what) {
+        for (const resourceAmountType& item : cost) {
+            if (item.amount < 1 || reach.CanEverBeHad(item.resourceId)) continue;
+            Or(PlaceOf(item.resourceId, item), record)
+                .Fail(fmt::format("{} for {} of {}, which nothing in play ever gives: no gather group that fills, "
+                                  "field, well, merchant, treasure, quest, level-up or starting item, so it can never "
+                                  "be paid; give it as a reward, sell it at a merchant or let a gather group yield it, "
+                                  "or ask for another resource",
+                                  what, item.amount, NamedOrId(design, item.resourceId)));
+        }
+    };
+    for (const buildingType& building : design.buildings) {
+        if (std::ranges::count(design.rules.startingBuildingIds, building.id) > 0 || isTasked(building.id, 1)) continue;
+        check(building.cost, Engine::OriginOf(building),
+              fmt::format("{} {} is unlocked", Engine::TypeNameOf<buildingType>(), building.id));
+    }
+    for (const buildingFeatureType& feature : design.features) {
+        for (std::size_t index = 1; index < feature.level.size(); ++index) {
+            const int level = static_cast<int>(index) + 1;
+            if (isTasked(feature.buildingId, level)) continue;
+            check(feature.level[index].cost, Or(Engine::OriginOf(feature.level[index]), Engine::OriginOf(feature)),
+                  fmt::format("{} {} reaches level {}", Engine::TypeNameOf<buildingFeatureType>(), feature.id, level));
+        }
     }
 }
 

@@ -9,5 +9,7 @@ namespace VEK::Pelora::LocalServer {
 void CheckQuestsCanBeFinished(const Design& design);
 /// A task that asks the player to build what the server gives at the start.
 void CheckBuildingsToBuild(const Design& design);
+/// A building or a level of one whose price holds what nothing in play ever gives, so that it can never be paid.
+void CheckCostsCanBePaid(const Design& design);
 
 }  // namespace VEK::Pelora::LocalServer
