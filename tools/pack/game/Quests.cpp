@@ -345,9 +345,28 @@ private:
                 for (const auto& conversation : task->second->Conversations()) {
                     if ((target = Named(conversation.ConversationGuid))) break;
                 }
+                // Where the offered conversation has the node already, moving it there would play it twice. A file
+                // saved beside that conversation under a longer name, such as "bell copy", is likely a stray copy.
+                std::vector<TaskNode> there;
+                std::set<const PackedAsset*> seenThere{target};
+                if (target) FindTaskNodes(target->data, there, seenThere);
+                const auto isOfFile = [](const TaskNode& each, const PackedAsset& conversation) {
+                    return each.at.file && conversation.data.origin.file &&
+                           *each.at.file == *conversation.data.origin.file;
+                };
+                // A node that the offered conversation has only in one that it plays within it is not its own.
+                const bool isThere = std::ranges::any_of(there, [&](const TaskNode& each) {
+                    return each.type == node.type && each.taskName == node.taskName && isOfFile(each, *target);
+                });
+                const bool isCopy = isThere && root->name.starts_with(target->name) && isOfFile(node, *root);
                 const std::string advice =
-                    target ? fmt::format("move this node to {}, which {} offers", target->name, task->first)
-                           : fmt::format("move this node to a conversation that {} offers", task->first);
+                    isCopy ? fmt::format(
+                                 "the file looks like a copy of {}, which has this node already; remove "
+                                 "the file {}",
+                                 target->name, *node.at.file)
+                    : isThere ? fmt::format("{} has this node already, so remove it here", target->name)
+                    : target  ? fmt::format("move this node to {}, which {} offers", target->name, task->first)
+                              : fmt::format("move this node to a conversation that {} offers", task->first);
                 Fail(node.at, fmt::format("this node {} {}, but it plays within {}, which no task offers, so it "
                                           "plays whatever the quest's task is, and the server refuses it while that "
                                           "is another, so the character loses its thread for ever; {}",

@@ -107,10 +107,19 @@ private:
         }
         if (unlisted.empty()) return;
         const bool isOne = unlisted.size() == 1;
-        Warn(any.origin, fmt::format("this waits while any of the quests {} of chapter {} is open, but not while {} {} "
-                                     "of it is, so what follows plays while that may still be open; add an "
+        std::set<int> unknown;
+        for (const int id : listed) {
+            if (!_design.quests.Find(id)) unknown.insert(id);
+        }
+        for (const int id : unknown) listed.erase(id);
+        const std::string names = unknown.empty()
+                                      ? ""
+                                      : fmt::format(" (it names {} too, which no quest has{})", Listed(unknown),
+                                                    unknown.size() == 1 ? " as its id" : " as their ids");
+        Warn(any.origin, fmt::format("this waits while any of the quests {} of chapter {} is open{}, but not while {} "
+                                     "{} of it is, so what follows plays while that may still be open; add an "
                                      "IsQuestActiveNode for {} here, if it should wait for {} too",
-                                     Listed(listed), *chapters.begin(), isOne ? "quest" : "the quests",
+                                     Listed(listed), *chapters.begin(), names, isOne ? "quest" : "the quests",
                                      Listed(unlisted), isOne ? "it" : "each", isOne ? "it" : "them"));
     }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "server/game/Amounts.h"
 #include "server/game/CheckStartingOver.h"
+#include "server/game/CheckWording.h"
 #include "server/game/QuestReach.h"
 
 namespace VEK::Pelora::LocalServer {
@@ -226,7 +227,10 @@ private:
         }
         for (const auto& item : group.gatherItem) {
             Known(_design.resources, item.resourceId, item);
-            Expect(item.weight > 0, "has an item without weight; give it a weight of 1 or more", item.weight, item);
+            Expect(item.weight > 0,
+                   fmt::format("gives {} a weight of {}, so that it is never drawn; give it a weight of 1 or more",
+                               NamedOrId(_design, item.resourceId), item.weight),
+                   item.weight, item);
         }
     }
 
