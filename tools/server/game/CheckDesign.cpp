@@ -205,7 +205,17 @@ private:
         Check(recipe.inputResource, recipe.outputResource, recipe.startWatering, recipe.dailyWatering,
               recipe.dailyBoost);
         const resourceAmountType& boost = recipe.dailyBoost;
-        Expect(!boost.resourceIdSpecified || boost.resourceId == recipe.outputResource.resourceId,
+        // A recipe that yields the seed that it is sown with most likely means the crop that it boosts.
+        const bool isBoosted = !boost.resourceIdSpecified || boost.resourceId == recipe.outputResource.resourceId;
+        if (recipe.outputResource.resourceId == recipe.inputResource.resourceId) {
+            Expect(isBoosted,
+                   fmt::format("boosts {} {}, but yields {}, the seed that it is sown with, and the boost is added to "
+                               "the harvest; yield resource {} under outputResource",
+                               Engine::TypeNameOf<resourceType>(), boost.resourceId,
+                               NamedOrId(_design, recipe.outputResource.resourceId), boost.resourceId),
+                   recipe.outputResource.resourceId, recipe.outputResource);
+        }
+        Expect(isBoosted,
                fmt::format("boosts {0} {1}, but yields {0} {2}, and the boost is added to the harvest; name {0} {2}",
                            Engine::TypeNameOf<resourceType>(), boost.resourceId, recipe.outputResource.resourceId),
                boost.resourceId, boost);
