@@ -15,7 +15,7 @@ HONEY = ("tables/questTasks.yaml", "taskGatherResource: {resourceId: 2,", "taskG
 HONEY_GROUP = "spawnResetTime: 30\n    gatherItem: [{resourceId: 11"
 NEVER_GATHERED = ("tables/gatherGroups.yaml:{}: questType 2 can never be finished: quest 2 has task 201, which gathers "
                   "resourceType 11 (honey), which no gather group ever puts on a spot: gatherGroupType 6 {}")
-HIDDEN = ('is hidden at every time of day at which it fills, as its hideOnDaytimeIds are "{}"; take a daytime out of '
+HIDDEN = ('is hidden at every time of day at which it fills, as its hideOnDaytimeIds are "{0}"; take {1} out of '
           'hideOnDaytimeIds, so that the group shows at that time')
 
 HONEY_SPOTS = "availableSpots: 3\n    iDailyRespawnMin: 3\n    iDailyRespawnMax: 3\n    spawnResetTime: 30"
@@ -90,10 +90,10 @@ FAULTS = [
     # Hidden all day; filled once a day, at the start of the morning, when it is hidden; or never filled at all.
     ([HONEY, ("tables/gatherGroups.yaml", HONEY_GROUP,
               HONEY_GROUP.replace("gatherItem", 'hideOnDaytimeIds: "1, 2, 3, 4"\n    gatherItem'))],
-     NEVER_GATHERED.format(55, HIDDEN.format("1, 2, 3, 4"))),
+     NEVER_GATHERED.format(55, HIDDEN.format("1, 2, 3, 4", "one of the daytimes 1, 2, 3, 4"))),
     ([HONEY, ("tables/gatherGroups.yaml", HONEY_GROUP,
               HONEY_GROUP.replace("30", "480").replace("gatherItem", 'hideOnDaytimeIds: "1"\n    gatherItem'))],
-     NEVER_GATHERED.format(55, HIDDEN.format("1"))),
+     NEVER_GATHERED.format(55, HIDDEN.format("1", "the daytime 1"))),
     ([HONEY, ("tables/gatherGroups.yaml", "iDailyRespawnMin: 3\n    iDailyRespawnMax: 3\n    spawnResetTime: 30",
               "iDailyRespawnMin: 0\n    iDailyRespawnMax: 0\n    spawnResetTime: 30")],
      NEVER_GATHERED.format(53, "fills no spot, as its iDailyRespawnMax is 0; make iDailyRespawnMax 1 or more")),
@@ -107,7 +107,7 @@ FAULTS = [
     # Filled at the start of the morning and in the evening, both hidden, though it shows in between.
     ([HONEY, ("tables/gatherGroups.yaml", HONEY_GROUP,
               HONEY_GROUP.replace("30", "250").replace("gatherItem", 'hideOnDaytimeIds: "1, 3"\n    gatherItem'))],
-     NEVER_GATHERED.format(55, HIDDEN.format("1, 3"))),
+     NEVER_GATHERED.format(55, HIDDEN.format("1, 3", "one of the daytimes 1, 3"))),
     # Its spots lie beyond the pass that the quest's own reward gives, or behind a sticker that nothing gives.
     ([HONEY, ("tables/gatherGroups.yaml", "name: forestHoney\n    sceneId: 2", "name: forestHoney\n    sceneId: 3")],
      "tables/scenes.yaml:5: questType 2 can never be finished, as it waits for itself: quest 2 has task 201, which "
@@ -410,6 +410,11 @@ FAULTS = [
     ("presentation/recipes.yaml", "plants#pumpkin4]", "plants#pumpkin5]",
      "presentation/recipes.yaml:23: no asset is named 'farming/fields/plants#pumpkin5': farming/fields/plants has no "
      "'pumpkin5'; add it there, or name an asset that exists"),
+    ("presentation/quests.yaml", "      RequiredResourceId: 11\n", "",
+     "presentation/quests.yaml:341: the give choice of this task names no resource, as its _internalState has no "
+     "RequiredResourceId, but questTaskType 602 (tables/questTasks.yaml:27) asks the player to give 2 of resourceType "
+     "11, so the choice stays grey or the server refuses it while the journal shows the task done; write "
+     "RequiredResourceId: 11 and RequiredAmount: 2 under _internalState"),
     # A line break in a text is said as \n, so that the message stays one line.
     ("texts/conversations.yaml", "    en: For official purposes.", "    en: \"" + BROKEN + "\"",
      "texts/conversations.yaml:312: the text 'talk.forester.honey.2' is the give choice of a conversation "

@@ -190,13 +190,19 @@ private:
         if (state.RequiredResourceId == give.resourceId && state.RequiredAmount == give.amount) return;
         const Origin at = state.RequiredResourceId != give.resourceId ? OriginOf(state.RequiredResourceId)
                                                                       : OriginOf(state.RequiredAmount);
+        const std::string opens =
+            state.RequiredResourceId == 0
+                ? std::string(
+                      "the give choice of this task names no resource, as its _internalState has no "
+                      "RequiredResourceId")
+                : fmt::format("the give choice of this task opens when the player holds {} of {} {}",
+                              state.RequiredAmount, TypeNameOf<resourceType>(), state.RequiredResourceId);
         Fail(at.file ? at : OriginOf(state),
-             fmt::format("the give choice of this task opens when the player holds {} of {} {}, but {} asks the player "
-                         "to give {} of {} {}, so the choice stays grey or the server refuses it while the journal "
-                         "shows the task done; write RequiredResourceId: {} and RequiredAmount: {} under "
-                         "_internalState",
-                         state.RequiredAmount, TypeNameOf<resourceType>(), state.RequiredResourceId, named, give.amount,
-                         TypeNameOf<resourceType>(), give.resourceId, give.resourceId, give.amount));
+             fmt::format("{}, but {} asks the player to give {} of {} {}, so the choice stays grey or the server "
+                         "refuses it while the journal shows the task done; write RequiredResourceId: {} and "
+                         "RequiredAmount: {} under _internalState",
+                         opens, named, give.amount, TypeNameOf<resourceType>(), give.resourceId, give.resourceId,
+                         give.amount));
     }
 
     /// The server looks up what a give choice asks for in its task; a talk task asks for nothing, so the lookup fails

@@ -393,11 +393,19 @@ private:
         }
         const std::vector<Seconds> starts = FillingStarts(_design, group);
         if (std::ranges::all_of(starts, [&](Seconds start) { return IsHiddenAt(_design, group, start); })) {
+            // Those in which it fills, in the order of the day.
+            std::vector<std::string> daytimes;
+            for (const Seconds start : starts) {
+                const std::string id = std::to_string(_design.DaytimeAt(start).id);
+                if (std::ranges::count(daytimes, id) == 0) daytimes.push_back(id);
+            }
             return DeadEnd{fmt::format("{} is hidden at every time of day at which it fills, as its hideOnDaytimeIds "
                                        "are \"{}\"",
                                        group.id, group.hideOnDaytimeIds),
                            Or(PlaceOf(group.hideOnDaytimeIds), at),
-                           "take a daytime out of hideOnDaytimeIds, so that the group shows at that time"};
+                           fmt::format("take {} out of hideOnDaytimeIds, so that the group shows at that time",
+                                       daytimes.size() == 1 ? "the daytime " + daytimes.front()
+                                                            : "one of the daytimes " + Engine::Join(daytimes, ", "))};
         }
         return std::nullopt;
     }
