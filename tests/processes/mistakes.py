@@ -415,6 +415,10 @@ FAULTS = [
      "RequiredResourceId, but questTaskType 602 (tables/questTasks.yaml:27) asks the player to give 2 of resourceType "
      "11, so the choice stays grey or the server refuses it while the journal shows the task done; write "
      "RequiredResourceId: 11 and RequiredAmount: 2 under _internalState"),
+    # The second presentation asset of an id is the one written later, whatever their names.
+    ("presentation/resources.yaml", "    _id: 9\n", "    _id: 2\n",
+     "presentation/resources.yaml:87: another ResourceBalancingAsset has this id, at presentation/resources.yaml:15; "
+     "give one of them another id"),
     # A line break in a text is said as \n, so that the message stays one line.
     ("texts/conversations.yaml", "    en: For official purposes.", "    en: \"" + BROKEN + "\"",
      "texts/conversations.yaml:312: the text 'talk.forester.honey.2' is the give choice of a conversation "
