@@ -451,6 +451,16 @@ WARNINGS = [
      "world/village/ending.yaml:12: warning: this waits while any of the quests 1, 2, 4, 5, 6, 7 of chapter 1 is "
      "open (it names 88 too, which no quest has as its id), but not while quest 3 of it is, so what follows plays "
      "while that may still be open; add an IsQuestActiveNode for it here, if it should wait for it too"),
+    # A side quest, which may be finished before the later one starts.
+    ([("tables/quests.yaml", "    requirements: {questId: 5}\n", "    requirements: {questId: 3}\n"),
+      ("tables/quests.yaml", CARROT_REWARD, "    reward: [{resourceId: 5, amount: 3}, {resourceId: 12, amount: 1}]\n"
+                                            "    stickerReward: [{stickerId: 2}]")],
+     "tables/quests.yaml:32: warning: this reward of quest 5 gives 1 of resource 12 (silverBell), which already "
+     "finishes task 701 (tables/questTasks.yaml:29) of quest 7, if quest 5 is finished before that quest starts; give "
+     "less, or ask that task for more\n"
+     "tables/quests.yaml:33: warning: this reward of quest 5 gives sticker 2, which opens the way of task 701 "
+     "(tables/questTasks.yaml:29) of quest 7: scene 3 of treasure 1, before that quest starts; give the sticker at the "
+     "quest that comes just before it, or have quest 7 open right after quest 5"),
     ([("tables/quests.yaml", "    xpReward: 80", "    xpReward: 300")],
      "tables/quests.yaml:44: warning: quest 7 gives 300 XP, which carries a player who has the 155 XP of the quests "
      "before it across the levels 4, 5 at once, so that one level-up hides the others; give less XP, or spread the "
