@@ -178,7 +178,7 @@ FAULTS = [
      "presentation/quests#task503\n      OutQuestCompleted: $quest\n      else: [SayNode: texts#talk.tryAgain, "
      "Finish: false]\n  - ShowQuestRewardDialogNode: {InQuest: $quest}\n", "",
      "presentation/quests.yaml:301: questTaskType 503 (tables/questTasks.yaml:24) is done in a conversation, but none "
-     "of those that this task offers completes it, so the character thanks the player and the quest stays open; end "
+     "of those that this task offers (conversations/gardener/well) completes it, so the character thanks the player and the quest stays open; end "
      "one of them with a CompleteQuestTaskConversationNode whose InQuestTask is presentation/quests#task503"),
     ("presentation/quests.yaml", "RequiredAmount: 2", "RequiredAmount: 4",
      "presentation/quests.yaml:345: the give choice of this task opens when the player holds 4 of resourceType 11, "

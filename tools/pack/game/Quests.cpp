@@ -178,11 +178,17 @@ private:
             }
         }
         if (!isCompleted && !isOtherSaid && !task.Conversations().empty()) {
+            // The fix goes in one of them, so each is named.
+            std::vector<std::string> offered;
+            for (const auto& conversation : task.Conversations()) {
+                const PackedAsset* asset = Named(conversation.ConversationGuid);
+                if (asset && std::ranges::count(offered, asset->name) == 0) offered.push_back(asset->name);
+            }
             Fail(OriginOf(task.Conversations().front()),
-                 fmt::format("{} is done in a conversation, but none of those that this task offers completes it, so "
-                             "the character thanks the player and the quest stays open; end one of them with a "
+                 fmt::format("{} is done in a conversation, but none of those that this task offers{} completes it, "
+                             "so the character thanks the player and the quest stays open; end one of them with a "
                              "CompleteQuestTaskConversationNode whose InQuestTask is {}",
-                             named, taskName));
+                             named, offered.empty() ? "" : " (" + Join(offered, ", ") + ")", taskName));
         }
         if (!isGive) return;
         const auto& give = row.taskGiveResourceToNpc;
