@@ -415,6 +415,14 @@ FAULTS = [
      "RequiredResourceId, but questTaskType 602 (tables/questTasks.yaml:27) asks the player to give 2 of resourceType "
      "11, so the choice stays grey or the server refuses it while the journal shows the task done; write "
      "RequiredResourceId: 11 and RequiredAmount: 2 under _internalState"),
+    # What only treasures, rewards and starting items give is added up: the bell's chest holds one.
+    ([("tables/resources.yaml", "name: silverBell, stackSize: 1", "name: silverBell, stackSize: 5"),
+      ("tables/questTasks.yaml", "taskHaveResource: {resourceId: 12, amount: 1}}",
+       "taskHaveResource: {resourceId: 12, amount: 2}}")],
+     "tables/questTasks.yaml:29: questType 7 can never be finished: quest 7 has task 701, which asks the player to "
+     "have 2 of resourceType 12 (silverBell), but play gives no more than 1 of it, and that once: it comes only from "
+     "starting items, rewards and treasures, and no gather group, field, well or merchant gives it; ask for 1 or "
+     "fewer, or give more of it"),
     # The second presentation asset of an id is the one written later, whatever their names.
     ("presentation/resources.yaml", "    _id: 9\n", "    _id: 2\n",
      "presentation/resources.yaml:87: another ResourceBalancingAsset has this id, at presentation/resources.yaml:15; "
