@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <tuple>
 
@@ -53,7 +54,9 @@ bool AreNumbers(const Data& value, std::size_t count, double least) {
 }
 
 std::string Found(const Data& value) {
-    return value.IsScalar() ? "'" + value.Scalar() + "'" : value.IsList() ? "a list" : "a map";
+    return value.IsScalar() ? "'" + Engine::ReplaceAll(value.Scalar(), "\n", "\\n") + "'"
+           : value.IsList() ? "a list"
+                            : "a map";
 }
 
 /// Each setting is checked for itself, so that a file with several faults has them all said, each with what to
@@ -69,7 +72,7 @@ void CheckSettings(const Data& settings) {
          "such as 8 or [8, 8, 8, 8]"},
         {"pixelsPerUnit", [](const Data& value) { return value.IsScalar() && AreNumbers(value, 1, 1e-6); },
          "the pixels in one unit of the world: a number above 0, such as 100"},
-        {"pivot", [](const Data& value) { return AreNumbers(value, 2, -1e9); },
+        {"pivot", [](const Data& value) { return AreNumbers(value, 2, std::numeric_limits<double>::lowest()); },
          "the point of the picture at its position, from [0, 0] at its bottom left to [1, 1] at its top right, such "
          "as [0.5, 0.5]"},
         {"wrap",
