@@ -60,6 +60,19 @@ UNFILLED = ("the text '{0}' has the placeholder {{{1}}}, but the game shows it a
 LONG = ("It is for the silver bell that rang over the lake every evening before it fell silent, and the whole village "
         "has waited for somebody to bring it back home, so please let me through!")
 
+SUB = "  - SubConversationTree: {{_conversation: !guid conversations/{}}}\n"
+BYE_START = "  - SetActorStateNode: {InFaceState: Happy}\n"
+CHAT_START = "  - SayNode: {_statement: {_key: texts#talk.merchant.chat.1, _state: Talking2}}\n"
+AGAIN = ("every way through conversations/merchant/bye comes here, where it plays {}, so the talk starts over for ever "
+         "and only the close button ends it; let a way end the conversation without coming back to it, or play "
+         "another conversation here")
+GATE_ANSWERS = "        - texts#talk.forester.gate.2\n        - texts#talk.forester.gate.3\n"
+BELL_NO = ("        - - SetActorStateNode: {InFaceState: Angry}\n"
+           "          - SayNode: {_statement: {_key: texts#talk.gardener.bell.4, _state: Angry}}\n"
+           "          - Finish: true\n")
+ALIKE = ("the same as the answer at {}, so the player cannot tell the two apart; give each answer of a choice a text "
+         "of its own")
+
 # ([(file, text, mistake)], message): what follows from the mistakes is not said.
 FAULTS = [
     # Presentation, texts and the resource order name the row whose id became 11.
@@ -368,6 +381,61 @@ FAULTS = [
      "stands for characterType 2 in 6 places, such as the conversation conversations/merchant/hello "
      "(characters/npcs/merchant.yaml:5); make its _balancing the asset of characterType 2, or name another actor in "
      "those places"),
+    # A conversation that plays itself again on every way, at once or through another, stacks talks for ever.
+    ("conversations/merchant/bye.yaml", BYE_START, SUB.format("merchant/bye") + BYE_START,
+     "conversations/merchant/bye.yaml:6: " + AGAIN.format("itself")),
+    ([("conversations/merchant/chat.yaml", CHAT_START, CHAT_START + SUB.format("merchant/bye")),
+      ("conversations/merchant/bye.yaml", BYE_START, BYE_START + SUB.format("merchant/chat"))],
+     "conversations/merchant/bye.yaml:7: " + AGAIN.format("conversations/merchant/chat, which plays it again")),
+    # The conversation service opens a conversation only with a start spot for each actor, and each on its own.
+    ("conversations/gardener/roof.yaml", "ActorStartSpots: [1, 0]\n", "",
+     "conversations/gardener/roof.yaml:3: this conversation has 2 actors, Rosalie, Player, but no start spots under "
+     "ActorStartSpots, so it never opens and the player is left waiting; give each actor a spot of its own, in the "
+     "order of its actors, as in ActorStartSpots: [1, 0]"),
+    ("conversations/merchant/chat.yaml", "ActorStartSpots: [1, 0]", "ActorStartSpots: [1, 1]",
+     "conversations/merchant/chat.yaml:4: the actors Bastian and Player both start at spot 1, so they stand in one "
+     "another and the player's lines are shown under the other's name; give each actor a spot of its own"),
+    # A conversation played within another sets up its own actors.
+    ("conversations/forester/lakeHint.yaml", "  - SayNode: texts#talk.forester.lakeHint.1\n",
+     "  - SayNode: texts#talk.forester.lakeHint.1\n" + SUB.format("gardener/legend"),
+     "conversations/forester/lakeHint.yaml:8: this plays conversations/gardener/legend within "
+     "conversations/forester/lakeHint, but that brings in Rosalie (presentation/characters#gardener), who is not among "
+     "this conversation's actors, so that character appears in the talk and speaks its own lines; play a conversation "
+     "with the actors of conversations/forester/lakeHint only, or give Rosalie a conversation of its own"),
+    # The greeting loads every offer's opening line, and fails whole when one has none.
+    ("presentation/quests.yaml", "        OpeningLineLocaKeyRef: !guid texts#talk.merchant.market.opening\n", "",
+     "presentation/quests.yaml:212: this offers conversations/merchant/market while questTaskType 401 "
+     "(tables/questTasks.yaml:17) is the quest's task, but names no opening line, which the character's greeting lists "
+     "it by, so the whole greeting fails and the player cannot talk to the character; name the line that opens it "
+     "under OpeningLineLocaKeyRef, as in OpeningLineLocaKeyRef: !guid texts#talk.NAME.opening"),
+    # While task 601 is the quest's, quest 7 has not opened, and task 601 is active.
+    ("conversations/forester/gate.yaml", GATE_ANSWERS,
+     "        - {statement: texts#talk.forester.gate.2, condition: {IsQuestActiveNode: {InQuestId: 7}}}\n"
+     "        - {statement: texts#talk.forester.gate.3, condition: {Not: {IsQuestTaskActiveNode: {InQuestTaskId: "
+     "601}}}}\n",
+     "conversations/forester/gate.yaml:9: every answer of this choice is disabled or hidden by its condition whenever "
+     "the conversation plays, which is while questTaskType 601 (tables/questTasks.yaml:26) is the quest's task, so the "
+     "player has no answer to take and the talk ends there, before the task is done; let an answer show then, or give "
+     "one no condition"),
+    # Bastian's discount is never to be had, and now neither are the other two answers.
+    ([("conversations/merchant/chat.yaml", "        - texts#talk.merchant.chat.2\n",
+       "        - {statement: {_key: texts#talk.merchant.chat.2, _disabled: true}}\n"),
+      ("conversations/merchant/chat.yaml", "        - texts#talk.merchant.chat.4\n",
+       "        - {statement: {_key: texts#talk.merchant.chat.4, _disabled: true}}\n")],
+     "conversations/merchant/chat.yaml:7: every answer of this choice is disabled or hidden by its condition whenever "
+     "the conversation plays, so the player has no answer to take and the talk ends there; let an answer show then, "
+     "or give one no condition"),
+    # The first output of a give choice is its yes.
+    ("conversations/gardener/bell.yaml", "        - []\n" + BELL_NO, BELL_NO + "        - []\n",
+     "conversations/gardener/bell.yaml:13: this is the give choice's yes, its first output, but it ends the talk "
+     "before the task is completed, while its no, the second output, goes on to complete it, so the player who "
+     "refuses hands the resource over and the one who agrees keeps it; swap the two outputs"),
+    ("conversations/merchant/hello.yaml", "{Key: texts#talk.merchant.hello.2,", "{Key: texts#talk.bye,",
+     "conversations/merchant/hello.yaml:10: this answer is the text texts#talk.bye, " +
+     ALIKE.format("conversations/merchant/hello.yaml:9")),
+    ("texts/conversations.yaml", "    en: Is there really no exception?", "    en: It is for the silver bell!",
+     "conversations/forester/gate.yaml:12: this answer reads \"It is for the silver bell!\" in en, " +
+     ALIKE.format("conversations/forester/gate.yaml:11")),
 ]
 
 CARROT_REWARD = "    reward: [{resourceId: 5, amount: 3}]  # carrotSeeds"
@@ -394,6 +462,12 @@ WARNINGS = [
      "tables/quests.yaml:44: warning: quest 7 gives 300 XP, which carries a player who has the 155 XP of the quests "
      "before it across the levels 4, 5 at once, so that one level-up hides the others; give less XP, or spread the "
      "levels' requiredXp"),
+    # One answer of Fenna's choice ends the talk, which a rude answer that the player can take back may mean.
+    ([("conversations/forester/gate.yaml", "gate.4, _state: Sad}}\n", "gate.4, _state: Sad}}\n          - Finish: true\n")],
+     "conversations/forester/gate.yaml:17: warning: this way through conversations/forester/gate ends before it "
+     "completes questTaskType 601 (tables/questTasks.yaml:26), so the task stays open and the character offers the "
+     "conversation again; if its lines ask for the next step, go on to the CompleteQuestTaskConversationNode on this "
+     "way too"),
 ]
 
 # (why it plays, [(file, text, change)]): each must still pack, with nothing said.
@@ -449,9 +523,6 @@ PLAYABLE = [
       ("conversations/gardener/wellDone.yaml", None, "asset: ConversationTree\nactors: {Rosalie: "
        "conversations/actors/gardener, Player: conversations/actors/player}\nActorStartSpots: [1, 0]\nnodes:\n" +
        WELL_DONE)]),
-    ("one answer of Fenna's choice ends the talk, and the other goes on to complete her task",
-     [("conversations/forester/gate.yaml", "gate.4, _state: Sad}}\n",
-       "gate.4, _state: Sad}}\n          - Finish: true\n")]),
     ("the gardener, who offers nothing while Fenna names her price, is hidden then",
      [("presentation/quests.yaml", HIDE_AT_601, HIDE_AT_601.replace("\n    _internalState", "\n    "
                                                                     "_characterLocations: [{CharacterId: 1, "
@@ -461,6 +532,9 @@ PLAYABLE = [
        "presentation/quests#task602\n      InYesKey: texts#talk.forester.honey.2\n      InNoKey: "
        "texts#talk.forester.honey.3\n      outputs: [[], [Finish: true]]\n  - CompleteQuestTaskConversationNode:\n"
        "      InQuestTask: presentation/quests#task602\n      else: [SayNode: texts#talk.tryAgain, Finish: false]\n")]),
+    ("Fenna's small talk goes back to her greeting, whose goodbye ends it",
+     [("conversations/forester/chat.yaml", "chat.3, _state: Happy}}\n", "chat.3, _state: Happy}}\n" +
+       SUB.format("forester/hello"))]),
 ]
 
 

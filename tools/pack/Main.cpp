@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         Pack::AddQuestChecks(kinds);
         Pack::AddShownChecks(kinds);
         Pack::AddQuestWarnings(kinds);
+        Pack::AddConversationFlowChecks(kinds);
         Pack::AddIconChecks(kinds);
         const Pack::PackedFiles packed = Pack::PackContent(sources, kinds);
         Pack::WriteFolder(contentFolder, packed.content);

@@ -41,27 +41,7 @@ public:
     }
 
 private:
-    /// The quests that must be finished before this one opens.
-    std::set<int> Before(const questType& quest) const {
-        std::set<int> before;
-        std::vector<const questType*> next{&quest};
-        while (!next.empty()) {
-            const questType* at = next.back();
-            next.pop_back();
-            const auto add = [&](int id) {
-                if (const questType* earlier = _design.quests.Find(id); earlier && before.insert(id).second)
-                    next.push_back(earlier);
-            };
-            if (at->requirements.questIdSpecified) add(at->requirements.questId);
-            if (const chapterType* chapter = _design.chapters.Find(at->chapterId);
-                chapter && chapter->requirements.chapterIdSpecified) {
-                for (const questType& each : _design.quests) {
-                    if (each.chapterId == chapter->requirements.chapterId) add(each.id);
-                }
-            }
-        }
-        return before;
-    }
+    std::set<int> Before(const questType& quest) const { return _design.QuestsBefore(quest); }
 
     std::vector<const questTaskType*> TasksOf(const questType& quest) const {
         std::vector<const questTaskType*> tasks;
