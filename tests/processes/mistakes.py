@@ -60,6 +60,7 @@ UNFILLED = ("the text '{0}' has the placeholder {{{1}}}, but the game shows it a
 LONG = ("It is for the silver bell that rang over the lake every evening before it fell silent, and the whole village "
         "has waited for somebody to bring it back home, so please let me through!")
 
+CARROT_REWARD = "    reward: [{resourceId: 5, amount: 3}]  # carrotSeeds"
 SUB = "  - SubConversationTree: {{_conversation: !guid conversations/{}}}\n"
 BYE_START = "  - SetActorStateNode: {InFaceState: Happy}\n"
 CHAT_START = "  - SayNode: {_statement: {_key: texts#talk.merchant.chat.1, _state: Talking2}}\n"
@@ -436,9 +437,27 @@ FAULTS = [
     ("texts/conversations.yaml", "    en: Is there really no exception?", "    en: It is for the silver bell!",
      "conversations/forester/gate.yaml:12: this answer reads \"It is for the silver bell!\" in en, " +
      ALIKE.format("conversations/forester/gate.yaml:11")),
+    # A goal of none is met at once, and a reward of none is a tile of "0".
+    ("tables/questTasks.yaml", "taskSellResource: {resourceId: 6, amount: 3}", "taskSellResource: {resourceId: 6, amount: 0}",
+     "tables/questTasks.yaml:18: questTaskType 402 asks the player to sell 0 of resourceType 6 (carrot), which is done "
+     "before it begins, so the journal skips the task's step and its help; ask for 1 or more, as in amount: 1"),
+    ("tables/questTasks.yaml", "taskHaveResource: {resourceId: 3, amount: 4}", "taskHaveResource: {resourceId: 3}",
+     "tables/questTasks.yaml:22: questTaskType 501 asks the player to have 0 of resourceType 3 (stone), which is done "
+     "before it begins, so the journal skips the task's step and its help; ask for 1 or more, as in amount: 1"),
+    ("tables/quests.yaml", CARROT_REWARD, "    reward: [{resourceId: 5, amount: 0}]",
+     "tables/quests.yaml:32: this reward of quest 5 gives 0 of resourceType 5 (carrotSeeds), which the reward card "
+     "shows as a tile of \"0\" that gives nothing; give 1 or more, or take it out of the reward"),
+    # The journal lists the chapter's quests, and tells the stage of the first entry that holds an open quest.
+    ("presentation/quests.yaml", "      - presentation/quests#silverBell\n",
+     "      - presentation/quests#silverBell\n      - presentation/quests#silverBell\n",
+     "presentation/quests.yaml:22: this chapter lists presentation/quests#silverBell twice, here and at "
+     "presentation/quests.yaml:21, so the journal shows the quest twice; list it once"),
+    ("presentation/quests.yaml", "{questIds: [6, 7]}", "{questIds: [4, 6, 7]}",
+     "presentation/quests.yaml:12: quest 4 is listed here, in entry 2 of _questIdsOnIndices, and at "
+     "presentation/quests.yaml:12, in entry 1, so while it is open the journal tells the chapter's stages out of "
+     "turn; list each quest in the one entry whose stage holds while it is open"),
 ]
 
-CARROT_REWARD = "    reward: [{resourceId: 5, amount: 3}]  # carrotSeeds"
 # ([(file, text, change)], warning): what may be meant packs, and is said.
 WARNINGS = [
     # Honey that only an earlier quest's reward gives packs, with the warning that it finishes the task early.
@@ -468,6 +487,22 @@ WARNINGS = [
      "completes questTaskType 601 (tables/questTasks.yaml:26), so the task stays open and the character offers the "
      "conversation again; if its lines ask for the next step, go on to the CompleteQuestTaskConversationNode on this "
      "way too"),
+    # Two quests that the journal may show alike.
+    ([("texts/quests.yaml", "quest.marketDay.title: {en: Market Day, de: Markttag}",
+       "quest.marketDay.title: {en: Market Day, de: Eine Naschkatze}")],
+     "presentation/quests.yaml:310: warning: this quest is titled \"Eine Naschkatze\" in de, as "
+     "presentation/quests#marketDay is, so the player cannot tell the two apart in the journal; give each quest a "
+     "title of its own"),
+    ([("presentation/quests.yaml", "  sweetTooth:\n    asset: QuestBalancingAsset\n    _id: 6\n",
+       "  sweetTooth:\n    asset: QuestBalancingAsset\n    _id: 7\n"),
+      ("presentation/quests.yaml", "  silverBell:\n    asset: QuestBalancingAsset\n    _id: 7\n",
+       "  silverBell:\n    asset: QuestBalancingAsset\n    _id: 6\n")],
+     "presentation/quests.yaml:309: warning: this presentation is named for quest 6 (sweetTooth, "
+     "tables/quests.yaml:33), but its _id is 7, the row of quest 7 (silverBell), so the journal shows it for that "
+     "quest, and the two quests may swap titles; make _id 6, if it is meant for sweetTooth\n"
+     "presentation/quests.yaml:349: warning: this presentation is named for quest 7 (silverBell, "
+     "tables/quests.yaml:40), but its _id is 6, the row of quest 6 (sweetTooth), so the journal shows it for that "
+     "quest, and the two quests may swap titles; make _id 7, if it is meant for silverBell"),
 ]
 
 # (why it plays, [(file, text, change)]): each must still pack, with nothing said.

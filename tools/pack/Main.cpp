@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
         Pack::AddShownChecks(kinds);
         Pack::AddQuestWarnings(kinds);
         Pack::AddConversationFlowChecks(kinds);
+        Pack::AddJournalChecks(kinds);
         Pack::AddIconChecks(kinds);
         const Pack::PackedFiles packed = Pack::PackContent(sources, kinds);
         Pack::WriteFolder(contentFolder, packed.content);

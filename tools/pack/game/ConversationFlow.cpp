@@ -10,6 +10,7 @@
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
 #include "pack/game/ConversationWays.h"
+#include "pack/game/DesignChecks.h"
 #include "pack/game/GameAssetKinds.h"
 #include "server/game/Design.h"
 
@@ -418,15 +419,8 @@ private:
 }  // namespace
 
 void AddConversationFlowChecks(AssetKinds& kinds) {
-    kinds.checks.push_back([](BakeContext& context) {
-        for (const PackedAsset& asset : context.Assets()) {
-            if (asset.type != "ServerRules") continue;
-            const auto rules = context.LoadAsset(Data(asset.name)).As<ServerRules>();
-            if (!rules || !rules->balancing) continue;
-            const Design design(*rules);
-            ConversationFlowCheck(context, design).Run();
-        }
-    });
+    AddDesignCheck(kinds,
+                   [](BakeContext& context, const Design& design) { ConversationFlowCheck(context, design).Run(); });
 }
 
 }  // namespace Pack

@@ -7,6 +7,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
+#include "pack/game/DesignChecks.h"
 #include "pack/game/GameAssetKinds.h"
 #include "server/game/Design.h"
 
@@ -205,15 +206,7 @@ private:
 }  // namespace
 
 void AddQuestWarnings(AssetKinds& kinds) {
-    kinds.checks.push_back([](BakeContext& context) {
-        for (const PackedAsset& asset : context.Assets()) {
-            if (asset.type != "ServerRules") continue;
-            const auto rules = context.LoadAsset(Data(asset.name)).As<ServerRules>();
-            if (!rules || !rules->balancing) continue;
-            const Design design(*rules);
-            QuestWarnings(context, design).Run();
-        }
-    });
+    AddDesignCheck(kinds, [](BakeContext& context, const Design& design) { QuestWarnings(context, design).Run(); });
 }
 
 }  // namespace Pack
