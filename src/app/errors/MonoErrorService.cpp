@@ -137,6 +137,7 @@ Task<bool> MonoErrorService::AttemptToCreateCustomUi(std::string message, ErrorT
     const Ref<MonoFallbackErrorDialog> dialog = instance->GetComponent<MonoFallbackErrorDialog>();
     dialog->SetMessage(std::move(message));
     dialog->SetButtonText(GetButtonString(errorTextType));
+    dialog->Explain();
     instance->SetActive(true);
     const auto awaiter = MakeOwned<ActionPressedAwaiter>();
     dialog->AcceptButton()->clicked.Add({awaiter.Get(), &ActionPressedAwaiter::OnActionPressed});

@@ -1,4 +1,5 @@
 #include "dialogue/journal/JournalPageSettings.h"
+#include "app/api/LaunchOptions.h"
 #include "app/api/Log.h"
 #include "app/api/Toolbox.h"
 #include "engine/core/Application.h"
@@ -61,9 +62,11 @@ Task<> JournalPageSettings::OpenRankingAsync() {
 
 std::string JournalPageSettings::GetSupportUrl() const {
     const Ref<IPlayerService> player = Toolbox::Get<IPlayerService>();
-    return Toolbox::Get<ILocalizationService>()->Text(
+    const std::string url = Toolbox::Get<ILocalizationService>()->Text(
         _supportUrlKey,
         {std::to_string(player->PlayerId()), EscapeUrl(Application::kVersion), EscapeUrl(player->PlayerName())});
+    // An address that begins with "/" lies on the gateway that the command line named, such as a local server's.
+    return url.starts_with('/') ? Global<LaunchOptions>().gatewayUrl + url : url;
 }
 
 Task<> JournalPageSettings::OpenSupportAsync() {

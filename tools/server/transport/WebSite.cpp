@@ -1,5 +1,7 @@
 #include "server/transport/WebSite.h"
 
+#include "server/transport/SupportPage.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -38,6 +40,9 @@ HttpAnswer WebSite::Serve(const HttpRequest& request) const {
     const std::string path = DecodedPath(request.target);
     if (request.method == "GET" && path.starts_with(kContentPath)) {
         return ContentFile(path.substr(kContentPath.size()));
+    }
+    if (request.method == "GET" && (path == "/support" || path == "/hilfe")) {
+        return SupportPage(path == "/hilfe" ? "de" : "en");
     }
     if (request.method == "GET" && path.ends_with("/actuator/health")) {
         return {.body = R"({"status": "UP"})"};
