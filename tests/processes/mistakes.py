@@ -445,7 +445,7 @@ FAULTS = [
      "tables/questTasks.yaml:22: questTaskType 501 asks the player to have 0 of resourceType 3 (stone), which is done "
      "before it begins, so the journal skips the task's step and its help; ask for 1 or more, as in amount: 1"),
     ("tables/quests.yaml", CARROT_REWARD, "    reward: [{resourceId: 5, amount: 0}]",
-     "tables/quests.yaml:32: this reward of quest 5 gives 0 of resourceType 5 (carrotSeeds), which the reward card "
+     "tables/quests.yaml:32: this reward of questType 5 gives 0 of resourceType 5 (carrotSeeds), which the reward card "
      "shows as a tile of \"0\" that gives nothing; give 1 or more, or take it out of the reward"),
     # The journal lists the chapter's quests, and tells the stage of the first entry that holds an open quest.
     ("presentation/quests.yaml", "      - presentation/quests#silverBell\n",
@@ -456,6 +456,15 @@ FAULTS = [
      "presentation/quests.yaml:12: quest 4 is listed here, in entry 2 of _questIdsOnIndices, and at "
      "presentation/quests.yaml:12, in entry 1, so while it is open the journal tells the chapter's stages out of "
      "turn; list each quest in the one entry whose stage holds while it is open"),
+    # A text of nothing, and a name longer than the ribbon that heads the trade dialog.
+    ("texts/conversations.yaml", "    de: Viele Bäume.", "    de: ''",
+     "texts/conversations.yaml:275: the text 'talk.forester.chat.2' in 'de' is empty, so the game shows an empty "
+     "line, button or title; write the text"),
+    ("texts/resources.yaml", "resource.stone.name: {en: Stone,",
+     "resource.stone.name: {en: Stone from the quarry beyond the hills and the river,",
+     "texts/resources.yaml:21: the text 'resource.stone.name' is a resource's name (presentation/resources.yaml:27), "
+     "which heads a shop's trade dialog on its ribbon, but it is longer than the ribbon can show, 580 by 86 at a size "
+     "of 31.2, and its end would be cut off; shorten it"),
 ]
 
 # ([(file, text, change)], warning): what may be meant packs, and is said.
@@ -503,6 +512,14 @@ WARNINGS = [
      "presentation/quests.yaml:349: warning: this presentation is named for quest 7 (silverBell, "
      "tables/quests.yaml:40), but its _id is 6, the row of quest 6 (sweetTooth), so the journal shows it for that "
      "quest, and the two quests may swap titles; make _id 7, if it is meant for silverBell"),
+    # A text that YAML cuts at a comment, and doubled braces that a text without placeholders shows.
+    ([("texts/conversations.yaml", "    en: Lots of trees.", "    en: Lots of trees # and wolves.")],
+     "texts/conversations.yaml:274: warning: the text \"Lots of trees\" stops at \" #\", which begins a comment, so "
+     "\"# and wolves.\" is left out of it; quote the whole text, as in \"Lots of trees # and wolves.\", or set a "
+     "comment off with two spaces"),
+    ([("texts/conversations.yaml", "    en: Nice forest.", '    en: "Nice {{forest}}."')],
+     "texts/conversations.yaml:263: warning: the text 'talk.forester.hello.2' in 'en' has no placeholder, so the game "
+     "shows it as written, with both braces of each \"{{\" and \"}}\"; write one brace"),
 ]
 
 # (why it plays, [(file, text, change)]): each must still pack, with nothing said.

@@ -18,10 +18,6 @@ using namespace Engine;
 using namespace VEK::Pelora;
 using namespace VEK::Pelora::LocalServer;
 
-Origin Or(const Origin& first, const Origin& second) {
-    return first.file ? first : second;
-}
-
 /// Checks of what the journal and the reward card show of quests, chapters and tasks.
 class JournalCheck {
 public:
@@ -34,8 +30,6 @@ public:
             for (std::size_t i = 0; i < texts.Keys().size(); ++i)
                 _texts["texts#" + texts.Keys()[i]] = &texts.Children()[i];
         }
-        for (const questTaskType& task : _design.tasks) CheckAsksSomething(task);
-        for (const questType& quest : _design.quests) CheckRewardsSomething(quest);
         for (const PackedAsset& asset : _context.Assets()) {
             if (asset.type == "ChapterBalancingAsset") CheckChapter(asset.data);
         }
@@ -58,44 +52,6 @@ private:
     std::string NameOf(const std::string& guidOrName) const {
         const auto name = _nameByGuid.find(guidOrName);
         return name != _nameByGuid.end() ? name->second : guidOrName;
-    }
-
-    std::string ResourceNamed(int id) const {
-        const resourceType* resource = _design.resources.Find(id);
-        return resource ? fmt::format("resourceType {} ({})", id, resource->name) : fmt::format("resourceType {}", id);
-    }
-
-    /// A goal of none is met as soon as the task begins: the journal skips its step and its help.
-    void CheckAsksSomething(const questTaskType& task) {
-        const std::pair<const char*, const resourceAmountType*> goals[] = {{"gather", &task.taskGatherResource},
-                                                                           {"harvest", &task.taskHarvestResource},
-                                                                           {"have", &task.taskHaveResource},
-                                                                           {"buy", &task.taskBuyResource},
-                                                                           {"sell", &task.taskSellResource}};
-        const auto fail = [&](const char* verb, int resourceId, int amount, const Origin& at) {
-            Fail(Or(at, OriginOf(task)),
-                 fmt::format("questTaskType {} asks the player to {} {} of {}, which is done before it begins, so the "
-                             "journal skips the task's step and its help; ask for 1 or more, as in amount: 1",
-                             task.id, verb, amount, ResourceNamed(resourceId)));
-        };
-        for (const auto& [verb, goal] : goals) {
-            if (goal->resourceIdSpecified && goal->amount < 1)
-                fail(verb, goal->resourceId, goal->amount, OriginOf(goal->amount));
-        }
-        const auto& give = task.taskGiveResourceToNpc;
-        if (give.resourceIdSpecified && give.amount < 1)
-            fail("give", give.resourceId, give.amount, OriginOf(give.amount));
-    }
-
-    /// The reward card shows a tile for each item of a reward, with its amount.
-    void CheckRewardsSomething(const questType& quest) {
-        for (const resourceAmountType& item : quest.reward) {
-            if (item.amount >= 1) continue;
-            Fail(Or(OriginOf(item.amount), Or(OriginOf(item), OriginOf(quest))),
-                 fmt::format("this reward of quest {} gives {} of {}, which the reward card shows as a tile of \"{}\" "
-                             "that gives nothing; give 1 or more, or take it out of the reward",
-                             quest.id, item.amount, ResourceNamed(item.resourceId), item.amount));
-        }
     }
 
     /// The journal lists a chapter's quests as its asset lists them, and tells the stage of the first entry of

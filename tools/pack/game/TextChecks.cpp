@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LineLayout.h"
 #include "engine/ui/UiRect.h"
+#include "farming/merchants/MerchantItemTradeDialog.h"
 #include "pack/game/CheckedContent.h"
 #include "pack/game/GameAssetKinds.h"
 
@@ -98,6 +99,7 @@ public:
         }
         FindConversationBoxes();
         CheckOpeningLines();
+        CheckRibbonNames();
         for (const PackedAsset& asset : _context.Assets()) {
             CheckTextArguments(asset, asset.data);
             if (asset.type == "ConversationTree") CheckConversationTexts(asset.data, false);
@@ -189,6 +191,38 @@ private:
                 if (button) _choiceLabel = RefField<Label>(*button, "_text");
                 MeasureConversationBox(*view, button);
                 return;
+            }
+        }
+    }
+
+    /// A resource's name heads the trade dialog of a shop, on one line of its ribbon.
+    void CheckRibbonNames() {
+        Ref<Label> title;
+        for (const PackedAsset& asset : _context.Assets()) {
+            if (asset.kind != AssetKind::Template || !Mentions(asset.data, "MerchantItemTradeDialog")) continue;
+            for (const Owned<SceneObject>& root : _viewTrees.emplace_back(_context.LoadTrees(Data(asset.name)))) {
+                const auto dialog = root->GetComponentInChildren<MerchantItemTradeDialog>(Search::IncludeInactive);
+                if (dialog) title = RefField<Label>(*dialog, "_titleText");
+                if (title) break;
+            }
+            if (title) break;
+        }
+        if (!title) return;
+        for (const PackedAsset& asset : _context.Assets()) {
+            const Data* name = asset.type == "ResourceBalancingAsset" ? asset.data.Find("_nameLocaKeyRef") : nullptr;
+            const auto text = name && name->IsScalar() ? _texts.find(NameOf(name->Scalar())) : _texts.end();
+            if (text == _texts.end() || !text->second->IsMap()) continue;
+            for (const Data& translation : text->second->Children()) {
+                if (!translation.IsScalar() || title->Shows(translation.Scalar())) continue;
+                const Vector2 room = title->GetRect()->Size();
+                const std::string& id = text->first;
+                Fail(translation.origin,
+                     fmt::format("the text '{}' is a resource's name{}, which heads a shop's trade dialog on its "
+                                 "ribbon, but it is longer than the ribbon can show, {:.0f} by {:.0f} at a size of "
+                                 "{:g}, and its end would be cut off; shorten it",
+                                 id.substr(id.find('#') + 1), Written(name->origin), room.x, room.y,
+                                 title->SmallestSize()));
+                break;
             }
         }
     }
