@@ -9,6 +9,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
+#include "pack/game/CheckedContent.h"
 #include "pack/game/ConversationWays.h"
 #include "pack/game/DesignChecks.h"
 #include "pack/game/GameAssetKinds.h"
@@ -20,10 +21,6 @@ namespace {
 using namespace Engine;
 using namespace VEK::Pelora;
 using namespace VEK::Pelora::LocalServer;
-
-std::string Written(const Origin& origin) {
-    return origin.file ? " (" + origin.Where() + ")" : "";
-}
 
 /// Whether a condition holds while a quest's task is current: true, false, or nothing where that depends on more.
 using Truth = std::optional<bool>;
@@ -53,9 +50,7 @@ public:
     }
 
 private:
-    void Fail(const Origin& at, const std::string& message) {
-        _faults.push_back(at.file ? at.Where() + ": " + message : message);
-    }
+    void Fail(const Origin& at, const std::string& message) { _faults.push_back(At(at, message)); }
 
     Origin RowAt(int taskId) const {
         const questTaskType* row = _design.tasks.Find(taskId);

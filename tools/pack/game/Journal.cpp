@@ -8,6 +8,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
+#include "pack/game/CheckedContent.h"
 #include "pack/game/DesignChecks.h"
 #include "pack/game/GameAssetKinds.h"
 
@@ -43,9 +44,7 @@ public:
     }
 
 private:
-    void Fail(const Origin& at, const std::string& message) {
-        _faults.push_back(at.file ? at.Where() + ": " + message : message);
-    }
+    void Fail(const Origin& at, const std::string& message) { _faults.push_back(At(at, message)); }
 
     static void Warn(const Origin& at, const std::string& message) { Global<ContentWarnings>().Add(at, message); }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
+#include "pack/game/CheckedContent.h"
 #include "pack/game/DesignChecks.h"
 #include "pack/game/GameAssetKinds.h"
 #include "server/game/Design.h"
@@ -17,10 +18,6 @@ namespace {
 using namespace Engine;
 using namespace VEK::Pelora;
 using namespace VEK::Pelora::LocalServer;
-
-std::string Written(const Origin& origin) {
-    return origin.file ? " (" + origin.Where() + ")" : "";
-}
 
 std::string Listed(const auto& ids) {
     std::vector<std::string> texts;
