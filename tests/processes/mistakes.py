@@ -356,15 +356,21 @@ FAULTS = [
      "texts/conversations.yaml:284: the text 'talk.forester.gate.1' is a line of a conversation "
      "(conversations/forester/gate.yaml:7), but it has a word wider than the line's box can show, 1272 at a size of "
      "42; break the word with a space"),
-    # A line's box grows up the screen with it, and the choices that follow the line are shown under it.
+    # A line's box grows up the screen with it, and the choices that follow the line are shown under it; above the
+    # middle of the screen, it covers the faces of those who speak.
     ("texts/conversations.yaml", "    en: Stay on the path.", "    en: " + " ".join([LONG] * 15),
      "texts/conversations.yaml:267: the text 'talk.forester.bye.1' is a line of a conversation "
-     "(conversations/forester/bye.yaml:7), but it lays out 2258 high at a size of 42, and only 920 fits on the "
-     "screen above its box, so its top runs off the screen; shorten it"),
-    ("texts/conversations.yaml", "    en: Gate is shut. Rules.", "    en: Gate is shut. " + " ".join([LONG] * 5),
+     "(conversations/forester/bye.yaml:7), but it lays out 2258 high at a size of 42, and only 428 fits below the "
+     "middle of the screen, above which its box covers the faces of those who speak; shorten it"),
+    ("texts/conversations.yaml", "    en: Stay on the path.", "    en: \"Stay on the path." + "<br>" * 10 + "Or else.\"",
+     "texts/conversations.yaml:267: the text 'talk.forester.bye.1' is a line of a conversation "
+     "(conversations/forester/bye.yaml:7), but it lays out 578 high at a size of 42, and only 428 fits below the "
+     "middle of the screen, above which its box covers the faces of those who speak; shorten it"),
+    ("texts/conversations.yaml", "    en: Gate is shut. Rules.", "    en: Gate is shut. " + " ".join([LONG] * 2),
      "texts/conversations.yaml:284: the text 'talk.forester.gate.1' is a line of a conversation "
-     "(conversations/forester/gate.yaml:7), but it lays out 986 high at a size of 42 with the 2 choices shown under "
-     "it, and only 920 fits on the screen above its box, so its top runs off the screen; shorten it"),
+     "(conversations/forester/gate.yaml:7), but it lays out 513 high at a size of 42 with the 2 choices shown under "
+     "it, and only 428 fits below the middle of the screen, above which its box covers the faces of those who "
+     "speak; shorten it"),
     # The give choice is shown with the amount and the name of what the task asks, an opening line with its quest.
     ("texts/conversations.yaml", "    en: For official purposes.", "    en: " + LONG[:119],
      "texts/conversations.yaml:312: the text 'talk.forester.honey.2' is the give choice of a conversation "
@@ -536,8 +542,8 @@ PLAYABLE = [
     ("a resource that its spawn grows from nothing", [("farming/gathering/models/resource.yaml",
                                                         "  layer: Interactable\n",
                                                         "  layer: Interactable\n  scale: 0\n")]),
-    ("a long line that still fits with its choices under it",
-     [("texts/conversations.yaml", "    en: Gate is shut. Rules.", "    en: Gate is shut. " + " ".join([LONG] * 4))]),
+    ("a long line with no choices under it, which has their room",
+     [("texts/conversations.yaml", "    en: Stay on the path.", "    en: Stay on the path. " + " ".join([LONG] * 2))]),
     ("a choice as long as a give choice that is too long with its amount",
      [("texts/conversations.yaml", "    en: It is for the silver bell!", "    en: " + LONG[:119])]),
     ("a canvas that the conversation's view scales", [("ui/conversation/dialog.yaml", "      from: ui/kit/view\n",

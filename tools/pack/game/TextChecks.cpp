@@ -227,24 +227,18 @@ private:
         }
     }
 
-    /// The box grows up from its place above the bottom of the screen by the line and the choices under it, and a
-    /// name plate stands above it: what is left of the screen's height is the most that a line and its choices take.
+    /// The box grows up from its place above the bottom of the screen by the line and the choices under it. The
+    /// faces of those who speak stand in the upper half of the screen, so the box may grow to the middle of it.
     void MeasureConversationBox(ConversationUi& view, const Ref<ConversationButton>& button) {
         const auto holder = RefField<UiRect>(view, "_holder");
         const auto content = RefField<UiRect>(view, "_content");
         const auto choices = RefField<ColumnLayout>(view, "_buttonLayoutGroup");
         const auto spacing = FieldOf<float>(view, "_contentSpacing");
-        const auto names = FieldOf<std::vector<ConversationUi::ActorName>>(view, "_actorNames");
         const auto screen = view.GetSceneObject()->GetComponentInParent<CanvasScaler>();
         if (!screen || !holder || !content || !choices || !spacing || !button || !button->GetComponent<UiRect>())
             return;
-        float plate = 0;
-        for (const auto& name : names ? *names : std::vector<ConversationUi::ActorName>{}) {
-            if (const auto rect = name.Holder ? name.Holder->GetComponent<UiRect>() : nullptr)
-                plate = std::max(plate, rect->AnchoredPosition().y);
-        }
-        _lineRoom = screen->ReferenceResolution().y - holder->AnchoredPosition().y - std::abs(content->OffsetMin().y) -
-                    std::abs(content->OffsetMax().y) - plate;
+        _lineRoom = screen->ReferenceResolution().y / 2 - holder->AnchoredPosition().y -
+                    std::abs(content->OffsetMin().y) - std::abs(content->OffsetMax().y);
         _choicesSpacing = *spacing + choices->Padding().top + choices->Padding().bottom;
         _choiceRow = button->GetComponent<UiRect>()->SizeDelta().y + choices->Spacing();
     }
@@ -412,8 +406,8 @@ private:
                 if (high <= _lineRoom) continue;
                 Fail(translation.origin,
                      fmt::format("the text '{}' is a line of a conversation{}, but it lays out {:.0f} high at a size "
-                                 "of {:g}{}, and only {:.0f} fits on the screen above its box, so its top runs off "
-                                 "the screen; shorten it",
+                                 "of {:g}{}, and only {:.0f} fits below the middle of the screen, above which its box "
+                                 "covers the faces of those who speak; shorten it",
                                  id, Written(namedAt.origin), high, label->FontSize(),
                                  choices > 0 ? fmt::format(" with the {} choices shown under it", choices) : "",
                                  _lineRoom));
