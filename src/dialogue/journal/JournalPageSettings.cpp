@@ -62,15 +62,15 @@ Task<> JournalPageSettings::OpenRankingAsync() {
 
 std::string JournalPageSettings::GetSupportUrl() const {
     const Ref<IPlayerService> player = Toolbox::Get<IPlayerService>();
-    const std::string url = Toolbox::Get<ILocalizationService>()->Text(
+    return Toolbox::Get<ILocalizationService>()->Text(
         _supportUrlKey,
         {std::to_string(player->PlayerId()), EscapeUrl(Application::kVersion), EscapeUrl(player->PlayerName())});
-    // An address that begins with "/" lies on the gateway that the command line named, such as a local server's.
-    return url.starts_with('/') ? Global<LaunchOptions>().gatewayUrl + url : url;
 }
 
 Task<> JournalPageSettings::OpenSupportAsync() {
-    const std::string url = GetSupportUrl();
+    std::string url = GetSupportUrl();
+    // An address that begins with "/" lies on the gateway that the command line named, such as a local server's.
+    if (url.starts_with('/')) url.insert(0, Global<LaunchOptions>().gatewayUrl);
     if (OpenUrl(url)) co_return;
     try {
         const auto texts = Toolbox::Get<ILocalizationService>();
