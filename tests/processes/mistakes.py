@@ -63,6 +63,19 @@ LONG = ("It is for the silver bell that rang over the lake every evening before 
         "has waited for somebody to bring it back home, so please let me through!")
 
 BROKEN = LONG[:110] + "\\n" + LONG[110:-1] + ", now and for ever, I beg you!"
+CARROT_REWARD = "    reward: [{resourceId: 5, amount: 3}]  # carrotSeeds"
+SUB = "  - SubConversationTree: {{_conversation: !guid conversations/{}}}\n"
+BYE_START = "  - SetActorStateNode: {InFaceState: Happy}\n"
+CHAT_START = "  - SayNode: {_statement: {_key: texts#talk.merchant.chat.1, _state: Talking2}}\n"
+AGAIN = ("every way through conversations/merchant/bye comes here, where it plays {}, so the talk starts over for ever "
+         "and only the close button ends it; let a way end the conversation without coming back to it, or play "
+         "another conversation here")
+GATE_ANSWERS = "        - texts#talk.forester.gate.2\n        - texts#talk.forester.gate.3\n"
+BELL_NO = ("        - - SetActorStateNode: {InFaceState: Angry}\n"
+           "          - SayNode: {_statement: {_key: texts#talk.gardener.bell.4, _state: Angry}}\n"
+           "          - Finish: true\n")
+ALIKE = ("the same as the answer at {}, so the player cannot tell the two apart; give each answer of a choice a text "
+         "of its own")
 
 # ([(file, text, mistake)], message): what follows from the mistakes is not said.
 FAULTS = [
@@ -363,15 +376,21 @@ FAULTS = [
      "texts/conversations.yaml:284: the text 'talk.forester.gate.1' is a line of a conversation "
      "(conversations/forester/gate.yaml:7), but it has a word wider than the line's box can show, 1272 at a size of "
      "42; break the word with a space"),
-    # A line's box grows up the screen with it, and the choices that follow the line are shown under it.
+    # A line's box grows up the screen with it, and the choices that follow the line are shown under it; above the
+    # middle of the screen, it covers the faces of those who speak.
     ("texts/conversations.yaml", "    en: Stay on the path.", "    en: " + " ".join([LONG] * 15),
      "texts/conversations.yaml:267: the text 'talk.forester.bye.1' is a line of a conversation "
-     "(conversations/forester/bye.yaml:7), but it lays out 2258 high at a size of 42, and only 920 fits on the "
-     "screen above its box, so its top runs off the screen; shorten it"),
-    ("texts/conversations.yaml", "    en: Gate is shut. Rules.", "    en: Gate is shut. " + " ".join([LONG] * 5),
+     "(conversations/forester/bye.yaml:7), but it lays out 2258 high at a size of 42, and only 428 fits below the "
+     "middle of the screen, above which its box covers the faces of those who speak; shorten it"),
+    ("texts/conversations.yaml", "    en: Stay on the path.", "    en: \"Stay on the path." + "<br>" * 10 + "Or else.\"",
+     "texts/conversations.yaml:267: the text 'talk.forester.bye.1' is a line of a conversation "
+     "(conversations/forester/bye.yaml:7), but it lays out 578 high at a size of 42, and only 428 fits below the "
+     "middle of the screen, above which its box covers the faces of those who speak; shorten it"),
+    ("texts/conversations.yaml", "    en: Gate is shut. Rules.", "    en: Gate is shut. " + " ".join([LONG] * 2),
      "texts/conversations.yaml:284: the text 'talk.forester.gate.1' is a line of a conversation "
-     "(conversations/forester/gate.yaml:7), but it lays out 986 high at a size of 42 with the 2 choices shown under "
-     "it, and only 920 fits on the screen above its box, so its top runs off the screen; shorten it"),
+     "(conversations/forester/gate.yaml:7), but it lays out 513 high at a size of 42 with the 2 choices shown under "
+     "it, and only 428 fits below the middle of the screen, above which its box covers the faces of those who "
+     "speak; shorten it"),
     # The give choice is shown with the amount and the name of what the task asks, an opening line with its quest.
     ("texts/conversations.yaml", "    en: For official purposes.", "    en: " + LONG[:119],
      "texts/conversations.yaml:312: the text 'talk.forester.honey.2' is the give choice of a conversation "
@@ -433,9 +452,91 @@ FAULTS = [
      "(conversations/forester/honey.yaml:10), but shown as \"" + BROKEN +
      " <b>(2 × Honey)</b>\" it is longer than the choice's button can show, 1144 by 68 at a size of 21.6, and its end "
      "would be cut off; shorten it"),
+    # A conversation that plays itself again on every way, at once or through another, stacks talks for ever.
+    ("conversations/merchant/bye.yaml", BYE_START, SUB.format("merchant/bye") + BYE_START,
+     "conversations/merchant/bye.yaml:6: " + AGAIN.format("itself")),
+    ([("conversations/merchant/chat.yaml", CHAT_START, CHAT_START + SUB.format("merchant/bye")),
+      ("conversations/merchant/bye.yaml", BYE_START, BYE_START + SUB.format("merchant/chat"))],
+     "conversations/merchant/bye.yaml:7: " + AGAIN.format("conversations/merchant/chat, which plays it again")),
+    # The conversation service opens a conversation only with a start spot for each actor, and each on its own.
+    ("conversations/gardener/roof.yaml", "ActorStartSpots: [1, 0]\n", "",
+     "conversations/gardener/roof.yaml:3: this conversation has 2 actors, Rosalie, Player, but no start spots under "
+     "ActorStartSpots, so it never opens and the player is left waiting; give each actor a spot of its own, in the "
+     "order of its actors, as in ActorStartSpots: [1, 0]"),
+    ("conversations/merchant/chat.yaml", "ActorStartSpots: [1, 0]", "ActorStartSpots: [1, 1]",
+     "conversations/merchant/chat.yaml:4: the actors Bastian and Player both start at spot 1, so they stand in one "
+     "another and the player's lines are shown under the other's name; give each actor a spot of its own"),
+    # A conversation played within another sets up its own actors.
+    ("conversations/forester/lakeHint.yaml", "  - SayNode: texts#talk.forester.lakeHint.1\n",
+     "  - SayNode: texts#talk.forester.lakeHint.1\n" + SUB.format("gardener/legend"),
+     "conversations/forester/lakeHint.yaml:8: this plays conversations/gardener/legend within "
+     "conversations/forester/lakeHint, but that brings in Rosalie (presentation/characters#gardener), who is not among "
+     "this conversation's actors, so that character appears in the talk and speaks its own lines; play a conversation "
+     "with the actors of conversations/forester/lakeHint only, or give Rosalie a conversation of its own"),
+    # The greeting loads every offer's opening line, and fails whole when one has none.
+    ("presentation/quests.yaml", "        OpeningLineLocaKeyRef: !guid texts#talk.merchant.market.opening\n", "",
+     "presentation/quests.yaml:212: this offers conversations/merchant/market while questTaskType 401 "
+     "(tables/questTasks.yaml:17) is the quest's task, but names no opening line, which the character's greeting lists "
+     "it by, so the whole greeting fails and the player cannot talk to the character; name the line that opens it "
+     "under OpeningLineLocaKeyRef, as in OpeningLineLocaKeyRef: !guid texts#talk.NAME.opening"),
+    # While task 601 is the quest's, quest 7 has not opened, and task 601 is active.
+    ("conversations/forester/gate.yaml", GATE_ANSWERS,
+     "        - {statement: texts#talk.forester.gate.2, condition: {IsQuestActiveNode: {InQuestId: 7}}}\n"
+     "        - {statement: texts#talk.forester.gate.3, condition: {Not: {IsQuestTaskActiveNode: {InQuestTaskId: "
+     "601}}}}\n",
+     "conversations/forester/gate.yaml:9: every answer of this choice is disabled or hidden by its condition whenever "
+     "the conversation plays, which is while questTaskType 601 (tables/questTasks.yaml:26) is the quest's task, so the "
+     "player has no answer to take and the talk ends there, before the task is done; let an answer show then, or give "
+     "one no condition"),
+    # Bastian's discount is never to be had, and now neither are the other two answers.
+    ([("conversations/merchant/chat.yaml", "        - texts#talk.merchant.chat.2\n",
+       "        - {statement: {_key: texts#talk.merchant.chat.2, _disabled: true}}\n"),
+      ("conversations/merchant/chat.yaml", "        - texts#talk.merchant.chat.4\n",
+       "        - {statement: {_key: texts#talk.merchant.chat.4, _disabled: true}}\n")],
+     "conversations/merchant/chat.yaml:7: every answer of this choice is disabled or hidden by its condition whenever "
+     "the conversation plays, so the player has no answer to take and the talk ends there; let an answer show then, "
+     "or give one no condition"),
+    # The first output of a give choice is its yes.
+    ("conversations/gardener/bell.yaml", "        - []\n" + BELL_NO, BELL_NO + "        - []\n",
+     "conversations/gardener/bell.yaml:13: this is the give choice's yes, its first output, but it ends the talk "
+     "before the task is completed, while its no, the second output, goes on to complete it, so the player who "
+     "refuses hands the resource over and the one who agrees keeps it; swap the two outputs"),
+    ("conversations/merchant/hello.yaml", "{Key: texts#talk.merchant.hello.2,", "{Key: texts#talk.bye,",
+     "conversations/merchant/hello.yaml:10: this answer is the text texts#talk.bye, " +
+     ALIKE.format("conversations/merchant/hello.yaml:9")),
+    ("texts/conversations.yaml", "    en: Is there really no exception?", "    en: It is for the silver bell!",
+     "conversations/forester/gate.yaml:12: this answer reads \"It is for the silver bell!\" in en, " +
+     ALIKE.format("conversations/forester/gate.yaml:11")),
+    # A goal of none is met at once, and a reward of none is a tile of "0".
+    ("tables/questTasks.yaml", "taskSellResource: {resourceId: 6, amount: 3}", "taskSellResource: {resourceId: 6, amount: 0}",
+     "tables/questTasks.yaml:18: questTaskType 402 asks the player to sell 0 of resourceType 6 (carrot), which is done "
+     "before it begins, so the journal skips the task's step and its help; ask for 1 or more, as in amount: 1"),
+    ("tables/questTasks.yaml", "taskHaveResource: {resourceId: 3, amount: 4}", "taskHaveResource: {resourceId: 3}",
+     "tables/questTasks.yaml:22: questTaskType 501 asks the player to have 0 of resourceType 3 (stone), which is done "
+     "before it begins, so the journal skips the task's step and its help; ask for 1 or more, as in amount: 1"),
+    ("tables/quests.yaml", CARROT_REWARD, "    reward: [{resourceId: 5, amount: 0}]",
+     "tables/quests.yaml:32: this reward of questType 5 gives 0 of resourceType 5 (carrotSeeds), which the reward card "
+     "shows as a tile of \"0\" that gives nothing; give 1 or more, or take it out of the reward"),
+    # The journal lists the chapter's quests, and tells the stage of the first entry that holds an open quest.
+    ("presentation/quests.yaml", "      - presentation/quests#silverBell\n",
+     "      - presentation/quests#silverBell\n      - presentation/quests#silverBell\n",
+     "presentation/quests.yaml:22: this chapter lists presentation/quests#silverBell twice, here and at "
+     "presentation/quests.yaml:21, so the journal shows the quest twice; list it once"),
+    ("presentation/quests.yaml", "{questIds: [6, 7]}", "{questIds: [4, 6, 7]}",
+     "presentation/quests.yaml:12: quest 4 is listed here, in entry 2 of _questIdsOnIndices, and at "
+     "presentation/quests.yaml:12, in entry 1, so while it is open the journal tells the chapter's stages out of "
+     "turn; list each quest in the one entry whose stage holds while it is open"),
+    # A text of nothing, and a name longer than the ribbon that heads the trade dialog.
+    ("texts/conversations.yaml", "    de: Viele Bäume.", "    de: ''",
+     "texts/conversations.yaml:275: the text 'talk.forester.chat.2' in 'de' is empty, so the game shows an empty "
+     "line, button or title; write the text"),
+    ("texts/resources.yaml", "resource.stone.name: {en: Stone,",
+     "resource.stone.name: {en: Stone from the quarry beyond the hills and the river,",
+     "texts/resources.yaml:21: the text 'resource.stone.name' is a resource's name (presentation/resources.yaml:27), "
+     "which heads a shop's trade dialog on its ribbon, but it is longer than the ribbon can show, 580 by 86 at a size "
+     "of 31.2, and its end would be cut off; shorten it"),
 ]
 
-CARROT_REWARD = "    reward: [{resourceId: 5, amount: 3}]  # carrotSeeds"
 # ([(file, text, change)], warning): what may be meant packs, and is said.
 WARNINGS = [
     # Honey that only an earlier quest's reward gives packs, with the warning that it finishes the task early.
@@ -473,6 +574,36 @@ WARNINGS = [
      "tables/quests.yaml:44: warning: quest 7 gives 300 XP, which carries a player who has the 155 XP of the quests "
      "before it across the levels 4, 5 at once, so that one level-up hides the others; give less XP, or spread the "
      "levels' requiredXp"),
+    # One answer of Fenna's choice ends the talk, which a rude answer that the player can take back may mean.
+    ([("conversations/forester/gate.yaml", "gate.4, _state: Sad}}\n", "gate.4, _state: Sad}}\n          - Finish: true\n")],
+     "conversations/forester/gate.yaml:17: warning: this way through conversations/forester/gate ends before it "
+     "completes questTaskType 601 (tables/questTasks.yaml:26), so the task stays open and the character offers the "
+     "conversation again; if its lines ask for the next step, go on to the CompleteQuestTaskConversationNode on this "
+     "way too"),
+    # Two quests that the journal may show alike.
+    ([("texts/quests.yaml", "quest.marketDay.title: {en: Market Day, de: Markttag}",
+       "quest.marketDay.title: {en: Market Day, de: Eine Naschkatze}")],
+     "presentation/quests.yaml:310: warning: this quest is titled \"Eine Naschkatze\" in de, as "
+     "presentation/quests#marketDay is, so the player cannot tell the two apart in the journal; give each quest a "
+     "title of its own"),
+    ([("presentation/quests.yaml", "  sweetTooth:\n    asset: QuestBalancingAsset\n    _id: 6\n",
+       "  sweetTooth:\n    asset: QuestBalancingAsset\n    _id: 7\n"),
+      ("presentation/quests.yaml", "  silverBell:\n    asset: QuestBalancingAsset\n    _id: 7\n",
+       "  silverBell:\n    asset: QuestBalancingAsset\n    _id: 6\n")],
+     "presentation/quests.yaml:309: warning: this presentation is named for quest 6 (sweetTooth, "
+     "tables/quests.yaml:33), but its _id is 7, the row of quest 7 (silverBell), so the journal shows it for that "
+     "quest, and the two quests may swap titles; make _id 6, if it is meant for sweetTooth\n"
+     "presentation/quests.yaml:349: warning: this presentation is named for quest 7 (silverBell, "
+     "tables/quests.yaml:40), but its _id is 6, the row of quest 6 (sweetTooth), so the journal shows it for that "
+     "quest, and the two quests may swap titles; make _id 7, if it is meant for silverBell"),
+    # A text that YAML cuts at a comment, and doubled braces that a text without placeholders shows.
+    ([("texts/conversations.yaml", "    en: Lots of trees.", "    en: Lots of trees # and wolves.")],
+     "texts/conversations.yaml:274: warning: the text \"Lots of trees\" stops at \" #\", which begins a comment, so "
+     "\"# and wolves.\" is left out of it; quote the whole text, as in \"Lots of trees # and wolves.\", or set a "
+     "comment off with two spaces"),
+    ([("texts/conversations.yaml", "    en: Nice forest.", '    en: "Nice {{forest}}."')],
+     "texts/conversations.yaml:263: warning: the text 'talk.forester.hello.2' in 'en' has no placeholder, so the game "
+     "shows it as written, with both braces of each \"{{\" and \"}}\"; write one brace"),
 ]
 
 # (why it plays, [(file, text, change)]): each must still pack, with nothing said.
@@ -489,8 +620,8 @@ PLAYABLE = [
     ("a resource that its spawn grows from nothing", [("farming/gathering/models/resource.yaml",
                                                         "  layer: Interactable\n",
                                                         "  layer: Interactable\n  scale: 0\n")]),
-    ("a long line that still fits with its choices under it",
-     [("texts/conversations.yaml", "    en: Gate is shut. Rules.", "    en: Gate is shut. " + " ".join([LONG] * 4))]),
+    ("a long line with no choices under it, which has their room",
+     [("texts/conversations.yaml", "    en: Stay on the path.", "    en: Stay on the path. " + " ".join([LONG] * 2))]),
     ("a choice as long as a give choice that is too long with its amount",
      [("texts/conversations.yaml", "    en: It is for the silver bell!", "    en: " + LONG[:119])]),
     ("a canvas that the conversation's view scales", [("ui/conversation/dialog.yaml", "      from: ui/kit/view\n",
@@ -528,9 +659,6 @@ PLAYABLE = [
       ("conversations/gardener/wellDone.yaml", None, "asset: ConversationTree\nactors: {Rosalie: "
        "conversations/actors/gardener, Player: conversations/actors/player}\nActorStartSpots: [1, 0]\nnodes:\n" +
        WELL_DONE)]),
-    ("one answer of Fenna's choice ends the talk, and the other goes on to complete her task",
-     [("conversations/forester/gate.yaml", "gate.4, _state: Sad}}\n",
-       "gate.4, _state: Sad}}\n          - Finish: true\n")]),
     ("the gardener, who offers nothing while Fenna names her price, is hidden then",
      [("presentation/quests.yaml", HIDE_AT_601, HIDE_AT_601.replace("\n    _internalState", "\n    "
                                                                     "_characterLocations: [{CharacterId: 1, "
@@ -540,6 +668,9 @@ PLAYABLE = [
        "presentation/quests#task602\n      InYesKey: texts#talk.forester.honey.2\n      InNoKey: "
        "texts#talk.forester.honey.3\n      outputs: [[], [Finish: true]]\n  - CompleteQuestTaskConversationNode:\n"
        "      InQuestTask: presentation/quests#task602\n      else: [SayNode: texts#talk.tryAgain, Finish: false]\n")]),
+    ("Fenna's small talk goes back to her greeting, whose goodbye ends it",
+     [("conversations/forester/chat.yaml", "chat.3, _state: Happy}}\n", "chat.3, _state: Happy}}\n" +
+       SUB.format("forester/hello"))]),
 ]
 
 

@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
         Pack::AddShownChecks(kinds);
         Pack::AddTextChecks(kinds);
         Pack::AddQuestWarnings(kinds);
+        Pack::AddConversationFlowChecks(kinds);
+        Pack::AddJournalChecks(kinds);
         Pack::AddIconChecks(kinds);
         const Pack::PackedFiles packed = Pack::PackContent(sources, kinds);
         Pack::WriteFolder(contentFolder, packed.content);

@@ -4,8 +4,11 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/assets/BundleFormat.h"
+#include "engine/core/ContentWarnings.h"
+#include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "engine/text/Utf8.h"
 
@@ -103,6 +106,25 @@ std::string MessageFor(const YAML::Exception& error, std::string_view text) {
 struct Converter {
     std::shared_ptr<const std::string> file;
     std::vector<Data>& guidPaths;
+    std::string_view text;
+
+    /// In an unquoted text, " #" begins a comment, which cuts the text short without a word. A comment set off with
+    /// two spaces, as after a number or a name, is meant as one.
+    void WarnOfCutText(const YAML::Node& node) const {
+        const std::string& said = node.Scalar();
+        const YAML::Mark start = node.Mark();
+        if (start.pos < 0 || static_cast<std::size_t>(start.pos) >= text.size()) return;
+        const std::string_view rest = text.substr(static_cast<std::size_t>(start.pos));
+        const std::string_view line = rest.substr(0, rest.find('\n'));
+        if (!line.starts_with(said) || !line.substr(said.size()).starts_with(" #")) return;
+        if (std::ranges::none_of(said, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) return;
+        const std::string_view cut = Engine::Trim(line.substr(said.size() + 1));
+        Engine::Global<Engine::ContentWarnings>().Add(
+            {file, start.line + 1},
+            fmt::format("the text \"{}\" stops at \" #\", which begins a comment, so \"{}\" is left out of it; "
+                        "quote the whole text, as in \"{} {}\", or set a comment off with two spaces",
+                        said, cut, said, cut));
+    }
 
     Data At(const YAML::Mark& mark, Data data = {}) const {
         data.origin = {file, mark.line + 1};
@@ -121,7 +143,10 @@ struct Converter {
             return At(mark, Engine::GuidOf(node.Scalar()));
         }
         if (!tag.empty() && tag != "?" && tag != "!") At(mark).Fail("unknown tag '" + tag + "'; use !guid or !remove");
-        if (node.IsScalar()) return At(mark, ConvertScalar(node.Scalar(), tag == "!"));
+        if (node.IsScalar()) {
+            if (tag != "!") WarnOfCutText(node);
+            return At(mark, ConvertScalar(node.Scalar(), tag == "!"));
+        }
         if (node.IsMap()) return At(mark, ConvertMap(node, depth));
         if (!node.IsSequence()) return At(mark);
         Data list = At(mark, Data::List());
@@ -165,7 +190,7 @@ void RequireUtf8(const std::string& file, std::string_view text) {
 
 Data ParseYaml(const std::string& file, const std::string& text, std::vector<Data>& guidPaths) {
     RequireUtf8(file, text);
-    Converter converter{std::make_shared<const std::string>(file), guidPaths};
+    Converter converter{std::make_shared<const std::string>(file), guidPaths, text};
     try {
         // A file holds one document; what follows a '---' would otherwise be left out without a word.
         const std::vector<YAML::Node> documents = YAML::LoadAll(text);

@@ -7,6 +7,8 @@
 #include "engine/core/Global.h"
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
+#include "pack/game/CheckedContent.h"
+#include "pack/game/DesignChecks.h"
 #include "pack/game/GameAssetKinds.h"
 #include "server/game/Design.h"
 
@@ -16,10 +18,6 @@ namespace {
 using namespace Engine;
 using namespace VEK::Pelora;
 using namespace VEK::Pelora::LocalServer;
-
-std::string Written(const Origin& origin) {
-    return origin.file ? " (" + origin.Where() + ")" : "";
-}
 
 std::string Listed(const auto& ids) {
     std::vector<std::string> texts;
@@ -41,27 +39,7 @@ public:
     }
 
 private:
-    /// The quests that must be finished before this one opens.
-    std::set<int> Before(const questType& quest) const {
-        std::set<int> before;
-        std::vector<const questType*> next{&quest};
-        while (!next.empty()) {
-            const questType* at = next.back();
-            next.pop_back();
-            const auto add = [&](int id) {
-                if (const questType* earlier = _design.quests.Find(id); earlier && before.insert(id).second)
-                    next.push_back(earlier);
-            };
-            if (at->requirements.questIdSpecified) add(at->requirements.questId);
-            if (const chapterType* chapter = _design.chapters.Find(at->chapterId);
-                chapter && chapter->requirements.chapterIdSpecified) {
-                for (const questType& each : _design.quests) {
-                    if (each.chapterId == chapter->requirements.chapterId) add(each.id);
-                }
-            }
-        }
-        return before;
-    }
+    std::set<int> Before(const questType& quest) const { return _design.QuestsBefore(quest); }
 
     std::vector<const questTaskType*> TasksOf(const questType& quest) const {
         std::vector<const questTaskType*> tasks;
@@ -237,15 +215,7 @@ private:
 }  // namespace
 
 void AddQuestWarnings(AssetKinds& kinds) {
-    kinds.checks.push_back([](BakeContext& context) {
-        for (const PackedAsset& asset : context.Assets()) {
-            if (asset.type != "ServerRules") continue;
-            const auto rules = context.LoadAsset(Data(asset.name)).As<ServerRules>();
-            if (!rules || !rules->balancing) continue;
-            const Design design(*rules);
-            QuestWarnings(context, design).Run();
-        }
-    });
+    AddDesignCheck(kinds, [](BakeContext& context, const Design& design) { QuestWarnings(context, design).Run(); });
 }
 
 }  // namespace Pack

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <span>
+#include <tuple>
 
 #include "engine/core/Strings.h"
 #include "server/game/CheckWording.h"
@@ -68,6 +69,47 @@ bool CanLeaveInventory(const Design& design, int resourceId) {
 }
 
 }  // namespace
+
+void CheckAmountsOfNone(const Design& design) {
+    std::vector<std::string> faults;
+    const auto fail = [&](const Engine::Origin& at, const std::string& message) {
+        faults.push_back(at.file ? at.Where() + ": " + message : message);
+    };
+    for (const questTaskType& task : design.tasks) {
+        const auto& give = task.taskGiveResourceToNpc;
+        const std::tuple<const char*, bool, int, const int&, Engine::Origin> goals[] = {
+            {"give", give.resourceIdSpecified, give.resourceId, give.amount, PlaceOf(give.amount, give)},
+            {"gather", task.taskGatherResource.resourceIdSpecified, task.taskGatherResource.resourceId,
+             task.taskGatherResource.amount, PlaceOf(task.taskGatherResource.amount, task.taskGatherResource)},
+            {"harvest", task.taskHarvestResource.resourceIdSpecified, task.taskHarvestResource.resourceId,
+             task.taskHarvestResource.amount, PlaceOf(task.taskHarvestResource.amount, task.taskHarvestResource)},
+            {"have", task.taskHaveResource.resourceIdSpecified, task.taskHaveResource.resourceId,
+             task.taskHaveResource.amount, PlaceOf(task.taskHaveResource.amount, task.taskHaveResource)},
+            {"buy", task.taskBuyResource.resourceIdSpecified, task.taskBuyResource.resourceId,
+             task.taskBuyResource.amount, PlaceOf(task.taskBuyResource.amount, task.taskBuyResource)},
+            {"sell", task.taskSellResource.resourceIdSpecified, task.taskSellResource.resourceId,
+             task.taskSellResource.amount, PlaceOf(task.taskSellResource.amount, task.taskSellResource)}};
+        for (const auto& [verb, isAsked, resourceId, amount, at] : goals) {
+            if (!isAsked || amount >= 1) continue;
+            fail(
+                Or(at, Engine::OriginOf(task)),
+                fmt::format("{} {} asks the player to {} {} of {}, which is done before it begins, so the journal "
+                            "skips the task's step and its help; ask for 1 or more, as in amount: 1",
+                            Engine::TypeNameOf<questTaskType>(), task.id, verb, amount, NamedOrId(design, resourceId)));
+        }
+    }
+    for (const questType& quest : design.quests) {
+        for (const resourceAmountType& item : quest.reward) {
+            if (item.amount >= 1) continue;
+            fail(Or(PlaceOf(item.amount, item), Engine::OriginOf(quest)),
+                 fmt::format("this reward of {} {} gives {} of {}, which the reward card shows as a tile of \"{}\" "
+                             "that gives nothing; give 1 or more, or take it out of the reward",
+                             Engine::TypeNameOf<questType>(), quest.id, item.amount, NamedOrId(design, item.resourceId),
+                             item.amount));
+        }
+    }
+    if (!faults.empty()) throw Engine::ContentError(Engine::Join(faults, "\n"));
+}
 
 void CheckTaskAmounts(const Design& design) {
     for (const questTaskType& task : design.tasks) {

@@ -25,6 +25,7 @@ public:
         // These follow the ids of many records, and rely on them.
         if (_faults.Empty()) {
             Guarded([&] { CheckQuestsCanBeFinished(_design); });
+            Guarded([&] { CheckAmountsOfNone(_design); });
             Guarded([&] { CheckTaskAmounts(_design); });
             Guarded([&] { CheckRecipeAmounts(_design); });
             Guarded([&] { CheckOfferAmounts(_design); });
