@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <functional>
@@ -311,6 +313,29 @@ TEST_F(SaveStoreTest, AForgottenAccountIsKeptAsideWhereverItsTokenWasStored) {
             EXPECT_THAT(ReadFile(kept).value_or(""), testing::HasSubstr("15"));
         }
     }
+}
+
+// On a full disk nothing can be kept aside, and a token deleted all the same would be gone once there is room again.
+TEST_F(SaveStoreTest, DISABLED_ATokenIsNotForgottenWhileItCannotBeKeptAside) {
+    const std::string token = Toolbox::Get<ISaveKeyService>()->KeyForLoginTokenId();
+    const auto store = Toolbox::Get<ISaveService>();
+    store->SetString(token, "the only token");
+    store->Save();
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+    const auto ignored = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    store->DeleteKey(token);
+    store->Save();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, ignored);
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("File too large"));
+    store->Save();
+
+    const bool isKept = ReadFile(options.dataFolder + "/kept-preferences/preferences.json").has_value() ||
+                        ReadFile(options.dataFolder + "/kept-preferences-2/preferences.json").has_value();
+    EXPECT_TRUE(isKept || store->GetString(token) == "the only token");
 }
 
 class OneServer final : public Object, public IServerUrlAddressBookService {

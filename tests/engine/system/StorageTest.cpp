@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -112,6 +113,25 @@ TEST_F(Storage, OnlyTheEntriesThatCannotBeReadAreKeptAside) {
     ASSERT_EQ(notices.size(), 1U);
     EXPECT_EQ(notices[0].kind, StorageNotice::Kind::EntriesKeptAside);
     EXPECT_EQ(notices[0].place, file + ".unreadable");
+}
+
+// With no room to keep them aside, entries that cannot be read must stay where they are.
+TEST_F(Storage, DISABLED_EntriesThatCannotBeKeptAsideAreNotDroppedByTheNextFlush) {
+    WriteFileAtomically(file, R"({"id":{"text":"15"},"f":{"float":"not a number"}})");
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+    const auto ignored = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Restart();
+    EXPECT_EQ(Stored().GetText("id"), "15");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, ignored);
+    Stored().SetInt("later", 1);
+    Stored().Flush();
+    const bool isKept =
+        std::filesystem::exists(file + ".unreadable") || ReadFile(file)->find("not a number") != std::string::npos;
+    EXPECT_TRUE(isKept) << *ReadFile(file);
 }
 
 TEST_F(Storage, WhateverIsStoredTheFileStaysReadable) {
