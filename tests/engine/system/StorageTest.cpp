@@ -115,6 +115,17 @@ TEST_F(Storage, OnlyTheEntriesThatCannotBeReadAreKeptAside) {
     EXPECT_EQ(notices[0].place, file + ".unreadable");
 }
 
+// A hand-edit that writes the account's id in another JSON form must not cost the account: the login would send no id.
+TEST_F(Storage, DISABLED_AnIdThatAHandEditWroteInAnotherFormStillReads) {
+    for (const char* id : {R"(15)", R"("15")", R"({"text":15})", R"({"int":"15"})"}) {
+        WriteFileAtomically(file, fmt::format(R"({{"id":{},"other":{{"int":1}}}})", id));
+        Restart();
+        EXPECT_TRUE(Stored().GetText("id") == "15" || Stored().GetInt("id") == 15) << id;
+        EXPECT_EQ(Stored().GetInt("other"), 1) << id;
+        std::filesystem::remove(file + ".unreadable");
+    }
+}
+
 // With no room to keep them aside, entries that cannot be read must stay where they are.
 TEST_F(Storage, DISABLED_EntriesThatCannotBeKeptAsideAreNotDroppedByTheNextFlush) {
     WriteFileAtomically(file, R"({"id":{"text":"15"},"f":{"float":"not a number"}})");
