@@ -1,5 +1,6 @@
 #include "engine/render/rigs/CameraRigBrain.h"
 #include "engine/ui/TextInput.h"
+#include "support/Environment.h"
 #include "support/game/GameTest.h"
 #include "world/ranking/RankingEntry.h"
 
@@ -82,6 +83,20 @@ TEST_F(ProfileTest, TheRankingOpensOnTheOwnRowPagesAndNeverDoublesItsRows) {
     hands.Click("FirstPage");
     WaitForText("Marigold");
     EXPECT_EQ(server.CountOf(CommandCode::PlayerXpGainRanking), 4);
+}
+
+TEST_F(ProfileTest, TheRankingGroupsTheDigitsOfTheXpAsTheLanguageDoes) {
+    const auto locale = Testing::WithEnvironment("LC_ALL", "de_DE.UTF-8");
+    EnterGame([](Player& player) { player.xp = 10; });
+    WaitForObject("HudButtons/IconButton");
+    RunFor(3);
+    hands.Click("HudButtons/IconButton");
+    WaitForObject("FirstPage");
+    RunFor(1);
+    hands.Click("FirstPage");
+    WaitForText("Marigold");
+    EXPECT_TRUE(IsShown("2.140"));
+    EXPECT_FALSE(IsShown("2140"));
 }
 
 }  // namespace

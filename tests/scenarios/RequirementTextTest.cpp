@@ -8,20 +8,24 @@ namespace {
 
 using RequirementTexts = Testing::GameTest;
 
-TEST_F(RequirementTexts, NameTheStickerThenTheResourceThenTheLevel) {
-    EnterGame();
+TEST_F(RequirementTexts, NameTheStickerThenEveryMissingResourceThenTheLevel) {
+    EnterGame([](Player& player) { player.items[3] = 1; });
     const auto requirements = Toolbox::Get<IRequirementService>();
     RequirementsQuery query{
-        {.stickerId = 2, .stickerIdSpecified = true, .playerLevel = 3, .playerLevelSpecified = true}, {{}}};
-    query.Costs[0].resourceId = 2;
-    query.Costs[0].amount = 4;
+        {.stickerId = 2, .stickerIdSpecified = true, .playerLevel = 3, .playerLevelSpecified = true}, {{}, {}}};
+    query.Costs[0].resourceId = 3;
+    query.Costs[0].amount = 3;
+    query.Costs[1].resourceId = 2;
+    query.Costs[1].amount = 4;
     const auto text = [&] {
         return Await(requirements->GetExpectedFloatingTextAsync(requirements->GetRequirementDetails(query)));
     };
 
     EXPECT_EQ(text(), "First you need: Lake Pass");
     query.RequirementsType.stickerIdSpecified = false;
-    EXPECT_EQ(text(), "You still need 4 × Wood");
+    EXPECT_EQ(text(), "You still need 4 × Wood\nYou still need 2 × Stone");
+    query.Costs[1].amount = 0;
+    EXPECT_EQ(text(), "You still need 2 × Stone");
     query.Costs.clear();
     EXPECT_EQ(text(), "Reach level 3 first");
     query.RequirementsType.playerLevel = 1;
