@@ -16,6 +16,7 @@
 #include "farming/api/MerchantEvents.h"
 #include "farming/merchants/MerchantItem.h"
 #include "farming/merchants/TradeItem.h"
+#include "farming/pellets/RewardPellet.h"
 #include "net/schema/game/MerchantInfo.pb.h"
 #include "presentation/api/IAudioSystem.h"
 #include "presentation/api/IUiServiceNew.h"
@@ -155,6 +156,26 @@ TEST_F(Shop, ThePlayerWalksUpToTheMerchantSellsAndBuys) {
     EXPECT_FALSE(Dialog());
     EXPECT_EQ(StoredPlayer().items[kCoin], 32);
     EXPECT_EQ(StoredPlayer().items[kPumpkinSeeds], 1);
+}
+
+TEST_F(Shop, WhatIsShownAfterTheShopAddsUpToWhatTheBagGainedAndLost) {
+    EnterWith({{kCoin, 5}});
+    Open();
+    Choose(kCarrotSeeds);
+    Click("Deal");
+    Click("SellTab");
+    Choose(kCarrotSeeds);
+    Click("Deal");
+    Click("LeaveShop");
+    const auto amounts = [] {
+        std::vector<int> amounts;
+        for (const auto& pellet : Scenes::Get().FindComponents<RewardPellet>()) amounts.push_back(pellet->Amount);
+        return amounts;
+    };
+    WaitFor("the changes to show", [&] { return !amounts().empty(); });
+    RunFor(0.5f);
+    EXPECT_THAT(amounts(), ElementsAre(-1)) << "the seed came and went; the coins fell by one";
+    EXPECT_EQ(StoredPlayer().items[kCoin], 4);
 }
 
 TEST_F(Shop, TheFieldTheSliderTheTotalAndTheRequestAgree) {
