@@ -133,6 +133,7 @@ TEST_F(Shop, ThePlayerWalksUpToTheMerchantSellsAndBuys) {
     WaitForObject("Goods/Ware");
     RunFor(1);
     EXPECT_THAT(WareIds(), UnorderedElementsAre(kCarrotSeeds, kPumpkinSeeds, kStone));
+    EXPECT_TRUE(IsShown("10 left")) << "the merchant's stock does not read as what the player owns";
     Photograph("shop-buy");
 
     Click("SellTab");
@@ -247,7 +248,9 @@ TEST_F(Shop, TheButtonSaysAndTradesWhatTheBoxShowsWhateverWasTyped) {
     } cases[] = {
         {Buy, kCarrotSeeds, {"3"}, "3", "6", 0},               // more than the wallet holds
         {Buy, kCarrotSeeds, {"x", "2"}, "2", "4", 2},          // a letter, then a digit
+        {Buy, kCarrotSeeds, {"999"}, "1", "2", 0},             // beyond the bag, with no unit affordable
         {Sell, kCarrot, {"ab3"}, "3", "15", 3},                // letters and a digit at once, as pasted
+        {Buy, kCarrotSeeds, {"999"}, "8", "16", 8},            // beyond the bag: what the wallet pays for
         {Sell, kCarrot, {"0"}, "0", "-", 0},                   // no amount at all
         {Sell, kCarrot, {"<clear>"}, "", "5", 1},              // an empty box
         {Sell, kCarrot, {"4", "<clear>", "2"}, "2", "10", 2},  // cleared and typed again
@@ -285,7 +288,7 @@ TEST_F(Shop, TheButtonSaysAndTradesWhatTheBoxShowsWhateverWasTyped) {
         EXPECT_EQ(StoredPlayer().items[ware], owned + (tab == Buy ? traded : -traded));
         Click("LeaveShop");
     }
-    EXPECT_EQ(server.CountOf(CommandCode::BuyResourceFromMerchant), 1);
+    EXPECT_EQ(server.CountOf(CommandCode::BuyResourceFromMerchant), 2);
     EXPECT_EQ(server.CountOf(CommandCode::SellResourceToMerchant), 4);
 }
 
