@@ -1,5 +1,6 @@
 #include <set>
 
+#include "SampleWorld.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/console/Console.h"
@@ -152,6 +153,24 @@ TEST_F(WalkingTest, ATapOnAHouseOrTheStallLeadsUpToTheSideThatIsSeen) {
             << "the player stopped short at " << at.x << ", " << at.z;
         if (name == "HouseBlue1" && point.y < 2) Photograph("house-door");
     }
+}
+
+TEST_F(WalkingTest, NoWillowHidesThePlayerUnderItsCurtainOrBehindIt) {
+    EnterGame();
+    TravelTo(*this, {kLakeside});
+    for (const std::string willow : {"Willow1", "Willow2", "Willow3"}) {
+        const Vector3 trunk = WaitForObject(willow, 0)->Position();
+        for (const Vector3& tapped : {Vector3(0, 0, 0), Vector3(0, 0, 3), Vector3(3, 0, 3), Vector3(-3, 0, 3)}) {
+            SCOPED_TRACE(testing::Message() << willow << " tapped at " << tapped.x << ", " << tapped.z);
+            Toolbox::Get<IPlayerService>()->Teleport(trunk + Vector3(2, 0, -9));
+            RunFor(2);
+            ClickWorld(trunk + tapped);
+            RunFor(6);
+            const Vector3 at = PlayerPosition() - trunk;
+            EXPECT_TRUE(at.z < -3 || std::abs(at.x) > 4) << "the player stands at " << at.x << ", " << at.z;
+        }
+    }
+    Photograph("beside-the-willow");
 }
 
 }  // namespace
