@@ -15,7 +15,7 @@ HONEY = ("tables/questTasks.yaml", "taskGatherResource: {resourceId: 2,", "taskG
 HONEY_GROUP = "spawnResetTime: 30\n    gatherItem: [{resourceId: 11"
 NEVER_GATHERED = ("tables/gatherGroups.yaml:{}: questType 2 can never be finished: quest 2 has task 201, which gathers "
                   "resourceType 11 (honey), which no gather group ever puts on a spot: gatherGroupType 6 {}")
-HIDDEN = ('is hidden at every time of day at which it fills, as its hideOnDaytimeIds are "{}"; take a daytime out of '
+HIDDEN = ('is hidden at every time of day at which it fills, as its hideOnDaytimeIds are "{0}"; take {1} out of '
           'hideOnDaytimeIds, so that the group shows at that time')
 
 HONEY_SPOTS = "availableSpots: 3\n    iDailyRespawnMin: 3\n    iDailyRespawnMax: 3\n    spawnResetTime: 30"
@@ -57,8 +57,12 @@ NOTHING = ("this object is scaled to nothing along {}, so neither it nor what li
 UNFILLED = ("the text '{0}' has the placeholder {{{1}}}, but the game shows it as {2}, so the player sees \"{{{1}}}\" as "
             "written; write what it stands for in the text")
 
+BELL = (Path(__file__).parents[2] / "sample/conversations/gardener/bell.yaml").read_text()
+
 LONG = ("It is for the silver bell that rang over the lake every evening before it fell silent, and the whole village "
         "has waited for somebody to bring it back home, so please let me through!")
+
+BROKEN = LONG[:110] + "\\n" + LONG[110:-1] + ", now and for ever, I beg you!"
 
 # ([(file, text, mistake)], message): what follows from the mistakes is not said.
 FAULTS = [
@@ -86,10 +90,10 @@ FAULTS = [
     # Hidden all day; filled once a day, at the start of the morning, when it is hidden; or never filled at all.
     ([HONEY, ("tables/gatherGroups.yaml", HONEY_GROUP,
               HONEY_GROUP.replace("gatherItem", 'hideOnDaytimeIds: "1, 2, 3, 4"\n    gatherItem'))],
-     NEVER_GATHERED.format(55, HIDDEN.format("1, 2, 3, 4"))),
+     NEVER_GATHERED.format(55, HIDDEN.format("1, 2, 3, 4", "one of the daytimes 1, 2, 3, 4"))),
     ([HONEY, ("tables/gatherGroups.yaml", HONEY_GROUP,
               HONEY_GROUP.replace("30", "480").replace("gatherItem", 'hideOnDaytimeIds: "1"\n    gatherItem'))],
-     NEVER_GATHERED.format(55, HIDDEN.format("1"))),
+     NEVER_GATHERED.format(55, HIDDEN.format("1", "the daytime 1"))),
     ([HONEY, ("tables/gatherGroups.yaml", "iDailyRespawnMin: 3\n    iDailyRespawnMax: 3\n    spawnResetTime: 30",
               "iDailyRespawnMin: 0\n    iDailyRespawnMax: 0\n    spawnResetTime: 30")],
      NEVER_GATHERED.format(53, "fills no spot, as its iDailyRespawnMax is 0; make iDailyRespawnMax 1 or more")),
@@ -103,7 +107,7 @@ FAULTS = [
     # Filled at the start of the morning and in the evening, both hidden, though it shows in between.
     ([HONEY, ("tables/gatherGroups.yaml", HONEY_GROUP,
               HONEY_GROUP.replace("30", "250").replace("gatherItem", 'hideOnDaytimeIds: "1, 3"\n    gatherItem'))],
-     NEVER_GATHERED.format(55, HIDDEN.format("1, 3"))),
+     NEVER_GATHERED.format(55, HIDDEN.format("1, 3", "one of the daytimes 1, 3"))),
     # Its spots lie beyond the pass that the quest's own reward gives, or behind a sticker that nothing gives.
     ([HONEY, ("tables/gatherGroups.yaml", "name: forestHoney\n    sceneId: 2", "name: forestHoney\n    sceneId: 3")],
      "tables/scenes.yaml:5: questType 2 can never be finished, as it waits for itself: quest 2 has task 201, which "
@@ -174,7 +178,7 @@ FAULTS = [
      "presentation/quests#task503\n      OutQuestCompleted: $quest\n      else: [SayNode: texts#talk.tryAgain, "
      "Finish: false]\n  - ShowQuestRewardDialogNode: {InQuest: $quest}\n", "",
      "presentation/quests.yaml:301: questTaskType 503 (tables/questTasks.yaml:24) is done in a conversation, but none "
-     "of those that this task offers completes it, so the character thanks the player and the quest stays open; end "
+     "of those that this task offers (conversations/gardener/well) completes it, so the character thanks the player and the quest stays open; end "
      "one of them with a CompleteQuestTaskConversationNode whose InQuestTask is presentation/quests#task503"),
     ("presentation/quests.yaml", "RequiredAmount: 2", "RequiredAmount: 4",
      "presentation/quests.yaml:345: the give choice of this task opens when the player holds 4 of resourceType 11, "
@@ -201,7 +205,24 @@ FAULTS = [
      "CanBeCompletedViaCompleteQuestTaskMessage: true under _internalState"),
     # Played within what the character always opens with, whatever the quest's task is.
     ("conversations/gardener/chat.yaml", "conversations/gardener/legend}\n", "conversations/gardener/legend}\n" +
-     COMPLETE_101, "conversations/gardener/chat.yaml:19: " + UNOFFERED.format(101, 4, "hello", "welcome", 101)),
+     COMPLETE_101, "conversations/gardener/chat.yaml:19: " + UNOFFERED.format(101, 4, "hello", "welcome", 101)
+     .replace("move this node to conversations/gardener/welcome, which presentation/quests#task101 offers",
+              "conversations/gardener/welcome has this node already, so remove it here")),
+    # A copy that a file manager saved beside the conversation.
+    ([("conversations/gardener/bell copy.yaml", None, BELL)],
+     "\n".join(f"conversations/gardener/bell copy.yaml:{line}: this node {what} questTaskType 702 "
+               "(tables/questTasks.yaml:30), but it plays within conversations/gardener/bell copy, which no task "
+               "offers, so it plays whatever the quest's task is, and the server refuses it while that is another, so "
+               "the character loses its thread for ever; the file looks like a copy of conversations/gardener/bell, "
+               "which has this node already; remove the file conversations/gardener/bell copy.yaml"
+               for line, what in [(9, "offers the give choice of"), (18, "asks the server to complete")])),
+    # A conversation saved as .yml is not read.
+    ([("conversations/gardener/well.yaml", WELL_DONE,
+       "  - SubConversationTree: {_conversation: !guid conversations/gardener/wellDone}\n"),
+      ("conversations/gardener/wellDone.yml", None, "asset: ConversationTree\nnodes:\n" + WELL_DONE)],
+     "conversations/gardener/well.yaml:12: no asset is named 'conversations/gardener/wellDone': the file "
+     "conversations/gardener/wellDone.yml would give it, but the packer reads no .yml file; rename it to "
+     "conversations/gardener/wellDone.yaml"),
     ([("conversations/gardener/well.yaml", WELL_DONE, ""), ("conversations/gardener/legend.yaml",
                                                            "legend.2, _state: Angry}}\n",
                                                            "legend.2, _state: Angry}}\n" + WELL_DONE)],
@@ -368,6 +389,50 @@ FAULTS = [
      "stands for characterType 2 in 6 places, such as the conversation conversations/merchant/hello "
      "(characters/npcs/merchant.yaml:5); make its _balancing the asset of characterType 2, or name another actor in "
      "those places"),
+    # What an author writes by a slip, each said with what to write instead.
+    ("presentation/quests.yaml",
+     "    _spawnWhenQuestIsActive: [{SceneId: 1, SpawnWhenQuestBecomesActive: !guid tutorial/steps/welcome}]\n", "",
+     "presentation/quests.yaml:26: Quest cannot be tutorial but not spawn an object; name the tutorial's steps that it "
+     "shows under _spawnWhenQuestIsActive, such as [{SceneId: 1, SpawnWhenQuestBecomesActive: !guid "
+     "tutorial/steps/welcome}], or leave _isTutorial out"),
+    ("tables/gatherGroups.yaml", "gatherItem: [{resourceId: 2, weight: 1,", "gatherItem: [{resourceId: 2, weight: -1,",
+     "tables/gatherGroups.yaml:13: gatherGroupType 1 gives resourceType 2 (wood) a weight of -1, so that it is never "
+     "drawn; give it a weight of 1 or more"),
+    ("conversations/gardener/chat.yaml", "  - SayNode: texts#talk.gardener.chat.1",
+     "  - SayNode: {actor: Bastian, _statement: texts#talk.gardener.chat.1}",
+     "conversations/gardener/chat.yaml:6: the tree has no actor 'Bastian'; name one of its actors, 'Rosalie' or "
+     "'Player', or add it under the tree's actors, with the actor asset that plays it"),
+    ("tables/gatherGroups.yaml", 'hideOnDaytimeIds: "4"', "hideOnDaytimeIds: [3, 4]",
+     'tables/gatherGroups.yaml:29: expected a text, found a list; to write its items as one text, quote them: "3, 4"'),
+    ("world/village/fields.yaml", "      MonoInteractableSpot: {_spotId: world/spots#field1}\n", "",
+     "world/village/fields.yaml:4: This spot of world/village/scene has no interactable id; give it a _spotId"),
+    ("audio/sounds.yaml", "*step", "*stpe", "audio/sounds.yaml:13: no anchor is named 'stpe'; did you mean 'step'?"),
+    ("presentation/recipes.yaml", "plants#pumpkin4]", "plants#pumpkin5]",
+     "presentation/recipes.yaml:23: no asset is named 'farming/fields/plants#pumpkin5': farming/fields/plants has no "
+     "'pumpkin5'; add it there, or name an asset that exists"),
+    ("presentation/quests.yaml", "      RequiredResourceId: 11\n", "",
+     "presentation/quests.yaml:341: the give choice of this task names no resource, as its _internalState has no "
+     "RequiredResourceId, but questTaskType 602 (tables/questTasks.yaml:27) asks the player to give 2 of resourceType "
+     "11, so the choice stays grey or the server refuses it while the journal shows the task done; write "
+     "RequiredResourceId: 11 and RequiredAmount: 2 under _internalState"),
+    # What only treasures, rewards and starting items give is added up: the bell's chest holds one.
+    ([("tables/resources.yaml", "name: silverBell, stackSize: 1", "name: silverBell, stackSize: 5"),
+      ("tables/questTasks.yaml", "taskHaveResource: {resourceId: 12, amount: 1}}",
+       "taskHaveResource: {resourceId: 12, amount: 2}}")],
+     "tables/questTasks.yaml:29: questType 7 can never be finished: quest 7 has task 701, which asks the player to "
+     "have 2 of resourceType 12 (silverBell), but play gives no more than 1 of it, and that once: it comes only from "
+     "starting items, rewards and treasures, and no gather group, field, well or merchant gives it; ask for 1 or "
+     "fewer, or give more of it"),
+    # The second presentation asset of an id is the one written later, whatever their names.
+    ("presentation/resources.yaml", "    _id: 9\n", "    _id: 2\n",
+     "presentation/resources.yaml:87: another ResourceBalancingAsset has this id, at presentation/resources.yaml:15; "
+     "give one of them another id"),
+    # A line break in a text is said as \n, so that the message stays one line.
+    ("texts/conversations.yaml", "    en: For official purposes.", "    en: \"" + BROKEN + "\"",
+     "texts/conversations.yaml:312: the text 'talk.forester.honey.2' is the give choice of a conversation "
+     "(conversations/forester/honey.yaml:10), but shown as \"" + BROKEN +
+     " <b>(2 × Honey)</b>\" it is longer than the choice's button can show, 1144 by 68 at a size of 21.6, and its end "
+     "would be cut off; shorten it"),
 ]
 
 CARROT_REWARD = "    reward: [{resourceId: 5, amount: 3}]  # carrotSeeds"
@@ -390,6 +455,20 @@ WARNINGS = [
      "tables/quests.yaml:33: warning: this reward of quest 5 gives sticker 2, which opens the way of task 701 "
      "(tables/questTasks.yaml:29) of quest 7: scene 3 of treasure 1, before that quest starts; give the sticker at "
      "the quest that comes just before it, or have quest 7 open right after quest 5"),
+    ([("world/village/ending.yaml", "IsQuestActiveNode: {InQuestId: 3}", "IsQuestActiveNode: {InQuestId: 88}")],
+     "world/village/ending.yaml:12: warning: this waits while any of the quests 1, 2, 4, 5, 6, 7 of chapter 1 is "
+     "open (it names 88 too, which no quest has as its id), but not while quest 3 of it is, so what follows plays "
+     "while that may still be open; add an IsQuestActiveNode for it here, if it should wait for it too"),
+    # A side quest, which may be finished before the later one starts.
+    ([("tables/quests.yaml", "    requirements: {questId: 5}\n", "    requirements: {questId: 3}\n"),
+      ("tables/quests.yaml", CARROT_REWARD, "    reward: [{resourceId: 5, amount: 3}, {resourceId: 12, amount: 1}]\n"
+                                            "    stickerReward: [{stickerId: 2}]")],
+     "tables/quests.yaml:32: warning: this reward of quest 5 gives 1 of resource 12 (silverBell), which already "
+     "finishes task 701 (tables/questTasks.yaml:29) of quest 7, if quest 5 is finished before that quest starts; give "
+     "less, or ask that task for more\n"
+     "tables/quests.yaml:33: warning: this reward of quest 5 gives sticker 2, which opens the way of task 701 "
+     "(tables/questTasks.yaml:29) of quest 7: scene 3 of treasure 1, before that quest starts; give the sticker at the "
+     "quest that comes just before it, or have quest 7 open right after quest 5"),
     ([("tables/quests.yaml", "    xpReward: 80", "    xpReward: 300")],
      "tables/quests.yaml:44: warning: quest 7 gives 300 XP, which carries a player who has the 155 XP of the quests "
      "before it across the levels 4, 5 at once, so that one level-up hides the others; give less XP, or spread the "

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/assets/BundleFormat.h"
+#include "engine/core/Strings.h"
 #include "engine/text/Utf8.h"
 
 namespace Pack {
@@ -66,6 +67,18 @@ std::string AliasAt(std::string_view text, std::size_t position) {
     return std::string(rest.substr(0, rest.find_first_of(" \t\r\n,[]{}")));
 }
 
+/// The names of the anchors, `&name`, that the text defines before `end`.
+std::vector<std::string> AnchorsBefore(std::string_view text, std::size_t end) {
+    std::vector<std::string> names;
+    for (std::size_t at = text.find('&'); at < end; at = text.find('&', at + 1)) {
+        if (at > 0 && text[at - 1] != ' ' && text[at - 1] != '\t' && text[at - 1] != '\n') continue;
+        const std::string_view rest = text.substr(at + 1, end - at - 1);
+        const std::string name(rest.substr(0, rest.find_first_of(" \t\r\n,[]{}")));
+        if (!name.empty() && std::ranges::count(names, name) == 0) names.push_back(name);
+    }
+    return names;
+}
+
 /// What yaml-cpp says, in the words of an author, with what to do.
 std::string MessageFor(const YAML::Exception& error, std::string_view text) {
     const std::size_t column = MayComeOfATab(error.msg) ? TabInIndent(text, error.mark.line) : 0;
@@ -75,7 +88,13 @@ std::string MessageFor(const YAML::Exception& error, std::string_view text) {
     }
     if (error.msg == YAML::ErrorMsg::UNKNOWN_ANCHOR) {
         if (const std::string name = AliasAt(text, static_cast<std::size_t>(error.mark.pos)); !name.empty()) {
-            return "no anchor is named '" + name + "'; define &" + name + " before this *" + name + " in the same file";
+            const std::string define = "define &" + name + " before this *" + name + " in the same file";
+            const std::vector<std::string> anchors = AnchorsBefore(text, static_cast<std::size_t>(error.mark.pos));
+            const std::string nearest = Engine::SuggestNearest(name, anchors);
+            if (!nearest.empty()) return "no anchor is named '" + name + "'" + nearest;
+            if (anchors.empty()) return "no anchor is named '" + name + "'; " + define;
+            return "no anchor is named '" + name + "'; name one of those defined before it, " +
+                   Engine::QuotedList(anchors, "or") + ", or " + define;
         }
     }
     return error.msg + HintFor(error.msg);

@@ -327,13 +327,14 @@ private:
             }
             if (_choiceLabel->Shows(shown)) continue;
             const Vector2 room = _choiceLabel->GetRect()->Size();
-            Fail(translation.origin,
-                 fmt::format("the text '{}' is {}{}, but shown as \"{}\" it is longer than the choice's button can "
-                             "show, {:.0f} by {:.0f} at a size of {:g}, and its end would be cut off; shorten it",
-                             name.substr(name.find('#') + 1),
-                             amount.empty() ? "the opening line of a quest's conversation"
-                                            : "the give choice of a conversation",
-                             Written(namedAt), shown, room.x, room.y, _choiceLabel->SmallestSize()));
+            Fail(
+                translation.origin,
+                fmt::format(
+                    "the text '{}' is {}{}, but shown as \"{}\" it is longer than the choice's button can "
+                    "show, {:.0f} by {:.0f} at a size of {:g}, and its end would be cut off; shorten it",
+                    name.substr(name.find('#') + 1),
+                    amount.empty() ? "the opening line of a quest's conversation" : "the give choice of a conversation",
+                    Written(namedAt), ReplaceAll(shown, "\n", "\\n"), room.x, room.y, _choiceLabel->SmallestSize()));
             return;
         }
     }

@@ -124,14 +124,20 @@ void CheckRecipeAmounts(const Design& design) {
         const std::int64_t most = recipe.outputResource.amount + std::int64_t{rewaterings} * std::max(boost.amount, 0);
         if (!crop || crop->stackSize < 1 || most <= crop->stackSize) continue;
         const std::string where = Engine::OriginOf(*crop).Where();
+        // The longest growth whose re-waterings still fit, where the amount alone does.
+        const std::int64_t fitting = (std::int64_t{crop->stackSize} - recipe.outputResource.amount) / boost.amount;
+        const std::string shorter = fitting >= 0 ? fmt::format(", make the growthTime {} or less",
+                                                               (fitting + 1) * design.rules.rewateringInterval)
+                                                 : "";
         Or(PlaceOf(boost.amount, boost), Engine::OriginOf(recipe))
             .Fail(fmt::format("{} {} would yield up to {} of {}: {}, and {} for each of the {} re-waterings that a "
                               "growthTime of {} allows at the server's rewateringInterval of {}; but one stack of it "
                               "holds {}{}, so a field watered whenever it dries can never be harvested; lower the "
-                              "amount or the dailyBoost, or give the resource a larger stackSize",
+                              "amount or the dailyBoost{}, or give the resource a larger stackSize",
                               Engine::TypeNameOf<fieldRecipeType>(), recipe.id, most, Named(*crop),
                               recipe.outputResource.amount, boost.amount, rewaterings, recipe.growthTime,
-                              design.rules.rewateringInterval, crop->stackSize, where.empty() ? "" : ", at " + where));
+                              design.rules.rewateringInterval, crop->stackSize, where.empty() ? "" : ", at " + where,
+                              shorter));
     }
 }
 
