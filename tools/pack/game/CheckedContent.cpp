@@ -17,14 +17,6 @@ std::string Written(const Origin& origin) {
     return origin.file ? " (" + origin.Where() + ")" : "";
 }
 
-void WithDesign(BakeContext& context, const std::function<void(const VEK::Pelora::LocalServer::Design&)>& check) {
-    for (const PackedAsset& asset : context.Assets()) {
-        if (asset.type != "ServerRules") continue;
-        const auto rules = context.LoadAsset(Data(asset.name)).As<VEK::Pelora::LocalServer::ServerRules>();
-        if (rules && rules->balancing) check(VEK::Pelora::LocalServer::Design(*rules));
-    }
-}
-
 CheckedContent::CheckedContent(BakeContext& context) : _context(context) {
     for (const PackedAsset& asset : context.Assets()) {
         _nameByGuid[GuidOf(asset.name)] = asset.name;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,7 +10,6 @@
 #include "content/api/QuestTaskBalancingAsset.h"
 #include "engine/core/Strings.h"
 #include "pack/AssetKinds.h"
-#include "server/game/Design.h"
 
 namespace Pack {
 
@@ -19,8 +17,6 @@ namespace Pack {
 std::string At(const Engine::Origin& origin, const std::string& message);
 /// " (file:line)" where content wrote it.
 std::string Written(const Engine::Origin& origin);
-/// Runs `check` over the tables and the server's rules as the local server reads them, where content has them.
-void WithDesign(BakeContext& context, const std::function<void(const VEK::Pelora::LocalServer::Design&)>& check);
 
 /// The content as the checks of what the player sees read it: each asset by its name, the tables, the chapters, quests,
 /// tasks and characters, and the faults found, said all at once at the end.

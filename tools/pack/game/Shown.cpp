@@ -13,6 +13,7 @@
 #include "farming/api/MerchantDialog.h"
 #include "farming/gathering/GatheringResource.h"
 #include "pack/game/CheckedContent.h"
+#include "pack/game/DesignChecks.h"
 #include "pack/game/GameAssetKinds.h"
 #include "server/game/Design.h"
 
@@ -339,9 +340,7 @@ private:
 
 void AddShownChecks(AssetKinds& kinds) {
     kinds.checks.push_back([](BakeContext& context) { ShownCheck(context).Run(); });
-    kinds.checks.push_back([](BakeContext& context) {
-        WithDesign(context, [&](const Design& design) { GatherModelCheck(context, design).Run(); });
-    });
+    AddDesignCheck(kinds, [](BakeContext& context, const Design& design) { GatherModelCheck(context, design).Run(); });
 }
 
 }  // namespace Pack
