@@ -13,8 +13,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LineLayout.h"
 #include "engine/ui/UiRect.h"
-#include "farming/merchants/MerchantShopView.h"
 #include "farming/merchants/MerchantItemTradeDialog.h"
+#include "farming/merchants/MerchantShopView.h"
 #include "pack/game/CheckedContent.h"
 #include "pack/game/GameAssetKinds.h"
 
