@@ -60,6 +60,12 @@ TEST_F(UiTest, TheSecondClickOfADoubleClickReachesOnlyWhatTookTheFirst) {
     doubleClick({960, 540});
     Named("Front")->SetActive(true);
     doubleClick({960, 700});  // the first click was on what is behind
+    // Nothing took the first click, which brought up what is there for the second.
+    hands.Click(Vector2{960, 960});
+    Named("Behind")->SetLocalPosition({0, 400, 0});
+    Global<Input>().Push(MouseButtonEvent{{960, 960}, true, MouseButton::Primary, 2});
+    Step();
+    hands.Release(Vector2{960, 960});
     EXPECT_THAT(clicked, ElementsAre("Front", "Front", "Front", "Behind", "Behind"));
 }
 
@@ -94,6 +100,75 @@ children:
     Get<TextInput>("Typing")->BeginEditing();
     hands.Stroke(Key::Enter);
     EXPECT_THAT(clicked, ElementsAre("FrontOk", "FrontOk"));
+}
+
+/// A dialog in front takes Enter and Escape while its buttons for them are hidden, and so does one that stops the
+/// pointer all over the screen with no button for them at all.
+TEST_F(UiTest, TheFrontmostDialogTakesTheKeysWithItsButtonsHiddenOrWithNone) {
+    Spawn(R"(
+name: Back
+Canvas:
+children:
+  - {name: BackOk, UiRect: [10, 10], Button: {confirms: true}}
+  - {name: BackClose, UiRect: [10, 10], Button: {cancels: true}}
+)");
+    Spawn(R"(
+name: Choice
+Canvas: {sortingOrder: 5}
+children:
+  - {name: Take, active: false, UiRect: [10, 10], Button: {confirms: true}}
+)");
+    Spawn("{name: Cover, Canvas: {sortingOrder: 9}, children: [{UiRect: {margin: 0}, Graphic: }]}");
+    Step();
+    std::vector<std::string> clicked;
+    for (const char* name : {"BackOk", "BackClose", "Take"})
+        Get<Button>(name)->clicked.Add([&clicked, name] { clicked.push_back(name); });
+    const auto strokeBoth = [&] {
+        hands.Stroke(Key::Enter);
+        hands.Stroke(Key::Escape);
+    };
+
+    Named("Choice")->SetActive(false);
+    strokeBoth();
+    Named("Cover")->SetActive(false);
+    strokeBoth();
+    Named("Choice")->SetActive(true);
+    strokeBoth();
+    Named("Take")->SetActive(true);
+    strokeBoth();
+    EXPECT_THAT(clicked, ElementsAre("BackOk", "BackClose", "Take"));
+}
+
+/// Enter on a greyed main button does what a click on it does: it reaches what lies over the button to say why.
+TEST_F(UiTest, EnterOnAGreyedButtonReachesWhatCoversIt) {
+    Show(R"(
+- {name: Ok, UiRect: [200, 100], Button: {confirms: true, interactable: false}}
+- {name: WhyNot, UiRect: [200, 100], Button: {reacts: false}}
+- {name: Elsewhere, UiRect: {size: [200, 100], position: [400, 0]}, Button: }
+)");
+    std::vector<std::string> clicked;
+    for (const char* name : {"Ok", "WhyNot", "Elsewhere"})
+        Get<Button>(name)->clicked.Add([&clicked, name] { clicked.push_back(name); });
+    hands.Stroke(Key::Enter);
+    Named("WhyNot")->SetActive(false);
+    hands.Stroke(Key::Enter);  // nothing says why: the greyed button takes the press
+    Get<Button>("Ok")->SetInteractable(true);
+    hands.Stroke(Key::Enter);
+    EXPECT_THAT(clicked, ElementsAre("WhyNot", "Ok"));
+}
+
+/// Escape leaves a field that takes the keyboard as it is shown in the player's hands; any other field lets go.
+TEST_F(UiTest, EscapeKeepsTheFocusOfAFieldThatTakesItAsItIsShown) {
+    Show(R"(
+- {name: Name, UiRect: [400, 80], TextInput: {focusOnEnable: true}}
+- {name: Amount, UiRect: {anchor: Top, size: [400, 80]}, TextInput: }
+)");
+    hands.Stroke(Key::Escape);
+    hands.Type("Jo");
+    EXPECT_EQ(Get<TextInput>("Name")->Text(), "Jo");
+    hands.Click("Amount");
+    hands.Stroke(Key::Escape);
+    EXPECT_FALSE(Get<TextInput>("Amount")->IsEditing());
 }
 
 TEST_F(UiTest, AButtonCallsItsOperationAndMayDestroyItself) {
