@@ -14,6 +14,7 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Ui.h"
 #include "presentation/api/IUiServiceNew.h"
 #include "support/Environment.h"
@@ -218,6 +219,31 @@ TEST_F(Journal, MessagesShowInTurnAndOneThatCannotBeBuiltHoldsNothingUp) {
     WaitForText("0/1");
     hands.Click("QuestMessage");
     WaitForText("The Silent Bell");
+}
+
+/// The message of a task that only advanced shows where it stands now, and one that ends in a conversation is not
+/// ticked before its quest moves on, however much the player holds.
+TEST_F(Journal, AMessageShowsTheProgressNowAndTicksOnlyWhatIsDone) {
+    EnterAt({602, 701});
+    std::set<std::string> seen;
+    afterFrame = [&] {
+        for (const std::string& text : Ui::VisibleTexts()) seen.insert(text);
+    };
+    const auto isTicked = [this] {
+        return hands.Find("QuestMessage")->GetComponent<Panel>()->GetColor() == Color::Parse("#DDF2C4");
+    };
+    Report(Progress(602, 1, 2));
+    WaitForText("1/2");
+    EXPECT_FALSE(seen.contains("0/2"));
+    Report(Progress(602, 2, 2));
+    WaitForText("2/2");
+    RunFor(0.5f);
+    EXPECT_FALSE(isTicked()) << "the honey is not given yet";
+    WaitFor("the message to go", [this] { return !hands.Find("QuestMessage"); });
+    Report(Progress(701, 1, 1));
+    WaitForText("1/1");
+    RunFor(0.5f);
+    EXPECT_TRUE(isTicked()) << "the bell is found";
 }
 
 TEST_F(Journal, GatheringShowsTheProgressThatTheServerPushes) {
