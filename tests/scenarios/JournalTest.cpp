@@ -118,6 +118,12 @@ TEST_F(Journal, TheProfileLeadsToTheRankingAndToSupport) {
 
     hands.Click("Ranking");
     WaitFor("the ranking", [] { return Toolbox::Get<IUiServiceNew>()->IsViewActive(GuidOf("ui/profile/ranking")); });
+    RunFor(1);
+    Photograph("journal-ranking");
+    EXPECT_FALSE(hands.Find("Book/Close")) << "two close buttons";
+    hands.Stroke(Key::Escape);
+    WaitForObject("Book/Close");
+    EXPECT_FALSE(Toolbox::Get<IUiServiceNew>()->IsViewActive(GuidOf("ui/profile/ranking")));
 }
 
 // Levels begin at 0, 50, 130, 250, 420 … 2300 XP (level 10, the top).
@@ -294,6 +300,10 @@ TEST_F(Journal, FitsInGermanOnANarrowScreen) {
     WaitForText("Gut zu wissen");
     RunFor(0.3f);
     Photograph("journal-profile-german");
+    hands.Click("Ranking");
+    WaitFor("the ranking", [] { return Toolbox::Get<IUiServiceNew>()->IsViewActive(GuidOf("ui/profile/ranking")); });
+    RunFor(1);
+    Photograph("journal-ranking-german");
 }
 
 }  // namespace
