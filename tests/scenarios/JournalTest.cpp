@@ -70,6 +70,14 @@ TEST_F(Journal, ShowsTheChapterAndOneExpandedQuestAtATime) {
     for (const char* text : {"The Silent Bell", "Raise the Roof", "0/6", "Gather wood", "Market Day"})
         EXPECT_TRUE(IsShown(text)) << text;
     Photograph("journal-quests");
+    const auto screenRect = [](const std::string& name) {
+        const Ref<UiRect> rect = Testing::Hands::Find(name)->GetComponent<UiRect>();
+        const Rect local = rect->LocalRect();
+        const Vector2 a = rect->LocalToScreen(local.Min()).value(), b = rect->LocalToScreen(local.Max()).value();
+        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    const Rect tab = screenRect("SubTabs"), bar = screenRect("XpBar");
+    EXPECT_TRUE(tab.x >= bar.Max().x || tab.Max().y <= bar.y) << "the tab covers the XP numbers";
     hands.Click("Hint");
     WaitForText("log pile");
 
