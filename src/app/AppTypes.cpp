@@ -11,6 +11,7 @@
 #include "app/device/DeviceServiceCheats.h"
 #include "app/errors/MonoErrorService.h"
 #include "app/errors/MonoFallbackErrorDialog.h"
+#include "app/errors/StorageNoticeDialogs.h"
 #include "app/events/EventComponents.h"
 #include "app/events/EventHandler.h"
 #include "app/events/EventNodes.h"
@@ -53,7 +54,7 @@ void RegisterAppTypes(TypeRegistry& types) {
     types.Add<AdvertisementService, AdvertisementInitializer, FirebaseService, FirebaseInitializer>();
     types.Add<MonoPoolingService, PoolComponent, SceneObjectPool, RecycleOnDisable>();
     types.Add<StartupProgressBar, SetBackgroundInitializer, LoadSceneInitializer>();
-    types.Add<MonoErrorService, MonoFallbackErrorDialog>();
+    types.Add<MonoErrorService, MonoFallbackErrorDialog, StorageNoticeDialogs>();
     types.Add<BezierCurve, ParticleFollowBezierCurve, OpenUrlButton, ReorderSiblingsOnActivation>();
     types.Add<Utils::ConstantRotation, MimicRotation, RotateTowards>();
     types.Add<DeactivateOnRuntime, PingPongTranslator, MaterialPropertiesMigrate, DeviceServiceCheats>();

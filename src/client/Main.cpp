@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "client/Client.h"
+#include "engine/core/CommandLine.h"
 #include "engine/core/Files.h"
 #include "engine/core/FolderLock.h"
 #include "engine/core/Strings.h"
@@ -58,8 +59,7 @@ CLI::Validator Url(const std::string& scheme) {
             "URL"};
 }
 
-const CLI::Validator kFolder(
-    [](const std::string& text) { return text.empty() ? "expected a folder, not an empty name" : ""; }, "FOLDER");
+const CLI::Validator kFolder(Engine::FolderOptionProblem, "FOLDER");
 
 /// For an address to which the client appends a path.
 std::string WithoutFinalSlash(std::string url) {
@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
         "--size", [&](const std::string& text) { ReadSize(text, runtime); }, "The window's size, such as 1280x720");
     command.add_flag("--headless", runtime.headless, "Runs with no window and no sound");
     command.add_flag("--console", launch.hasConsole, "Installs the developer console and its commands");
-    CLI11_PARSE(command, argc, argv);
+    Engine::CommandLine arguments(argc, argv);
+    CLI11_PARSE(command, arguments.Count(), arguments.Arguments());
     launch.isHeadless = runtime.headless;
 
     try {

@@ -14,6 +14,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 from processes import Installation, wait_for
 
+ROOT = Path(__file__).resolve().parents[2]
 SECONDS = 20
 RACES = 5
 
@@ -96,6 +97,10 @@ def refuse_second_client(game, held):
         before = snapshot(game.folder, besides=server)
         game.start_client("--headless", stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         line = refusal(game.client, game.folder)
+        # ./play names the game, not the server that it would start beside the game's.
+        play = subprocess.run([ROOT / "play", "--data-dir", game.folder, "--headless"], capture_output=True, text=True)
+        named = f" (process {first.pid})" if (game.folder / "pelora.lock").exists() else ";"
+        assert play.returncode == 1 and f"Pelora already runs on the data folder {game.folder}{named}" in play.stderr, play
         after = snapshot(game.folder, besides=server)
         changed = sorted(str(path) for path in set(before) | set(after) if before.get(path) != after.get(path))
         assert not changed, f"{held}: the refused client changed {changed}"

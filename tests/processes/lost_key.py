@@ -115,6 +115,30 @@ def check_forbidden_key(game):
     print(f"a key it may not read: exit code 1, then account {account} again")
 
 
+def check_damaged_preferences(game):
+    """A preferences file that cannot be read ends the start; one entry that cannot be read costs only that entry."""
+    file, aside = game.folder / "preferences.json", game.folder / "aside.json"
+    account, accounts = game.preference("ACCOUNT_PLAYER_ID"), game.query("SELECT COUNT(*) FROM account")
+    file.rename(aside)
+    file.mkdir()
+    game.start_client("--headless", stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    _, said = game.client.communicate(timeout=30)
+    assert game.client.returncode == 1, f"a folder as preferences: exit code {game.client.returncode}"
+    assert f"Cannot read {file}, the stored preferences and account: it is a folder. Put them back" in said, said
+    file.rmdir()
+    aside.rename(file)
+
+    stored = json.loads(file.read_text())
+    stored["SOME_FLOAT"] = {"float": "not a number"}
+    file.write_text(json.dumps(stored))
+    said = play(game)
+    assert "Cannot read the entries SOME_FLOAT of" in said, said
+    assert game.preference("ACCOUNT_PLAYER_ID") == account, "the account was lost"
+    assert game.query("SELECT COUNT(*) FROM account") == accounts, "another account was made"
+    assert json.loads((game.folder / "preferences.json.unreadable").read_text()) == {"SOME_FLOAT": stored["SOME_FLOAT"]}
+    print(f"preferences as a folder: exit code 1; an entry that cannot be read: account {account} again")
+
+
 def main(build):
     with tempfile.TemporaryDirectory() as folder, Installation(build, folder) as game:
         key = game.folder / "secrets.key"
@@ -156,6 +180,7 @@ def main(build):
             check_losses(game, Path(other))
         check_lost_twice(game)
         check_forbidden_key(game)
+        check_damaged_preferences(game)
 
 
 if __name__ == "__main__":

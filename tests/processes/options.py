@@ -25,6 +25,13 @@ CASES = [
     ("pelora", ["--content", "ftp://127.0.0.1/content"], f"--content: {HTTP}"),
     ("pelora", ["--telemetry", "https://[]:80/telemetry"], f"--telemetry: {HTTP}"),
     ("pelora-server", ["--data-dir", ""], f"--data-dir: {FOLDER}"),
+    # An empty value after "=" is refused as an empty one, not filled with the next option.
+    ("pelora", ["--data-dir="], f"--data-dir: {FOLDER}"),
+    ("pelora", ["--data-dir=", "--gateway=http://127.0.0.1:1"], f"--data-dir: {FOLDER}"),
+    ("pelora", ["--gateway=", "--data-dir", "x"], f"--gateway: {HTTP}"),
+    ("pelora", ["--server=", "--console"], f"--server: {WS}"),
+    ("pelora-server", ["--data-dir=", "--port", "0"], f"--data-dir: {FOLDER}"),
+    ("pelora-pack", ["--content=", "--app", "app", "sample"], f"--content: {FOLDER}"),
 ]
 
 
@@ -38,6 +45,8 @@ def main(build):
             command = [build / "bin" / program, *options, "--headless"]
             if program == "pelora-server":
                 command = [build / "bin" / program, "--content", build / "content", *options]
+            if program == "pelora-pack":
+                command = [build / "bin" / program, *options]
             ended = subprocess.run(command, env=environment, capture_output=True, text=True, timeout=30)
             said = ended.stderr.splitlines()[:1]
             assert (ended.returncode, said) == (REFUSED, [message]), f"{program} {options}: {ended}"

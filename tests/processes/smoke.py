@@ -22,7 +22,7 @@ def click(point):
 
 def play(game):
     game.start_server()
-    game.start_client("--size", "1280x720")
+    game.start_client("--size", "1280x720", stderr=subprocess.PIPE, text=True)
 
     def is_named():
         subprocess.run(["xdotool", "mousemove", "640", "200", "key", *["BackSpace"] * 6, "type", "Robin"], check=True)
@@ -41,6 +41,9 @@ def play(game):
 
     game.client.terminate()
     assert game.client.wait(30) == 0, "SIGTERM is a quit, with exit code 0"
+    said = game.client.stderr.read().splitlines()
+    noise = [line for line in said if line.startswith(("ALSA lib", "AL lib"))]
+    assert not noise, f"the sound libraries' own messages belong in the log, not on the terminal: {noise}"
     position = json.loads(game.preference("LAST_PLAYER_POSITION"))["Position"]
     walked = math.dist(START, (position["x"], position["z"]))
     assert walked > 2, "the player has not walked"

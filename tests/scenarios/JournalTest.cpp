@@ -12,6 +12,7 @@
 #include "engine/assets/BundleFormat.h"
 #include "engine/core/Files.h"
 #include "engine/input/Screen.h"
+#include "engine/network/Http.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -110,15 +111,19 @@ TEST_F(Journal, TheProfileLeadsToTheRankingAndToSupport) {
         hands.Click("Support");
     }
     for (int wait = 0; wait < 1000 && ReadFile(record).value_or("").empty(); ++wait) usleep(10'000);
-    EXPECT_EQ(ReadFile(record), "1|https://example.org/pelora/support?player=" + std::to_string(StoredPlayer().id) +
-                                    "&version=1.0.0&name=Jo%20%26%20Co");
+    const std::string support =
+        server.Address() + "/support?player=" + std::to_string(StoredPlayer().id) + "&version=1.0.0&name=Jo%20%26%20Co";
+    EXPECT_EQ(ReadFile(record), "1|" + support);
+    const HttpResponse page = Await(HttpGetAsync(support));
+    EXPECT_EQ(page.status, 200);
+    EXPECT_THAT(page.body, HasSubstr("<h1>Help and support</h1>"));
 
     {
         const auto path = WithEnvironment("PATH", folder.Path("nowhere"));
         hands.Click("Support");
     }
     WaitForText("No web browser could be opened.");
-    EXPECT_TRUE(IsShown("https://example.org/pelora/support?player="));
+    EXPECT_TRUE(IsShown(server.Address() + "/support?player="));
     RunFor(0.5f);
     Photograph("journal-support-without-browser");
     hands.Click("MessageButton");

@@ -48,6 +48,7 @@
 #include "presentation/api/ITooltipService.h"
 #include "presentation/api/IUiServiceNew.h"
 #include "presentation/api/IWorldTextService.h"
+#include "support/Environment.h"
 #include "support/game/GameTest.h"
 #include "telemetry/api/IAppsFlyerService.h"
 #include "telemetry/api/IVekTrackingService.h"
@@ -111,10 +112,12 @@ TEST_F(StartupTest, TheLoginTokenIsInNoFileAndNoLogLine) {
     }
 }
 
-TEST_F(StartupTest, WithTheContentServerDownItEndsInTheFallbackDialog) {
+TEST_F(StartupTest, WithTheContentServerDownItEndsInTheFallbackDialogInTheSystemsLanguage) {
     launch.contentUrl = "http://127.0.0.1:1";
+    const auto german = Testing::WithEnvironment("LC_ALL", "de_DE.UTF-8");
     StartClient();
-    WaitForText("Failed downloading bundle");
+    WaitForText("Failed downloading bundle Android from http://127.0.0.1:1/Android/Android");
+    EXPECT_TRUE(IsShown("Das Spiel konnte nicht laden, was es von seinem Server braucht."));
     RunFor(1);
     Photograph("content-server-down");
     Press("AcceptButton");

@@ -1,6 +1,10 @@
 #include "server/Server.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -103,6 +107,26 @@ TEST_F(ServerOverLoopback, ServesTheGatewayTheContentAndTheSinks) {
         EXPECT_EQ(Await(HttpPostAsync(server->TelemetryUrl() + "/tracking", record, "application/json")).status, 200);
     }
     EXPECT_EQ(ReadFile(folder.Path("server/tracking.jsonl")), "{ \"a\": 1}\n{}\n");
+}
+
+// A full disk cuts a write short; a file size limit does the same anywhere.
+TEST_F(ServerOverLoopback, ARecordThatTheDiskCutsShortLeavesNoHalfLine) {
+    const auto post = [this](const std::string& record) {
+        return Await(HttpPostAsync(server->TelemetryUrl() + "/log", record, "application/json")).status;
+    };
+    EXPECT_EQ(post(R"({"first": 1})"), 200);
+    const std::string file = folder.Path("server/log.jsonl");
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{static_cast<rlim_t>(std::filesystem::file_size(file) + 10), limit.rlim_max};
+    const auto ignored = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const int cutShort = post(R"({"second": "a record longer than the room that is left"})");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, ignored);
+    EXPECT_EQ(cutShort, 500);
+    EXPECT_EQ(post(R"({"third": 3})"), 200);
+    EXPECT_EQ(ReadFile(file), "{\"first\": 1}\n{\"third\": 3}\n");
 }
 
 TEST_F(ServerOverLoopback, NoPathLeadsOutOfTheContentFolder) {

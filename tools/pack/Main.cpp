@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "client/GameTypes.h"
+#include "engine/core/CommandLine.h"
 #include "engine/core/ContentWarnings.h"
 #include "engine/core/Global.h"
 #include "engine/core/ScopeExit.h"
@@ -18,9 +19,13 @@ int main(int argc, char** argv) {
     std::string appFolder;
     CLI::App command("Checks Pelora content and packs it into bundles.");
     command.add_option("source", sourceFolders, "Source folders, read as one")->required();
-    command.add_option("--content", contentFolder, "Gets what a content server serves")->required();
-    command.add_option("--app", appFolder, "Gets the built-in store and the shipped bundles")->required();
-    CLI11_PARSE(command, argc, argv);
+    const CLI::Validator folder(Engine::FolderOptionProblem, "FOLDER");
+    command.add_option("--content", contentFolder, "Gets what a content server serves")->required()->check(folder);
+    command.add_option("--app", appFolder, "Gets the built-in store and the shipped bundles")
+        ->required()
+        ->check(folder);
+    Engine::CommandLine arguments(argc, argv);
+    CLI11_PARSE(command, arguments.Count(), arguments.Arguments());
 
     const Engine::ScopeExit cleanUp(Engine::DestroyGlobals);
     try {
@@ -34,6 +39,7 @@ int main(int argc, char** argv) {
         Pack::AddPlaceChecks(kinds);
         Pack::AddQuestChecks(kinds);
         Pack::AddShownChecks(kinds);
+        Pack::AddTextChecks(kinds);
         Pack::AddQuestWarnings(kinds);
         Pack::AddIconChecks(kinds);
         const Pack::PackedFiles packed = Pack::PackContent(sources, kinds);

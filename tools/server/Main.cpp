@@ -1,5 +1,6 @@
 #include "server/Server.h"
 
+#include "engine/core/CommandLine.h"
 #include "engine/core/FolderLock.h"
 
 #include <fmt/core.h>
@@ -31,12 +32,12 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "Loopback port; 0 picks a free one")->check(CLI::Range(0, 65535));
     app.add_option("--data-dir", options.dataDirectory, "Folder for accounts and telemetry records")
         ->required()
-        ->check({[](const std::string& text) { return text.empty() ? "expected a folder, not an empty name" : ""; },
-                 "FOLDER"});
+        ->check(CLI::Validator(Engine::FolderOptionProblem, "FOLDER"));
     app.add_option("--content", options.contentDirectory, "Folder of packed content")
         ->required()
         ->check(CLI::ExistingDirectory);
-    CLI11_PARSE(app, argc, argv);
+    Engine::CommandLine arguments(argc, argv);
+    CLI11_PARSE(app, arguments.Count(), arguments.Arguments());
 
     try {
         Serve(options);

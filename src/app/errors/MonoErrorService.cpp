@@ -19,13 +19,6 @@ namespace {
 constexpr int kLookMilliseconds = 50;
 constexpr int kForeverMilliseconds = 100000;
 
-Task<std::string> LoadTextAsync(std::string keyGuid) {
-    if (keyGuid.empty()) co_return "";
-    const auto key =
-        co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<LocalizationKey>(keyGuid, LoadMode::Async);
-    co_return Toolbox::Get<ILocalizationService>()->Text(key);
-}
-
 }  // namespace
 
 class MonoErrorService::ActionPressedAwaiter : public Object {
@@ -41,6 +34,14 @@ public:
 private:
     bool didPressAction = false;
 };
+
+Task<std::string> MonoErrorService::LoadTextAsync(std::string keyGuid, FormatArguments args) {
+    if (keyGuid.empty()) co_return "";
+    const auto key =
+        co_await Toolbox::Get<IAssetsLoader>()->LoadAssetByGuidAsync<LocalizationKey>(keyGuid, LoadMode::Async);
+    co_return args.empty() ? Toolbox::Get<ILocalizationService>()->Text(key)
+                           : Toolbox::Get<ILocalizationService>()->Text(key, args);
+}
 
 void MonoErrorService::Describe(Type<MonoErrorService>& type) {
     type.Field("_messageDialogRef", &MonoErrorService::_messageDialogRef)
@@ -137,6 +138,7 @@ Task<bool> MonoErrorService::AttemptToCreateCustomUi(std::string message, ErrorT
     const Ref<MonoFallbackErrorDialog> dialog = instance->GetComponent<MonoFallbackErrorDialog>();
     dialog->SetMessage(std::move(message));
     dialog->SetButtonText(GetButtonString(errorTextType));
+    dialog->Explain();
     instance->SetActive(true);
     const auto awaiter = MakeOwned<ActionPressedAwaiter>();
     dialog->AcceptButton()->clicked.Add({awaiter.Get(), &ActionPressedAwaiter::OnActionPressed});

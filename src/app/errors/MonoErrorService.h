@@ -2,6 +2,7 @@
 
 #include "app/api/IErrorService.h"
 #include "engine/scene/Component.h"
+#include "engine/system/CompositeFormat.h"
 
 namespace VEK::Pelora {
 
@@ -26,6 +27,11 @@ public:
     static std::string GetButtonString(ErrorType errorTextType) { return EnumName(errorTextType); }
     static void ExitApplication();
 
+    /// The text of a localization key given by its GUID, filled with `args`; empty for no GUID.
+    static Task<std::string> LoadTextAsync(std::string keyGuid, FormatArguments args = {});
+    /// Shows the message dialog until its button is pressed; a dialog that is replaced or closed comes back.
+    Task<> ShowUntilPressedAsync(MessageDialogProperties properties);
+
 private:
     class ActionPressedAwaiter;
 
@@ -35,7 +41,6 @@ private:
     /// Says that the client ends and quits with exit code 1; never completes. `ending` completes the sentence: the
     /// question's text, or a full stop after a failure that is logged already.
     Task<> EndUnansweredAsync(std::string ending);
-    Task<> ShowUntilPressedAsync(MessageDialogProperties properties);
 
     std::string _messageDialogRef;
     std::string _errorTitleLocaKeyRef;

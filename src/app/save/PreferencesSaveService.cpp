@@ -21,6 +21,11 @@ void RemoveSecret(const std::string& key) {
     if (IsSecret(key)) Global<Secrets>().Remove(key);
 }
 
+/// An account that is forgotten may be the player's after all: a server that was wrong, or a hand-edited file.
+void KeepAccountIfAny(const std::string& key) {
+    if (IsSecret(key) && Global<Secrets>().Get(key)) Global<Secrets>().KeepBeforeForgetting();
+}
+
 }  // namespace
 
 void ISaveService::SetLong(const std::string& key, std::int64_t value) {
@@ -68,11 +73,13 @@ bool PreferencesSaveService::HasKey(const std::string& key) {
 }
 
 void PreferencesSaveService::DeleteKey(const std::string& key) {
+    KeepAccountIfAny(key);
     RemoveSecret(key);
     Global<Preferences>().Remove(key);
 }
 
 void PreferencesSaveService::DeleteAll() {
+    KeepAccountIfAny(SimpleSaveKeyService::kLoginTokenId);
     Global<Preferences>().Clear();
 }
 

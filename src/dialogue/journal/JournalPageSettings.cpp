@@ -1,4 +1,5 @@
 #include "dialogue/journal/JournalPageSettings.h"
+#include "app/api/LaunchOptions.h"
 #include "app/api/Log.h"
 #include "app/api/Toolbox.h"
 #include "dialogue/journal/JournalBook.h"
@@ -71,7 +72,9 @@ std::string JournalPageSettings::GetSupportUrl() const {
 }
 
 Task<> JournalPageSettings::OpenSupportAsync() {
-    const std::string url = GetSupportUrl();
+    std::string url = GetSupportUrl();
+    // An address that begins with "/" lies on the gateway that the command line named, such as a local server's.
+    if (url.starts_with('/')) url.insert(0, Global<LaunchOptions>().gatewayUrl);
     if (OpenUrl(url)) co_return;
     try {
         const auto texts = Toolbox::Get<ILocalizationService>();

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/LibraryMessages.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -46,6 +47,7 @@ struct AudioOutput::Device {
             alcDestroyContext(context);
         }
         if (handle) alcCloseDevice(handle);
+        PassOnSoundLibraryMessages();
     }
 
     ALCdevice* handle;
@@ -53,12 +55,15 @@ struct AudioOutput::Device {
 };
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
+    HearSoundLibraries();
     auto output = Open(std::make_unique<Device>(alcOpenDevice(nullptr), std::vector<ALCint>()));
+    PassOnSoundLibraryMessages();
     if (!output) LogInfo("No sound device was found; playing without sound");
     return output;
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback() {
+    HearSoundLibraries();
     return Open(
         std::make_unique<Device>(alcLoopbackOpenDeviceSOFT(nullptr),
                                  std::vector<ALCint>{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,

@@ -23,6 +23,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/rigs/CameraRigBrain.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Preferences.h"
 #include "engine/system/Secrets.h"
 #include "engine/tweens/Tween.h"
 #include "engine/ui/Ui.h"
@@ -38,7 +39,9 @@ void StartFacilities(const RuntimeOptions& options) {
     application.appFolder = options.appFolder;
     application.dataFolder = options.dataFolder;
     application.cacheFolder = options.cacheFolder;
-    Global<Secrets>();  // a key that cannot be read ends the start here, before anything is stored without it
+    // A key or preferences that cannot be read end the start here, before anything is stored in their place.
+    Global<Secrets>();
+    Global<Preferences>();
     RegisterEngineTypes(TypeRegistry::Get());
     Global<Window>().Open({options.windowTitle, options.width, options.height, options.headless});
     if (!options.headless) Global<AudioMixer>().SetOutput(AudioOutput::OpenDevice());

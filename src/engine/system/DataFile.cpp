@@ -20,6 +20,13 @@ bool Exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
+/// A name of its own each time, so that a second fault never overwrites what the first one kept.
+std::string FreeAsideName(const std::string& path) {
+    std::string aside = path + ".unreadable";
+    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.unreadable-{}", path, number);
+    return aside;
+}
+
 }  // namespace
 
 DataFile::DataFile(std::string_view name) {
@@ -43,13 +50,14 @@ bool DataFile::Load(const std::function<void(const std::string&)>& accept) {
     }
 }
 
-bool DataFile::Store(std::string_view bytes) const {
+bool DataFile::Store(std::string_view bytes, std::string* problem) const {
     if (_path.empty()) return false;
     try {
         WriteFileAtomically(_path, bytes, FileAccess::OwnerOnly);
         return true;
     } catch (const std::exception& error) {
         LogError(error.what());
+        if (problem) *problem = error.what();
         return false;
     }
 }
@@ -66,11 +74,27 @@ std::string DataFile::ReadProblem() const {
     return isKnown && S_ISDIR(status.st_mode) ? "it is a folder" : "it is no regular file";
 }
 
+std::string DataFile::KeepPartAside(std::string_view bytes) const {
+    if (_path.empty()) return {};
+    const std::string aside = FreeAsideName(_path);
+    try {
+        WriteFileAtomically(aside, bytes, FileAccess::OwnerOnly);
+        return aside;
+    } catch (const std::exception& error) {
+        LogError(error.what());
+        return {};
+    }
+}
+
 void DataFile::KeepAside(const std::string& reason) {
-    std::string aside = _path + ".unreadable";
-    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.unreadable-{}", _path, number);
+    const std::string aside = FreeAsideName(_path);
     if (std::rename(_path.c_str(), aside.c_str()) == 0) {
-        LogWarning(fmt::format("Cannot read {} ({}); it is kept as {}", _path, reason, aside));
+        _keptAs = aside;
+        _keptBecause = reason;
+        LogWarning(
+            fmt::format("Cannot read {0} ({1}); it is kept as {2}. To bring it back, end the game, mend {2} "
+                        "and copy it to {0}, replacing the one there.",
+                        _path, reason, aside));
     } else {
         LogError(fmt::format("Cannot read {} ({}) or move it aside; changes will not be stored", _path, reason));
         _path.clear();

@@ -2,10 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <stdexcept>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/system/Json.h"
+#include "engine/system/Secrets.h"
+#include "engine/system/StorageNotices.h"
 
 namespace Engine {
 namespace {
@@ -37,13 +42,51 @@ std::variant<int, float, std::string> Decode(const Json& entry) {
 }  // namespace
 
 Preferences::Preferences() {
+    if (const std::string problem = _file.ReadProblem(); !problem.empty()) {
+        throw std::runtime_error(
+            fmt::format("Cannot read {}, the stored preferences and account: {}. Put them back there as a file "
+                        "that this user may read, then start again.",
+                        _file.Path(), problem));
+    }
     if (!_file.Load([this](const std::string& text) { Read(text); })) _entries.clear();
+    if (!_file.KeptAs().empty()) {
+        Global<StorageNotices>().Add({StorageNotice::Kind::FileKeptAside, _file.KeptAs(), _file.KeptBecause()});
+    }
     Application::Get().leftForeground.Add({this, &Preferences::Flush});
 }
 
 void Preferences::Read(const std::string& text) {
     const Json stored = Json::Parse(text);
-    for (const auto& [key, entry] : stored.Members()) _entries[key] = Decode(entry);
+    Json unreadable = Json::Object();
+    std::string reason;
+    for (const auto& [key, entry] : stored.Members()) {
+        try {
+            _entries[key] = Decode(entry);
+        } catch (const JsonError& error) {
+            unreadable.Set(key, entry);
+            if (reason.empty()) reason = error.what();
+        }
+    }
+    if (!unreadable.Members().empty()) KeepEntriesAside(unreadable, reason);
+}
+
+// The file itself stays as it is until the next flush, which leaves these entries out.
+void Preferences::KeepEntriesAside(const Json& unreadable, const std::string& reason) const {
+    std::string keys;
+    for (const auto& member : unreadable.Members()) keys += (keys.empty() ? "" : ", ") + member.name;
+    const std::string keptIn = _file.KeepPartAside(unreadable.ToText());
+    if (keptIn.empty()) {
+        LogError(
+            fmt::format("Cannot read the entries {} of {} ({}) or keep them aside; the game goes on without "
+                        "them",
+                        keys, _file.Path(), reason));
+        return;
+    }
+    LogWarning(
+        fmt::format("Cannot read the entries {0} of {1} ({2}); they are kept in {3}, and the game goes on "
+                    "without them. To bring them back, end the game, mend them in {3} and copy them into {1}.",
+                    keys, _file.Path(), reason, keptIn));
+    Global<StorageNotices>().Add({StorageNotice::Kind::EntriesKeptAside, keptIn, keys + ": " + reason});
 }
 
 void Preferences::Set(const std::string& key, Entry entry) {
@@ -80,7 +123,20 @@ void Preferences::Clear() {
 }
 
 void Preferences::Flush() {
-    if (_hasChanges) _hasChanges = !_file.Store(Text());
+    if (!_hasChanges) return;
+    std::string problem;
+    // A secret stored without its key would be lost at the next start.
+    const bool isStored = (!HasSecrets() || Global<Secrets>().StoreKey(&problem)) && _file.Store(Text(), &problem);
+    _hasChanges = !isStored;
+    if (_file.Path().empty() || isStored != _isFailing) return;  // with no data folder, nothing is meant to be stored
+    _isFailing = !isStored;
+    if (isStored) LogInfo(fmt::format("{} is stored again", _file.Path()));
+    Global<StorageNotices>().Add({isStored ? StorageNotice::Kind::SavesAgain : StorageNotice::Kind::CannotSave,
+                                  Application::Get().dataFolder, problem});
+}
+
+bool Preferences::HasSecrets() const {
+    return std::ranges::any_of(_entries, [](const auto& entry) { return entry.first.starts_with(Secrets::kPrefix); });
 }
 
 std::string Preferences::Text() const {

@@ -11,10 +11,14 @@
 
 namespace Engine {
 
+class Json;
+
 /// The client's persistent values, one of one type under each key: `Global<Preferences>()`. They are flushed on request
 /// and whenever the client leaves the foreground.
 class Preferences : public Object {
 public:
+    /// Throws when the file is there but cannot be read: a new account would begin in its place. An entry that cannot
+    /// be read is kept aside, and the others are read.
     Preferences();
 
     void SetInt(const std::string& key, int value) { Set(key, value); }
@@ -31,7 +35,9 @@ public:
     /// Secrets go too.
     void Clear();
 
-    /// Stores every change so far in one atomic step. A failure is logged, and the next flush tries again.
+    /// Stores every change so far in one atomic step, with the key of the secrets first when it is not stored yet.
+    /// A failure is logged, and the next flush tries again; the first failure and the first success after it are
+    /// also a `StorageNotice`.
     void Flush();
 
     /// What a flush would store now.
@@ -45,10 +51,13 @@ private:
     template <class T>
     T Get(const std::string& key, T fallback) const;
     void Read(const std::string& text);
+    void KeepEntriesAside(const Json& unreadable, const std::string& reason) const;
+    bool HasSecrets() const;
 
     DataFile _file{"preferences.json"};
     std::map<std::string, Entry> _entries;
     bool _hasChanges = false;
+    bool _isFailing = false;
 };
 
 }  // namespace Engine

@@ -17,6 +17,7 @@
 #include "engine/core/Strings.h"
 #include "engine/system/Identity.h"
 #include "engine/system/Preferences.h"
+#include "engine/system/StorageNotices.h"
 
 namespace Engine {
 namespace {
@@ -28,7 +29,7 @@ constexpr std::size_t kTagSize = 16;
 enum class Direction { Decrypt, Encrypt };
 
 std::string PreferenceKey(const std::string& name) {
-    return "secret:" + name;
+    return std::string(Secrets::kPrefix) + name;
 }
 
 std::string FileName(const DataFile& file) {
@@ -89,7 +90,7 @@ void Secrets::Set(const std::string& name, const std::string& text) {
     std::string sealed = text;
     std::string tag(kTagSize, '\0');
     if (!Cipher(Direction::Encrypt, _key, nonce, name, sealed, tag)) throw std::runtime_error("Cannot encrypt " + name);
-    if (!_isKeyStored) _isKeyStored = _keyFile.Store(_key);
+    _hasSealed = true;
     Global<Preferences>().SetText(PreferenceKey(name), ToHex(nonce + tag + sealed));
 }
 
@@ -104,8 +105,32 @@ std::optional<std::string> Secrets::Get(const std::string& name) {
     if (!_keptIn) {
         _keptIn = KeepStored();
         LogWarning(Undecryptable(name, *_keptIn));
+        if (!_keptIn->empty()) {
+            const std::string cause = _foundKey && _isKeyStored ? name + " cannot be decrypted with " + _keyFile.Path()
+                                      : _foundKey               ? _keyFile.Path() + " is damaged"
+                                                                : _keyFile.Path() + " is missing";
+            Global<StorageNotices>().Add({StorageNotice::Kind::AccountKeptAside, *_keptIn, cause});
+        }
     }
     return std::nullopt;
+}
+
+void Secrets::KeepBeforeForgetting() {
+    const std::string keptIn = KeepStored();
+    if (keptIn.empty()) return;
+    const std::string& data = Application::Get().dataFolder;
+    LogWarning(
+        fmt::format("The stored account is forgotten, as asked; it is kept in {0}. To bring it back, end the "
+                    "game and copy {2} and {3} from {0} into {1}, replacing the ones there.",
+                    keptIn, data, FileName(Global<Preferences>().File()), FileName(_keyFile)));
+    Global<StorageNotices>().Add({StorageNotice::Kind::AccountKeptAside, keptIn, "the account was forgotten"});
+}
+
+bool Secrets::StoreKey(std::string* problem) {
+    if (_isKeyStored || !_hasSealed) return true;
+    _isKeyStored = _keyFile.Store(_key, problem);
+    if (!_isKeyStored && problem && problem->empty()) *problem = "there is no data folder";
+    return _isKeyStored;
 }
 
 void Secrets::Remove(const std::string& name) {
@@ -124,7 +149,10 @@ std::string Secrets::KeepStored() const {
             folder = fmt::format("{}/kept-preferences-{}", data, number);
         }
         WriteFileAtomically(folder + "/" + FileName(preferences.File()), preferences.Text(), FileAccess::OwnerOnly);
-        if (_foundKey) WriteFileAtomically(folder + "/" + FileName(_keyFile), *_foundKey, FileAccess::OwnerOnly);
+        const std::optional<std::string> key = _foundKey      ? _foundKey
+                                               : _isKeyStored ? std::optional(_key)
+                                                              : std::nullopt;
+        if (key) WriteFileAtomically(folder + "/" + FileName(_keyFile), *key, FileAccess::OwnerOnly);
         return folder;
     } catch (const std::exception& error) {
         LogError(fmt::format("The stored preferences cannot be kept aside: {}", error.what()));

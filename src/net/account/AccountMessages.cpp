@@ -30,13 +30,20 @@ TRequest DescribeDevice() {
     return request;
 }
 
+/// The id is stored as a text; a hand-edited file may hold it as an int, which is the same account.
+std::int64_t SavedPlayerId(ISaveService& save, const std::string& key) {
+    const std::int64_t stored = save.GetLong(key);
+    const int asInt = save.GetInt(key, -1);
+    return stored == 0 && asInt == save.GetInt(key, 0) ? asInt : stored;
+}
+
 }  // namespace
 
 Owned<LoginMessage> LoginMessage::Create() {
     const auto save = Toolbox::Get<ISaveService>();
     const auto keys = Toolbox::Get<ISaveKeyService>();
     auto request = DescribeDevice<LoginRequest>();
-    request.set_playerid(save->GetLong(keys->KeyForPlayerId()));
+    request.set_playerid(SavedPlayerId(*save, keys->KeyForPlayerId()));
     request.set_authtoken(save->GetString(keys->KeyForLoginTokenId()));
     request.set_advertisingid(Toolbox::Get<IAdvertisementService>()->AdvertisementId().value_or(""));
     return MakeOwned<LoginMessage>(std::move(request));
@@ -46,9 +53,10 @@ void LoginMessage::HandleLoginResponse(const LoginResponse& response) {
     // Stored, an empty answer would replace the account and lose it: the next start would register anew.
     if (response.playerid() <= 0 || response.authtoken().empty())
         throw Protobuf::InvalidMessageException("The login answer names no account");
-    Toolbox::Get<IPlayerService>()->SetPlayerId(response.playerid());
+    // The token first, so that the save of the player id stores both: one without the other is no account.
     const auto save = Toolbox::Get<ISaveService>();
     save->SetString(Toolbox::Get<ISaveKeyService>()->KeyForLoginTokenId(), response.authtoken());
+    Toolbox::Get<IPlayerService>()->SetPlayerId(response.playerid());
     save->Save();
 }
 

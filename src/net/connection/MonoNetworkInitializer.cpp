@@ -15,8 +15,9 @@ namespace {
 void ForgetAccount() {
     const auto save = Toolbox::Get<ISaveService>();
     const auto keys = Toolbox::Get<ISaveKeyService>();
-    save->DeleteKey(keys->KeyForPlayerId());
+    // The token first: deleting it keeps the account aside as it is, id and all.
     save->DeleteKey(keys->KeyForLoginTokenId());
+    save->DeleteKey(keys->KeyForPlayerId());
     save->Save();
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <tuple>
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
@@ -16,6 +17,7 @@
 #include "engine/system/Json.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Secrets.h"
+#include "engine/system/StorageNotices.h"
 #include "support/TemporaryFolder.h"
 
 namespace Engine {
@@ -67,18 +69,49 @@ TEST_F(Storage, WhatListenersWriteOnLeavingIsFlushed) {
     EXPECT_EQ(Stored().GetInt("left"), 1);
 }
 
-TEST_F(Storage, UnreadableFilesAreKeptAside) {
-    for (const char* bytes : {R"({"a":{"int":1},"b":7})", "{\"a\":"}) {
+TEST_F(Storage, AFileThatCannotBeReadIsKeptAsideWithHowToBringItBack) {
+    std::string warnings;
+    const LogListener listener([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Warning) warnings += message;
+    });
+    for (const char* bytes : {"[1]", "{\"a\":"}) {
         WriteFileAtomically(file, bytes);
         Restart();
         EXPECT_FALSE(Stored().Has("a"));
+        const std::vector<StorageNotice> notices = Global<StorageNotices>().Take();
+        ASSERT_EQ(notices.size(), 1U) << bytes;
+        EXPECT_EQ(notices[0].kind, StorageNotice::Kind::FileKeptAside);
+        EXPECT_EQ(ReadFile(notices[0].place), bytes);
+        EXPECT_THAT(warnings, HasSubstr(fmt::format("it is kept as {0}. To bring it back, end the game, mend {0} and "
+                                                    "copy it to {1}, replacing the one there.",
+                                                    notices[0].place, file)));
         Stored().SetInt("new", 1);
         Stored().Flush();
     }
-    EXPECT_EQ(ReadFile(file + ".unreadable"), R"({"a":{"int":1},"b":7})");
+    EXPECT_EQ(ReadFile(file + ".unreadable"), "[1]");
     EXPECT_EQ(ReadFile(file + ".unreadable-2"), "{\"a\":");
     Restart();
     EXPECT_TRUE(Stored().Has("new"));
+}
+
+// An account is a few entries among others, and one entry that cannot be read must not take it away.
+TEST_F(Storage, OnlyTheEntriesThatCannotBeReadAreKeptAside) {
+    WriteFileAtomically(file, R"({"id":{"text":"15"},"b":7,"f":{"float":"not a number"},"n":{"int":2}})");
+    std::string warnings;
+    const LogListener listener([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Warning) warnings += message;
+    });
+    Restart();
+    EXPECT_EQ(Stored().GetText("id"), "15");
+    EXPECT_EQ(Stored().GetInt("n"), 2);
+    EXPECT_FALSE(Stored().Has("b") || Stored().Has("f"));
+    EXPECT_EQ(ReadFile(file + ".unreadable"), R"({"b":7,"f":{"float":"not a number"}})");
+    EXPECT_THAT(warnings, HasSubstr("Cannot read the entries b, f of " + file));
+    EXPECT_THAT(warnings, HasSubstr("To bring them back, end the game, mend them in " + file + ".unreadable"));
+    const std::vector<StorageNotice> notices = Global<StorageNotices>().Take();
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_EQ(notices[0].kind, StorageNotice::Kind::EntriesKeptAside);
+    EXPECT_EQ(notices[0].place, file + ".unreadable");
 }
 
 TEST_F(Storage, WhateverIsStoredTheFileStaysReadable) {
@@ -100,14 +133,42 @@ TEST_F(Storage, WhateverIsStoredTheFileStaysReadable) {
     }
 }
 
-TEST_F(Storage, AFailedFlushIsTriedAgain) {
+TEST_F(Storage, AFailedFlushIsTriedAgainAndSaidOnceEachWay) {
     Stored().SetInt("kept", 1);
     mkdir(file.c_str(), 0700);
     Stored().Flush();
+    Stored().Flush();
     rmdir(file.c_str());
     Stored().Flush();
+    const std::vector<StorageNotice> notices = Global<StorageNotices>().Take();
+    ASSERT_EQ(notices.size(), 2U);
+    EXPECT_EQ(notices[0].kind, StorageNotice::Kind::CannotSave);
+    EXPECT_THAT(notices[0].detail, HasSubstr(file));
+    EXPECT_EQ(notices[1].kind, StorageNotice::Kind::SavesAgain);
+    EXPECT_EQ(notices[1].place, folder.Path());
     Restart();
     EXPECT_TRUE(Stored().Has("kept"));
+}
+
+// A secret sealed with a key that never reached the disk is lost at the next start, and the account with it.
+TEST_F(Storage, NoSecretIsStoredBeforeItsKey) {
+    Stored().SetText("before", "stored");
+    Stored().Flush();
+    const std::optional<std::string> before = ReadFile(file);
+    const std::string key = folder.Path("secrets.key");
+    Global<Secrets>();
+    mkdir(key.c_str(), 0700);  // as a full disk would, this fails the key's write
+    Global<Secrets>().Set("token", "open sesame");
+    Stored().SetText("id", "15");
+    Stored().Flush();
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_EQ(Global<StorageNotices>().Take().at(0).kind, StorageNotice::Kind::CannotSave);
+
+    rmdir(key.c_str());
+    Stored().Flush();
+    Restart();
+    EXPECT_EQ(Stored().GetText("id"), "15");
+    EXPECT_EQ(Global<Secrets>().Get("token"), "open sesame");
 }
 
 TEST_F(Storage, BeingKilledWhileFlushingLeavesAWholeFile) {
@@ -221,38 +282,49 @@ TEST_F(Storage, WhatASecretThatCannotBeDecryptedWasStoredWithIsKeptWithHowToBrin
     EXPECT_EQ(entry(ReadFile(folder.Path("kept-preferences/preferences.json")), "id"), losses.front().name);
 }
 
-TEST_F(Storage, AKeyThatCannotBeReadEndsTheStartAndChangesNothing) {
+TEST_F(Storage, AKeyOrPreferencesThatCannotBeReadEndTheStartAndChangeNothing) {
     Global<Secrets>().Set("token", "open sesame");
     Stored().Flush();
-    const std::optional<std::string> stored = ReadFile(file);
     const std::string key = folder.Path("secrets.key");
-    const auto expectRefused = [&](const std::string& problem) {
-        Restart();
-        try {
-            Global<Secrets>();
-            ADD_FAILURE() << "the key was read";
-        } catch (const std::runtime_error& error) {
-            EXPECT_THAT(error.what(), HasSubstr(key + ", the key of the stored secrets: " + problem));
+    const std::vector<std::tuple<std::string, std::string, std::function<void()>>> files = {
+        {key, ", the key of the stored secrets: ", [] { Global<Secrets>(); }},
+        {file, ", the stored preferences and account: ", [] { Global<Preferences>(); }},
+    };
+    for (const auto& [path, what, start] : files) {
+        SCOPED_TRACE(path);
+        const std::optional<std::string> stored = ReadFile(file);
+        const std::optional<std::string> storedKey = ReadFile(key);
+        const auto expectRefused = [&](const std::string& problem) {
+            Restart();
+            try {
+                start();
+                ADD_FAILURE() << "it was read";
+            } catch (const std::runtime_error& error) {
+                EXPECT_THAT(error.what(), HasSubstr(path + what + problem));
+                EXPECT_THAT(error.what(), HasSubstr("as a file that this user may read, then start again."));
+            }
+            EXPECT_FALSE(std::filesystem::exists(folder.Path("kept-preferences")));
+            EXPECT_FALSE(std::filesystem::exists(file + ".unreadable"));
+        };
+
+        rename(path.c_str(), (path + ".aside").c_str());
+        mkdir(path.c_str(), 0700);
+        expectRefused("it is a folder");
+        rmdir(path.c_str());
+        mkfifo(path.c_str(), 0600);  // opening it for reading would wait for a writer
+        expectRefused("it is no regular file");
+        unlink(path.c_str());
+        rename((path + ".aside").c_str(), path.c_str());
+        if (geteuid() != 0) {  // the superuser reads it all the same
+            chmod(path.c_str(), 0);
+            expectRefused("Permission denied");
+            chmod(path.c_str(), 0600);
         }
         EXPECT_EQ(ReadFile(file), stored);
-        EXPECT_FALSE(std::filesystem::exists(folder.Path("kept-preferences")));
-    };
-
-    rename(key.c_str(), (key + ".aside").c_str());
-    mkdir(key.c_str(), 0700);
-    expectRefused("it is a folder");
-    rmdir(key.c_str());
-    mkfifo(key.c_str(), 0600);  // opening it for reading would wait for a writer
-    expectRefused("it is no regular file");
-    unlink(key.c_str());
-    rename((key + ".aside").c_str(), key.c_str());
-    if (geteuid() != 0) {  // the superuser reads it all the same
-        chmod(key.c_str(), 0);
-        expectRefused("Permission denied");
-        chmod(key.c_str(), 0600);
+        EXPECT_EQ(ReadFile(key), storedKey);
+        Restart();
+        EXPECT_EQ(Global<Secrets>().Get("token"), "open sesame");
     }
-    Restart();
-    EXPECT_EQ(Global<Secrets>().Get("token"), "open sesame");
 }
 
 TEST_F(Storage, TheDeviceIdentifierBelongsToTheInstallation) {

@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <string_view>
 #include "app/api/ISaveService.h"
 #include "app/api/LaunchOptions.h"
 #include "app/api/SpinnerDialog.h"
@@ -117,6 +121,44 @@ TEST_F(Connection, TheFirstStartRegistersAndTheNextLogsInWithWhatItStored) {
     EXPECT_EQ(login.trackingid(), registration.trackingid());
 }
 
+// A client killed between two saves would keep an id without its token, and register yet another account next time.
+TEST_F(Connection, ANewAccountIsStoredInOneSave) {
+    server.WithholdAnswer(CommandCode::Register);
+    const auto start = StartNetwork();
+    ASSERT_TRUE(RunUntil([&] { return !server.Requests().empty(); }));
+    const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    inotify_add_watch(watcher, Application::Get().dataFolder.c_str(), IN_MOVED_TO);
+    server.ReleaseAnswers();
+    EXPECT_EQ(Await(start), "");
+
+    int saves = 0;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t size; (size = read(watcher, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len > 0 && std::string_view(event->name) == "preferences.json") ++saves;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watcher);
+    EXPECT_EQ(saves, 1);
+    const std::string onDisk = ReadFile(Global<Preferences>().File().Path()).value_or("");
+    EXPECT_THAT(onDisk, HasSubstr(Toolbox::Get<ISaveKeyService>()->KeyForPlayerId()));
+    EXPECT_THAT(onDisk, HasSubstr(Toolbox::Get<ISaveKeyService>()->KeyForLoginTokenId()));
+}
+
+TEST_F(Connection, AnAccountIdStoredAsANumberStillLogsIn) {
+    LogIn();
+    const auto save = Toolbox::Get<ISaveService>();
+    const auto keys = Toolbox::Get<ISaveKeyService>();
+    const std::int64_t account = save->GetLong(keys->KeyForPlayerId());
+    save->SetInt(keys->KeyForPlayerId(), static_cast<int>(account));
+    LogIn();
+    const auto login = Protobuf::Parse<Protobuf::Account::LoginRequest>(server.Requests().back().data);
+    EXPECT_EQ(login.playerid(), account);
+    EXPECT_EQ(save->GetString(keys->KeyForPlayerId()), std::to_string(account));
+}
+
 TEST_F(Connection, ARefusedAccountIsReplacedButAnyOtherRefusalOnlyRetried) {
     LogIn();
     const std::int64_t firstId = Toolbox::Get<IPlayerService>()->PlayerId();
@@ -191,6 +233,12 @@ TEST_F(Connection, ARefusedAccountIsForgottenOnDiskOnlyWhenThePlayerSaysSo) {
     server.WithholdAnswer(CommandCode::Register);
     questions->Confirm();
     ASSERT_TRUE(RunUntil([&] { return server.Requests().back().command == CommandCode::Register; }));
+    // The forgotten account is kept, in case the server was wrong.
+    const std::string kept =
+        ReadFile(Application::Get().dataFolder + "/kept-preferences/preferences.json").value_or("");
+    EXPECT_THAT(kept, HasSubstr(keys->KeyForLoginTokenId()));
+    EXPECT_THAT(kept, HasSubstr(std::to_string(account)));
+    EXPECT_THAT(LogText(), HasSubstr("The stored account is forgotten, as asked; it is kept in "));
     const std::string onDisk = ReadFile(Global<Preferences>().File().Path()).value_or("");
     EXPECT_THAT(onDisk, HasSubstr("LAST_CONNECTED_HOST"));
     EXPECT_THAT(onDisk, testing::Not(HasSubstr(keys->KeyForPlayerId())));

@@ -20,8 +20,11 @@ void AddPlaceChecks(AssetKinds& kinds);
 /// Checks of the quests against the conversations and chapters that play and show them.
 void AddQuestChecks(AssetKinds& kinds);
 /// Checks of what packs and then shows the game wrongly: quests outside their chapter, shops and conversations of
-/// another character.
+/// another character, objects scaled to nothing.
 void AddShownChecks(AssetKinds& kinds);
+/// Checks of the texts that the player reads: placeholders beyond what the game fills, and lines and choices longer
+/// than the conversation view shows.
+void AddTextChecks(AssetKinds& kinds);
 /// Warns of what packs but is likely not meant: a chapter's ending that plays while a quest of it is open, a reward
 /// that does a later quest's task before it starts, a quest's XP across several levels. It reads the server's rules, so
 /// `AllAssetKinds` leaves it out.

@@ -21,6 +21,22 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, level, firstDayStart, it
 
 namespace {
 
+/// A failure of SQLite itself, in its own words.
+struct DatabaseError : std::runtime_error {
+    DatabaseError(const std::string& file, std::string reason)
+        : std::runtime_error(fmt::format("The account database {} failed: {}", file, reason)),
+          reason(std::move(reason)) {}
+
+    std::string reason;
+};
+
+std::string Unusable(const std::string& file, const std::string& reason) {
+    return fmt::format(
+        "The account database {0} cannot be used: {1}. Put back a copy of it that works (with its {0}-wal, if it had "
+        "one), or move {0} and its -wal and -shm files away to begin with no accounts",
+        file, reason);
+}
+
 /// One SQL statement with its values bound.
 class Statement {
 public:
@@ -53,7 +69,7 @@ private:
 
     int Check(int result) const {
         if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
-            throw std::runtime_error(fmt::format("The account database failed: {}", sqlite3_errmsg(_database)));
+            throw DatabaseError(sqlite3_db_filename(_database, "main"), sqlite3_errmsg(_database));
         }
         return result;
     }
@@ -78,6 +94,32 @@ std::string Digest(const std::string& token) {
 
 }  // namespace
 
+namespace {
+
+/// Refuses a file that holds tables other than the accounts', before anything is written to it.
+void CheckTables(sqlite3* database) {
+    std::vector<std::string> others;
+    for (Statement table(database, "SELECT name FROM sqlite_schema WHERE type = 'table'"); table.Step();) {
+        if (table.Text(0) != "account") others.push_back(table.Text(0));
+    }
+    if (!others.empty()) {
+        throw std::runtime_error(fmt::format("it holds tables of another program ({})", fmt::join(others, ", ")));
+    }
+    std::vector<std::string> columns;
+    for (Statement column(database, "SELECT name, type FROM pragma_table_info('account')"); column.Step();) {
+        columns.push_back(column.Text(0) + " " + column.Text(1));
+    }
+    const std::vector<std::string> expected{"id INTEGER", "tokenDigest TEXT", "name TEXT", "xp INTEGER", "state TEXT"};
+    if (!columns.empty() && columns != expected) {
+        throw std::runtime_error(fmt::format("its accounts have the columns {}, not {}", fmt::join(columns, ", "),
+                                             fmt::join(expected, ", ")));
+    }
+    Statement check(database, "PRAGMA quick_check");
+    if (check.Step() && check.Text(0) != "ok") throw std::runtime_error("it is damaged");
+}
+
+}  // namespace
+
 AccountStore::AccountStore(const std::string& file) : _database(nullptr, sqlite3_close) {
     sqlite3* database = nullptr;
     const int result = sqlite3_open(file.c_str(), &database);
@@ -86,13 +128,20 @@ AccountStore::AccountStore(const std::string& file) : _database(nullptr, sqlite3
         throw std::runtime_error(fmt::format("Cannot open {}: {}", file, sqlite3_errstr(result)));
     }
     sqlite3_busy_timeout(database, 2000);
-    // A commit then survives the end of the process without waiting for the disk.
-    Statement(database, "PRAGMA journal_mode = WAL").Step();
-    Statement(database, "PRAGMA synchronous = NORMAL").Step();
-    Statement(database,
-              "CREATE TABLE IF NOT EXISTS account (id INTEGER PRIMARY KEY, tokenDigest TEXT NOT NULL, "
-              "name TEXT NOT NULL COLLATE NOCASE, xp INTEGER NOT NULL, state TEXT NOT NULL)")
-        .Step();
+    try {
+        CheckTables(database);
+        // A commit then survives the end of the process without waiting for the disk.
+        Statement(database, "PRAGMA journal_mode = WAL").Step();
+        Statement(database, "PRAGMA synchronous = NORMAL").Step();
+        Statement(database,
+                  "CREATE TABLE IF NOT EXISTS account (id INTEGER PRIMARY KEY, tokenDigest TEXT NOT NULL, "
+                  "name TEXT NOT NULL COLLATE NOCASE, xp INTEGER NOT NULL, state TEXT NOT NULL)")
+            .Step();
+    } catch (const DatabaseError& error) {
+        throw std::runtime_error(Unusable(file, error.reason));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(Unusable(file, error.what()));
+    }
 }
 
 AccountStore::NewAccount AccountStore::Create(const Player& player) {

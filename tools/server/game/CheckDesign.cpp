@@ -5,8 +5,9 @@
 
 #include "engine/core/ContentFaults.h"
 #include "engine/core/Strings.h"
-#include "server/game/CheckGameRules.h"
+#include "server/game/Amounts.h"
 #include "server/game/CheckStartingOver.h"
+#include "server/game/QuestReach.h"
 
 namespace VEK::Pelora::LocalServer {
 namespace {

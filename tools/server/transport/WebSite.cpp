@@ -1,5 +1,7 @@
 #include "server/transport/WebSite.h"
 
+#include "server/transport/SupportPage.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -39,6 +41,9 @@ HttpAnswer WebSite::Serve(const HttpRequest& request) const {
     if (request.method == "GET" && path.starts_with(kContentPath)) {
         return ContentFile(path.substr(kContentPath.size()));
     }
+    if (request.method == "GET" && (path == "/support" || path == "/hilfe")) {
+        return SupportPage(path == "/hilfe" ? "de" : "en");
+    }
     if (request.method == "GET" && path.ends_with("/actuator/health")) {
         return {.body = R"({"status": "UP"})"};
     }
@@ -69,14 +74,24 @@ HttpAnswer WebSite::ContentFile(const std::string& relativePath) const {
     return {200, std::move(bytes), "application/octet-stream"};
 }
 
-// The record and its line end go in one write, so that records that two processes append never share a line.
+// The record and its line end go in one write, so that records that two processes append never share a line. A write
+// that the disk cuts short is taken back, so that the next record does not join its half line.
 HttpAnswer WebSite::AppendRecord(const std::string& fileName, std::string record) const {
     std::ranges::replace(record, '\n', ' ');
     record += '\n';
     const int file =
         open((fs::path(_dataDirectory) / fileName).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    const bool isStored = file >= 0 && write(file, record.data(), record.size()) == std::ssize(record);
-    if (file >= 0) close(file);
+    if (file < 0) return {500, "Cannot store the record\n", "text/plain"};
+    const ssize_t written = write(file, record.data(), record.size());
+    const bool isStored = written == std::ssize(record);
+    if (written > 0 && !isStored) {
+        const off_t end = lseek(file, 0, SEEK_CUR);
+        if (end < 0 || ftruncate(file, end - written) != 0) {
+            // Cannot be taken back: ending the half line keeps the next record whole.
+            [[maybe_unused]] const ssize_t ended = write(file, "\n", 1);
+        }
+    }
+    close(file);
     if (!isStored) {
         return {500, "Cannot store the record\n", "text/plain"};
     }

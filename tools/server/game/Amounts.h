@@ -2,12 +2,10 @@
 
 #include "server/game/Design.h"
 
-/// Checks of what play can reach, beside the ids that the tables name. Each throws a `ContentError` at the record at
-/// fault.
+/// Checks of amounts against what one stack holds, and of prices against what merchants pay back. Each throws a
+/// `ContentError` at the record at fault.
 namespace VEK::Pelora::LocalServer {
 
-/// A quest whose requirements, or those of its chapter or its tasks, can never all be met.
-void CheckQuestsCanBeFinished(const Design& design);
 /// A task that asks for more of a resource than the inventory can hold of it.
 void CheckTaskAmounts(const Design& design);
 /// A recipe whose seed, first watering or harvest is more than one stack holds, so that it can never be played.

@@ -1,0 +1,229 @@
+#include "server/game/Amounts.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <span>
+
+#include "engine/core/Strings.h"
+#include "server/game/CheckWording.h"
+
+namespace VEK::Pelora::LocalServer {
+namespace {
+
+/// What moves into or out of the inventory at once, as a fault says it: "`what` N of RESOURCE, but one stack of it
+/// holds M`why`; `ask` M or fewer, or give the resource a larger stackSize".
+struct AtOnce {
+    std::string what;
+    std::string why;
+    std::string ask;
+};
+
+/// Fails at the first item of a list that moves at once, counted with those of its resource before it, beyond what
+/// one stack holds.
+void ExpectEachFitsAStack(const Design& design, std::span<const resourceAmountType> items, const Engine::Origin& record,
+                          const AtOnce& move) {
+    std::map<int, std::int64_t> totals;
+    for (const resourceAmountType& item : items) {
+        const resourceType* resource = design.resources.Find(item.resourceId);
+        const std::int64_t total = totals[item.resourceId] += std::max(item.amount, 0);
+        // A stack size below 1 is refused at its own line.
+        if (!resource || resource->stackSize < 1 || total <= resource->stackSize) continue;
+        const std::string where = Engine::OriginOf(*resource).Where();
+        Or(PlaceOf(item.amount, item), record)
+            .Fail(fmt::format("{} {} of {}, but one stack of it holds {}{}{}; {} {} or fewer, or give the resource a "
+                              "larger stackSize",
+                              move.what, total, Named(*resource), resource->stackSize,
+                              where.empty() ? "" : ", at " + where, move.why, move.ask, resource->stackSize));
+    }
+}
+
+/// Whether play can take some of a resource out of the inventory: spending, selling or giving it.
+bool CanLeaveInventory(const Design& design, int resourceId) {
+    const auto uses = [resourceId](const resourceAmountType& item) { return item.resourceId == resourceId; };
+    const auto anyUses = [&](const std::vector<resourceAmountType>& items) { return std::ranges::any_of(items, uses); };
+    return std::ranges::any_of(
+               design.merchants,
+               [&](const merchantType& merchant) {
+                   return std::ranges::count(merchant.acceptedItem, resourceId, &itemTradeType::resourceId) > 0 ||
+                          std::ranges::any_of(merchant.stockItem,
+                                              [&](const itemTradeType& line) { return uses(line.cost); });
+               }) ||
+           std::ranges::any_of(design.buildings,
+                               [&](const buildingType& building) { return anyUses(building.cost); }) ||
+           std::ranges::any_of(design.features,
+                               [&](const buildingFeatureType& feature) {
+                                   return std::ranges::any_of(feature.level,
+                                                              [&](const auto& level) { return anyUses(level.cost); });
+                               }) ||
+           std::ranges::any_of(design.recipes,
+                               [&](const fieldRecipeType& recipe) {
+                                   return uses(recipe.inputResource) || uses(recipe.startWatering) ||
+                                          uses(recipe.dailyWatering);
+                               }) ||
+           std::ranges::any_of(design.tasks, [&](const questTaskType& task) {
+               return task.taskGiveResourceToNpc.resourceIdSpecified &&
+                      task.taskGiveResourceToNpc.resourceId == resourceId;
+           });
+}
+
+}  // namespace
+
+void CheckTaskAmounts(const Design& design) {
+    for (const questTaskType& task : design.tasks) {
+        const auto check = [&](const char* verb, int resourceId, const int& amount, bool isHeld, const auto& part) {
+            const resourceType* resource = design.resources.Find(resourceId);
+            // A stack size below 1 is refused at its own line.
+            if (!resource || resource->stackSize < 1 || amount <= resource->stackSize) return;
+            // What is counted as it comes may leave the inventory again before the task is done.
+            if (!isHeld && CanLeaveInventory(design, resourceId)) return;
+            const std::string where = Engine::OriginOf(*resource).Where();
+            Or(PlaceOf(amount, part), Engine::OriginOf(task))
+                .Fail(fmt::format("{} {} asks the player to {} {} of {}, but one stack of it holds {}{}{}; ask for {} "
+                                  "or fewer, or give the resource a larger stackSize",
+                                  Engine::TypeNameOf<questTaskType>(), task.id, verb, amount, Named(*resource),
+                                  resource->stackSize, where.empty() ? "" : ", at " + where,
+                                  isHeld ? "" : ", and nothing takes it out of the inventory", resource->stackSize));
+        };
+        const auto& give = task.taskGiveResourceToNpc;
+        if (give.resourceIdSpecified) check("give", give.resourceId, give.amount, true, give);
+        const std::pair<const char*, const resourceAmountType*> parts[] = {{"have", &task.taskHaveResource},
+                                                                           {"gather", &task.taskGatherResource},
+                                                                           {"harvest", &task.taskHarvestResource},
+                                                                           {"buy", &task.taskBuyResource}};
+        for (const auto& [verb, part] : parts) {
+            if (part->resourceIdSpecified)
+                check(verb, part->resourceId, part->amount, part == &task.taskHaveResource, *part);
+        }
+    }
+}
+
+void CheckRecipeAmounts(const Design& design) {
+    for (const fieldRecipeType& recipe : design.recipes) {
+        // Each of these moves at once: the whole amount must be held, or fit in, at one time.
+        const std::pair<const char*, const resourceAmountType*> parts[] = {
+            {"be sown with", &recipe.inputResource},
+            {"be watered first with", &recipe.startWatering},
+            {"yield", &recipe.outputResource}};
+        for (const auto& [verb, part] : parts) {
+            const resourceType* resource = design.resources.Find(part->resourceId);
+            if (!resource || resource->stackSize < 1 || part->amount <= resource->stackSize) continue;
+            const std::string where = Engine::OriginOf(*resource).Where();
+            Or(PlaceOf(part->amount, *part), Engine::OriginOf(recipe))
+                .Fail(fmt::format("{} {} would {} {} of {}, but one stack of it holds {}{}, so the field can never "
+                                  "get past that step; use {} or fewer, or give the resource a larger stackSize",
+                                  Engine::TypeNameOf<fieldRecipeType>(), recipe.id, verb, part->amount,
+                                  Named(*resource), resource->stackSize, where.empty() ? "" : ", at " + where,
+                                  resource->stackSize));
+        }
+        // The field is watered again each time it dries before the crop is ripe, and each time it adds the boost to the
+        // crop, which is harvested all at once.
+        const resourceAmountType& boost = recipe.dailyBoost;
+        const resourceType* crop = design.resources.Find(recipe.outputResource.resourceId);
+        const int rewaterings = recipe.growthTime > 0 ? (recipe.growthTime - 1) / design.rules.rewateringInterval : 0;
+        const std::int64_t most = recipe.outputResource.amount + std::int64_t{rewaterings} * std::max(boost.amount, 0);
+        if (!crop || crop->stackSize < 1 || most <= crop->stackSize) continue;
+        const std::string where = Engine::OriginOf(*crop).Where();
+        Or(PlaceOf(boost.amount, boost), Engine::OriginOf(recipe))
+            .Fail(fmt::format("{} {} would yield up to {} of {}: {}, and {} for each of the {} re-waterings that a "
+                              "growthTime of {} allows at the server's rewateringInterval of {}; but one stack of it "
+                              "holds {}{}, so a field watered whenever it dries can never be harvested; lower the "
+                              "amount or the dailyBoost, or give the resource a larger stackSize",
+                              Engine::TypeNameOf<fieldRecipeType>(), recipe.id, most, Named(*crop),
+                              recipe.outputResource.amount, boost.amount, rewaterings, recipe.growthTime,
+                              design.rules.rewateringInterval, crop->stackSize, where.empty() ? "" : ", at " + where));
+    }
+}
+
+void CheckOfferAmounts(const Design& design) {
+    // A merchant pays for what it buys even beyond a full stack, but a price is paid out of the inventory at once.
+    for (const merchantType& merchant : design.merchants) {
+        for (const itemTradeType& offer : merchant.stockItem) {
+            const resourceType* resource = design.resources.Find(offer.cost.resourceId);
+            if (!resource || resource->stackSize < 1 || offer.cost.amount <= resource->stackSize) continue;
+            const std::string where = Engine::OriginOf(*resource).Where();
+            PlaceOf(offer.cost.amount, offer.cost, offer, merchant)
+                .Fail(fmt::format("{} {} sells {} for {} of {}, but one stack of it holds {}{}, so it can never be "
+                                  "paid; ask {} or fewer, or give the resource a larger stackSize",
+                                  Engine::TypeNameOf<merchantType>(), merchant.id, NamedOrId(design, offer.resourceId),
+                                  offer.cost.amount, Named(*resource), resource->stackSize,
+                                  where.empty() ? "" : ", at " + where, resource->stackSize));
+        }
+    }
+}
+
+void CheckStartingItems(const Design& design) {
+    ExpectEachFitsAStack(design, design.rules.startingItems, Engine::OriginOf(design.rules),
+                         {"The server's rules file starts a player with", "", "give"});
+}
+
+void CheckCostAmounts(const Design& design) {
+    const auto unpayable = [](std::string what) { return AtOnce{std::move(what), ", so it can never be paid", "ask"}; };
+    for (const buildingType& building : design.buildings) {
+        ExpectEachFitsAStack(
+            design, building.cost, Engine::OriginOf(building),
+            unpayable(fmt::format("{} {} is unlocked for", Engine::TypeNameOf<buildingType>(), building.id)));
+    }
+    for (const buildingFeatureType& feature : design.features) {
+        for (const auto& level : feature.level) {
+            ExpectEachFitsAStack(
+                design, level.cost, Or(Engine::OriginOf(level), Engine::OriginOf(feature)),
+                unpayable(fmt::format("{} {} reaches level {} for", Engine::TypeNameOf<buildingFeatureType>(),
+                                      feature.id, level.level)));
+        }
+    }
+}
+
+void CheckRewardAmounts(const Design& design) {
+    const auto overfull = [](std::string what) {
+        return AtOnce{std::move(what),
+                      ", and the server gives it all: the player can then gather, harvest or buy none of it until "
+                      "holding less than a stack",
+                      "give"};
+    };
+    for (const questType& quest : design.quests) {
+        ExpectEachFitsAStack(design, quest.reward, Engine::OriginOf(quest),
+                             overfull(fmt::format("{} {} rewards", Engine::TypeNameOf<questType>(), quest.id)));
+    }
+    for (const treasureType& treasure : design.treasures) {
+        ExpectEachFitsAStack(design, treasure.reward, Engine::OriginOf(treasure),
+                             overfull(fmt::format("{} {} rewards", Engine::TypeNameOf<treasureType>(), treasure.id)));
+    }
+    // A level-up gives one of its choices.
+    for (const playerLevelType& level : design.levels) {
+        for (const resourceAmountType& choice : level.levelUpChoice) {
+            ExpectEachFitsAStack(
+                design, std::span(&choice, 1), Engine::OriginOf(level),
+                overfull(fmt::format("{} {} offers as a reward", Engine::TypeNameOf<playerLevelType>(), level.id)));
+        }
+    }
+}
+
+void CheckMerchantMargins(const Design& design) {
+    for (const merchantType& seller : design.merchants) {
+        for (const itemTradeType& offer : seller.stockItem) {
+            for (const merchantType& buyer : design.merchants) {
+                for (const itemTradeType& buyBack : buyer.acceptedItem) {
+                    // A negative price is refused at its own line.
+                    if (buyBack.resourceId != offer.resourceId || buyBack.cost.resourceId != offer.cost.resourceId ||
+                        buyBack.cost.amount <= offer.cost.amount || offer.cost.amount < 0) {
+                        continue;
+                    }
+                    const std::string where = Engine::OriginOf(buyBack).Where();
+                    const std::string who =
+                        &buyer == &seller ? "it" : fmt::format("{} {}", Engine::TypeNameOf<merchantType>(), buyer.id);
+                    Or(Engine::OriginOf(offer), Engine::OriginOf(seller))
+                        .Fail(fmt::format("{0} {1} sells {2} for {3} of {4}, but {5} buys it back for {6}{7}, so "
+                                          "that buying and selling it makes {4} from nothing; ask {6} or more, or pay "
+                                          "{3} or less there",
+                                          Engine::TypeNameOf<merchantType>(), seller.id,
+                                          NamedOrId(design, offer.resourceId), offer.cost.amount,
+                                          NamedOrId(design, offer.cost.resourceId), who, buyBack.cost.amount,
+                                          where.empty() ? "" : " at " + where));
+                }
+            }
+        }
+    }
+}
+
+}  // namespace VEK::Pelora::LocalServer
