@@ -157,15 +157,21 @@ TEST_F(UiTest, EnterOnAGreyedButtonReachesWhatCoversIt) {
     EXPECT_THAT(clicked, ElementsAre("WhyNot", "Ok"));
 }
 
-/// Escape leaves a field that takes the keyboard as it is shown in the player's hands; any other field lets go.
-TEST_F(UiTest, EscapeKeepsTheFocusOfAFieldThatTakesItAsItIsShown) {
+/// Enter and Escape leave a field that takes the keyboard as it is shown in the player's hands, Enter still ending the
+/// edit; any other field lets go.
+TEST_F(UiTest, EnterAndEscapeKeepTheFocusOfAFieldThatTakesItAsItIsShown) {
     Show(R"(
 - {name: Name, UiRect: [400, 80], TextInput: {focusOnEnable: true}}
 - {name: Amount, UiRect: {anchor: Top, size: [400, 80]}, TextInput: }
 )");
+    std::vector<std::string> ended;
+    Get<TextInput>("Name")->editEnded.Add([&ended](const std::string& text) { ended.push_back(text); });
     hands.Stroke(Key::Escape);
     hands.Type("Jo");
-    EXPECT_EQ(Get<TextInput>("Name")->Text(), "Jo");
+    hands.Stroke(Key::Enter);
+    hands.Type("e");
+    EXPECT_EQ(Get<TextInput>("Name")->Text(), "Joe");
+    EXPECT_THAT(ended, ElementsAre("Jo"));
     hands.Click("Amount");
     hands.Stroke(Key::Escape);
     EXPECT_FALSE(Get<TextInput>("Amount")->IsEditing());
