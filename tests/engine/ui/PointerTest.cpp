@@ -69,14 +69,29 @@ TEST_F(UiTest, TheSecondClickOfADoubleClickReachesOnlyWhatTookTheFirst) {
     EXPECT_THAT(clicked, ElementsAre("Front", "Front", "Front", "Behind", "Behind"));
 }
 
-TEST_F(UiTest, EnterAndEscapeClickTheButtonsOfTheFrontmostCanvasThatHasAny) {
-    Spawn(R"(
+/// A dialog at the back with a button for each key, under what a test puts in front.
+class KeysTest : public UiTest {
+protected:
+    void SpawnBack() {
+        Spawn(R"(
 name: Back
 Canvas:
 children:
   - {name: BackOk, UiRect: [10, 10], Button: {confirms: true}}
   - {name: BackClose, UiRect: [10, 10], Button: {cancels: true}}
 )");
+    }
+
+    /// Notes in `clicked` the clicks of those buttons.
+    void Note(std::initializer_list<const char*> buttons) {
+        for (const char* name : buttons) Get<Button>(name)->clicked.Add([this, name] { clicked.push_back(name); });
+    }
+
+    std::vector<std::string> clicked;
+};
+
+TEST_F(KeysTest, EnterAndEscapeClickTheButtonsOfTheFrontmostCanvasThatHasAny) {
+    SpawnBack();
     Spawn(R"(
 name: Front
 Canvas: {sortingOrder: 5}
@@ -86,9 +101,7 @@ children:
 )");
     Spawn("{name: Console, Canvas: {sortingOrder: 9}, children: [{name: Typing, UiRect: [10, 10], TextInput: }]}");
     Step();
-    std::vector<std::string> clicked;
-    for (const char* name : {"BackOk", "BackClose", "FrontOk"})
-        Get<Button>(name)->clicked.Add([&clicked, name] { clicked.push_back(name); });
+    Note({"BackOk", "BackClose", "FrontOk"});
 
     hands.Stroke(Key::Escape);  // the front has no button for it, and stands before the back
     hands.Stroke(Key::Enter);
@@ -104,14 +117,8 @@ children:
 
 /// A dialog in front takes Enter and Escape while its buttons for them are hidden, and so does one that stops the
 /// pointer all over the screen with no button for them at all.
-TEST_F(UiTest, TheFrontmostDialogTakesTheKeysWithItsButtonsHiddenOrWithNone) {
-    Spawn(R"(
-name: Back
-Canvas:
-children:
-  - {name: BackOk, UiRect: [10, 10], Button: {confirms: true}}
-  - {name: BackClose, UiRect: [10, 10], Button: {cancels: true}}
-)");
+TEST_F(KeysTest, TheFrontmostDialogTakesTheKeysWithItsButtonsHiddenOrWithNone) {
+    SpawnBack();
     Spawn(R"(
 name: Choice
 Canvas: {sortingOrder: 5}
@@ -120,9 +127,7 @@ children:
 )");
     Spawn("{name: Cover, Canvas: {sortingOrder: 9}, children: [{UiRect: {margin: 0}, Graphic: }]}");
     Step();
-    std::vector<std::string> clicked;
-    for (const char* name : {"BackOk", "BackClose", "Take"})
-        Get<Button>(name)->clicked.Add([&clicked, name] { clicked.push_back(name); });
+    Note({"BackOk", "BackClose", "Take"});
     const auto strokeBoth = [&] {
         hands.Stroke(Key::Enter);
         hands.Stroke(Key::Escape);
@@ -140,15 +145,13 @@ children:
 }
 
 /// Enter on a greyed main button does what a click on it does: it reaches what lies over the button to say why.
-TEST_F(UiTest, EnterOnAGreyedButtonReachesWhatCoversIt) {
+TEST_F(KeysTest, EnterOnAGreyedButtonReachesWhatCoversIt) {
     Show(R"(
 - {name: Ok, UiRect: [200, 100], Button: {confirms: true, interactable: false}}
 - {name: WhyNot, UiRect: [200, 100], Button: {reacts: false}}
 - {name: Elsewhere, UiRect: {size: [200, 100], position: [400, 0]}, Button: }
 )");
-    std::vector<std::string> clicked;
-    for (const char* name : {"Ok", "WhyNot", "Elsewhere"})
-        Get<Button>(name)->clicked.Add([&clicked, name] { clicked.push_back(name); });
+    Note({"Ok", "WhyNot", "Elsewhere"});
     hands.Stroke(Key::Enter);
     Named("WhyNot")->SetActive(false);
     hands.Stroke(Key::Enter);  // nothing says why: the greyed button takes the press
