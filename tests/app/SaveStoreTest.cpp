@@ -1,17 +1,24 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/resource.h>
 
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <tuple>
 
 #include "app/api/IDeviceService.h"
 #include "app/api/Initializers.h"
+#include "app/device/DeviceService.h"
+#include "app/device/DeviceServiceCheats.h"
 #include "app/save/DataAssetSaveService.h"
 #include "app/save/PreferencesSaveService.h"
+#include "engine/core/Files.h"
 #include "engine/input/Screen.h"
 #include "engine/system/Culture.h"
 #include "engine/system/Preferences.h"
+#include "net/api/IServerUrlAddressBookService.h"
 #include "pack/Folders.h"
 #include "support/game/ServiceTest.h"
 
@@ -272,6 +279,92 @@ TEST_F(SaveStoreTest, TheDeviceHasAHashedIdAndIsATabletAboveSixInches) {
     Global<Screen>().SetCurrentDisplay({.width = 1080, .height = 2340, .dotsPerInch = 400});
     device->DeviceInfoProvider()->Initialize();
     EXPECT_EQ(device->DeviceInfoProvider()->Facts().DeviceType, VekTrackingDeviceType::AndroidTablet);
+}
+
+// The server may have been wrong, so a forgotten account must stay within reach, whatever form its token had.
+TEST_F(SaveStoreTest, AForgottenAccountIsKeptAsideWhereverItsTokenWasStored) {
+    const std::string playerId = Toolbox::Get<ISaveKeyService>()->KeyForPlayerId();
+    const std::string token = Toolbox::Get<ISaveKeyService>()->KeyForLoginTokenId();
+    const std::string kept = options.dataFolder + "/kept-preferences/preferences.json";
+    for (const bool isPlain : {false, true}) {
+        for (const bool forgetsAll : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} token, {}", isPlain ? "a plain" : "a sealed",
+                                     forgetsAll ? "all deleted" : "the account's keys deleted"));
+            std::filesystem::remove_all(options.dataFolder + "/kept-preferences");
+            const auto store = Toolbox::Get<ISaveService>();
+            store->SetLong(playerId, 15);
+            if (isPlain) {
+                Global<Preferences>().SetText(token, "token-from-before");
+            } else {
+                store->SetString(token, "token-of-now");
+            }
+            store->Save();
+            RestartWithServices();
+            ASSERT_THAT(Toolbox::Get<ISaveService>()->GetString(token), testing::StartsWith("token-"));
+
+            if (forgetsAll) {
+                Toolbox::Get<ISaveService>()->DeleteAll();
+            } else {
+                Toolbox::Get<ISaveService>()->DeleteKey(token);
+                Toolbox::Get<ISaveService>()->DeleteKey(playerId);
+            }
+            Toolbox::Get<ISaveService>()->Save();
+            EXPECT_THAT(ReadFile(kept).value_or(""), testing::HasSubstr(token));
+            EXPECT_THAT(ReadFile(kept).value_or(""), testing::HasSubstr("15"));
+        }
+    }
+}
+
+// On a full disk nothing can be kept aside, and a token deleted all the same would be gone once there is room again.
+TEST_F(SaveStoreTest, DISABLED_ATokenIsNotForgottenWhileItCannotBeKeptAside) {
+    const std::string token = Toolbox::Get<ISaveKeyService>()->KeyForLoginTokenId();
+    const auto store = Toolbox::Get<ISaveService>();
+    store->SetString(token, "the only token");
+    store->Save();
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+    const auto ignored = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    store->DeleteKey(token);
+    store->Save();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, ignored);
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("File too large"));
+    store->Save();
+
+    const bool isKept = ReadFile(options.dataFolder + "/kept-preferences/preferences.json").has_value() ||
+                        ReadFile(options.dataFolder + "/kept-preferences-2/preferences.json").has_value();
+    EXPECT_TRUE(isKept || store->GetString(token) == "the only token");
+}
+
+class OneServer final : public Object, public IServerUrlAddressBookService {
+public:
+    std::string FullHostUrl() const override { return url; }
+    std::string HostUrl() const override { return url; }
+    std::string url = "ws://first:1/master/client";
+};
+
+TEST_F(SaveStoreTest, TheDebugDeviceIdIsGeneratedOncePerServerAndTheBypassFlagIsFlushed) {
+    const auto server = MakeOwned<OneServer>();
+    Toolbox::AddTool(server);
+    DebugDeviceService device;
+    const auto stored = [&] { return Toolbox::Get<ISaveService>()->GetString("UniqueDeviceIdPrefsKey" + server->url); };
+    const std::string first = device.DeviceUniqueIdentifier();
+    EXPECT_THAT(stored(), testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(first, DeviceService::GetStringSha256Hash(stored()));
+    EXPECT_EQ(device.DeviceUniqueIdentifier(), first);
+    EXPECT_NE(device.PlainDeviceUniqueIdentifier(), stored());
+    server->url = "ws://second:1/master/client";
+    EXPECT_NE(device.DeviceUniqueIdentifier(), first);
+    EXPECT_THAT(stored(), testing::MatchesRegex("[0-9a-f]{32}"));
+    const std::string second = stored();
+
+    // Unflushed, the generated ids go with a crash; the bypass flag is flushed, and takes them along.
+    Spawn("DeviceServiceCheats:")->GetComponent<DeviceServiceCheats>()->BypassDeviceId(1);
+    RestartWithServices();
+    EXPECT_EQ(Toolbox::Get<ISaveService>()->GetInt("BypassDeviceId"), 1);
+    EXPECT_EQ(stored(), second);
 }
 
 }  // namespace

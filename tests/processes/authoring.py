@@ -38,6 +38,16 @@ CASES = [
     ("an icon far too large", {ICON: png(4096, 4096)}, [OWN_ICON], 1,
      SIZE.format(ICON, 4096, 4096, "takes memory for nothing")),
     ("a picture that is not an icon may be small", {ICON: png(12, 12)}, [], 0, ""),
+    ("a PNG of the name that the art gives the picture of an SVG", {"art/icons/honey.png": png(192, 192)}, [], 1,
+     "SOURCES/art/icons/honey.png and MEDIA/art/icons/honey.png are one asset, art/icons/honey, as the source folders "
+     "are read as one; remove one of them (what the art step makes goes with the SVG or script that it makes it "
+     "from)"),
+    ("settings of a picture with two mistakes", {ICON: png(192, 192), ICON + ".import": b"border: wide\npixelsPerUnit: -3\n"},
+     [OWN_ICON], 1,
+     f"{ICON}.import:1: border is 'wide', where it must be the pixels of each edge that do not stretch: a number of 0 "
+     "or more, or four, [left, bottom, right, top], such as 8 or [8, 8, 8, 8]\n"
+     f"{ICON}.import:2: pixelsPerUnit is '-3', where it must be the pixels in one unit of the world: a number above 0, "
+     "such as 100"),
     ("nothing that can be gathered freely is bought, and the seed costs coins", {},
      [("tables/merchants.yaml", FREELY_SOLD + "      - {resourceId: 10", "      - {resourceId: 10"),
       ("tables/merchants.yaml", HONEY_SOLD, "")], 1,
@@ -70,6 +80,7 @@ def check(sample, build, folder):
             (sources / name).write_bytes(content if isinstance(content, bytes) else (sample.parent / content).read_bytes())
         output = folder / "output"
         packed = pack(build, sources, output)
+        said = said.replace("SOURCES", str(sources)).replace("MEDIA", str(build / "sample/media"))
         assert (packed.returncode, packed.stderr) == (code, said + "\n" if said else ""), f"{what}:\n{packed.stderr}"
         assert code == 0 or not output.exists(), f"{what}: something was written"
         shutil.rmtree(output, ignore_errors=True)

@@ -15,7 +15,7 @@ HONEY = ("tables/questTasks.yaml", "taskGatherResource: {resourceId: 2,", "taskG
 HONEY_GROUP = "spawnResetTime: 30\n    gatherItem: [{resourceId: 11"
 NEVER_GATHERED = ("tables/gatherGroups.yaml:{}: questType 2 can never be finished: quest 2 has task 201, which gathers "
                   "resourceType 11 (honey), which no gather group ever puts on a spot: gatherGroupType 6 {}")
-HIDDEN = ('is hidden at every time of day at which it fills, as its hideOnDaytimeIds are "{}"; take a daytime out of '
+HIDDEN = ('is hidden at every time of day at which it fills, as its hideOnDaytimeIds are "{0}"; take {1} out of '
           'hideOnDaytimeIds, so that the group shows at that time')
 
 HONEY_SPOTS = "availableSpots: 3\n    iDailyRespawnMin: 3\n    iDailyRespawnMax: 3\n    spawnResetTime: 30"
@@ -57,8 +57,25 @@ NOTHING = ("this object is scaled to nothing along {}, so neither it nor what li
 UNFILLED = ("the text '{0}' has the placeholder {{{1}}}, but the game shows it as {2}, so the player sees \"{{{1}}}\" as "
             "written; write what it stands for in the text")
 
+BELL = (Path(__file__).parents[2] / "sample/conversations/gardener/bell.yaml").read_text()
+
 LONG = ("It is for the silver bell that rang over the lake every evening before it fell silent, and the whole village "
         "has waited for somebody to bring it back home, so please let me through!")
+
+BROKEN = LONG[:110] + "\\n" + LONG[110:-1] + ", now and for ever, I beg you!"
+CARROT_REWARD = "    reward: [{resourceId: 5, amount: 3}]  # carrotSeeds"
+SUB = "  - SubConversationTree: {{_conversation: !guid conversations/{}}}\n"
+BYE_START = "  - SetActorStateNode: {InFaceState: Happy}\n"
+CHAT_START = "  - SayNode: {_statement: {_key: texts#talk.merchant.chat.1, _state: Talking2}}\n"
+AGAIN = ("every way through conversations/merchant/bye comes here, where it plays {}, so the talk starts over for ever "
+         "and only the close button ends it; let a way end the conversation without coming back to it, or play "
+         "another conversation here")
+GATE_ANSWERS = "        - texts#talk.forester.gate.2\n        - texts#talk.forester.gate.3\n"
+BELL_NO = ("        - - SetActorStateNode: {InFaceState: Angry}\n"
+           "          - SayNode: {_statement: {_key: texts#talk.gardener.bell.4, _state: Angry}}\n"
+           "          - Finish: true\n")
+ALIKE = ("the same as the answer at {}, so the player cannot tell the two apart; give each answer of a choice a text "
+         "of its own")
 
 # ([(file, text, mistake)], message): what follows from the mistakes is not said.
 FAULTS = [
@@ -86,10 +103,10 @@ FAULTS = [
     # Hidden all day; filled once a day, at the start of the morning, when it is hidden; or never filled at all.
     ([HONEY, ("tables/gatherGroups.yaml", HONEY_GROUP,
               HONEY_GROUP.replace("gatherItem", 'hideOnDaytimeIds: "1, 2, 3, 4"\n    gatherItem'))],
-     NEVER_GATHERED.format(55, HIDDEN.format("1, 2, 3, 4"))),
+     NEVER_GATHERED.format(55, HIDDEN.format("1, 2, 3, 4", "one of the daytimes 1, 2, 3, 4"))),
     ([HONEY, ("tables/gatherGroups.yaml", HONEY_GROUP,
               HONEY_GROUP.replace("30", "480").replace("gatherItem", 'hideOnDaytimeIds: "1"\n    gatherItem'))],
-     NEVER_GATHERED.format(55, HIDDEN.format("1"))),
+     NEVER_GATHERED.format(55, HIDDEN.format("1", "the daytime 1"))),
     ([HONEY, ("tables/gatherGroups.yaml", "iDailyRespawnMin: 3\n    iDailyRespawnMax: 3\n    spawnResetTime: 30",
               "iDailyRespawnMin: 0\n    iDailyRespawnMax: 0\n    spawnResetTime: 30")],
      NEVER_GATHERED.format(53, "fills no spot, as its iDailyRespawnMax is 0; make iDailyRespawnMax 1 or more")),
@@ -103,7 +120,7 @@ FAULTS = [
     # Filled at the start of the morning and in the evening, both hidden, though it shows in between.
     ([HONEY, ("tables/gatherGroups.yaml", HONEY_GROUP,
               HONEY_GROUP.replace("30", "250").replace("gatherItem", 'hideOnDaytimeIds: "1, 3"\n    gatherItem'))],
-     NEVER_GATHERED.format(55, HIDDEN.format("1, 3"))),
+     NEVER_GATHERED.format(55, HIDDEN.format("1, 3", "one of the daytimes 1, 3"))),
     # Its spots lie beyond the pass that the quest's own reward gives, or behind a sticker that nothing gives.
     ([HONEY, ("tables/gatherGroups.yaml", "name: forestHoney\n    sceneId: 2", "name: forestHoney\n    sceneId: 3")],
      "tables/scenes.yaml:5: questType 2 can never be finished, as it waits for itself: quest 2 has task 201, which "
@@ -174,7 +191,7 @@ FAULTS = [
      "presentation/quests#task503\n      OutQuestCompleted: $quest\n      else: [SayNode: texts#talk.tryAgain, "
      "Finish: false]\n  - ShowQuestRewardDialogNode: {InQuest: $quest}\n", "",
      "presentation/quests.yaml:301: questTaskType 503 (tables/questTasks.yaml:24) is done in a conversation, but none "
-     "of those that this task offers completes it, so the character thanks the player and the quest stays open; end "
+     "of those that this task offers (conversations/gardener/well) completes it, so the character thanks the player and the quest stays open; end "
      "one of them with a CompleteQuestTaskConversationNode whose InQuestTask is presentation/quests#task503"),
     ("presentation/quests.yaml", "RequiredAmount: 2", "RequiredAmount: 4",
      "presentation/quests.yaml:345: the give choice of this task opens when the player holds 4 of resourceType 11, "
@@ -201,7 +218,24 @@ FAULTS = [
      "CanBeCompletedViaCompleteQuestTaskMessage: true under _internalState"),
     # Played within what the character always opens with, whatever the quest's task is.
     ("conversations/gardener/chat.yaml", "conversations/gardener/legend}\n", "conversations/gardener/legend}\n" +
-     COMPLETE_101, "conversations/gardener/chat.yaml:19: " + UNOFFERED.format(101, 4, "hello", "welcome", 101)),
+     COMPLETE_101, "conversations/gardener/chat.yaml:19: " + UNOFFERED.format(101, 4, "hello", "welcome", 101)
+     .replace("move this node to conversations/gardener/welcome, which presentation/quests#task101 offers",
+              "conversations/gardener/welcome has this node already, so remove it here")),
+    # A copy that a file manager saved beside the conversation.
+    ([("conversations/gardener/bell copy.yaml", None, BELL)],
+     "\n".join(f"conversations/gardener/bell copy.yaml:{line}: this node {what} questTaskType 702 "
+               "(tables/questTasks.yaml:30), but it plays within conversations/gardener/bell copy, which no task "
+               "offers, so it plays whatever the quest's task is, and the server refuses it while that is another, so "
+               "the character loses its thread for ever; the file looks like a copy of conversations/gardener/bell, "
+               "which has this node already; remove the file conversations/gardener/bell copy.yaml"
+               for line, what in [(9, "offers the give choice of"), (18, "asks the server to complete")])),
+    # A conversation saved as .yml is not read.
+    ([("conversations/gardener/well.yaml", WELL_DONE,
+       "  - SubConversationTree: {_conversation: !guid conversations/gardener/wellDone}\n"),
+      ("conversations/gardener/wellDone.yml", None, "asset: ConversationTree\nnodes:\n" + WELL_DONE)],
+     "conversations/gardener/well.yaml:12: no asset is named 'conversations/gardener/wellDone': the file "
+     "conversations/gardener/wellDone.yml would give it, but the packer reads no .yml file; rename it to "
+     "conversations/gardener/wellDone.yaml"),
     ([("conversations/gardener/well.yaml", WELL_DONE, ""), ("conversations/gardener/legend.yaml",
                                                            "legend.2, _state: Angry}}\n",
                                                            "legend.2, _state: Angry}}\n" + WELL_DONE)],
@@ -315,7 +349,7 @@ FAULTS = [
      "texts/journal.yaml:4: " + UNFILLED.format(
          "journal.progress", 2, "a progress, with the amount done and the amount asked"
          " (ui/hud/questMessage.yaml:9) with 2 arguments, {0} to {1}")),
-    ("texts/rewards.yaml", '{en: "×{0}", de: "×{0}"}', '{en: "×{0} {1}", de: "×{0} {1}"}',
+    ("texts/rewards.yaml", '{en: "×{0}", de: "{0}"}', '{en: "×{0} {1}", de: "{0} {1}"}',
      "texts/rewards.yaml:10: " + UNFILLED.format(
          "levelUp.amount", 1, "an amount on a level-up card, with the amount"
          " (ui/levelUp/card.yaml:11) with one argument, {0}")),
@@ -342,15 +376,21 @@ FAULTS = [
      "texts/conversations.yaml:284: the text 'talk.forester.gate.1' is a line of a conversation "
      "(conversations/forester/gate.yaml:7), but it has a word wider than the line's box can show, 1272 at a size of "
      "42; break the word with a space"),
-    # A line's box grows up the screen with it, and the choices that follow the line are shown under it.
+    # A line's box grows up the screen with it, and the choices that follow the line are shown under it; above the
+    # middle of the screen, it covers the faces of those who speak.
     ("texts/conversations.yaml", "    en: Stay on the path.", "    en: " + " ".join([LONG] * 15),
      "texts/conversations.yaml:267: the text 'talk.forester.bye.1' is a line of a conversation "
-     "(conversations/forester/bye.yaml:7), but it lays out 2258 high at a size of 42, and only 920 fits on the "
-     "screen above its box, so its top runs off the screen; shorten it"),
-    ("texts/conversations.yaml", "    en: Gate is shut. Rules.", "    en: Gate is shut. " + " ".join([LONG] * 5),
+     "(conversations/forester/bye.yaml:7), but it lays out 2258 high at a size of 42, and only 428 fits below the "
+     "middle of the screen, above which its box covers the faces of those who speak; shorten it"),
+    ("texts/conversations.yaml", "    en: Stay on the path.", "    en: \"Stay on the path." + "<br>" * 10 + "Or else.\"",
+     "texts/conversations.yaml:267: the text 'talk.forester.bye.1' is a line of a conversation "
+     "(conversations/forester/bye.yaml:7), but it lays out 578 high at a size of 42, and only 428 fits below the "
+     "middle of the screen, above which its box covers the faces of those who speak; shorten it"),
+    ("texts/conversations.yaml", "    en: Gate is shut. Rules.", "    en: Gate is shut. " + " ".join([LONG] * 2),
      "texts/conversations.yaml:284: the text 'talk.forester.gate.1' is a line of a conversation "
-     "(conversations/forester/gate.yaml:7), but it lays out 986 high at a size of 42 with the 2 choices shown under "
-     "it, and only 920 fits on the screen above its box, so its top runs off the screen; shorten it"),
+     "(conversations/forester/gate.yaml:7), but it lays out 513 high at a size of 42 with the 2 choices shown under "
+     "it, and only 428 fits below the middle of the screen, above which its box covers the faces of those who "
+     "speak; shorten it"),
     # The give choice is shown with the amount and the name of what the task asks, an opening line with its quest.
     ("texts/conversations.yaml", "    en: For official purposes.", "    en: " + LONG[:119],
      "texts/conversations.yaml:312: the text 'talk.forester.honey.2' is the give choice of a conversation "
@@ -368,9 +408,135 @@ FAULTS = [
      "stands for characterType 2 in 6 places, such as the conversation conversations/merchant/hello "
      "(characters/npcs/merchant.yaml:5); make its _balancing the asset of characterType 2, or name another actor in "
      "those places"),
+    # What an author writes by a slip, each said with what to write instead.
+    ("presentation/quests.yaml",
+     "    _spawnWhenQuestIsActive: [{SceneId: 1, SpawnWhenQuestBecomesActive: !guid tutorial/steps/welcome}]\n", "",
+     "presentation/quests.yaml:26: Quest cannot be tutorial but not spawn an object; name the tutorial's steps that it "
+     "shows under _spawnWhenQuestIsActive, such as [{SceneId: 1, SpawnWhenQuestBecomesActive: !guid "
+     "tutorial/steps/welcome}], or leave _isTutorial out"),
+    ("tables/gatherGroups.yaml", "gatherItem: [{resourceId: 2, weight: 1,", "gatherItem: [{resourceId: 2, weight: -1,",
+     "tables/gatherGroups.yaml:13: gatherGroupType 1 gives resourceType 2 (wood) a weight of -1, so that it is never "
+     "drawn; give it a weight of 1 or more"),
+    ("conversations/gardener/chat.yaml", "  - SayNode: texts#talk.gardener.chat.1",
+     "  - SayNode: {actor: Bastian, _statement: texts#talk.gardener.chat.1}",
+     "conversations/gardener/chat.yaml:6: the tree has no actor 'Bastian'; name one of its actors, 'Rosalie' or "
+     "'Player', or add it under the tree's actors, with the actor asset that plays it"),
+    ("tables/gatherGroups.yaml", 'hideOnDaytimeIds: "4"', "hideOnDaytimeIds: [3, 4]",
+     'tables/gatherGroups.yaml:29: expected a text, found a list; to write its items as one text, quote them: "3, 4"'),
+    ("world/village/fields.yaml", "      MonoInteractableSpot: {_spotId: world/spots#field1}\n", "",
+     "world/village/fields.yaml:4: This spot of world/village/scene has no interactable id; give it a _spotId"),
+    ("audio/sounds.yaml", "*step", "*stpe", "audio/sounds.yaml:13: no anchor is named 'stpe'; did you mean 'step'?"),
+    ("presentation/recipes.yaml", "plants#pumpkin4]", "plants#pumpkin5]",
+     "presentation/recipes.yaml:23: no asset is named 'farming/fields/plants#pumpkin5': farming/fields/plants has no "
+     "'pumpkin5'; add it there, or name an asset that exists"),
+    ("presentation/quests.yaml", "      RequiredResourceId: 11\n", "",
+     "presentation/quests.yaml:341: the give choice of this task names no resource, as its _internalState has no "
+     "RequiredResourceId, but questTaskType 602 (tables/questTasks.yaml:27) asks the player to give 2 of resourceType "
+     "11, so the choice stays grey or the server refuses it while the journal shows the task done; write "
+     "RequiredResourceId: 11 and RequiredAmount: 2 under _internalState"),
+    # What only treasures, rewards and starting items give is added up: the bell's chest holds one.
+    ([("tables/resources.yaml", "name: silverBell, stackSize: 1", "name: silverBell, stackSize: 5"),
+      ("tables/questTasks.yaml", "taskHaveResource: {resourceId: 12, amount: 1}}",
+       "taskHaveResource: {resourceId: 12, amount: 2}}")],
+     "tables/questTasks.yaml:29: questType 7 can never be finished: quest 7 has task 701, which asks the player to "
+     "have 2 of resourceType 12 (silverBell), but play gives no more than 1 of it, and that once: it comes only from "
+     "starting items, rewards and treasures, and no gather group, field, well or merchant gives it; ask for 1 or "
+     "fewer, or give more of it"),
+    # The second presentation asset of an id is the one written later, whatever their names.
+    ("presentation/resources.yaml", "    _id: 9\n", "    _id: 2\n",
+     "presentation/resources.yaml:87: another ResourceBalancingAsset has this id, at presentation/resources.yaml:15; "
+     "give one of them another id"),
+    # A line break in a text is said as \n, so that the message stays one line.
+    ("texts/conversations.yaml", "    en: For official purposes.", "    en: \"" + BROKEN + "\"",
+     "texts/conversations.yaml:312: the text 'talk.forester.honey.2' is the give choice of a conversation "
+     "(conversations/forester/honey.yaml:10), but shown as \"" + BROKEN +
+     " <b>(2 × Honey)</b>\" it is longer than the choice's button can show, 1144 by 68 at a size of 21.6, and its end "
+     "would be cut off; shorten it"),
+    # A conversation that plays itself again on every way, at once or through another, stacks talks for ever.
+    ("conversations/merchant/bye.yaml", BYE_START, SUB.format("merchant/bye") + BYE_START,
+     "conversations/merchant/bye.yaml:6: " + AGAIN.format("itself")),
+    ([("conversations/merchant/chat.yaml", CHAT_START, CHAT_START + SUB.format("merchant/bye")),
+      ("conversations/merchant/bye.yaml", BYE_START, BYE_START + SUB.format("merchant/chat"))],
+     "conversations/merchant/bye.yaml:7: " + AGAIN.format("conversations/merchant/chat, which plays it again")),
+    # The conversation service opens a conversation only with a start spot for each actor, and each on its own.
+    ("conversations/gardener/roof.yaml", "ActorStartSpots: [1, 0]\n", "",
+     "conversations/gardener/roof.yaml:3: this conversation has 2 actors, Rosalie, Player, but no start spots under "
+     "ActorStartSpots, so it never opens and the player is left waiting; give each actor a spot of its own, in the "
+     "order of its actors, as in ActorStartSpots: [1, 0]"),
+    ("conversations/merchant/chat.yaml", "ActorStartSpots: [1, 0]", "ActorStartSpots: [1, 1]",
+     "conversations/merchant/chat.yaml:4: the actors Bastian and Player both start at spot 1, so they stand in one "
+     "another and the player's lines are shown under the other's name; give each actor a spot of its own"),
+    # A conversation played within another sets up its own actors.
+    ("conversations/forester/lakeHint.yaml", "  - SayNode: texts#talk.forester.lakeHint.1\n",
+     "  - SayNode: texts#talk.forester.lakeHint.1\n" + SUB.format("gardener/legend"),
+     "conversations/forester/lakeHint.yaml:8: this plays conversations/gardener/legend within "
+     "conversations/forester/lakeHint, but that brings in Rosalie (presentation/characters#gardener), who is not among "
+     "this conversation's actors, so that character appears in the talk and speaks its own lines; play a conversation "
+     "with the actors of conversations/forester/lakeHint only, or give Rosalie a conversation of its own"),
+    # The greeting loads every offer's opening line, and fails whole when one has none.
+    ("presentation/quests.yaml", "        OpeningLineLocaKeyRef: !guid texts#talk.merchant.market.opening\n", "",
+     "presentation/quests.yaml:212: this offers conversations/merchant/market while questTaskType 401 "
+     "(tables/questTasks.yaml:17) is the quest's task, but names no opening line, which the character's greeting lists "
+     "it by, so the whole greeting fails and the player cannot talk to the character; name the line that opens it "
+     "under OpeningLineLocaKeyRef, as in OpeningLineLocaKeyRef: !guid texts#talk.NAME.opening"),
+    # While task 601 is the quest's, quest 7 has not opened, and task 601 is active.
+    ("conversations/forester/gate.yaml", GATE_ANSWERS,
+     "        - {statement: texts#talk.forester.gate.2, condition: {IsQuestActiveNode: {InQuestId: 7}}}\n"
+     "        - {statement: texts#talk.forester.gate.3, condition: {Not: {IsQuestTaskActiveNode: {InQuestTaskId: "
+     "601}}}}\n",
+     "conversations/forester/gate.yaml:9: every answer of this choice is disabled or hidden by its condition whenever "
+     "the conversation plays, which is while questTaskType 601 (tables/questTasks.yaml:26) is the quest's task, so the "
+     "player has no answer to take and the talk ends there, before the task is done; let an answer show then, or give "
+     "one no condition"),
+    # Bastian's discount is never to be had, and now neither are the other two answers.
+    ([("conversations/merchant/chat.yaml", "        - texts#talk.merchant.chat.2\n",
+       "        - {statement: {_key: texts#talk.merchant.chat.2, _disabled: true}}\n"),
+      ("conversations/merchant/chat.yaml", "        - texts#talk.merchant.chat.4\n",
+       "        - {statement: {_key: texts#talk.merchant.chat.4, _disabled: true}}\n")],
+     "conversations/merchant/chat.yaml:7: every answer of this choice is disabled or hidden by its condition whenever "
+     "the conversation plays, so the player has no answer to take and the talk ends there; let an answer show then, "
+     "or give one no condition"),
+    # The first output of a give choice is its yes.
+    ("conversations/gardener/bell.yaml", "        - []\n" + BELL_NO, BELL_NO + "        - []\n",
+     "conversations/gardener/bell.yaml:13: this is the give choice's yes, its first output, but it ends the talk "
+     "before the task is completed, while its no, the second output, goes on to complete it, so the player who "
+     "refuses hands the resource over and the one who agrees keeps it; swap the two outputs"),
+    ("conversations/merchant/hello.yaml", "{Key: texts#talk.merchant.hello.2,", "{Key: texts#talk.bye,",
+     "conversations/merchant/hello.yaml:10: this answer is the text texts#talk.bye, " +
+     ALIKE.format("conversations/merchant/hello.yaml:9")),
+    ("texts/conversations.yaml", "    en: Is there really no exception?", "    en: It is for the silver bell!",
+     "conversations/forester/gate.yaml:12: this answer reads \"It is for the silver bell!\" in en, " +
+     ALIKE.format("conversations/forester/gate.yaml:11")),
+    # A goal of none is met at once, and a reward of none is a tile of "0".
+    ("tables/questTasks.yaml", "taskSellResource: {resourceId: 6, amount: 3}", "taskSellResource: {resourceId: 6, amount: 0}",
+     "tables/questTasks.yaml:18: questTaskType 402 asks the player to sell 0 of resourceType 6 (carrot), which is done "
+     "before it begins, so the journal skips the task's step and its help; ask for 1 or more, as in amount: 1"),
+    ("tables/questTasks.yaml", "taskHaveResource: {resourceId: 3, amount: 4}", "taskHaveResource: {resourceId: 3}",
+     "tables/questTasks.yaml:22: questTaskType 501 asks the player to have 0 of resourceType 3 (stone), which is done "
+     "before it begins, so the journal skips the task's step and its help; ask for 1 or more, as in amount: 1"),
+    ("tables/quests.yaml", CARROT_REWARD, "    reward: [{resourceId: 5, amount: 0}]",
+     "tables/quests.yaml:32: this reward of questType 5 gives 0 of resourceType 5 (carrotSeeds), which the reward card "
+     "shows as a tile of \"0\" that gives nothing; give 1 or more, or take it out of the reward"),
+    # The journal lists the chapter's quests, and tells the stage of the first entry that holds an open quest.
+    ("presentation/quests.yaml", "      - presentation/quests#silverBell\n",
+     "      - presentation/quests#silverBell\n      - presentation/quests#silverBell\n",
+     "presentation/quests.yaml:22: this chapter lists presentation/quests#silverBell twice, here and at "
+     "presentation/quests.yaml:21, so the journal shows the quest twice; list it once"),
+    ("presentation/quests.yaml", "{questIds: [6, 7]}", "{questIds: [4, 6, 7]}",
+     "presentation/quests.yaml:12: quest 4 is listed here, in entry 2 of _questIdsOnIndices, and at "
+     "presentation/quests.yaml:12, in entry 1, so while it is open the journal tells the chapter's stages out of "
+     "turn; list each quest in the one entry whose stage holds while it is open"),
+    # A text of nothing, and a name longer than the ribbon that heads the trade dialog.
+    ("texts/conversations.yaml", "    de: Viele Bäume.", "    de: ''",
+     "texts/conversations.yaml:275: the text 'talk.forester.chat.2' in 'de' is empty, so the game shows an empty "
+     "line, button or title; write the text"),
+    ("texts/resources.yaml", "resource.stone.name: {en: Stone,",
+     "resource.stone.name: {en: Stone from the quarry beyond the hills and the river,",
+     "texts/resources.yaml:21: the text 'resource.stone.name' is a resource's name (presentation/resources.yaml:27), "
+     "which heads a shop's trade dialog on its ribbon, but it is longer than the ribbon can show, 580 by 86 at a size "
+     "of 31.2, and its end would be cut off; shorten it"),
 ]
 
-CARROT_REWARD = "    reward: [{resourceId: 5, amount: 3}]  # carrotSeeds"
 # ([(file, text, change)], warning): what may be meant packs, and is said.
 WARNINGS = [
     # Honey that only an earlier quest's reward gives packs, with the warning that it finishes the task early.
@@ -390,10 +556,54 @@ WARNINGS = [
      "tables/quests.yaml:33: warning: this reward of quest 5 gives sticker 2, which opens the way of task 701 "
      "(tables/questTasks.yaml:29) of quest 7: scene 3 of treasure 1, before that quest starts; give the sticker at "
      "the quest that comes just before it, or have quest 7 open right after quest 5"),
+    ([("world/village/ending.yaml", "IsQuestActiveNode: {InQuestId: 3}", "IsQuestActiveNode: {InQuestId: 88}")],
+     "world/village/ending.yaml:12: warning: this waits while any of the quests 1, 2, 4, 5, 6, 7 of chapter 1 is "
+     "open (it names 88 too, which no quest has as its id), but not while quest 3 of it is, so what follows plays "
+     "while that may still be open; add an IsQuestActiveNode for it here, if it should wait for it too"),
+    # A side quest, which may be finished before the later one starts.
+    ([("tables/quests.yaml", "    requirements: {questId: 5}\n", "    requirements: {questId: 3}\n"),
+      ("tables/quests.yaml", CARROT_REWARD, "    reward: [{resourceId: 5, amount: 3}, {resourceId: 12, amount: 1}]\n"
+                                            "    stickerReward: [{stickerId: 2}]")],
+     "tables/quests.yaml:32: warning: this reward of quest 5 gives 1 of resource 12 (silverBell), which already "
+     "finishes task 701 (tables/questTasks.yaml:29) of quest 7, if quest 5 is finished before that quest starts; give "
+     "less, or ask that task for more\n"
+     "tables/quests.yaml:33: warning: this reward of quest 5 gives sticker 2, which opens the way of task 701 "
+     "(tables/questTasks.yaml:29) of quest 7: scene 3 of treasure 1, before that quest starts; give the sticker at the "
+     "quest that comes just before it, or have quest 7 open right after quest 5"),
     ([("tables/quests.yaml", "    xpReward: 80", "    xpReward: 300")],
      "tables/quests.yaml:44: warning: quest 7 gives 300 XP, which carries a player who has the 155 XP of the quests "
      "before it across the levels 4, 5 at once, so that one level-up hides the others; give less XP, or spread the "
      "levels' requiredXp"),
+    # One answer of Fenna's choice ends the talk, which a rude answer that the player can take back may mean.
+    ([("conversations/forester/gate.yaml", "gate.4, _state: Sad}}\n", "gate.4, _state: Sad}}\n          - Finish: true\n")],
+     "conversations/forester/gate.yaml:17: warning: this way through conversations/forester/gate ends before it "
+     "completes questTaskType 601 (tables/questTasks.yaml:26), so the task stays open and the character offers the "
+     "conversation again; if its lines ask for the next step, go on to the CompleteQuestTaskConversationNode on this "
+     "way too"),
+    # Two quests that the journal may show alike.
+    ([("texts/quests.yaml", "quest.marketDay.title: {en: Market Day, de: Markttag}",
+       "quest.marketDay.title: {en: Market Day, de: Eine Naschkatze}")],
+     "presentation/quests.yaml:310: warning: this quest is titled \"Eine Naschkatze\" in de, as "
+     "presentation/quests#marketDay is, so the player cannot tell the two apart in the journal; give each quest a "
+     "title of its own"),
+    ([("presentation/quests.yaml", "  sweetTooth:\n    asset: QuestBalancingAsset\n    _id: 6\n",
+       "  sweetTooth:\n    asset: QuestBalancingAsset\n    _id: 7\n"),
+      ("presentation/quests.yaml", "  silverBell:\n    asset: QuestBalancingAsset\n    _id: 7\n",
+       "  silverBell:\n    asset: QuestBalancingAsset\n    _id: 6\n")],
+     "presentation/quests.yaml:309: warning: this presentation is named for quest 6 (sweetTooth, "
+     "tables/quests.yaml:33), but its _id is 7, the row of quest 7 (silverBell), so the journal shows it for that "
+     "quest, and the two quests may swap titles; make _id 6, if it is meant for sweetTooth\n"
+     "presentation/quests.yaml:349: warning: this presentation is named for quest 7 (silverBell, "
+     "tables/quests.yaml:40), but its _id is 6, the row of quest 6 (sweetTooth), so the journal shows it for that "
+     "quest, and the two quests may swap titles; make _id 7, if it is meant for silverBell"),
+    # A text that YAML cuts at a comment, and doubled braces that a text without placeholders shows.
+    ([("texts/conversations.yaml", "    en: Lots of trees.", "    en: Lots of trees # and wolves.")],
+     "texts/conversations.yaml:274: warning: the text \"Lots of trees\" stops at \" #\", which begins a comment, so "
+     "\"# and wolves.\" is left out of it; quote the whole text, as in \"Lots of trees # and wolves.\", or set a "
+     "comment off with two spaces"),
+    ([("texts/conversations.yaml", "    en: Nice forest.", '    en: "Nice {{forest}}."')],
+     "texts/conversations.yaml:263: warning: the text 'talk.forester.hello.2' in 'en' has no placeholder, so the game "
+     "shows it as written, with both braces of each \"{{\" and \"}}\"; write one brace"),
 ]
 
 # (why it plays, [(file, text, change)]): each must still pack, with nothing said.
@@ -410,8 +620,8 @@ PLAYABLE = [
     ("a resource that its spawn grows from nothing", [("farming/gathering/models/resource.yaml",
                                                         "  layer: Interactable\n",
                                                         "  layer: Interactable\n  scale: 0\n")]),
-    ("a long line that still fits with its choices under it",
-     [("texts/conversations.yaml", "    en: Gate is shut. Rules.", "    en: Gate is shut. " + " ".join([LONG] * 4))]),
+    ("a long line with no choices under it, which has their room",
+     [("texts/conversations.yaml", "    en: Stay on the path.", "    en: Stay on the path. " + " ".join([LONG] * 2))]),
     ("a choice as long as a give choice that is too long with its amount",
      [("texts/conversations.yaml", "    en: It is for the silver bell!", "    en: " + LONG[:119])]),
     ("a canvas that the conversation's view scales", [("ui/conversation/dialog.yaml", "      from: ui/kit/view\n",
@@ -449,9 +659,6 @@ PLAYABLE = [
       ("conversations/gardener/wellDone.yaml", None, "asset: ConversationTree\nactors: {Rosalie: "
        "conversations/actors/gardener, Player: conversations/actors/player}\nActorStartSpots: [1, 0]\nnodes:\n" +
        WELL_DONE)]),
-    ("one answer of Fenna's choice ends the talk, and the other goes on to complete her task",
-     [("conversations/forester/gate.yaml", "gate.4, _state: Sad}}\n",
-       "gate.4, _state: Sad}}\n          - Finish: true\n")]),
     ("the gardener, who offers nothing while Fenna names her price, is hidden then",
      [("presentation/quests.yaml", HIDE_AT_601, HIDE_AT_601.replace("\n    _internalState", "\n    "
                                                                     "_characterLocations: [{CharacterId: 1, "
@@ -461,6 +668,9 @@ PLAYABLE = [
        "presentation/quests#task602\n      InYesKey: texts#talk.forester.honey.2\n      InNoKey: "
        "texts#talk.forester.honey.3\n      outputs: [[], [Finish: true]]\n  - CompleteQuestTaskConversationNode:\n"
        "      InQuestTask: presentation/quests#task602\n      else: [SayNode: texts#talk.tryAgain, Finish: false]\n")]),
+    ("Fenna's small talk goes back to her greeting, whose goodbye ends it",
+     [("conversations/forester/chat.yaml", "chat.3, _state: Happy}}\n", "chat.3, _state: Happy}}\n" +
+       SUB.format("forester/hello"))]),
 ]
 
 

@@ -151,8 +151,22 @@ TEST_F(DeveloperCommands, ACompletionAnsweredWithoutItsQuestAppliesTheRest) {
 TEST_F(DeveloperCommands, CompleteQuestsAndTasksByTheirNamesInAnyCase) {
     EnterGame();
     const auto isActive = [](int taskId) { return Toolbox::Get<IQuestService>()->GetQuestTaskInfo(taskId).IsActive; };
-    Run("CompleteQuest nobody");
-    Run("CompleteQuestTask nothing");
+    // A name of nothing is said, with the command that takes it where it names the other kind.
+    const std::pair<const char*, const char*> unknown[] = {
+        {"CompleteQuest nobody", "No quest is named 'nobody'"},
+        {"CompleteQuestTask nothing", "No task is named 'nothing'"},
+        {"CompleteQuestTask firstHarvest",
+         "No task is named 'firstHarvest'; firstHarvest is a quest's name: "
+         "CompleteQuest firstHarvest"},
+        {"CompleteQuest meetGardener",
+         "No quest is named 'meetGardener'; meetGardener is a task's name: "
+         "CompleteQuestTask meetGardener"},
+        {"CompleteQuestTask gatherWod", "No task is named 'gatherWod'; did you mean 'gatherWood'?"},
+    };
+    for (const auto& [line, said] : unknown) {
+        Run(line);
+        EXPECT_EQ(Global<Console>().Output().back(), said);
+    }
     EXPECT_TRUE(isActive(101));
     Run("CompleteQuest WELCOME");
     EXPECT_TRUE(isActive(201));
@@ -288,8 +302,13 @@ TEST_F(DeveloperCommands, EachCommandThatTheServerRefusesSaysSoInTheConsole) {
     } cases[] = {
         {"CompleteQuest marketDay", "CompleteQuestCheat: InvalidAction. It completes only an open quest"},
         {"CompleteQuestId 4", "CompleteQuestCheat: InvalidAction. It completes only an open quest"},
+        // A task that is not yet its quest's says which tasks are: repairFarm names a quest and a task.
         {"CompleteQuestTask gatherWood",
-         "CompleteQuestTaskCheat: InvalidAction. It completes only the current task of an open quest"},
+         "CompleteQuestTaskCheat: InvalidAction. It completes only the current task of an open quest; the current "
+         "tasks are meetGardener (of welcome)"},
+        {"CompleteQuestTask repairFarm",
+         "CompleteQuestTaskCheat: InvalidAction. It completes only the current task of an open quest; the current "
+         "tasks are meetGardener (of welcome)"},
         {"AddResourceId 2 -5 false", "AddResourcesCheat: InvalidAmount"},
         {"AddStickerId 99", "AddStickersCheat: InvalidStickerId"},
         {"SetFieldTime 10 99", "UpdateFieldSpotGrowthTimeCheat: InvalidFieldSpotId"},

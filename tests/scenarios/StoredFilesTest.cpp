@@ -76,5 +76,23 @@ TEST_F(StoredFiles, SavingThatFailsIsToldOnceAndAgainWhenItWorks) {
     EXPECT_NE(*ReadFile(file), before);
 }
 
+// The dialog promises that the game keeps trying: a player who makes room and plays on must not depend on leaving the
+// window for the account to reach the disk.
+TEST_F(StoredFiles, DISABLED_OnceThereIsRoomAgainTheGameSavesWithoutBeingAsked) {
+    EnterGame();
+    const std::string file = Application::Get().dataFolder + "/preferences.json";
+    unlink(file.c_str());
+    mkdir(file.c_str(), 0700);
+    Toolbox::Get<ISaveService>()->SetInt("unsaved", 1);
+    Toolbox::Get<ISaveService>()->Save();
+    WaitForText("The game cannot be saved");
+    Press("MessageButton");
+    TakeErrors();
+
+    rmdir(file.c_str());
+    WaitForText("Saving works again", 20);
+    EXPECT_THAT(ReadFile(file).value_or(""), HasSubstr("\"unsaved\""));
+}
+
 }  // namespace
 }  // namespace VEK::Pelora

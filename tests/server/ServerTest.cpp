@@ -434,6 +434,18 @@ TEST_F(TableFaults, DropsPricesBoostsAndRewardsThatPlayCanNeverUseAreRefused) {
         {"tables/fieldRecipes.yaml", "dailyBoost: {resourceId: 6, amount: 1}", "dailyBoost: {resourceId: 8, amount: 1}",
          "tables/fieldRecipes.yaml:12: fieldRecipeType 1 boosts resourceType 8, but yields resourceType 6, and the "
          "boost is added to the harvest; name resourceType 6"},
+        // A recipe that yields its own seed means the crop that it boosts; a long growth is named with its bound.
+        {"tables/fieldRecipes.yaml", "outputResource: {resourceId: 6, amount: 3}",
+         "outputResource: {resourceId: 5, amount: 3}",
+         "tables/fieldRecipes.yaml:9: fieldRecipeType 1 boosts resourceType 6, but yields resourceType 5 "
+         "(carrotSeeds), "
+         "the seed that it is sown with, and the boost is added to the harvest; yield resource 6 under outputResource"},
+        {"tables/fieldRecipes.yaml", "growthTime: 40", "growthTime: 864000",
+         "tables/fieldRecipes.yaml:12: fieldRecipeType 1 would yield up to 57602 of resourceType 6 (carrot): 3, and 1 "
+         "for each of the 57599 re-waterings that a growthTime of 864000 allows at the server's rewateringInterval of "
+         "15; but one stack of it holds 99, at tables/resources.yaml:8, so a field watered whenever it dries can never "
+         "be harvested; lower the amount or the dailyBoost, make the growthTime 1455 or less, or give the resource a "
+         "larger stackSize"},
         {"tables/quests.yaml", "reward: [{resourceId: 5, amount: 4}]", "reward: [{resourceId: 5, amount: 51}]",
          "tables/quests.yaml:14: questType 2 rewards 51 of resourceType 5 (carrotSeeds), but one stack of it holds "
          "50, at tables/resources.yaml:7" +

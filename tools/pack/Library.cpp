@@ -81,6 +81,8 @@ void Library::ReadFile(const std::string& file, const Files& sources, const Asse
                       sources};
         importer->second(import);
         for (Engine::PackedAsset& asset : import.assets) Add(std::move(asset), variant);
+    } else if (extension != ".import") {
+        _unreadFiles.emplace(name, file);
     }
 }
 
@@ -137,6 +139,13 @@ void Library::Add(Engine::PackedAsset packed, const std::string& variant) {
 const SourceAsset& Library::Named(const Data& path) const {
     const auto found = _indexByName.lower_bound(path.AsText());
     if (found != _indexByName.end() && found->first == path.AsText()) return _assets[found->second];
+    if (const auto unread = _unreadFiles.find(path.AsText()); unread != _unreadFiles.end()) {
+        const std::string extension = std::filesystem::path(unread->second).extension();
+        path.Fail("no asset is named '" + path.AsText() + "': the file " + unread->second +
+                  " would give it, but the packer reads no " + extension + " file" +
+                  (extension == ".yml" ? "; rename it to " + path.AsText() + ".yaml"
+                                       : "; save it in a kind that the packer reads, or name an asset that exists"));
+    }
     std::vector<std::string> names;
     for (const auto& [name, index] : _indexByName) names.push_back(name);
     const std::string nearest = Engine::SuggestNearest(path.AsText(), names);
@@ -149,6 +158,10 @@ std::string Library::AdviceOnMissing(const std::string& name) const {
     const auto inFile = _indexByName.lower_bound(file + "#");
     const bool isOfAFile =
         _fileNames.contains(file) || (inFile != _indexByName.end() && inFile->first.starts_with(file + "#"));
+    if (isOfAFile && file.size() < name.size()) {
+        return ": " + file + " has no '" + name.substr(file.size() + 1) +
+               "'; add it there, or name an asset that exists";
+    }
     return (isOfAFile ? ": " : ": there is no file " + file + ".* in the content or its art; ") +
            "name an asset that exists, or add it";
 }

@@ -53,6 +53,8 @@ private:
     std::multimap<std::string, std::size_t> _indexByName;
     /// The name that each source file gives, with or without an asset of that name.
     std::set<std::string> _fileNames;
+    /// The files that the packer reads nothing of, such as a YAML file saved as .yml, by the name that they would give.
+    std::map<std::string, std::string> _unreadFiles;
     std::vector<Engine::Data> _guidPaths;
     std::map<std::string, std::vector<Engine::Data>> _lists;
 };

@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
         Engine::RegisterEngineTypes(Engine::TypeRegistry::Get());
         VEK::Pelora::RegisterGameTypes(Engine::TypeRegistry::Get());
         Engine::TypeRegistry::Get().Add<VEK::Pelora::LocalServer::ServerRules>();
-        Pack::Files sources;
-        for (const std::string& folder : sourceFolders) Pack::ReadFolder(folder, sources);
+        const Pack::Files sources = Pack::ReadFolders(sourceFolders);
         Pack::AssetKinds kinds = Pack::AllAssetKinds();
         Pack::AddTerrainKinds(kinds);
         Pack::AddPlaceChecks(kinds);
@@ -41,6 +40,8 @@ int main(int argc, char** argv) {
         Pack::AddShownChecks(kinds);
         Pack::AddTextChecks(kinds);
         Pack::AddQuestWarnings(kinds);
+        Pack::AddConversationFlowChecks(kinds);
+        Pack::AddJournalChecks(kinds);
         Pack::AddIconChecks(kinds);
         const Pack::PackedFiles packed = Pack::PackContent(sources, kinds);
         Pack::WriteFolder(contentFolder, packed.content);

@@ -4,8 +4,12 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/assets/BundleFormat.h"
+#include "engine/core/ContentWarnings.h"
+#include "engine/core/Global.h"
+#include "engine/core/Strings.h"
 #include "engine/text/Utf8.h"
 
 namespace Pack {
@@ -66,6 +70,18 @@ std::string AliasAt(std::string_view text, std::size_t position) {
     return std::string(rest.substr(0, rest.find_first_of(" \t\r\n,[]{}")));
 }
 
+/// The names of the anchors, `&name`, that the text defines before `end`.
+std::vector<std::string> AnchorsBefore(std::string_view text, std::size_t end) {
+    std::vector<std::string> names;
+    for (std::size_t at = text.find('&'); at < end; at = text.find('&', at + 1)) {
+        if (at > 0 && text[at - 1] != ' ' && text[at - 1] != '\t' && text[at - 1] != '\n') continue;
+        const std::string_view rest = text.substr(at + 1, end - at - 1);
+        const std::string name(rest.substr(0, rest.find_first_of(" \t\r\n,[]{}")));
+        if (!name.empty() && std::ranges::count(names, name) == 0) names.push_back(name);
+    }
+    return names;
+}
+
 /// What yaml-cpp says, in the words of an author, with what to do.
 std::string MessageFor(const YAML::Exception& error, std::string_view text) {
     const std::size_t column = MayComeOfATab(error.msg) ? TabInIndent(text, error.mark.line) : 0;
@@ -75,7 +91,13 @@ std::string MessageFor(const YAML::Exception& error, std::string_view text) {
     }
     if (error.msg == YAML::ErrorMsg::UNKNOWN_ANCHOR) {
         if (const std::string name = AliasAt(text, static_cast<std::size_t>(error.mark.pos)); !name.empty()) {
-            return "no anchor is named '" + name + "'; define &" + name + " before this *" + name + " in the same file";
+            const std::string define = "define &" + name + " before this *" + name + " in the same file";
+            const std::vector<std::string> anchors = AnchorsBefore(text, static_cast<std::size_t>(error.mark.pos));
+            const std::string nearest = Engine::SuggestNearest(name, anchors);
+            if (!nearest.empty()) return "no anchor is named '" + name + "'" + nearest;
+            if (anchors.empty()) return "no anchor is named '" + name + "'; " + define;
+            return "no anchor is named '" + name + "'; name one of those defined before it, " +
+                   Engine::QuotedList(anchors, "or") + ", or " + define;
         }
     }
     return error.msg + HintFor(error.msg);
@@ -84,6 +106,25 @@ std::string MessageFor(const YAML::Exception& error, std::string_view text) {
 struct Converter {
     std::shared_ptr<const std::string> file;
     std::vector<Data>& guidPaths;
+    std::string_view text;
+
+    /// In an unquoted text, " #" begins a comment, which cuts the text short without a word. A comment set off with
+    /// two spaces, as after a number or a name, is meant as one.
+    void WarnOfCutText(const YAML::Node& node) const {
+        const std::string& said = node.Scalar();
+        const YAML::Mark start = node.Mark();
+        if (start.pos < 0 || static_cast<std::size_t>(start.pos) >= text.size()) return;
+        const std::string_view rest = text.substr(static_cast<std::size_t>(start.pos));
+        const std::string_view line = rest.substr(0, rest.find('\n'));
+        if (!line.starts_with(said) || !line.substr(said.size()).starts_with(" #")) return;
+        if (std::ranges::none_of(said, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) return;
+        const std::string_view cut = Engine::Trim(line.substr(said.size() + 1));
+        Engine::Global<Engine::ContentWarnings>().Add(
+            {file, start.line + 1},
+            fmt::format("the text \"{}\" stops at \" #\", which begins a comment, so \"{}\" is left out of it; "
+                        "quote the whole text, as in \"{} {}\", or set a comment off with two spaces",
+                        said, cut, said, cut));
+    }
 
     Data At(const YAML::Mark& mark, Data data = {}) const {
         data.origin = {file, mark.line + 1};
@@ -102,7 +143,10 @@ struct Converter {
             return At(mark, Engine::GuidOf(node.Scalar()));
         }
         if (!tag.empty() && tag != "?" && tag != "!") At(mark).Fail("unknown tag '" + tag + "'; use !guid or !remove");
-        if (node.IsScalar()) return At(mark, ConvertScalar(node.Scalar(), tag == "!"));
+        if (node.IsScalar()) {
+            if (tag != "!") WarnOfCutText(node);
+            return At(mark, ConvertScalar(node.Scalar(), tag == "!"));
+        }
         if (node.IsMap()) return At(mark, ConvertMap(node, depth));
         if (!node.IsSequence()) return At(mark);
         Data list = At(mark, Data::List());
@@ -146,7 +190,7 @@ void RequireUtf8(const std::string& file, std::string_view text) {
 
 Data ParseYaml(const std::string& file, const std::string& text, std::vector<Data>& guidPaths) {
     RequireUtf8(file, text);
-    Converter converter{std::make_shared<const std::string>(file), guidPaths};
+    Converter converter{std::make_shared<const std::string>(file), guidPaths, text};
     try {
         // A file holds one document; what follows a '---' would otherwise be left out without a word.
         const std::vector<YAML::Node> documents = YAML::LoadAll(text);

@@ -21,9 +21,11 @@ void RemoveSecret(const std::string& key) {
     if (IsSecret(key)) Global<Secrets>().Remove(key);
 }
 
-/// An account that is forgotten may be the player's after all: a server that was wrong, or a hand-edited file.
+/// An account that is forgotten may be the player's after all: a server that was wrong, or a hand-edited file. Its
+/// token may also be a plain one that an earlier installation left.
 void KeepAccountIfAny(const std::string& key) {
-    if (IsSecret(key) && Global<Secrets>().Get(key)) Global<Secrets>().KeepBeforeForgetting();
+    if (IsSecret(key) && (Global<Secrets>().Get(key) || Global<Preferences>().Has(key)))
+        Global<Secrets>().KeepBeforeForgetting();
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ public:
     bool IsAssetValid(std::string& errorEncountered) override;
 
 private:
+    /// `IsAssetValid`, at the line of `_isTutorial`, with what to do.
+    void ValidateTutorial(ContentCheck& check);
+
     std::string _titleLocaKeyRef;
     bool _leavesHistoryEntryInChapter = false;
     std::string _historyEntryLocaKeyRef;

@@ -4,6 +4,7 @@
 
 #include "content/api/BalancingDataContainer.h"
 #include "content/api/BalancingRecords.h"
+#include "engine/core/Origins.h"
 #include "engine/scene/SceneObject.h"
 
 namespace VEK::Pelora::Balancing {
@@ -19,7 +20,17 @@ void QuestBalancingAsset::Describe(Type<QuestBalancingAsset>& type) {
         .Property("TitleLocaKeyRef", &QuestBalancingAsset::TitleLocaKeyRef)
         .Property("HasHistoryEntryInChapter", &QuestBalancingAsset::HasHistoryEntryInChapter)
         .Property("IsTutorial", &QuestBalancingAsset::IsTutorial)
-        .Check(&QuestBalancingAsset::Validate);
+        .Check(&QuestBalancingAsset::ValidateTutorial);
+}
+
+void QuestBalancingAsset::ValidateTutorial(ContentCheck& check) {
+    std::string fault;
+    if (IsAssetValid(fault)) return;
+    fault +=
+        "; name the tutorial's steps that it shows under _spawnWhenQuestIsActive, such as [{SceneId: 1, "
+        "SpawnWhenQuestBecomesActive: !guid tutorial/steps/welcome}], or leave _isTutorial out";
+    if (const Origin at = OriginOf(_isTutorial); at.file) at.Fail(fault);
+    check.Fail(fault);
 }
 
 Owned<QuestBalancingAsset> QuestBalancingAsset::Create(int id, std::string titleLocaKeyRef) {

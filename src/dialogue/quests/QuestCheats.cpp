@@ -1,4 +1,7 @@
 #include "dialogue/quests/QuestCheats.h"
+
+#include <fmt/format.h>
+
 #include "content/api/QuestBalancingAsset.h"
 #include "content/api/QuestTaskBalancingAsset.h"
 #include "content/api/RecordNames.h"
@@ -106,6 +109,30 @@ std::vector<std::string> AutoCompleteQuestTaskName() {
     return NamesOf<questTaskType>(Toolbox::Get<IQuestService>()->GetAllActiveTasks());
 }
 
+/// The open quests' current tasks, as "gatherWood (of repairFarm)".
+std::string CurrentTasks() {
+    std::vector<std::string> tasks;
+    for (const auto& asset : Toolbox::Get<IQuestService>()->GetAllActiveTasks()) {
+        const Ref<questTaskType> task = RecordOf<questTaskType>(asset->Id());
+        const Ref<questType> quest = task ? RecordOf<questType>(task->questId) : nullptr;
+        if (task) tasks.push_back(task->name + (quest ? " (of " + quest->name + ")" : ""));
+    }
+    return tasks.empty() ? "no quest is open" : "the current tasks are " + Join(tasks, ", ");
+}
+
+/// A name that no record of the kind has is said, with the nearest, or with the command that takes it where it
+/// names a record of the other kind.
+template <class TRecord, class TOther>
+Ref<TRecord> RecordNamedOrSay(const std::string& name, const char* kind, const char* otherKind,
+                              const char* otherCommand) {
+    if (const Ref<TRecord> record = FindRecordNamed<TRecord>(name)) return record;
+    const std::string other = FindRecordNamed<TOther>(name)
+                                  ? fmt::format("; {} is a {}'s name: {} {}", name, otherKind, otherCommand, name)
+                                  : SuggestNearest(name, AllRecordNames<TRecord>());
+    Global<Console>().Print(fmt::format("No {} is named '{}'{}", kind, name, other));
+    return nullptr;
+}
+
 }  // namespace
 
 QuestCheats::QuestCheats() {
@@ -123,7 +150,8 @@ void QuestCheats::CompleteQuestId(int questId) {
 }
 
 void QuestCheats::CompleteQuest(const std::string& questName) {
-    SendFor<CompleteQuestCheatMessage>(FindRecordNamed<questType>(questName), kOnlyAnOpenQuest);
+    SendFor<CompleteQuestCheatMessage>(
+        RecordNamedOrSay<questType, questTaskType>(questName, "quest", "task", "CompleteQuestTask"), kOnlyAnOpenQuest);
 }
 
 Task<> QuestCheats::CompleteQuestTaskId(int taskId) {
@@ -134,7 +162,11 @@ Task<> QuestCheats::CompleteQuestTaskId(int taskId) {
 }
 
 void QuestCheats::CompleteQuestTask(const std::string& taskName) {
-    SendFor<CompleteQuestTaskCheatMessage>(FindRecordNamed<questTaskType>(taskName), kOnlyACurrentTask);
+    // It takes a task's name, which may be that of its quest too, as repairFarm is; a refusal says which task the
+    // quests are at.
+    SendFor<CompleteQuestTaskCheatMessage>(
+        RecordNamedOrSay<questTaskType, questType>(taskName, "task", "quest", "CompleteQuest"),
+        std::string(kOnlyACurrentTask) + "; " + CurrentTasks());
 }
 
 }  // namespace VEK::Pelora

@@ -12,7 +12,8 @@ namespace Engine {
 namespace {
 
 [[noreturn]] void FailExpecting(const Data& data, std::string_view expected) {
-    const std::string found = data.IsScalar()                      ? "'" + data.Scalar() + "'"
+    // A message is one line.
+    const std::string found = data.IsScalar()                      ? "'" + ReplaceAll(data.Scalar(), "\n", "\\n") + "'"
                               : data.IsList()                      ? "a list"
                               : data.IsMap()                       ? "a map"
                               : data.IsNull()                      ? "nothing"
@@ -65,6 +66,13 @@ double Data::AsNumber() const {
 }
 
 const std::string& Data::AsText() const {
+    // YAML reads 3, 4 in brackets as a list, though it may be meant as a text that lists them.
+    if (IsList() && !_children.empty() && std::ranges::all_of(_children, &Data::IsScalar)) {
+        std::vector<std::string> items;
+        for (const Data& item : _children) items.push_back(item._scalar);
+        Fail(fmt::format("expected a text, found a list; to write its items as one text, quote them: \"{}\"",
+                         Join(items, ", ")));
+    }
     if (!IsScalar() && !IsNull()) FailExpecting(*this, "a text");
     return _scalar;
 }

@@ -139,16 +139,22 @@ std::string SuggestNearest(std::string_view name, const std::vector<std::string>
     constexpr std::size_t kLongestName = 200;
     name = name.substr(0, kLongestName);
     // About one mistake in four letters, not counting the folders that both share: a far name that happens to be the
-    // nearest would only mislead.
+    // nearest would only mislead, and so would one of several that are as near, such as the next of a numbered row.
     const std::string* nearest = nullptr;
     std::size_t nearestEdits = 0;
+    bool isTied = false;
     for (const std::string& each : candidates) {
         const std::size_t edits = EditDistance(name, each);
-        if (edits > (name.size() - SharedFolders(name, each) + 2) / 4 || (nearest && edits >= nearestEdits)) continue;
+        if (edits > (name.size() - SharedFolders(name, each) + 2) / 4 || (nearest && edits > nearestEdits)) continue;
+        if (nearest && edits == nearestEdits) {
+            isTied |= each != *nearest;
+            continue;
+        }
         nearest = &each;
         nearestEdits = edits;
+        isTied = false;
     }
-    return nearest ? "; did you mean '" + *nearest + "'?" : "";
+    return nearest && !isTied ? "; did you mean '" + *nearest + "'?" : "";
 }
 
 std::string QuotedList(const std::vector<std::string>& names, std::string_view conjunction, std::size_t shown) {

@@ -123,7 +123,12 @@ void DialogueScript::CopyFrom(const DialogueScript& other, CopyMap& copies) {
 void DialogueScript::CheckActors(const std::vector<std::string>& names) const {
     for (const Data& actor : _namedActors) {
         if (std::ranges::count(names, actor.AsText()) > 0) continue;
-        actor.Fail("the tree has no actor '" + actor.AsText() + "'" + SuggestNearest(actor.AsText(), names));
+        const std::string nearest = SuggestNearest(actor.AsText(), names);
+        actor.Fail("the tree has no actor '" + actor.AsText() + "'" +
+                   (!nearest.empty() ? nearest
+                    : names.empty()  ? "; add it under the tree's actors, with the actor asset that plays it"
+                                     : "; name one of its actors, " + QuotedList(names, "or") +
+                                          ", or add it under the tree's actors, with the actor asset that plays it"));
     }
 }
 

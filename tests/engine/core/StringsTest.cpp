@@ -28,6 +28,8 @@ TEST(StringsTest, SuggestsOnlyANameWithinAFewMistakes) {
         {"Resources", commands, ""},
         {"art/icons/radish", icons, ""},
         {"art/icons/pumpkin", icons, ""},
+        // Of several as near, each would be a guess.
+        {"plants#turnip3", {"plants#turnip0", "plants#turnip1", "plants#turnip2"}, ""},
         {"x", {"y"}, ""},
         {"", commands, ""},
         {"anything", {}, ""},

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -112,6 +113,36 @@ TEST_F(Storage, OnlyTheEntriesThatCannotBeReadAreKeptAside) {
     ASSERT_EQ(notices.size(), 1U);
     EXPECT_EQ(notices[0].kind, StorageNotice::Kind::EntriesKeptAside);
     EXPECT_EQ(notices[0].place, file + ".unreadable");
+}
+
+// A hand-edit that writes the account's id in another JSON form must not cost the account: the login would send no id.
+TEST_F(Storage, DISABLED_AnIdThatAHandEditWroteInAnotherFormStillReads) {
+    for (const char* id : {R"(15)", R"("15")", R"({"text":15})", R"({"int":"15"})"}) {
+        WriteFileAtomically(file, fmt::format(R"({{"id":{},"other":{{"int":1}}}})", id));
+        Restart();
+        EXPECT_TRUE(Stored().GetText("id") == "15" || Stored().GetInt("id") == 15) << id;
+        EXPECT_EQ(Stored().GetInt("other"), 1) << id;
+        std::filesystem::remove(file + ".unreadable");
+    }
+}
+
+// With no room to keep them aside, entries that cannot be read must stay where they are.
+TEST_F(Storage, DISABLED_EntriesThatCannotBeKeptAsideAreNotDroppedByTheNextFlush) {
+    WriteFileAtomically(file, R"({"id":{"text":"15"},"f":{"float":"not a number"}})");
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{0, limit.rlim_max};
+    const auto ignored = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Restart();
+    EXPECT_EQ(Stored().GetText("id"), "15");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, ignored);
+    Stored().SetInt("later", 1);
+    Stored().Flush();
+    const bool isKept =
+        std::filesystem::exists(file + ".unreadable") || ReadFile(file)->find("not a number") != std::string::npos;
+    EXPECT_TRUE(isKept) << *ReadFile(file);
 }
 
 TEST_F(Storage, WhateverIsStoredTheFileStaysReadable) {

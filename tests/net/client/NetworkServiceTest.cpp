@@ -147,6 +147,21 @@ TEST_F(Connection, ANewAccountIsStoredInOneSave) {
     EXPECT_THAT(onDisk, HasSubstr(Toolbox::Get<ISaveKeyService>()->KeyForLoginTokenId()));
 }
 
+TEST_F(Connection, ARegisterThatTimesOutStoresNothingAndTheNextStartRegistersAgain) {
+    server.WithholdAnswer(CommandCode::Register);
+    EXPECT_THAT(FailureOf(StartNetwork()), HasSubstr("No response received for request"));
+    const auto save = Toolbox::Get<ISaveService>();
+    const auto keys = Toolbox::Get<ISaveKeyService>();
+    EXPECT_FALSE(save->HasKey(keys->KeyForLoginTokenId()) || save->HasKey(keys->KeyForPlayerId()));
+    EXPECT_THAT(ReadFile(Global<Preferences>().File().Path()).value_or(""),
+                testing::Not(HasSubstr(keys->KeyForPlayerId())));
+
+    server.ReleaseAnswers();
+    LogIn();
+    EXPECT_EQ(server.Requests().back().command, CommandCode::Register);
+    EXPECT_NE(Token(), "");
+}
+
 TEST_F(Connection, AnAccountIdStoredAsANumberStillLogsIn) {
     LogIn();
     const auto save = Toolbox::Get<ISaveService>();

@@ -94,7 +94,9 @@ TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
          "that exists, or add it"},
         {"Bell: {motto: bundles}", "no asset is named 'bundles': name an asset that exists, or add it"},
         {"Bell: {motto: things/tower#Gong}",
-         "no asset is named 'things/tower#Gong': name an asset that exists, or add it"},
+         "no asset is named 'things/tower#Gong': things/tower has no 'Gong'; add it there, or name an asset that "
+         "exists"},
+        {"Bell: {guid: [3, 4]}", "expected a text, found a list; to write its items as one text, quote them: \"3, 4\""},
         {"Bell: {guid: things/bell}", "this field takes a text; write '!guid things/bell', or put the name in quotes"},
         {"Bell: {rope: ^Bat}", "no object is named 'Bat'; did you mean 'Bad'?"},
         {"Bell: {onPull: ^self:Rinng}", "'Bad' has no operation 'Rinng'; did you mean 'Ring'?"},
@@ -130,6 +132,10 @@ TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
         {"\tBell: {}",
          "a tab at column 3 indents this line; YAML indents with spaces only, so put spaces in place of the tab"},
         {"Bell: {motto: *nosuch}", "no anchor is named 'nosuch'; define &nosuch before this *nosuch in the same file"},
+        {"Bell: {guid: &tone bell, motto: *toen}", "no anchor is named 'toen'; did you mean 'tone'?"},
+        {"Bell: {guid: &tone bell, motto: *bells}",
+         "no anchor is named 'bells'; name one of those defined before it, 'tone', or define &bells before this *bells "
+         "in the same file"},
         {"tag: Bell: loud",
          "illegal map value; quote a text that has a colon, and indent a map under a key only where nothing follows "
          "its colon"},
@@ -146,6 +152,16 @@ TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
         EXPECT_THAT([&] { Pack::PackContent(faulty); },
                     testing::ThrowsMessage<ContentError>(testing::StrEq(std::string("things/bad.yaml:3: ") + message)));
     }
+}
+
+TEST_F(PackTest, AFileThatIsNotReadIsNamedWhereItsAssetIsWanted) {
+    Pack::Files faulty = sources;
+    faulty["words/note.yml"] = "asset: TextAsset\n";
+    faulty["things/bad.yaml"] = "template:\n  name: Bad\n  Bell: {motto: words/note}\n";
+    EXPECT_THAT([&] { Pack::PackContent(faulty); },
+                testing::ThrowsMessage<ContentError>(testing::StrEq(
+                    "things/bad.yaml:3: no asset is named 'words/note': the file words/note.yml would give it, but the "
+                    "packer reads no .yml file; rename it to words/note.yaml")));
 }
 
 TEST_F(PackTest, ASecondDocumentInAFileIsRefusedWhereItBegins) {

@@ -29,6 +29,14 @@ void AddTextChecks(AssetKinds& kinds);
 /// that does a later quest's task before it starts, a quest's XP across several levels. It reads the server's rules, so
 /// `AllAssetKinds` leaves it out.
 void AddQuestWarnings(AssetKinds& kinds);
+/// Checks of how conversations play: start spots for their actors, characters that sub-conversations bring in, talks
+/// that start over for ever, choices with no answer to show, alike answers or a give choice's yes and no swapped, and
+/// quest offers without an opening line; and warns of a task's conversation that can end before completing the task.
+/// It reads the server's rules, so `AllAssetKinds` leaves it out.
+void AddConversationFlowChecks(AssetKinds& kinds);
+/// Checks of what the journal and the reward card show: tasks and rewards of none, a chapter that lists a quest twice
+/// or puts it in two stages; and warns of two quests of one title, and of a quest's presentation with another's id.
+void AddJournalChecks(AssetKinds& kinds);
 /// Resources without an icon, or with one of a size far from the one at which the game shows them.
 void AddIconChecks(AssetKinds& kinds);
 

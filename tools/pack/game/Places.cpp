@@ -83,6 +83,8 @@ struct PlacedScene {
     std::string name;
     std::vector<Owned<SceneObject>> roots;
     std::map<const SceneObject*, Origin> placeOf;
+    /// The first line of each object's record.
+    std::map<const SceneObject*, Origin> recordOf;
 
     template <class T>
     std::vector<Ref<T>> All() const {
@@ -99,17 +101,25 @@ struct PlacedScene {
         const auto found = placeOf.find(component.GetSceneObject().Get());
         return found == placeOf.end() ? OriginOf(component) : found->second;
     }
+
+    Origin RecordOf(const Component& component) const {
+        const auto found = recordOf.find(component.GetSceneObject().Get());
+        return found == recordOf.end() ? OriginOf(component) : found->second;
+    }
 };
 
 /// The packed tree of an object gives the place of its position.
-void NotePlaces(const SceneObject& object, const Data& written, std::map<const SceneObject*, Origin>& places) {
+void NotePlaces(const SceneObject& object, const Data& written, PlacedScene& scene) {
     if (written.GetKind() != Data::Kind::Map) return;
     const Data* position = written.Find("position");
-    places[&object] = position ? position->origin : written.origin;
+    scene.placeOf[&object] = position ? position->origin : written.origin;
+    // A map knows its place by its first field.
+    scene.recordOf[&object] =
+        written.origin.file || written.Children().empty() ? written.origin : written.Children().front().origin;
     const Data* children = written.Find("children");
     const auto& objects = object.ChildrenInPlace();
     if (!children || children->Items().size() != objects.size()) return;
-    for (std::size_t i = 0; i < objects.size(); ++i) NotePlaces(*objects[i], children->Items()[i], places);
+    for (std::size_t i = 0; i < objects.size(); ++i) NotePlaces(*objects[i], children->Items()[i], scene);
 }
 
 class PlaceCheck {
@@ -161,7 +171,7 @@ private:
         scene.roots = _context.LoadTrees(Data(name->second));
         const auto written = packed->data.Items();
         if (written.size() != scene.roots.size()) return;
-        for (std::size_t i = 0; i < written.size(); ++i) NotePlaces(*scene.roots[i], written[i], scene.placeOf);
+        for (std::size_t i = 0; i < written.size(); ++i) NotePlaces(*scene.roots[i], written[i], scene);
     }
 
     const PackedAsset* Packed(const std::string& name) const {
@@ -239,7 +249,8 @@ private:
             const Origin written = OriginOfField(*spot, "_spotId");
             const Origin at = written.file ? written : scene.PlaceOf(*spot);
             if (spot->IsSpotIdEmpty()) {
-                Fail(at, fmt::format("This spot of {} has no interactable id; give it a _spotId", scene.name));
+                Fail(written.file ? written : scene.RecordOf(*spot),
+                     fmt::format("This spot of {} has no interactable id; give it a _spotId", scene.name));
                 continue;
             }
             // A shared id asset has its number elsewhere.

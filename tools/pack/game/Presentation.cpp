@@ -1,4 +1,6 @@
 #include <map>
+#include <string>
+#include <utility>
 
 #include "pack/game/GameAssetKinds.h"
 
@@ -16,8 +18,14 @@ Data BakeMapping(const Data&, BakeContext& context) {
         if (!asset.type.ends_with("BalancingAsset")) continue;
         const Data& id = asset.data["_id"];
         if (const auto [first, isNew] = mapped.emplace(std::pair(asset.type, id.AsInteger()), &id); !isNew) {
-            id.Fail("another " + asset.type + " has this id, at " + first->second->origin.Where() +
-                    "; give one of them another id");
+            // Assets come in the order of their names: the one written later is told of the one written first.
+            const auto place = [](const Data& data) {
+                return std::pair(data.origin.file ? *data.origin.file : std::string(), data.origin.line);
+            };
+            const auto [earlier, later] =
+                place(id) < place(*first->second) ? std::pair(&id, first->second) : std::pair(first->second, &id);
+            later->Fail("another " + asset.type + " has this id, at " + earlier->origin.Where() +
+                        "; give one of them another id");
         }
         guids.Append(GuidOf(asset.name));
         types.Append(asset.type);

@@ -178,11 +178,17 @@ private:
             }
         }
         if (!isCompleted && !isOtherSaid && !task.Conversations().empty()) {
+            // The fix goes in one of them, so each is named.
+            std::vector<std::string> offered;
+            for (const auto& conversation : task.Conversations()) {
+                const PackedAsset* asset = Named(conversation.ConversationGuid);
+                if (asset && std::ranges::count(offered, asset->name) == 0) offered.push_back(asset->name);
+            }
             Fail(OriginOf(task.Conversations().front()),
-                 fmt::format("{} is done in a conversation, but none of those that this task offers completes it, so "
-                             "the character thanks the player and the quest stays open; end one of them with a "
+                 fmt::format("{} is done in a conversation, but none of those that this task offers{} completes it, "
+                             "so the character thanks the player and the quest stays open; end one of them with a "
                              "CompleteQuestTaskConversationNode whose InQuestTask is {}",
-                             named, taskName));
+                             named, offered.empty() ? "" : " (" + Join(offered, ", ") + ")", taskName));
         }
         if (!isGive) return;
         const auto& give = row.taskGiveResourceToNpc;
@@ -190,13 +196,19 @@ private:
         if (state.RequiredResourceId == give.resourceId && state.RequiredAmount == give.amount) return;
         const Origin at = state.RequiredResourceId != give.resourceId ? OriginOf(state.RequiredResourceId)
                                                                       : OriginOf(state.RequiredAmount);
+        const std::string opens =
+            state.RequiredResourceId == 0
+                ? std::string(
+                      "the give choice of this task names no resource, as its _internalState has no "
+                      "RequiredResourceId")
+                : fmt::format("the give choice of this task opens when the player holds {} of {} {}",
+                              state.RequiredAmount, TypeNameOf<resourceType>(), state.RequiredResourceId);
         Fail(at.file ? at : OriginOf(state),
-             fmt::format("the give choice of this task opens when the player holds {} of {} {}, but {} asks the player "
-                         "to give {} of {} {}, so the choice stays grey or the server refuses it while the journal "
-                         "shows the task done; write RequiredResourceId: {} and RequiredAmount: {} under "
-                         "_internalState",
-                         state.RequiredAmount, TypeNameOf<resourceType>(), state.RequiredResourceId, named, give.amount,
-                         TypeNameOf<resourceType>(), give.resourceId, give.resourceId, give.amount));
+             fmt::format("{}, but {} asks the player to give {} of {} {}, so the choice stays grey or the server "
+                         "refuses it while the journal shows the task done; write RequiredResourceId: {} and "
+                         "RequiredAmount: {} under _internalState",
+                         opens, named, give.amount, TypeNameOf<resourceType>(), give.resourceId, give.resourceId,
+                         give.amount));
     }
 
     /// The server looks up what a give choice asks for in its task; a talk task asks for nothing, so the lookup fails
@@ -345,9 +357,28 @@ private:
                 for (const auto& conversation : task->second->Conversations()) {
                     if ((target = Named(conversation.ConversationGuid))) break;
                 }
+                // Where the offered conversation has the node already, moving it there would play it twice. A file
+                // saved beside that conversation under a longer name, such as "bell copy", is likely a stray copy.
+                std::vector<TaskNode> there;
+                std::set<const PackedAsset*> seenThere{target};
+                if (target) FindTaskNodes(target->data, there, seenThere);
+                const auto isOfFile = [](const TaskNode& each, const PackedAsset& conversation) {
+                    return each.at.file && conversation.data.origin.file &&
+                           *each.at.file == *conversation.data.origin.file;
+                };
+                // A node that the offered conversation has only in one that it plays within it is not its own.
+                const bool isThere = std::ranges::any_of(there, [&](const TaskNode& each) {
+                    return each.type == node.type && each.taskName == node.taskName && isOfFile(each, *target);
+                });
+                const bool isCopy = isThere && root->name.starts_with(target->name) && isOfFile(node, *root);
                 const std::string advice =
-                    target ? fmt::format("move this node to {}, which {} offers", target->name, task->first)
-                           : fmt::format("move this node to a conversation that {} offers", task->first);
+                    isCopy ? fmt::format(
+                                 "the file looks like a copy of {}, which has this node already; remove "
+                                 "the file {}",
+                                 target->name, *node.at.file)
+                    : isThere ? fmt::format("{} has this node already, so remove it here", target->name)
+                    : target  ? fmt::format("move this node to {}, which {} offers", target->name, task->first)
+                              : fmt::format("move this node to a conversation that {} offers", task->first);
                 Fail(node.at, fmt::format("this node {} {}, but it plays within {}, which no task offers, so it "
                                           "plays whatever the quest's task is, and the server refuses it while that "
                                           "is another, so the character loses its thread for ever; {}",

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LineLayout.h"
 #include "engine/ui/UiRect.h"
+#include "farming/merchants/MerchantItemTradeDialog.h"
 #include "pack/game/CheckedContent.h"
 #include "pack/game/GameAssetKinds.h"
 
@@ -98,6 +99,7 @@ public:
         }
         FindConversationBoxes();
         CheckOpeningLines();
+        CheckRibbonNames();
         for (const PackedAsset& asset : _context.Assets()) {
             CheckTextArguments(asset, asset.data);
             if (asset.type == "ConversationTree") CheckConversationTexts(asset.data, false);
@@ -193,24 +195,50 @@ private:
         }
     }
 
-    /// The box grows up from its place above the bottom of the screen by the line and the choices under it, and a
-    /// name plate stands above it: what is left of the screen's height is the most that a line and its choices take.
+    /// A resource's name heads the trade dialog of a shop, on one line of its ribbon.
+    void CheckRibbonNames() {
+        Ref<Label> title;
+        for (const PackedAsset& asset : _context.Assets()) {
+            if (asset.kind != AssetKind::Template || !Mentions(asset.data, "MerchantItemTradeDialog")) continue;
+            for (const Owned<SceneObject>& root : _viewTrees.emplace_back(_context.LoadTrees(Data(asset.name)))) {
+                const auto dialog = root->GetComponentInChildren<MerchantItemTradeDialog>(Search::IncludeInactive);
+                if (dialog) title = RefField<Label>(*dialog, "_titleText");
+                if (title) break;
+            }
+            if (title) break;
+        }
+        if (!title) return;
+        for (const PackedAsset& asset : _context.Assets()) {
+            const Data* name = asset.type == "ResourceBalancingAsset" ? asset.data.Find("_nameLocaKeyRef") : nullptr;
+            const auto text = name && name->IsScalar() ? _texts.find(NameOf(name->Scalar())) : _texts.end();
+            if (text == _texts.end() || !text->second->IsMap()) continue;
+            for (const Data& translation : text->second->Children()) {
+                if (!translation.IsScalar() || title->Shows(translation.Scalar())) continue;
+                const Vector2 room = title->GetRect()->Size();
+                const std::string& id = text->first;
+                Fail(translation.origin,
+                     fmt::format("the text '{}' is a resource's name{}, which heads a shop's trade dialog on its "
+                                 "ribbon, but it is longer than the ribbon can show, {:.0f} by {:.0f} at a size of "
+                                 "{:g}, and its end would be cut off; shorten it",
+                                 id.substr(id.find('#') + 1), Written(name->origin), room.x, room.y,
+                                 title->SmallestSize()));
+                break;
+            }
+        }
+    }
+
+    /// The box grows up from its place above the bottom of the screen by the line and the choices under it. The
+    /// faces of those who speak stand in the upper half of the screen, so the box may grow to the middle of it.
     void MeasureConversationBox(ConversationUi& view, const Ref<ConversationButton>& button) {
         const auto holder = RefField<UiRect>(view, "_holder");
         const auto content = RefField<UiRect>(view, "_content");
         const auto choices = RefField<ColumnLayout>(view, "_buttonLayoutGroup");
         const auto spacing = FieldOf<float>(view, "_contentSpacing");
-        const auto names = FieldOf<std::vector<ConversationUi::ActorName>>(view, "_actorNames");
         const auto screen = view.GetSceneObject()->GetComponentInParent<CanvasScaler>();
         if (!screen || !holder || !content || !choices || !spacing || !button || !button->GetComponent<UiRect>())
             return;
-        float plate = 0;
-        for (const auto& name : names ? *names : std::vector<ConversationUi::ActorName>{}) {
-            if (const auto rect = name.Holder ? name.Holder->GetComponent<UiRect>() : nullptr)
-                plate = std::max(plate, rect->AnchoredPosition().y);
-        }
-        _lineRoom = screen->ReferenceResolution().y - holder->AnchoredPosition().y - std::abs(content->OffsetMin().y) -
-                    std::abs(content->OffsetMax().y) - plate;
+        _lineRoom = screen->ReferenceResolution().y / 2 - holder->AnchoredPosition().y -
+                    std::abs(content->OffsetMin().y) - std::abs(content->OffsetMax().y);
         _choicesSpacing = *spacing + choices->Padding().top + choices->Padding().bottom;
         _choiceRow = button->GetComponent<UiRect>()->SizeDelta().y + choices->Spacing();
     }
@@ -327,13 +355,14 @@ private:
             }
             if (_choiceLabel->Shows(shown)) continue;
             const Vector2 room = _choiceLabel->GetRect()->Size();
-            Fail(translation.origin,
-                 fmt::format("the text '{}' is {}{}, but shown as \"{}\" it is longer than the choice's button can "
-                             "show, {:.0f} by {:.0f} at a size of {:g}, and its end would be cut off; shorten it",
-                             name.substr(name.find('#') + 1),
-                             amount.empty() ? "the opening line of a quest's conversation"
-                                            : "the give choice of a conversation",
-                             Written(namedAt), shown, room.x, room.y, _choiceLabel->SmallestSize()));
+            Fail(
+                translation.origin,
+                fmt::format(
+                    "the text '{}' is {}{}, but shown as \"{}\" it is longer than the choice's button can "
+                    "show, {:.0f} by {:.0f} at a size of {:g}, and its end would be cut off; shorten it",
+                    name.substr(name.find('#') + 1),
+                    amount.empty() ? "the opening line of a quest's conversation" : "the give choice of a conversation",
+                    Written(namedAt), ReplaceAll(shown, "\n", "\\n"), room.x, room.y, _choiceLabel->SmallestSize()));
             return;
         }
     }
@@ -378,8 +407,8 @@ private:
                 if (high <= _lineRoom) continue;
                 Fail(translation.origin,
                      fmt::format("the text '{}' is a line of a conversation{}, but it lays out {:.0f} high at a size "
-                                 "of {:g}{}, and only {:.0f} fits on the screen above its box, so its top runs off "
-                                 "the screen; shorten it",
+                                 "of {:g}{}, and only {:.0f} fits below the middle of the screen, above which its box "
+                                 "covers the faces of those who speak; shorten it",
                                  id, Written(namedAt.origin), high, label->FontSize(),
                                  choices > 0 ? fmt::format(" with the {} choices shown under it", choices) : "",
                                  _lineRoom));

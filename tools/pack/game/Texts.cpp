@@ -3,6 +3,8 @@
 
 #include "engine/assets/BundleFormat.h"
 #include "engine/core/ContentFaults.h"
+#include "engine/core/ContentWarnings.h"
+#include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "engine/system/CompositeFormat.h"
 #include "engine/text/RichText.h"
@@ -125,6 +127,16 @@ void RequirePlaceholdersOf(const Data& source, const Data& text, const std::stri
               "; use those of '" + of + "', each at least once");
 }
 
+/// A text whose source has no placeholders is shown as written, so "{{" shows both of its braces.
+void WarnOfDoubledBraces(const Data& source, const Data& text, const std::string& about) {
+    const std::string& said = text.Scalar();
+    if (!WellFormedPlaceholderIndices(source.Scalar()).empty()) return;
+    if (said.find("{{") == std::string::npos && said.find("}}") == std::string::npos) return;
+    Global<ContentWarnings>().Add(text.origin, about +
+                                                   " has no placeholder, so the game shows it as written, with "
+                                                   "both braces of each \"{{\" and \"}}\"; write one brace");
+}
+
 /// `language` is the key under which each text has this translation.
 Data BakeLanguage(const Data& language, BakeContext& context) {
     RequireCulture(language, context);
@@ -154,7 +166,10 @@ Data BakeLanguage(const Data& language, BakeContext& context) {
                 if (const std::string fault = RichText::FaultOf(text->AsText()); !fault.empty()) {
                     text->Fail(about + " " + fault);
                 }
+                if (Trim(text->AsText()).empty())
+                    text->Fail(about + " is empty, so the game shows an empty line, button or title; write the text");
                 const Data* original = source == language.AsText() ? nullptr : translations.Find(source);
+                WarnOfDoubledBraces(original && original->IsScalar() ? *original : *text, *text, about);
                 if (source == language.AsText()) RequireFillable(*text, about);
                 if (original && original->IsScalar()) RequirePlaceholdersOf(*original, *text, about, source);
                 pairs.Append(Data::Map({{"Key", id}, {"Value", text->AsText()}}));

@@ -7,6 +7,8 @@
 #include "engine/core/Global.h"
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
+#include "pack/game/CheckedContent.h"
+#include "pack/game/DesignChecks.h"
 #include "pack/game/GameAssetKinds.h"
 #include "server/game/Design.h"
 
@@ -16,10 +18,6 @@ namespace {
 using namespace Engine;
 using namespace VEK::Pelora;
 using namespace VEK::Pelora::LocalServer;
-
-std::string Written(const Origin& origin) {
-    return origin.file ? " (" + origin.Where() + ")" : "";
-}
 
 std::string Listed(const auto& ids) {
     std::vector<std::string> texts;
@@ -41,27 +39,7 @@ public:
     }
 
 private:
-    /// The quests that must be finished before this one opens.
-    std::set<int> Before(const questType& quest) const {
-        std::set<int> before;
-        std::vector<const questType*> next{&quest};
-        while (!next.empty()) {
-            const questType* at = next.back();
-            next.pop_back();
-            const auto add = [&](int id) {
-                if (const questType* earlier = _design.quests.Find(id); earlier && before.insert(id).second)
-                    next.push_back(earlier);
-            };
-            if (at->requirements.questIdSpecified) add(at->requirements.questId);
-            if (const chapterType* chapter = _design.chapters.Find(at->chapterId);
-                chapter && chapter->requirements.chapterIdSpecified) {
-                for (const questType& each : _design.quests) {
-                    if (each.chapterId == chapter->requirements.chapterId) add(each.id);
-                }
-            }
-        }
-        return before;
-    }
+    std::set<int> Before(const questType& quest) const { return _design.QuestsBefore(quest); }
 
     std::vector<const questTaskType*> TasksOf(const questType& quest) const {
         std::vector<const questTaskType*> tasks;
@@ -107,18 +85,31 @@ private:
         }
         if (unlisted.empty()) return;
         const bool isOne = unlisted.size() == 1;
-        Warn(any.origin, fmt::format("this waits while any of the quests {} of chapter {} is open, but not while {} {} "
-                                     "of it is, so what follows plays while that may still be open; add an "
+        std::set<int> unknown;
+        for (const int id : listed) {
+            if (!_design.quests.Find(id)) unknown.insert(id);
+        }
+        for (const int id : unknown) listed.erase(id);
+        const std::string names = unknown.empty()
+                                      ? ""
+                                      : fmt::format(" (it names {} too, which no quest has{})", Listed(unknown),
+                                                    unknown.size() == 1 ? " as its id" : " as their ids");
+        Warn(any.origin, fmt::format("this waits while any of the quests {} of chapter {} is open{}, but not while {} "
+                                     "{} of it is, so what follows plays while that may still be open; add an "
                                      "IsQuestActiveNode for {} here, if it should wait for {} too",
-                                     Listed(listed), *chapters.begin(), isOne ? "quest" : "the quests",
+                                     Listed(listed), *chapters.begin(), names, isOne ? "quest" : "the quests",
                                      Listed(unlisted), isOne ? "it" : "each", isOne ? "it" : "them"));
     }
 
     /// A reward of resources that already holds what a later quest's task asks the player to have or give, or a
-    /// sticker that opens the way of a quest that does not open at once.
+    /// sticker that opens the way of a quest that does not open at once. Later is any quest that the rewarding one
+    /// need not wait for: a side quest may be finished before a quest of the story starts.
     void WarnOfRewards(const questType& quest) {
         for (const questType& later : _design.quests) {
-            if (later.id == quest.id || !Before(later).contains(quest.id)) continue;
+            if (later.id == quest.id || Before(quest).contains(later.id)) continue;
+            const std::string when = Before(later).contains(quest.id)
+                                         ? "a later quest, before it starts"
+                                         : fmt::format("if quest {} is finished before that quest starts", quest.id);
             const bool opensAtOnce = later.requirements.questIdSpecified && later.requirements.questId == quest.id;
             for (const questTaskType* task : TasksOf(later)) {
                 for (const resourceAmountType& item : quest.reward) {
@@ -130,10 +121,9 @@ private:
                     if ((!isHave && !isGive) || asked > item.amount || !_said.emplace(&item, later.id).second) continue;
                     Warn(Or(OriginOf(item), OriginOf(quest)),
                          fmt::format("this reward of quest {} gives {} of {}, which already finishes task {}"
-                                     "{} of quest {}, a later quest, before it starts; give less, or ask that task "
-                                     "for more",
+                                     "{} of quest {}, {}; give less, or ask that task for more",
                                      quest.id, item.amount, ResourceNamed(item.resourceId), task->id,
-                                     Written(OriginOf(*task)), later.id));
+                                     Written(OriginOf(*task)), later.id, when));
                 }
                 if (opensAtOnce) continue;
                 for (const auto& sticker : quest.stickerReward) {
@@ -225,15 +215,7 @@ private:
 }  // namespace
 
 void AddQuestWarnings(AssetKinds& kinds) {
-    kinds.checks.push_back([](BakeContext& context) {
-        for (const PackedAsset& asset : context.Assets()) {
-            if (asset.type != "ServerRules") continue;
-            const auto rules = context.LoadAsset(Data(asset.name)).As<ServerRules>();
-            if (!rules || !rules->balancing) continue;
-            const Design design(*rules);
-            QuestWarnings(context, design).Run();
-        }
-    });
+    AddDesignCheck(kinds, [](BakeContext& context, const Design& design) { QuestWarnings(context, design).Run(); });
 }
 
 }  // namespace Pack

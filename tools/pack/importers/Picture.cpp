@@ -2,8 +2,16 @@
 
 #include <stb_image.h>
 
-#include <memory>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <tuple>
+
+#include "engine/core/ContentFaults.h"
+#include "engine/core/Strings.h"
 #include "pack/AssetKinds.h"
 #include "pack/importers/MediaBytes.h"
 
@@ -35,13 +43,61 @@ void CheckPngChunks(std::string_view bytes, const std::string& source) {
     }
 }
 
+/// A number, or `count` of them, each at least `least`.
+bool AreNumbers(const Data& value, std::size_t count, double least) {
+    const auto isNumber = [least](const Data& item) {
+        const std::optional<double> number = item.IsScalar() ? Engine::ParseDouble(item.Scalar()) : std::nullopt;
+        return number && *number >= least;
+    };
+    if (value.IsScalar()) return isNumber(value);
+    return value.IsList() && value.Items().size() == count && std::ranges::all_of(value.Items(), isNumber);
+}
+
+std::string Found(const Data& value) {
+    return value.IsScalar() ? "'" + Engine::ReplaceAll(value.Scalar(), "\n", "\\n") + "'"
+           : value.IsList() ? "a list"
+                            : "a map";
+}
+
+/// Each setting is checked for itself, so that a file with several faults has them all said, each with what to
+/// write.
+void CheckSettings(const Data& settings) {
+    settings.RequireKeysAmong({"border", "pixelsPerUnit", "pivot", "wrap", "hasMipmaps", "keepsPixels"});
+    const auto isFlag = [](const Data& value) {
+        return value.IsScalar() && (value.Scalar() == "true" || value.Scalar() == "false");
+    };
+    const std::tuple<const char*, std::function<bool(const Data&)>, const char*> rules[] = {
+        {"border", [](const Data& value) { return AreNumbers(value, 4, 0); },
+         "the pixels of each edge that do not stretch: a number of 0 or more, or four, [left, bottom, right, top], "
+         "such as 8 or [8, 8, 8, 8]"},
+        {"pixelsPerUnit", [](const Data& value) { return value.IsScalar() && AreNumbers(value, 1, 1e-6); },
+         "the pixels in one unit of the world: a number above 0, such as 100"},
+        {"pivot", [](const Data& value) { return AreNumbers(value, 2, std::numeric_limits<double>::lowest()); },
+         "the point of the picture at its position, from [0, 0] at its bottom left to [1, 1] at its top right, such "
+         "as [0.5, 0.5]"},
+        {"wrap",
+         [](const Data& value) {
+             return value.IsScalar() && (value.Scalar() == "Clamp" || value.Scalar() == "Repeat");
+         },
+         "Clamp, or Repeat for a picture that tiles"},
+        {"hasMipmaps", isFlag, "true or false"},
+        {"keepsPixels", isFlag, "true or false"}};
+    Engine::ContentFaults faults;
+    for (const auto& [key, holds, wanted] : rules) {
+        const Data* value = settings.Find(key);
+        if (!value || holds(*value)) continue;
+        faults.Collect([&] { value->Fail(fmt::format("{} is {}, where it must be {}", key, Found(*value), wanted)); });
+    }
+    faults.ThrowIfAny();
+}
+
 }  // namespace
 
 void ImportPicture(Import& import) {
     // The decoder would read other kinds too, but a file whose extension says PNG was saved under the wrong name.
     if (!import.bytes.starts_with(kPngSignature)) import.Fail(NotA("a PNG picture", import.bytes, "save it as PNG"));
     Data sprite = DecodePicture(import.bytes, import.file);
-    import.settings.RequireKeysAmong({"border", "pixelsPerUnit", "pivot", "wrap", "hasMipmaps", "keepsPixels"});
+    if (!import.settings.IsNull()) CheckSettings(import.settings);
     for (const std::string& key : import.settings.Keys()) sprite.Set(key, import.settings[key]);
     import.AddAsset("", "Sprite", std::move(sprite));
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <span>
+#include <tuple>
 
 #include "engine/core/Strings.h"
 #include "server/game/CheckWording.h"
@@ -69,6 +70,47 @@ bool CanLeaveInventory(const Design& design, int resourceId) {
 
 }  // namespace
 
+void CheckAmountsOfNone(const Design& design) {
+    std::vector<std::string> faults;
+    const auto fail = [&](const Engine::Origin& at, const std::string& message) {
+        faults.push_back(at.file ? at.Where() + ": " + message : message);
+    };
+    for (const questTaskType& task : design.tasks) {
+        const auto& give = task.taskGiveResourceToNpc;
+        const std::tuple<const char*, bool, int, const int&, Engine::Origin> goals[] = {
+            {"give", give.resourceIdSpecified, give.resourceId, give.amount, PlaceOf(give.amount, give)},
+            {"gather", task.taskGatherResource.resourceIdSpecified, task.taskGatherResource.resourceId,
+             task.taskGatherResource.amount, PlaceOf(task.taskGatherResource.amount, task.taskGatherResource)},
+            {"harvest", task.taskHarvestResource.resourceIdSpecified, task.taskHarvestResource.resourceId,
+             task.taskHarvestResource.amount, PlaceOf(task.taskHarvestResource.amount, task.taskHarvestResource)},
+            {"have", task.taskHaveResource.resourceIdSpecified, task.taskHaveResource.resourceId,
+             task.taskHaveResource.amount, PlaceOf(task.taskHaveResource.amount, task.taskHaveResource)},
+            {"buy", task.taskBuyResource.resourceIdSpecified, task.taskBuyResource.resourceId,
+             task.taskBuyResource.amount, PlaceOf(task.taskBuyResource.amount, task.taskBuyResource)},
+            {"sell", task.taskSellResource.resourceIdSpecified, task.taskSellResource.resourceId,
+             task.taskSellResource.amount, PlaceOf(task.taskSellResource.amount, task.taskSellResource)}};
+        for (const auto& [verb, isAsked, resourceId, amount, at] : goals) {
+            if (!isAsked || amount >= 1) continue;
+            fail(
+                Or(at, Engine::OriginOf(task)),
+                fmt::format("{} {} asks the player to {} {} of {}, which is done before it begins, so the journal "
+                            "skips the task's step and its help; ask for 1 or more, as in amount: 1",
+                            Engine::TypeNameOf<questTaskType>(), task.id, verb, amount, NamedOrId(design, resourceId)));
+        }
+    }
+    for (const questType& quest : design.quests) {
+        for (const resourceAmountType& item : quest.reward) {
+            if (item.amount >= 1) continue;
+            fail(Or(PlaceOf(item.amount, item), Engine::OriginOf(quest)),
+                 fmt::format("this reward of {} {} gives {} of {}, which the reward card shows as a tile of \"{}\" "
+                             "that gives nothing; give 1 or more, or take it out of the reward",
+                             Engine::TypeNameOf<questType>(), quest.id, item.amount, NamedOrId(design, item.resourceId),
+                             item.amount));
+        }
+    }
+    if (!faults.empty()) throw Engine::ContentError(Engine::Join(faults, "\n"));
+}
+
 void CheckTaskAmounts(const Design& design) {
     for (const questTaskType& task : design.tasks) {
         const auto check = [&](const char* verb, int resourceId, const int& amount, bool isHeld, const auto& part) {
@@ -124,14 +166,20 @@ void CheckRecipeAmounts(const Design& design) {
         const std::int64_t most = recipe.outputResource.amount + std::int64_t{rewaterings} * std::max(boost.amount, 0);
         if (!crop || crop->stackSize < 1 || most <= crop->stackSize) continue;
         const std::string where = Engine::OriginOf(*crop).Where();
+        // The longest growth whose re-waterings still fit, where the amount alone does.
+        const std::int64_t fitting = (std::int64_t{crop->stackSize} - recipe.outputResource.amount) / boost.amount;
+        const std::string shorter = fitting >= 0 ? fmt::format(", make the growthTime {} or less",
+                                                               (fitting + 1) * design.rules.rewateringInterval)
+                                                 : "";
         Or(PlaceOf(boost.amount, boost), Engine::OriginOf(recipe))
             .Fail(fmt::format("{} {} would yield up to {} of {}: {}, and {} for each of the {} re-waterings that a "
                               "growthTime of {} allows at the server's rewateringInterval of {}; but one stack of it "
                               "holds {}{}, so a field watered whenever it dries can never be harvested; lower the "
-                              "amount or the dailyBoost, or give the resource a larger stackSize",
+                              "amount or the dailyBoost{}, or give the resource a larger stackSize",
                               Engine::TypeNameOf<fieldRecipeType>(), recipe.id, most, Named(*crop),
                               recipe.outputResource.amount, boost.amount, rewaterings, recipe.growthTime,
-                              design.rules.rewateringInterval, crop->stackSize, where.empty() ? "" : ", at " + where));
+                              design.rules.rewateringInterval, crop->stackSize, where.empty() ? "" : ", at " + where,
+                              shorter));
     }
 }
 

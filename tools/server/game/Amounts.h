@@ -6,6 +6,8 @@
 /// `ContentError` at the record at fault.
 namespace VEK::Pelora::LocalServer {
 
+/// A task goal of none, which is met before the task begins, and a quest reward of none, a tile of "0" on its card.
+void CheckAmountsOfNone(const Design& design);
 /// A task that asks for more of a resource than the inventory can hold of it.
 void CheckTaskAmounts(const Design& design);
 /// A recipe whose seed, first watering or harvest is more than one stack holds, so that it can never be played.

@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "server/game/Amounts.h"
 #include "server/game/CheckStartingOver.h"
+#include "server/game/CheckWording.h"
 #include "server/game/QuestReach.h"
 
 namespace VEK::Pelora::LocalServer {
@@ -24,6 +25,7 @@ public:
         // These follow the ids of many records, and rely on them.
         if (_faults.Empty()) {
             Guarded([&] { CheckQuestsCanBeFinished(_design); });
+            Guarded([&] { CheckAmountsOfNone(_design); });
             Guarded([&] { CheckTaskAmounts(_design); });
             Guarded([&] { CheckRecipeAmounts(_design); });
             Guarded([&] { CheckOfferAmounts(_design); });
@@ -204,7 +206,17 @@ private:
         Check(recipe.inputResource, recipe.outputResource, recipe.startWatering, recipe.dailyWatering,
               recipe.dailyBoost);
         const resourceAmountType& boost = recipe.dailyBoost;
-        Expect(!boost.resourceIdSpecified || boost.resourceId == recipe.outputResource.resourceId,
+        // A recipe that yields the seed that it is sown with most likely means the crop that it boosts.
+        const bool isBoosted = !boost.resourceIdSpecified || boost.resourceId == recipe.outputResource.resourceId;
+        if (recipe.outputResource.resourceId == recipe.inputResource.resourceId) {
+            Expect(isBoosted,
+                   fmt::format("boosts {} {}, but yields {}, the seed that it is sown with, and the boost is added to "
+                               "the harvest; yield resource {} under outputResource",
+                               Engine::TypeNameOf<resourceType>(), boost.resourceId,
+                               NamedOrId(_design, recipe.outputResource.resourceId), boost.resourceId),
+                   recipe.outputResource.resourceId, recipe.outputResource);
+        }
+        Expect(isBoosted,
                fmt::format("boosts {0} {1}, but yields {0} {2}, and the boost is added to the harvest; name {0} {2}",
                            Engine::TypeNameOf<resourceType>(), boost.resourceId, recipe.outputResource.resourceId),
                boost.resourceId, boost);
@@ -226,7 +238,10 @@ private:
         }
         for (const auto& item : group.gatherItem) {
             Known(_design.resources, item.resourceId, item);
-            Expect(item.weight > 0, "has an item without weight; give it a weight of 1 or more", item.weight, item);
+            Expect(item.weight > 0,
+                   fmt::format("gives {} a weight of {}, so that it is never drawn; give it a weight of 1 or more",
+                               NamedOrId(_design, item.resourceId), item.weight),
+                   item.weight, item);
         }
     }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/Origins.h"
 #include "server/game/Player.h"
@@ -48,6 +49,9 @@ struct Design {
     const daytimeType& DaytimeAt(Seconds timeOfDay) const;
     /// The first of its tasks in table order; null when it has none.
     const questTaskType* FirstTaskOf(const questType& quest) const;
+    /// The quests that must be finished before this one opens: those it requires, those of the chapter that its
+    /// chapter requires, and theirs in turn.
+    std::set<int> QuestsBefore(const questType& quest) const;
 
     const ServerRules& rules;
     IBalancingService& tables = *rules.balancing;

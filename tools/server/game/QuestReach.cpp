@@ -1,6 +1,7 @@
 #include "server/game/QuestReach.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
@@ -224,7 +225,22 @@ private:
                                           task.taskGiveResourceToNpc.resourceIdSpecified,
                                           task.taskGiveResourceToNpc.amount, true};
             const resourceAmountType& part = held ? *held : give;
-            if (!part.resourceIdSpecified || CanEnterInventory(part.resourceId, task.questId)) continue;
+            if (!part.resourceIdSpecified) continue;
+            if (CanEnterInventory(part.resourceId, task.questId)) {
+                const std::optional<std::int64_t> most = MostGivenOnce(part.resourceId, task.questId);
+                if (!most || *most >= part.amount) continue;
+                ends.push_back(
+                    {fmt::format("{} {} of {}, but play gives no more than {} of it, and that once: it comes only "
+                                 "from starting items, rewards and treasures, and no gather group, field, well or "
+                                 "merchant gives it",
+                                 held ? "asks the player to have" : "asks the player to give", part.amount,
+                                 NamedOrId(_design, part.resourceId), *most),
+                     Or(held ? PlaceOf(part.amount, part)
+                             : PlaceOf(task.taskGiveResourceToNpc.amount, task.taskGiveResourceToNpc),
+                        Engine::OriginOf(task)),
+                     fmt::format("ask for {} or fewer, or give more of it", *most)});
+                continue;
+            }
             if (const questType* later = LaterRewarding(part.resourceId, task.questId)) {
                 noSource(
                     part,
@@ -371,6 +387,46 @@ private:
                                    [&](const playerLevelType& level) { return anyGives(level.levelUpChoice); });
     }
 
+    /// The most of a resource that play can ever give before the quest `questId` is finished, where each source gives
+    /// it once; none where a gather group, field, well or merchant gives it again and again.
+    std::optional<std::int64_t> MostGivenOnce(int resourceId, int questId) const {
+        const bool isTraded = std::ranges::any_of(_design.merchants, [&](const merchantType& merchant) {
+            return std::ranges::any_of(merchant.stockItem,
+                                       [&](const itemTradeType& line) {
+                                           return line.resourceId == resourceId &&
+                                                  (!line.amountSpecified || line.amount > 0);
+                                       }) ||
+                   std::ranges::any_of(merchant.acceptedItem,
+                                       [&](const itemTradeType& line) { return line.cost.resourceId == resourceId; });
+        });
+        if (isTraded || IsHarvested(resourceId) ||
+            std::ranges::any_of(_design.gatherGroups, [&](const gatherGroupType& group) {
+                return Yields(group, resourceId) && !NeverFills(group);
+            }))
+            return std::nullopt;
+        const auto amountIn = [resourceId](const std::vector<resourceAmountType>& items) {
+            std::int64_t amount = 0;
+            for (const resourceAmountType& item : items) {
+                if (item.resourceId == resourceId) amount += std::max(item.amount, 0);
+            }
+            return amount;
+        };
+        std::int64_t most = amountIn(_design.rules.startingItems);
+        for (const questType& quest : _design.quests) {
+            if (!ComesAfter(quest, questId)) most += amountIn(quest.reward);
+        }
+        for (const treasureType& treasure : _design.treasures) most += amountIn(treasure.reward);
+        // A level-up gives one of its choices.
+        for (const playerLevelType& level : _design.levels) {
+            std::int64_t choice = 0;
+            for (const resourceAmountType& item : level.levelUpChoice) {
+                if (item.resourceId == resourceId) choice = std::max<std::int64_t>(choice, item.amount);
+            }
+            most += choice;
+        }
+        return most;
+    }
+
     static bool Yields(const gatherGroupType& group, int resourceId) {
         return std::ranges::count(group.gatherItem, resourceId, &gatherItemType::resourceId) > 0;
     }
@@ -393,11 +449,19 @@ private:
         }
         const std::vector<Seconds> starts = FillingStarts(_design, group);
         if (std::ranges::all_of(starts, [&](Seconds start) { return IsHiddenAt(_design, group, start); })) {
+            // Those in which it fills, in the order of the day.
+            std::vector<std::string> daytimes;
+            for (const Seconds start : starts) {
+                const std::string id = std::to_string(_design.DaytimeAt(start).id);
+                if (std::ranges::count(daytimes, id) == 0) daytimes.push_back(id);
+            }
             return DeadEnd{fmt::format("{} is hidden at every time of day at which it fills, as its hideOnDaytimeIds "
                                        "are \"{}\"",
                                        group.id, group.hideOnDaytimeIds),
                            Or(PlaceOf(group.hideOnDaytimeIds), at),
-                           "take a daytime out of hideOnDaytimeIds, so that the group shows at that time"};
+                           fmt::format("take {} out of hideOnDaytimeIds, so that the group shows at that time",
+                                       daytimes.size() == 1 ? "the daytime " + daytimes.front()
+                                                            : "one of the daytimes " + Engine::Join(daytimes, ", "))};
         }
         return std::nullopt;
     }

@@ -1,0 +1,148 @@
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+
+#include "engine/assets/BundleFormat.h"
+#include "engine/core/ContentWarnings.h"
+#include "engine/core/Global.h"
+#include "engine/core/Origins.h"
+#include "engine/core/Strings.h"
+#include "pack/game/CheckedContent.h"
+#include "pack/game/DesignChecks.h"
+#include "pack/game/GameAssetKinds.h"
+
+namespace Pack {
+namespace {
+
+using namespace Engine;
+using namespace VEK::Pelora;
+using namespace VEK::Pelora::LocalServer;
+
+/// Checks of what the journal and the reward card show of quests, chapters and tasks.
+class JournalCheck {
+public:
+    JournalCheck(BakeContext& context, const Design& design) : _context(context), _design(design) {}
+
+    void Run() {
+        for (const PackedAsset& asset : _context.Assets()) _nameByGuid[GuidOf(asset.name)] = asset.name;
+        _textLists = _context.Lists("texts");
+        for (const Data& texts : _textLists) {
+            for (std::size_t i = 0; i < texts.Keys().size(); ++i)
+                _texts["texts#" + texts.Keys()[i]] = &texts.Children()[i];
+        }
+        for (const PackedAsset& asset : _context.Assets()) {
+            if (asset.type == "ChapterBalancingAsset") CheckChapter(asset.data);
+        }
+        if (!_faults.empty()) throw ContentError(Join(_faults, "\n"));
+        std::vector<const PackedAsset*> quests;
+        for (const PackedAsset& asset : _context.Assets()) {
+            if (asset.type == "QuestBalancingAsset") quests.push_back(&asset);
+        }
+        for (const PackedAsset* quest : quests) WarnOfOtherQuestsName(*quest);
+        WarnOfAlikeTitles(quests);
+    }
+
+private:
+    void Fail(const Origin& at, const std::string& message) { _faults.push_back(At(at, message)); }
+
+    static void Warn(const Origin& at, const std::string& message) { Global<ContentWarnings>().Add(at, message); }
+
+    std::string NameOf(const std::string& guidOrName) const {
+        const auto name = _nameByGuid.find(guidOrName);
+        return name != _nameByGuid.end() ? name->second : guidOrName;
+    }
+
+    /// The journal lists a chapter's quests as its asset lists them, and tells the stage of the first entry of
+    /// _questIdsOnIndices that holds an open quest.
+    void CheckChapter(const Data& chapter) {
+        std::map<std::string, Origin> listed;
+        if (const Data* quests = chapter.Find("_questBalancingAssets")) {
+            for (const Data& quest : quests->Items()) {
+                if (!quest.IsScalar()) continue;
+                const auto [first, isNew] = listed.emplace(NameOf(quest.Scalar()), quest.origin);
+                if (isNew) continue;
+                Fail(quest.origin, fmt::format("this chapter lists {} twice, here and at {}, so the journal shows the "
+                                               "quest twice; list it once",
+                                               first->first, first->second.Where()));
+            }
+        }
+        std::map<std::int64_t, std::pair<std::size_t, Origin>> staged;
+        if (const Data* stages = chapter.Find("_questIdsOnIndices")) {
+            for (std::size_t stage = 0; stage < stages->Items().size(); ++stage) {
+                const Data& entry = stages->Items()[stage];
+                const Data* ids = entry.IsMap() ? entry.Find("questIds") : nullptr;
+                for (const Data& id : ids ? ids->Items() : std::span<const Data>()) {
+                    if (!id.IsScalar()) continue;
+                    const auto [first, isNew] = staged.emplace(id.AsInteger(), std::pair(stage, id.origin));
+                    if (isNew) continue;
+                    Fail(id.origin,
+                         fmt::format("quest {} is listed here, in entry {} of _questIdsOnIndices, and at {}, in entry "
+                                     "{}, so while it is open the journal tells the chapter's stages out of turn; "
+                                     "list each quest in the one entry whose stage holds while it is open",
+                                     id.Scalar(), stage + 1, first->second.second.Where(), first->second.first + 1));
+                }
+            }
+        }
+    }
+
+    /// A quest's presentation named for one quest and given the id of another shows its title and tasks for that one.
+    void WarnOfOtherQuestsName(const PackedAsset& asset) {
+        const Data* id = asset.data.Find("_id");
+        const questType* row = id && id->IsScalar() ? _design.quests.Find(static_cast<int>(id->AsInteger())) : nullptr;
+        if (!row) return;
+        const Data* title = asset.data.Find("_titleLocaKeyRef");
+        const std::string titleName = title && title->IsScalar() ? NameOf(title->Scalar()) : "";
+        const std::string ownName = asset.name.substr(asset.name.find('#') + 1);
+        for (const questType& other : _design.quests) {
+            if (other.id == row->id || other.name == row->name) continue;
+            const bool isNamedSo = ownName == other.name;
+            const bool isTitledSo = titleName.find("." + other.name + ".") != std::string::npos;
+            if (!isNamedSo && !isTitledSo) continue;
+            Warn(id->origin,
+                 fmt::format("this presentation {} quest {} ({}{}), but its _id is {}, the row of quest {} ({}), so "
+                             "the journal shows it for that quest, and the two quests may swap titles; make _id {}, if "
+                             "it is meant for {}",
+                             isNamedSo ? "is named for" : "has the title of", other.id, other.name,
+                             OriginOf(other).file ? ", " + OriginOf(other).Where() : "", row->id, row->id, row->name,
+                             other.id, other.name));
+            return;
+        }
+    }
+
+    /// Two quests of one title cannot be told apart in the journal or in a character's choices.
+    void WarnOfAlikeTitles(const std::vector<const PackedAsset*>& quests) {
+        std::map<std::pair<std::string, std::string>, const PackedAsset*> byTitle;
+        for (const PackedAsset* quest : quests) {
+            const Data* title = quest->data.Find("_titleLocaKeyRef");
+            const auto text = title && title->IsScalar() ? _texts.find(NameOf(title->Scalar())) : _texts.end();
+            if (text == _texts.end() || !text->second->IsMap()) continue;
+            for (std::size_t i = 0; i < text->second->Keys().size(); ++i) {
+                const Data& said = text->second->Children()[i];
+                if (!said.IsScalar()) continue;
+                const auto [first, isNew] = byTitle.emplace(std::pair(text->second->Keys()[i], said.Scalar()), quest);
+                if (isNew) continue;
+                Warn(title->origin,
+                     fmt::format("this quest is titled \"{}\" in {}, as {} is, so the player cannot tell "
+                                 "the two apart in the journal; give each quest a title of its own",
+                                 said.Scalar(), text->second->Keys()[i], first->second->name));
+                break;
+            }
+        }
+    }
+
+    BakeContext& _context;
+    const Design& _design;
+    std::map<std::string, std::string> _nameByGuid;
+    std::vector<Data> _textLists;
+    std::map<std::string, const Data*> _texts;
+    std::vector<std::string> _faults;
+};
+
+}  // namespace
+
+void AddJournalChecks(AssetKinds& kinds) {
+    AddDesignCheck(kinds, [](BakeContext& context, const Design& design) { JournalCheck(context, design).Run(); });
+}
+
+}  // namespace Pack
