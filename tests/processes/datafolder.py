@@ -121,8 +121,8 @@ def check_unusable_accounts(game):
                           f"{accounts} and its -wal and -shm files away to begin with no accounts"):
                 assert words in said, f"{kind}, {command[0].name}: {words!r} not in {said!r}"
             assert accounts.read_bytes() == content, f"{kind}: the refused server changed the file"
-            assert sorted(path.name for path in (data / "server").iterdir()) in (
-                ["accounts.sqlite"], ["accounts.sqlite", "pelora-server.lock"]), f"{kind}: {list((data / 'server').iterdir())}"
+            left = sorted(path.name for path in (data / "server").iterdir())
+            assert left in (["accounts.sqlite"], ["accounts.sqlite", "pelora-server.lock"]), f"{kind}: {left}"
     print(f"A server on an unusable account database names it and what to do: {said}")
 
 
