@@ -126,6 +126,18 @@ TEST_F(StartupTest, WithTheContentServerDownItEndsInTheFallbackDialogInTheSystem
     EXPECT_THAT(TakeErrors(), HasSubstr("Failed downloading bundle Android"));
 }
 
+TEST_F(StartupTest, EnterPressesTheFallbackDialogsButton) {
+    launch.contentUrl = "http://127.0.0.1:1";
+    StartClient();
+    WaitForObject("FallbackErrorDialog/AcceptButton");
+    RunFor(1);
+    EXPECT_FALSE(Application::Get().ExitCode());
+    hands.Stroke(Key::Enter);
+    RunFor(0.5f);
+    EXPECT_EQ(Application::Get().ExitCode(), 1);
+    TakeErrors();
+}
+
 TEST_F(StartupTest, AFailingStepEndsTheClientOnlyAfterThePress) {
     server.WithholdAnswer(Protobuf::CommandCode::Register);
     StartUntilLogin();
