@@ -1,6 +1,5 @@
 #include "engine/system/Url.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -53,12 +52,9 @@ bool OpenUrl(const std::string& url) {
     std::string argument = url;
     const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
 
-    // The browser outlives the game, and must not keep its sockets open; what it and the opener say is not the game's
-    // to print.
+    // The browser outlives the game, and must not keep its sockets open.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     pid_t child = 0;
     const int error = posix_spawnp(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -33,27 +30,6 @@ TEST(Url, TheOpenerGetsOneArgumentAndNoShell) {
     setenv("PATH", searchPath.c_str(), 1);
     for (int wait = 0; wait < 1000 && ReadFile(record).value_or("").empty(); ++wait) usleep(10'000);
     EXPECT_EQ(ReadFile(record), "1|" + url);
-}
-
-TEST(Url, WhatTheOpenerAndTheBrowserSayStaysOffTheGamesTerminal) {
-    const Testing::TemporaryFolder folder;
-    const std::string record = folder.Path("done");
-    WriteFileAtomically(folder.Path("xdg-open"),
-                        "#!/bin/sh\necho 'Gtk-Message: browser noise'\n"
-                        "echo 'xdg-open: opener noise' >&2\n/usr/bin/touch " +
-                            record + "\n");
-    chmod(folder.Path("xdg-open").c_str(), 0700);
-    const std::string searchPath = std::getenv("PATH");
-    setenv("PATH", folder.Path().c_str(), 1);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(OpenUrl("https://example.org/help"));
-    for (int wait = 0; wait < 1000 && !std::filesystem::exists(record); ++wait) usleep(10'000);
-    usleep(50'000);
-    const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
-    setenv("PATH", searchPath.c_str(), 1);
-    EXPECT_TRUE(std::filesystem::exists(record));
-    EXPECT_EQ(printed, "");
 }
 
 TEST(Attribution, PrintsItsCallsOnlyInDebugModeAndIsHeardAlways) {
