@@ -9,6 +9,7 @@ from pathlib import Path
 
 from places import pack, pack_each
 
+SAMPLE = Path(__file__).parents[2] / "sample"
 TWICE = "; give one of them another id"
 
 HONEY = ("tables/questTasks.yaml", "taskGatherResource: {resourceId: 2,", "taskGatherResource: {resourceId: 11,")
@@ -57,7 +58,7 @@ NOTHING = ("this object is scaled to nothing along {}, so neither it nor what li
 UNFILLED = ("the text '{0}' has the placeholder {{{1}}}, but the game shows it as {2}, so the player sees \"{{{1}}}\" as "
             "written; write what it stands for in the text")
 
-BELL = (Path(__file__).parents[2] / "sample/conversations/gardener/bell.yaml").read_text()
+BELL = (SAMPLE / "conversations/gardener/bell.yaml").read_text()
 
 LONG = ("It is for the silver bell that rang over the lake every evening before it fell silent, and the whole village "
         "has waited for somebody to bring it back home, so please let me through!")
@@ -86,6 +87,13 @@ HONEY_NO = ("        - - SetActorStateNode: {InFaceState: Sad}\n"
             "          - Finish: true\n")
 ALIKE = ("the same as the answer at {}, so the player cannot tell the two apart; give each answer of a choice a text "
          "of its own")
+ROSALIE = ("asset: ConversationTree\nactors: {Rosalie: conversations/actors/gardener, Player: "
+           "conversations/actors/player}\nActorStartSpots: [1, 0]\nnodes:\n")
+BYE_LINE = "  - SayNode: {_statement: {_key: texts#talk.gardener.bye.1, _state: Happy}}\n"
+WELCOME_OPENING = "        OpeningLineLocaKeyRef: !guid texts#talk.gardener.welcome.opening\n"
+HONEY_TALK = (SAMPLE / "conversations/forester/honey.yaml").read_text()
+GATE_TALK = (SAMPLE / "conversations/forester/gate.yaml").read_text()
+CHAT_TALK = (SAMPLE / "conversations/gardener/chat.yaml").read_text()
 
 # ([(file, text, mistake)], message): what follows from the mistakes is not said.
 FAULTS = [
@@ -559,19 +567,29 @@ FAULTS = [
     ("conversations/merchant/chat.yaml", "ActorStartSpots: [1, 0]", "ActorStartSpots: [1, 1]",
      "conversations/merchant/chat.yaml:4: the actors Bastian and Player both start at spot 1, so they stand in one "
      "another and the player's lines are shown under the other's name; give each actor a spot of its own"),
-    # A conversation played within another sets up its own actors.
-    ("conversations/forester/lakeHint.yaml", "  - SayNode: texts#talk.forester.lakeHint.1\n",
-     "  - SayNode: texts#talk.forester.lakeHint.1\n" + SUB.format("gardener/legend"),
-     "conversations/forester/lakeHint.yaml:8: this plays conversations/gardener/legend within "
-     "conversations/forester/lakeHint, but that brings in Rosalie (presentation/characters#gardener), who is not among "
-     "this conversation's actors, so that character appears in the talk and speaks its own lines; play a conversation "
-     "with the actors of conversations/forester/lakeHint only, or give Rosalie a conversation of its own"),
+    # A spot of -1 is the actor's own number.
+    ("conversations/gardener/bye.yaml", "ActorStartSpots: [1, 0]", "ActorStartSpots: [-1, 0]",
+     "conversations/gardener/bye.yaml:4: the actors Rosalie and Player both start at spot 0, so they stand in one "
+     "another and the player's lines are shown under the other's name; give each actor a spot of its own"),
+    # A GoTo back with no way out.
+    ("conversations/gardener/bye.yaml", BYE_LINE,
+     BYE_LINE.replace("{_statement", "{label: again, _statement") + "  - GoTo: again\n",
+     "conversations/gardener/bye.yaml:7: this GoTo goes back to the node labelled again, and no way from there ends "
+     "conversations/gardener/bye, so the talk repeats for ever and only the close button ends it; let a way end the "
+     "conversation, as with an answer that goes on past the GoTo"),
     # The greeting loads every offer's opening line, and fails whole when one has none.
     ("presentation/quests.yaml", "        OpeningLineLocaKeyRef: !guid texts#talk.merchant.market.opening\n", "",
      "presentation/quests.yaml:212: this offers conversations/merchant/market while questTaskType 401 "
      "(tables/questTasks.yaml:17) is the quest's task, but names no opening line, which the character's greeting lists "
      "it by, so the whole greeting fails and the player cannot talk to the character; name the line that opens it "
      "under OpeningLineLocaKeyRef, as in OpeningLineLocaKeyRef: !guid texts#talk.NAME.opening"),
+    # The player is always female, so the greeting takes the female line where an offer says it has one.
+    ("presentation/quests.yaml", WELCOME_OPENING, WELCOME_OPENING + "        HasFemaleOpeningLine: true\n",
+     "presentation/quests.yaml:41: this offers conversations/gardener/welcome while questTaskType 101 "
+     "(tables/questTasks.yaml:4) is the quest's task, and its HasFemaleOpeningLine makes the greeting take the female "
+     "opening line for the player, who is always female, but it names none, so the whole greeting fails and the "
+     "player cannot talk to the character; name the line under FemaleOpeningLineLocaKeyRef, or take "
+     "HasFemaleOpeningLine out"),
     # While task 601 is the quest's, quest 7 has not opened, and task 601 is active.
     ("conversations/forester/gate.yaml", GATE_ANSWERS,
      "        - {statement: texts#talk.forester.gate.2, condition: {IsQuestActiveNode: {InQuestId: 7}}}\n"
@@ -594,6 +612,10 @@ FAULTS = [
      "conversations/gardener/bell.yaml:13: this is the give choice's yes, its first output, but it ends the talk "
      "before the task is completed, while its no, the second output, goes on to complete it, so the player who "
      "refuses hands the resource over and the one who agrees keeps it; swap the two outputs"),
+    ("conversations/forester/honey.yaml", HONEY_NO, HONEY_NO.replace("          - Finish: true\n", ""),
+     "conversations/forester/honey.yaml:14: this is the give choice's no, its second output, but it goes on to "
+     "complete the task, as the yes does, so the player who refuses hands the resource over all the same; end the no "
+     "with a Finish, or let it go on past the CompleteQuestTaskConversationNode"),
     ("conversations/merchant/hello.yaml", "{Key: texts#talk.merchant.hello.2,", "{Key: texts#talk.bye,",
      "conversations/merchant/hello.yaml:10: this answer is the text texts#talk.bye, " +
      ALIKE.format("conversations/merchant/hello.yaml:9")),
@@ -699,6 +721,25 @@ WARNINGS = [
      "completes questTaskType 601 (tables/questTasks.yaml:26), so the task stays open and the character offers the "
      "conversation again; if its lines ask for the next step, go on to the CompleteQuestTaskConversationNode on this "
      "way too"),
+    # A GoTo reaches the completion after a Finish, which the other answer's way comes to first.
+    ([("conversations/forester/gate.yaml", GATE_TALK, GATE_TALK.split("nodes:\n")[0] + """nodes:
+  - SayNode: {_statement: {_key: texts#talk.forester.gate.1, _state: Angry}}
+  - ConversationMultipleChoiceNode:
+      availableChoices: [texts#talk.forester.gate.2, texts#talk.forester.gate.3]
+      outputs:
+        - [GoTo: agreed]
+        - [SayNode: texts#talk.forester.gate.5]
+  - SayNode: texts#talk.forester.gate.7
+  - Finish: true
+  - SayNode: {label: agreed, _statement: texts#talk.forester.gate.6}
+  - CompleteQuestTaskConversationNode:
+      InQuestTask: presentation/quests#task601
+      else: [SayNode: texts#talk.tryAgain, Finish: false]
+""")],
+     "conversations/forester/gate.yaml:13: warning: this way through conversations/forester/gate ends before it "
+     "completes questTaskType 601 (tables/questTasks.yaml:26), so the task stays open and the character offers the "
+     "conversation again; if its lines ask for the next step, go on to the CompleteQuestTaskConversationNode on this "
+     "way too"),
     # Two quests that the journal may show alike.
     ([("texts/quests.yaml", "quest.marketDay.title: {en: Market Day, de: Markttag}",
        "quest.marketDay.title: {en: Market Day, de: Eine Naschkatze}")],
@@ -793,6 +834,49 @@ PLAYABLE = [
                                               "position: [-20, 0, 9]")]),
     ("texts that the game shows as written: umlauts, quotes and dashes, a lone '&' and '<'",
      [("texts/resources.yaml", "{en: Liquid gold!", "{en: Sweet \u201cliquid\u201d gold \u2013 M\u00fcller's & <5 left!")]),
+    ("actors at spot -1 stand on the spot of their number, 0 and 1",
+     [("conversations/gardener/bye.yaml", "ActorStartSpots: [1, 0]", "ActorStartSpots: [-1, -1]")]),
+    ("a timed choice answers with its last answer when time runs out, though each is disabled",
+     [("conversations/gardener/chat.yaml",
+       "      availableChoices:\n        - texts#talk.gardener.chat.2\n        - texts#talk.gardener.chat.3\n"
+       "        - statement: texts#talk.gardener.chat.4\n",
+       "      availableTime: 5\n      availableChoices:\n"
+       "        - statement: {_key: texts#talk.gardener.chat.2, _disabled: true}\n"
+       "        - statement: {_key: texts#talk.gardener.chat.3, _disabled: true}\n"
+       "        - statement: {_key: texts#talk.gardener.chat.4, _disabled: true}\n")]),
+    ("a give choice whose yes completes the task and ends, and whose no goes on to a goodbye",
+     [("conversations/forester/honey.yaml", HONEY_TALK[HONEY_TALK.index("  - QuestGiveToNode:"):], """  - QuestGiveToNode:
+      InQuestTask: presentation/quests#task602
+      InYesKey: texts#talk.forester.honey.2
+      InNoKey: texts#talk.forester.honey.3
+      outputs:
+        - - CompleteQuestTaskConversationNode:
+              InQuestTask: presentation/quests#task602
+              OutQuestCompleted: $quest
+              else: [SayNode: texts#talk.tryAgain, Finish: false]
+          - ShowQuestRewardDialogNode: {InQuest: $quest}
+          - SayNode: texts#talk.forester.honey.7
+          - Finish: true
+        - - SayNode: {_statement: {_key: texts#talk.forester.honey.4, _state: Sad}}
+  - SayNode: {_statement: {_key: texts#talk.forester.honey.6, _state: Blush}}
+""")]),
+    ("a conversation within another swaps in its own actors, and then the other's again",
+     [("conversations/gardener/chat.yaml", "conversations/gardener/legend", "conversations/forester/lakeHint")]),
+    ("a conversation that plays itself again on one way, and closes on the other",
+     [("conversations/gardener/chat.yaml", CHAT_TALK, ROSALIE + """  - SayNode: texts#talk.gardener.chat.1
+  - ConversationMultipleChoiceNode:
+      availableChoices: [texts#talk.gardener.chat.2, texts#talk.gardener.chat.3]
+      outputs:
+        - [ConversationCloseNode: {}]
+        - []
+  - SubConversationTree: {_conversation: !guid conversations/gardener/chat}
+""")]),
+    ("a nested conversation that ends with Finish: false ends the one that played it",
+     [("conversations/gardener/bye.yaml", BYE_LINE, BYE_LINE + SUB.format("gardener/byeAgain") + SUB.format("gardener/bye")),
+      ("conversations/gardener/byeAgain.yaml", None, ROSALIE + "  - SayNode: texts#talk.bye\n  - Finish: false\n")]),
+    ("the female opening line of a player who is always female",
+     [("presentation/quests.yaml", WELCOME_OPENING,
+       WELCOME_OPENING.replace("Opening", "HasFemaleOpeningLine: true\n        FemaleOpening"))]),
     ("Fenna's small talk goes back to her greeting, whose goodbye ends it",
      [("conversations/forester/chat.yaml", "chat.3, _state: Happy}}\n", "chat.3, _state: Happy}}\n" +
        SUB.format("forester/hello"))]),
