@@ -629,10 +629,21 @@ FAULTS = [
     ("tables/questTasks.yaml", "taskHaveResource: {resourceId: 3, amount: 4}", "taskHaveResource: {resourceId: 3}",
      "tables/questTasks.yaml:22: questTaskType 501 asks the player to have 0 of resourceType 3 (stone), which is done "
      "before it begins, so the journal skips the task's step and its help; ask for 1 or more, as in amount: 1"),
+    # A give task is completed in its conversation, however little it asks.
+    ([("tables/questTasks.yaml", "taskGiveResourceToNpc: {resourceId: 11, amount: 2,",
+       "taskGiveResourceToNpc: {resourceId: 11, amount: 0,"),
+      ("presentation/quests.yaml", "RequiredResourceId: 11\n      RequiredAmount: 2\n",
+       "RequiredResourceId: 11\n      RequiredAmount: 0\n")],
+     "tables/questTasks.yaml:27: questTaskType 602 asks the player to give 0 of resourceType 11 (honey), so the player "
+     "who agrees to the give choice hands nothing over and the task is done for nothing; ask for 1 or more, as in "
+     "amount: 1"),
+    ("tables/quests.yaml", "    xpReward: 15\n", "    xpReward: 0\n",
+     "tables/quests.yaml:19: questType 3 gives 0 XP, which the reward card shows as a tile of \"0\" that gives "
+     "nothing; give 1 or more, or take xpReward out"),
     ("tables/quests.yaml", CARROT_REWARD, "    reward: [{resourceId: 5, amount: 0}]",
      "tables/quests.yaml:32: this reward of questType 5 gives 0 of resourceType 5 (carrotSeeds), which the reward card "
      "shows as a tile of \"0\" that gives nothing; give 1 or more, or take it out of the reward"),
-    # The journal lists the chapter's quests, and tells the stage of the first entry that holds an open quest.
+    # The journal lists the chapter's quests, and tells the stage of the last entry that holds an open quest.
     ("presentation/quests.yaml", "      - presentation/quests#silverBell\n",
      "      - presentation/quests#silverBell\n      - presentation/quests#silverBell\n",
      "presentation/quests.yaml:22: this chapter lists presentation/quests#silverBell twice, here and at "
@@ -874,6 +885,9 @@ PLAYABLE = [
     ("a nested conversation that ends with Finish: false ends the one that played it",
      [("conversations/gardener/bye.yaml", BYE_LINE, BYE_LINE + SUB.format("gardener/byeAgain") + SUB.format("gardener/bye")),
       ("conversations/gardener/byeAgain.yaml", None, ROSALIE + "  - SayNode: texts#talk.bye\n  - Finish: false\n")]),
+    ("quest 6 in two entries of _questIdsOnIndices: the last one's stage shows, as without the first",
+     [("presentation/quests.yaml", "[{questIds: [4, 5]}, {questIds: [6, 7]}]",
+       "[{questIds: [4, 5, 6]}, {questIds: [6, 7]}]")]),
     ("the female opening line of a player who is always female",
      [("presentation/quests.yaml", WELCOME_OPENING,
        WELCOME_OPENING.replace("Opening", "HasFemaleOpeningLine: true\n        FemaleOpening"))]),
