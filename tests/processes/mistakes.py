@@ -888,6 +888,12 @@ PLAYABLE = [
     ("quest 6 in two entries of _questIdsOnIndices: the last one's stage shows, as without the first",
      [("presentation/quests.yaml", "[{questIds: [4, 5]}, {questIds: [6, 7]}]",
        "[{questIds: [4, 5, 6]}, {questIds: [6, 7]}]")]),
+    ("two answers of one text that never show together, with three shown at most under a long line",
+     [("conversations/gardener/chat.yaml", "        - texts#talk.gardener.chat.3\n",
+       "        - {statement: texts#talk.gardener.chat.3, condition: {IsQuestActiveNode: {InQuestId: 1}}}\n"
+       "        - {statement: texts#talk.gardener.chat.3, condition: {IsQuestActiveNode: {InQuestId: 7}}}\n"),
+      ("conversations/gardener/chat.yaml", "        - - SubConversationTree",
+       "        - - SayNode: texts#talk.bye\n        - - SubConversationTree")]),
     ("the female opening line of a player who is always female",
      [("presentation/quests.yaml", WELCOME_OPENING,
        WELCOME_OPENING.replace("Opening", "HasFemaleOpeningLine: true\n        FemaleOpening"))]),

@@ -9,6 +9,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
+#include "pack/game/AnswerConditions.h"
 #include "pack/game/CheckedContent.h"
 #include "pack/game/ConversationWays.h"
 #include "pack/game/DesignChecks.h"
@@ -203,14 +204,18 @@ private:
         for (const Data& child : data.Children()) CheckChoices(conversation, child);
     }
 
-    /// Two answers of one choice that read the same leave the player guessing which way the talk goes.
+    /// Two answers of one choice that read the same leave the player guessing which way the talk goes, where both can
+    /// show at one time.
     void CheckAnswersDiffer(const Data& node) {
         std::vector<const Data*> answers;
+        std::vector<const Data*> conditions;
         if (const Data* choices = node.Find("availableChoices")) {
             for (const Data& choice : choices->Items()) {
                 const Data* statement = choice.IsMap() ? choice.Find("statement") : &choice;
                 if (statement && statement->IsMap()) statement = statement->Find("_key");
-                if (statement && statement->IsScalar()) answers.push_back(statement);
+                if (!statement || !statement->IsScalar()) continue;
+                answers.push_back(statement);
+                conditions.push_back(choice.IsMap() ? choice.Find("condition") : nullptr);
             }
         }
         if (const Data* choices = node.Find("_choices")) {
@@ -222,8 +227,11 @@ private:
         for (const char* key : {"InYesKey", "InNoKey"}) {
             if (const Data* answer = node.Find(key); answer && answer->IsScalar()) answers.push_back(answer);
         }
+        // The other answers have no condition.
+        conditions.resize(answers.size());
         for (std::size_t later = 1; later < answers.size(); ++later) {
             for (std::size_t earlier = 0; earlier < later; ++earlier) {
+                if (NeverHoldTogether(conditions[earlier], conditions[later], _design)) continue;
                 const auto first = Translations(answers[earlier]->Scalar());
                 const auto second = Translations(answers[later]->Scalar());
                 const bool isSameKey = NameOf(answers[earlier]->Scalar()) == NameOf(answers[later]->Scalar());
