@@ -5,6 +5,7 @@
 #include "engine/assets/BundleFormat.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "farming/api/IBuildingService.h"
 #include "farming/api/IStickerService.h"
 #include "farming/buildings/BuildingActions.h"
@@ -110,6 +111,17 @@ TEST_F(Buildings, TheFarmIsRepairedOnceItsWoodIsOwnedAndBringsItsFields) {
     EXPECT_EQ(Owns(kWood), 0);
     EXPECT_EQ(server.CountOf(CommandCode::UnlockFieldSpot), 1);
     EXPECT_TRUE(CanWalk());
+}
+
+TEST_F(Buildings, TheFarmsRepairLooksGreyedUntilItsWoodIsOwned) {
+    EnterYard();
+    OpenMenu("Buildings/Farm", "RepairButton");
+    const auto face = [&] { return hands.Find("ContextMenu/RepairButton")->GetComponentInParent<CanvasGroup>(); };
+    EXPECT_LT(face()->Alpha(), 1) << "no wood";
+    Photograph("farm-menu-without-wood");
+    SetOwned(kWood, 6);
+    RunFor(0.5f);
+    EXPECT_EQ(face()->Alpha(), 1) << "all the wood it takes";
 }
 
 TEST_F(Buildings, TheFarmhouseDoorAndItsStepOpenTheFarmsMenu) {
