@@ -78,7 +78,7 @@ TEST_F(StoredFiles, SavingThatFailsIsToldOnceAndAgainWhenItWorks) {
 
 // The dialog promises that the game keeps trying: a player who makes room and plays on must not depend on leaving the
 // window for the account to reach the disk.
-TEST_F(StoredFiles, DISABLED_OnceThereIsRoomAgainTheGameSavesWithoutBeingAsked) {
+TEST_F(StoredFiles, OnceThereIsRoomAgainTheGameSavesWithoutBeingAsked) {
     EnterGame();
     const std::string file = Application::Get().dataFolder + "/preferences.json";
     unlink(file.c_str());

@@ -12,6 +12,8 @@ namespace VEK::Pelora {
 
 namespace {
 
+constexpr float kRetrySeconds = 5;
+
 /// By prefix, because a key service may append the server's address.
 bool IsSecret(const std::string& key) {
     return key.starts_with(SimpleSaveKeyService::kLoginTokenId);
@@ -22,10 +24,11 @@ void RemoveSecret(const std::string& key) {
 }
 
 /// An account that is forgotten may be the player's after all: a server that was wrong, or a hand-edited file. Its
-/// token may also be a plain one that an earlier installation left.
-void KeepAccountIfAny(const std::string& key) {
-    if (IsSecret(key) && (Global<Secrets>().Get(key) || Global<Preferences>().Has(key)))
-        Global<Secrets>().KeepBeforeForgetting();
+/// token may also be a plain one that an earlier installation left. Returns false when it has to stay, as it could
+/// not be kept aside.
+bool KeepAccountIfAny(const std::string& key) {
+    if (!IsSecret(key) || !(Global<Secrets>().Get(key) || Global<Preferences>().Has(key))) return true;
+    return Global<Secrets>().KeepBeforeForgetting();
 }
 
 }  // namespace
@@ -75,18 +78,24 @@ bool PreferencesSaveService::HasKey(const std::string& key) {
 }
 
 void PreferencesSaveService::DeleteKey(const std::string& key) {
-    KeepAccountIfAny(key);
+    if (!KeepAccountIfAny(key)) return;
     RemoveSecret(key);
     Global<Preferences>().Remove(key);
 }
 
 void PreferencesSaveService::DeleteAll() {
-    KeepAccountIfAny(SimpleSaveKeyService::kLoginTokenId);
-    Global<Preferences>().Clear();
+    if (KeepAccountIfAny(SimpleSaveKeyService::kLoginTokenId)) Global<Preferences>().Clear();
 }
 
 void PreferencesSaveService::Save() {
+    _secondsSinceTry = 0;
     Global<Preferences>().Flush();
+}
+
+void PreferencesSaveService::OnUpdate(float deltaTime) {
+    if (!Global<Preferences>().IsFailing()) return;
+    _secondsSinceTry += deltaTime;
+    if (_secondsSinceTry >= kRetrySeconds) Save();
 }
 
 void MonoSaveServiceInitializer::Describe(Type<MonoSaveServiceInitializer>& type) {
@@ -94,7 +103,9 @@ void MonoSaveServiceInitializer::Describe(Type<MonoSaveServiceInitializer>& type
 }
 
 std::string MonoSaveServiceInitializer::Initialize() {
-    Toolbox::AddTool(MakeOwned<PreferencesSaveService>());
+    const auto service = MakeOwned<PreferencesSaveService>();
+    Toolbox::AddTool(service);
+    if (const auto ticker = Toolbox::Get<IUpdateService>()) ticker->AddUpdateCall(service, UpdateSchedule::EverySecond);
     return "";
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "app/api/ISaveService.h"
+#include "app/api/IUpdateService.h"
 #include "app/api/Initializers.h"
 
 namespace VEK::Pelora {
 
 class DataAssetSaveService;
 
-/// The platform's preference store. The login token goes to its protected storage instead.
-class PreferencesSaveService : public Object, public ISaveService {
+/// The platform's preference store. The login token goes to its protected storage instead. While saving fails, it
+/// tries again every few seconds of the game's clock.
+class PreferencesSaveService : public Object, public ISaveService, public IUpdateCallback {
 public:
     void SetInt(const std::string& key, int value) override;
     int GetInt(const std::string& key, int defaultValue) override;
@@ -20,6 +22,10 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     void Save() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    float _secondsSinceTry = 0;
 };
 
 class MonoSaveServiceInitializer : public SyncInitializer {

@@ -56,8 +56,11 @@ bool DataFile::Store(std::string_view bytes, std::string* problem) const {
         WriteFileAtomically(_path, bytes, FileAccess::OwnerOnly);
         return true;
     } catch (const std::exception& error) {
-        LogError(error.what());
-        if (problem) *problem = error.what();
+        if (problem) {
+            *problem = error.what();
+        } else {
+            LogError(error.what());
+        }
         return false;
     }
 }

@@ -16,7 +16,7 @@ public:
     /// `accept` refuses by throwing, is kept aside under another name.
     bool Load(const std::function<void(const std::string&)>& accept);
 
-    /// Replaces the file atomically, and returns whether that worked; if not, `problem` says why.
+    /// Replaces the file atomically, and returns whether that worked; if not, `problem` says why, or else the log.
     bool Store(std::string_view bytes, std::string* problem = nullptr) const;
 
     /// Why the file is there but cannot be read (such as a folder in its place), or empty.

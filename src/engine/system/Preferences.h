@@ -8,10 +8,9 @@
 #include "engine/core/Global.h"
 #include "engine/core/Object.h"
 #include "engine/system/DataFile.h"
+#include "engine/system/Json.h"
 
 namespace Engine {
-
-class Json;
 
 /// The client's persistent values, one of one type under each key: `Global<Preferences>()`. They are flushed on request
 /// and whenever the client leaves the foreground.
@@ -40,6 +39,9 @@ public:
     /// also a `StorageNotice`.
     void Flush();
 
+    /// Whether the last flush failed; a flush that works ends it.
+    bool IsFailing() const { return _isFailing; }
+
     /// What a flush would store now.
     std::string Text() const;
     const DataFile& File() const { return _file; }
@@ -51,11 +53,14 @@ private:
     template <class T>
     T Get(const std::string& key, T fallback) const;
     void Read(const std::string& text);
-    void KeepEntriesAside(const Json& unreadable, const std::string& reason) const;
+    void KeepEntriesAside();
     bool HasSecrets() const;
 
     DataFile _file{"preferences.json"};
     std::map<std::string, Entry> _entries;
+    std::map<std::string, Json> _unkept;  // entries that cannot be read and could not be kept aside yet
+    std::string _unkeptReason;
+    bool _isUnkeptSaid = false;
     bool _hasChanges = false;
     bool _isFailing = false;
 };

@@ -97,7 +97,7 @@ TEST_F(Storage, AFileThatCannotBeReadIsKeptAsideWithHowToBringItBack) {
 
 // An account is a few entries among others, and one entry that cannot be read must not take it away.
 TEST_F(Storage, OnlyTheEntriesThatCannotBeReadAreKeptAside) {
-    WriteFileAtomically(file, R"({"id":{"text":"15"},"b":7,"f":{"float":"not a number"},"n":{"int":2}})");
+    WriteFileAtomically(file, R"({"id":{"text":"15"},"b":[7],"f":{"float":"not a number"},"n":{"int":2}})");
     std::string warnings;
     const LogListener listener([&](LogLevel level, std::string_view message) {
         if (level == LogLevel::Warning) warnings += message;
@@ -106,7 +106,7 @@ TEST_F(Storage, OnlyTheEntriesThatCannotBeReadAreKeptAside) {
     EXPECT_EQ(Stored().GetText("id"), "15");
     EXPECT_EQ(Stored().GetInt("n"), 2);
     EXPECT_FALSE(Stored().Has("b") || Stored().Has("f"));
-    EXPECT_EQ(ReadFile(file + ".unreadable"), R"({"b":7,"f":{"float":"not a number"}})");
+    EXPECT_EQ(ReadFile(file + ".unreadable"), R"({"b":[7],"f":{"float":"not a number"}})");
     EXPECT_THAT(warnings, HasSubstr("Cannot read the entries b, f of " + file));
     EXPECT_THAT(warnings, HasSubstr("To bring them back, end the game, mend them in " + file + ".unreadable"));
     const std::vector<StorageNotice> notices = Global<StorageNotices>().Take();
@@ -116,7 +116,7 @@ TEST_F(Storage, OnlyTheEntriesThatCannotBeReadAreKeptAside) {
 }
 
 // A hand-edit that writes the account's id in another JSON form must not cost the account: the login would send no id.
-TEST_F(Storage, DISABLED_AnIdThatAHandEditWroteInAnotherFormStillReads) {
+TEST_F(Storage, AnIdThatAHandEditWroteInAnotherFormStillReads) {
     for (const char* id : {R"(15)", R"("15")", R"({"text":15})", R"({"int":"15"})"}) {
         WriteFileAtomically(file, fmt::format(R"({{"id":{},"other":{{"int":1}}}})", id));
         Restart();
@@ -127,7 +127,7 @@ TEST_F(Storage, DISABLED_AnIdThatAHandEditWroteInAnotherFormStillReads) {
 }
 
 // With no room to keep them aside, entries that cannot be read must stay where they are.
-TEST_F(Storage, DISABLED_EntriesThatCannotBeKeptAsideAreNotDroppedByTheNextFlush) {
+TEST_F(Storage, EntriesThatCannotBeKeptAsideAreNotDroppedByTheNextFlush) {
     WriteFileAtomically(file, R"({"id":{"text":"15"},"f":{"float":"not a number"}})");
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
