@@ -31,7 +31,24 @@ bool KeepAccountIfAny(const std::string& key) {
     return Global<Secrets>().KeepBeforeForgetting();
 }
 
+class SaveRetry final : public Object, public IUpdateCallback {
+public:
+    void OnUpdate(float deltaTime) override {
+        _secondsFailing = Global<Preferences>().IsFailing() ? _secondsFailing + deltaTime : 0;
+        if (_secondsFailing < kRetrySeconds) return;
+        _secondsFailing = 0;
+        Global<Preferences>().Flush();
+    }
+
+private:
+    float _secondsFailing = 0;
+};
+
 }  // namespace
+
+PreferencesSaveService::PreferencesSaveService() : _retry(MakeOwned<SaveRetry>()) {
+    if (const auto ticker = Toolbox::Get<IUpdateService>()) ticker->AddUpdateCall(_retry, UpdateSchedule::EverySecond);
+}
 
 void ISaveService::SetLong(const std::string& key, std::int64_t value) {
     SetString(key, std::to_string(value));
@@ -88,14 +105,7 @@ void PreferencesSaveService::DeleteAll() {
 }
 
 void PreferencesSaveService::Save() {
-    _secondsSinceTry = 0;
     Global<Preferences>().Flush();
-}
-
-void PreferencesSaveService::OnUpdate(float deltaTime) {
-    if (!Global<Preferences>().IsFailing()) return;
-    _secondsSinceTry += deltaTime;
-    if (_secondsSinceTry >= kRetrySeconds) Save();
 }
 
 void MonoSaveServiceInitializer::Describe(Type<MonoSaveServiceInitializer>& type) {
@@ -103,9 +113,7 @@ void MonoSaveServiceInitializer::Describe(Type<MonoSaveServiceInitializer>& type
 }
 
 std::string MonoSaveServiceInitializer::Initialize() {
-    const auto service = MakeOwned<PreferencesSaveService>();
-    Toolbox::AddTool(service);
-    if (const auto ticker = Toolbox::Get<IUpdateService>()) ticker->AddUpdateCall(service, UpdateSchedule::EverySecond);
+    Toolbox::AddTool(MakeOwned<PreferencesSaveService>());
     return "";
 }
 

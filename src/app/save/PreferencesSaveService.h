@@ -10,8 +10,10 @@ class DataAssetSaveService;
 
 /// The platform's preference store. The login token goes to its protected storage instead. While saving fails, it
 /// tries again every few seconds of the game's clock.
-class PreferencesSaveService : public Object, public ISaveService, public IUpdateCallback {
+class PreferencesSaveService : public Object, public ISaveService {
 public:
+    PreferencesSaveService();
+
     void SetInt(const std::string& key, int value) override;
     int GetInt(const std::string& key, int defaultValue) override;
     void SetFloat(const std::string& key, float value) override;
@@ -22,10 +24,9 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     void Save() override;
-    void OnUpdate(float deltaTime) override;
 
 private:
-    float _secondsSinceTry = 0;
+    Owned<IUpdateCallback> _retry;
 };
 
 class MonoSaveServiceInitializer : public SyncInitializer {
