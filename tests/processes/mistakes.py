@@ -349,7 +349,7 @@ FAULTS = [
      "texts/journal.yaml:4: " + UNFILLED.format(
          "journal.progress", 2, "a progress, with the amount done and the amount asked"
          " (ui/hud/questMessage.yaml:9) with 2 arguments, {0} to {1}")),
-    ("texts/rewards.yaml", '{en: "×{0}", de: "×{0}"}', '{en: "×{0} {1}", de: "×{0} {1}"}',
+    ("texts/rewards.yaml", '{en: "×{0}", de: "{0}"}', '{en: "×{0} {1}", de: "{0} {1}"}',
      "texts/rewards.yaml:10: " + UNFILLED.format(
          "levelUp.amount", 1, "an amount on a level-up card, with the amount"
          " (ui/levelUp/card.yaml:11) with one argument, {0}")),

@@ -290,6 +290,10 @@ TEST_F(Buildings, TheWellsFeaturesPageAndUpgrade) {
     Press("NextFeature");
     WaitForText("Now: level 2");
     EXPECT_FALSE(CanConfirm());
+    Press("Confirm");
+    WaitForText("You still need 38 × Coin\nYou still need 10 × Stone");
+    RunFor(0.5f);
+    Photograph("upgrade-dialog-missing");
     Press("UpgradeDialog/Close");
     WaitUntilFree();
     EXPECT_EQ(server.CountOf(CommandCode::UpgradeBuildingFeature), 1);

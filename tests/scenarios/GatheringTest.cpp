@@ -574,6 +574,24 @@ TEST_F(Pendulum, ThreeHitsWinTheHoney) {
     ExpectRequests(1, 0);
 }
 
+TEST_F(Pendulum, ClicksWhileTheNeedleStandsStillAreNoTries) {
+    Begin();
+    int moves = 0;
+    Toolbox::Get<IEventsDispatcher>()->AddListener<MinigameMoveSuccessEvent>([&] { ++moves; });
+    Toolbox::Get<IEventsDispatcher>()->AddListener<MinigameMoveFailEvent>([&] { ++moves; });
+    TapAt(0.5f);
+    WaitFor("the move", [] { return View()->Paused(); });
+    const float phase = View()->Phase();
+    for (int click = 0; click < 4; ++click) {
+        RunFor(0.1f);
+        EXPECT_EQ(View()->Phase(), phase) << "the needle stands still during the move";
+        hands.Click(Vector2(400, 400));
+    }
+    WaitFor("the pendulum", [] { return !View()->Paused(); });
+    RunFor(0.5f);
+    EXPECT_EQ(moves, 1);
+}
+
 TEST_F(Pendulum, FitsInGermanOnANarrowScreen) {
     const auto locale = Testing::WithEnvironment("LC_ALL", "de_AT.UTF-8");
     Begin();

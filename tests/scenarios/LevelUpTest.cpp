@@ -11,6 +11,7 @@
 #include "net/schema/Hex.h"
 #include "net/schema/game/PlayerLevelUp.pb.h"
 #include "presentation/api/IUiServiceNew.h"
+#include "support/Environment.h"
 #include "support/game/GameTest.h"
 #include "world/api/EntityTags.h"
 #include "world/api/IPlayerService.h"
@@ -89,6 +90,17 @@ TEST_F(LevelUpTest, TwoLevelsBringTwoChoicesBeforeTheDisplayEnds) {
     EXPECT_EQ(Toolbox::Get<IPlayerService>()->Level(), 3);
     EXPECT_TRUE(StoredPlayer().stickers.contains(4));
     WaitForObject("Pellet/Amount");
+}
+
+// German would want the plural after "Münze ×15"; the count alone reads right with any number.
+TEST_F(LevelUpTest, InGermanACardCountsWithoutANounToAgreeWith) {
+    const auto locale = Testing::WithEnvironment("LC_ALL", "de_DE.UTF-8");
+    const Task<> display = EarnTwoLevels();
+    WaitForText("Wähle deine Belohnung");
+    RunFor(1);
+    EXPECT_TRUE(IsShown("Münze") && IsShown("15"));
+    EXPECT_FALSE(IsShown("×15"));
+    Photograph("level-up-german");
 }
 
 TEST_F(LevelUpTest, AfterTwoLevelsFromTheConsoleThePlayerCanWalk) {

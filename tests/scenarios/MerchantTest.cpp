@@ -16,6 +16,7 @@
 #include "farming/api/MerchantEvents.h"
 #include "farming/merchants/MerchantItem.h"
 #include "farming/merchants/TradeItem.h"
+#include "farming/pellets/RewardPellet.h"
 #include "net/schema/game/MerchantInfo.pb.h"
 #include "presentation/api/IAudioSystem.h"
 #include "presentation/api/IUiServiceNew.h"
@@ -132,6 +133,7 @@ TEST_F(Shop, ThePlayerWalksUpToTheMerchantSellsAndBuys) {
     WaitForObject("Goods/Ware");
     RunFor(1);
     EXPECT_THAT(WareIds(), UnorderedElementsAre(kCarrotSeeds, kPumpkinSeeds, kStone));
+    EXPECT_TRUE(IsShown("10 left")) << "the merchant's stock does not read as what the player owns";
     Photograph("shop-buy");
 
     Click("SellTab");
@@ -155,6 +157,26 @@ TEST_F(Shop, ThePlayerWalksUpToTheMerchantSellsAndBuys) {
     EXPECT_FALSE(Dialog());
     EXPECT_EQ(StoredPlayer().items[kCoin], 32);
     EXPECT_EQ(StoredPlayer().items[kPumpkinSeeds], 1);
+}
+
+TEST_F(Shop, WhatIsShownAfterTheShopAddsUpToWhatTheBagGainedAndLost) {
+    EnterWith({{kCoin, 5}});
+    Open();
+    Choose(kCarrotSeeds);
+    Click("Deal");
+    Click("SellTab");
+    Choose(kCarrotSeeds);
+    Click("Deal");
+    Click("LeaveShop");
+    const auto amounts = [] {
+        std::vector<int> amounts;
+        for (const auto& pellet : Scenes::Get().FindComponents<RewardPellet>()) amounts.push_back(pellet->Amount);
+        return amounts;
+    };
+    WaitFor("the changes to show", [&] { return !amounts().empty(); });
+    RunFor(0.5f);
+    EXPECT_THAT(amounts(), ElementsAre(-1)) << "the seed came and went; the coins fell by one";
+    EXPECT_EQ(StoredPlayer().items[kCoin], 4);
 }
 
 TEST_F(Shop, TheFieldTheSliderTheTotalAndTheRequestAgree) {
@@ -226,7 +248,9 @@ TEST_F(Shop, TheButtonSaysAndTradesWhatTheBoxShowsWhateverWasTyped) {
     } cases[] = {
         {Buy, kCarrotSeeds, {"3"}, "3", "6", 0},               // more than the wallet holds
         {Buy, kCarrotSeeds, {"x", "2"}, "2", "4", 2},          // a letter, then a digit
+        {Buy, kCarrotSeeds, {"999"}, "1", "2", 0},             // beyond the bag, with no unit affordable
         {Sell, kCarrot, {"ab3"}, "3", "15", 3},                // letters and a digit at once, as pasted
+        {Buy, kCarrotSeeds, {"999"}, "8", "16", 8},            // beyond the bag: what the wallet pays for
         {Sell, kCarrot, {"0"}, "0", "-", 0},                   // no amount at all
         {Sell, kCarrot, {"<clear>"}, "", "5", 1},              // an empty box
         {Sell, kCarrot, {"4", "<clear>", "2"}, "2", "10", 2},  // cleared and typed again
@@ -264,7 +288,7 @@ TEST_F(Shop, TheButtonSaysAndTradesWhatTheBoxShowsWhateverWasTyped) {
         EXPECT_EQ(StoredPlayer().items[ware], owned + (tab == Buy ? traded : -traded));
         Click("LeaveShop");
     }
-    EXPECT_EQ(server.CountOf(CommandCode::BuyResourceFromMerchant), 1);
+    EXPECT_EQ(server.CountOf(CommandCode::BuyResourceFromMerchant), 2);
     EXPECT_EQ(server.CountOf(CommandCode::SellResourceToMerchant), 4);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/rigs/CameraRigBrain.h"
 #include "engine/ui/TextInput.h"
+#include "support/Environment.h"
 #include "support/game/GameTest.h"
 #include "world/ranking/RankingEntry.h"
 
@@ -60,6 +61,28 @@ TEST_F(ProfileTest, ANewPlayerSelectsTheWholeNameToTypeAnother) {
     EXPECT_EQ(StoredPlayer().name, "Ivy");
 }
 
+TEST_F(ProfileTest, ARefusedNameSaysWhatANameMayBe) {
+    const struct {
+        std::string typed, status, picture;
+    } cases[] = {
+        {"Wren<3", "A name may hold letters, digits, blanks and marks, but not < or >.", "name-refused"},
+        {"Rosalind Featherbury", "That name is too long: 16 characters at most.", "name-too-long"},
+        {"Al", "That name is too short: 3 characters at least.", ""},
+    };
+    StartClient();
+    WaitForText("Type your name");
+    RunFor(1);
+    const auto field = [] { return Testing::Hands::Find("NameInput")->GetComponent<TextInput>(); };
+    for (const auto& [typed, status, picture] : cases) {
+        SCOPED_TRACE(typed);
+        hands.Stroke(Key::A, true);
+        hands.Type(typed);
+        WaitForText(status);
+        EXPECT_EQ(field()->Text(), typed) << "nothing is cut off unsaid";
+        if (!picture.empty()) Photograph(picture);
+    }
+}
+
 TEST_F(ProfileTest, TheRankingOpensOnTheOwnRowPagesAndNeverDoublesItsRows) {
     EnterGame([](Player& player) { player.xp = 10; });
     WaitForObject("HudButtons/IconButton");
@@ -82,6 +105,20 @@ TEST_F(ProfileTest, TheRankingOpensOnTheOwnRowPagesAndNeverDoublesItsRows) {
     hands.Click("FirstPage");
     WaitForText("Marigold");
     EXPECT_EQ(server.CountOf(CommandCode::PlayerXpGainRanking), 4);
+}
+
+TEST_F(ProfileTest, TheRankingGroupsTheDigitsOfTheXpAsTheLanguageDoes) {
+    const auto locale = Testing::WithEnvironment("LC_ALL", "de_DE.UTF-8");
+    EnterGame([](Player& player) { player.xp = 10; });
+    WaitForObject("HudButtons/IconButton");
+    RunFor(3);
+    hands.Click("HudButtons/IconButton");
+    WaitForObject("FirstPage");
+    RunFor(1);
+    hands.Click("FirstPage");
+    WaitForText("Marigold");
+    EXPECT_TRUE(IsShown("2.140"));
+    EXPECT_FALSE(IsShown("2140"));
 }
 
 }  // namespace

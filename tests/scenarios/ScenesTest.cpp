@@ -316,6 +316,15 @@ TEST_F(GameScenes, TheCurrentTaskPlacesCharactersBeforeTheirPreferencesDo) {
               waving.Get());
 }
 
+TEST_F(GameScenes, TheLoadingScreenSaysWhatItsNumberIs) {
+    EnterGame();
+    const std::string id = std::to_string(Toolbox::Get<IPlayerService>()->PlayerId());
+    Await(Toolbox::Get<ILoadingScreenService>()->ShowAsync(""));
+    RunFor(0.5f);
+    EXPECT_TRUE(IsShown("Player no. " + id));
+    Photograph("loading-screen");
+}
+
 TEST_F(GameScenes, AnExitWhoseLoadingScreenFailsHidesItAndLetsThePlayerGoOn) {
     EnterGame();
     // Without its canvas the view fails after it has been activated.

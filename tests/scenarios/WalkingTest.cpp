@@ -1,11 +1,13 @@
 #include <set>
 
+#include "SampleWorld.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/console/Console.h"
 #include "engine/render/Camera.h"
 #include "engine/render/rigs/CameraRig.h"
 #include "support/game/GameTest.h"
+#include "world/api/IPlayerService.h"
 #include "world/body/FadingFootprints.h"
 
 namespace {
@@ -117,6 +119,58 @@ TEST_F(WalkingTest, TheContextMenuShowsAButtonForEachActionAndRunsTheOneClicked)
     RunFor(0.2f);
     EXPECT_FALSE(spot->Find("Vanish"));
     EXPECT_FALSE(IsShown("Draw water"));
+}
+
+}  // namespace
+
+namespace {
+
+// Points on each, in its own space; the camera looks along +z.
+TEST_F(WalkingTest, ATapOnAHouseOrTheStallLeadsUpToTheSideThatIsSeen) {
+    EnterGame([](Player& player) { player.buildings[1]; });  // the farm, repaired
+    const struct {
+        std::string what, object;
+        Vector3 point;
+    } cases[] = {
+        {"the blue house's roof", "HouseBlue1", {0, 8.5f, 0.17f}},
+        {"the blue house's door", "HouseBlue1", {-1.6f, 1.6f, 5.2f}},
+        {"the cottage's roof", "Cottage1", {0, 9, 0.15f}},
+        {"the stall's awning", "Stall1", {-2, 5, 0.2f}},
+        {"the repaired farmhouse's roof", "RepairedFarm", {-3.68f, 9.41f, -2.7f}},
+    };
+    for (const auto& [what, name, point] : cases) {
+        SCOPED_TRACE(what);
+        const auto object = WaitForObject(name, 0);
+        const Vector3 center = object->Position();
+        Toolbox::Get<IPlayerService>()->Teleport(center + Vector3(-14, 0, -8));
+        RunFor(2);
+        const Vector3 seen = object->TransformPoint(point);
+        ClickWorld(seen);
+        RunFor(8);
+        const Vector3 at = PlayerPosition();
+        EXPECT_LT(at.z, center.z) << "the player went round to " << at.x << ", " << at.z;
+        EXPECT_LT(glm::distance(Vector2(at.x, at.z), Vector2(center.x, center.z)), 10.0f)
+            << "the player stopped short at " << at.x << ", " << at.z;
+        if (name == "HouseBlue1" && point.y < 2) Photograph("house-door");
+    }
+}
+
+TEST_F(WalkingTest, NoWillowHidesThePlayerUnderItsCurtainOrBehindIt) {
+    EnterGame();
+    TravelTo(*this, {kLakeside});
+    for (const std::string willow : {"Willow1", "Willow2", "Willow3"}) {
+        const Vector3 trunk = WaitForObject(willow, 0)->Position();
+        for (const Vector3& tapped : {Vector3(0, 0, 0), Vector3(0, 0, 3), Vector3(3, 0, 3), Vector3(-3, 0, 3)}) {
+            SCOPED_TRACE(testing::Message() << willow << " tapped at " << tapped.x << ", " << tapped.z);
+            Toolbox::Get<IPlayerService>()->Teleport(trunk + Vector3(2, 0, -9));
+            RunFor(2);
+            ClickWorld(trunk + tapped);
+            RunFor(6);
+            const Vector3 at = PlayerPosition() - trunk;
+            EXPECT_TRUE(at.z < -3 || std::abs(at.x) > 4) << "the player stands at " << at.x << ", " << at.z;
+        }
+    }
+    Photograph("beside-the-willow");
 }
 
 }  // namespace

@@ -108,6 +108,8 @@ class Landscape:
             self.move(node.name, motion)
         if kind in FOOTPRINTS:
             self.block(x, z, FOOTPRINTS[kind], yaw, size)
+        if kind == "willow":  # under its curtain, and just behind it, the player would be out of sight
+            self.block(x, z + 1.8 * size, (7.2, 9), size=size)
         if kind in plants.TREES:
             self._shaded.add(circle(x, z, 1.8 * size), x, z, 7)
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "app/api/IEventsDispatcher.h"
 #include "app/api/Initializers.h"
 #include "app/api/ScriptableGameEvent.h"
@@ -30,8 +31,16 @@ public:
         return "";
     }
 
+    /// Differences of one item add up, so that buying a thing and selling it again shows no change of it.
     void AddInventoryDifferences(const std::vector<InventoryItemDifference>& differences) override {
-        _inventoryItemDifferences.insert(_inventoryItemDifferences.end(), differences.begin(), differences.end());
+        for (const InventoryItemDifference& difference : differences) {
+            const auto held =
+                std::ranges::find(_inventoryItemDifferences, difference.ItemId, &InventoryItemDifference::ItemId);
+            if (held == _inventoryItemDifferences.end())
+                _inventoryItemDifferences.push_back(difference);
+            else
+                held->Difference += difference.Difference;
+        }
     }
 
     void AddLevelDifference(const LevelDifference& levelDifference) override {
@@ -41,7 +50,8 @@ public:
     void AddStickerDifferences(const std::vector<int>&) override {}
 
     void ForceDisplayDifferencesNow() override {
-        const auto items = std::exchange(_inventoryItemDifferences, {});
+        auto items = std::exchange(_inventoryItemDifferences, {});
+        std::erase_if(items, [](const InventoryItemDifference& item) { return item.Difference == 0; });
         const LevelDifference level = std::exchange(_levelDifference, {});
         const Ref<SceneObject> player = Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform();
         if (!player) return;

@@ -74,11 +74,16 @@ Task<std::string> RequirementService::GetExpectedFloatingTextAsync(RequirementRe
         co_return co_await TextAsync(_missingStickerLocaKeyRef, {name});
     }
     if (resultFromQuery.Resources == RequirementNotMet) {
-        const InventoryItemDifference missing = resultFromQuery.ResourcesMissing.at(0);
-        const std::string name = co_await NameOfAsync<ResourceBalancingAsset>(missing.ItemId);
-        const std::string amount =
-            Toolbox::Get<ILocalizationService>()->Number(static_cast<double>(missing.Difference), 0);
-        co_return co_await TextAsync(_missingResourceLocaKeyRef, {amount, name});
+        // One line for each missing resource, in display order: naming only the first left players short of the rest.
+        std::string lines;
+        for (const InventoryItemDifference& missing : resultFromQuery.ResourcesMissing) {
+            const std::string name = co_await NameOfAsync<ResourceBalancingAsset>(missing.ItemId);
+            const std::string amount =
+                Toolbox::Get<ILocalizationService>()->Number(static_cast<double>(missing.Difference), 0);
+            if (!lines.empty()) lines += '\n';
+            lines += co_await TextAsync(_missingResourceLocaKeyRef, {amount, name});
+        }
+        co_return lines;
     }
     if (resultFromQuery.Level == RequirementNotMet) {
         co_return co_await TextAsync(_missingLevelLocaKeyRef, {resultFromQuery.LevelThatWasRequired});

@@ -149,10 +149,11 @@ Task<> MerchantDialog::TradeAsync(Protobuf::ItemParam item, Offer MerchantDialog
         const auto request = TMessage::Create(merchantId, {item});
         const auto reply = co_await Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(request);
 
-        std::vector<InventoryItemDifference> gains;
-        Toolbox::Get<IInventoryService>()->UpdateInventory(reply.item(), request->LastSequenceNumber(), gains,
-                                                           InventoryItemDifferenceSettings::IgnoreNegatives);
-        Toolbox::Get<IDuringConversationChangesService>()->AddInventoryDifferences(gains);
+        // What was paid or handed over is shown too, so that the changes shown after the shop add up to the bag's.
+        std::vector<InventoryItemDifference> changes;
+        Toolbox::Get<IInventoryService>()->UpdateInventory(reply.item(), request->LastSequenceNumber(), changes,
+                                                           InventoryItemDifferenceSettings::AddAllDifferences);
+        Toolbox::Get<IDuringConversationChangesService>()->AddInventoryDifferences(changes);
         Toolbox::Get<IEventsDispatcher>()->SendEvent<TEvent>();
         // The dialog may have been opened for another merchant meanwhile.
         if (merchantId == _merchantId)

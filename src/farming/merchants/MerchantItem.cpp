@@ -1,5 +1,7 @@
 #include "farming/merchants/MerchantItem.h"
+#include "app/api/Toolbox.h"
 #include "farming/inventory/ResourceIcon.h"
+#include "presentation/api/ILocalizationService.h"
 
 namespace VEK::Pelora {
 
@@ -14,7 +16,8 @@ void MerchantItem::Describe(Type<MerchantItem>& type) {
         .Field("_priceResourceImage", &T::_priceResourceImage)
         .Field("_priceHolderBuy", &T::_priceHolderBuy)
         .Field("_priceHolderSell", &T::_priceHolderSell)
-        .Field("_invalidCountColor", &T::_invalidCountColor);
+        .Field("_invalidCountColor", &T::_invalidCountColor)
+        .Field("_stockCountKey", &T::_stockCountKey);
 }
 
 Task<> MerchantItem::InitAsync(MerchantItemProperties properties) {
@@ -26,7 +29,7 @@ Task<> MerchantItem::InitAsync(MerchantItemProperties properties) {
     _priceResourceImage->SetSprite(priceIcon);
     _priceText->SetText(row->Cost ? std::to_string(row->Cost->amount()) : "");
     _priceHolderImage->SetSprite(properties.TradeType == TradeType::Buy ? _priceHolderBuy : _priceHolderSell);
-    ShowCount(row->Amount);
+    ShowCount(row->Amount, properties.TradeType);
 
     _button->clicked.Clear();
     _button->clicked.Add({this, [this, onClick = properties.OnClick] { onClick(_tradeItem); }});
@@ -36,11 +39,14 @@ Task<> MerchantItem::InitAsync(MerchantItemProperties properties) {
     _image->SetSprite(icon);
 }
 
-void MerchantItem::ShowCount(std::int64_t amount) {
+void MerchantItem::ShowCount(std::int64_t amount, TradeType tradeType) {
     const bool isCounted = amount != Pelora::TradeItem::kUnlimited;
     _countText->GetSceneObject()->SetActive(isCounted);
     _countSpacer->SetActive(isCounted);
-    _countText->SetText(std::to_string(amount));
+    const auto texts = Toolbox::Get<ILocalizationService>();
+    const std::string number = texts->Number(static_cast<double>(amount), 0);
+    _countText->SetText(
+        tradeType == TradeType::Buy && _stockCountKey ? texts->Text(_stockCountKey, FormatArguments{number}) : number);
     _countText->SetColor(amount == 0 ? _invalidCountColor : _originalCountColor);
 }
 

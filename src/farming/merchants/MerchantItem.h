@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "farming/merchants/TradeItem.h"
+#include "presentation/api/LocalizationKey.h"
 
 namespace VEK::Pelora {
 
@@ -29,7 +30,7 @@ public:
 
 private:
     void OnCreated() override { _originalCountColor = _countText->GetColor(); }
-    void ShowCount(std::int64_t amount);
+    void ShowCount(std::int64_t amount, TradeType tradeType);
 
     Ref<Image> _image;
     Ref<Button> _button;
@@ -41,6 +42,8 @@ private:
     Ref<Sprite> _priceHolderBuy;
     Ref<Sprite> _priceHolderSell;
     Color _invalidCountColor;
+    /// How a merchant's stock reads, so that it is not taken for what the player owns; the bare number without it.
+    Ref<LocalizationKey> _stockCountKey;
 
     Color _originalCountColor;
     Owned<Pelora::TradeItem> _tradeItem;

@@ -1,6 +1,7 @@
 #include "farming/merchants/MerchantItemTradeDialog.h"
 #include <fmt/core.h>
 #include <algorithm>
+#include <limits>
 #include "app/api/Log.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Strings.h"
@@ -91,8 +92,18 @@ void MerchantItemTradeDialog::OnSliderValueChanged(float value) {
 void MerchantItemTradeDialog::OnInputFieldValueChanged(const std::string& text) {
     const std::optional<int> typed = ParseInt(Trim(text));
     if (_isSettingControls || !_properties.TradeItem || !typed) return;
-    const std::int64_t amount = std::min<std::int64_t>(*typed, std::max<std::int64_t>(_properties.TradeItem->Limit, 0));
+    const std::int64_t limit = std::max<std::int64_t>(_properties.TradeItem->Limit, 0);
+    const std::int64_t amount = *typed > limit ? std::min(limit, MostAffordable()) : *typed;
     SetAmount(amount, amount != *typed);
+}
+
+// An amount beyond the row's limit comes down to what the player can pay for, or to one when that is none, so that
+// the hint says why.
+std::int64_t MerchantItemTradeDialog::MostAffordable() const {
+    const auto& cost = _properties.TradeItem->Cost;
+    if (_properties.TradeType == TradeType::Sell || !cost || cost->amount() <= 0)
+        return std::numeric_limits<std::int64_t>::max();
+    return std::max<std::int64_t>(_costResourceOwned / cost->amount(), 1);
 }
 
 // Text that is no amount, such as an emptied field, changes nothing; once the player leaves the field, it shows the

@@ -32,6 +32,7 @@ private:
     void OnSliderValueChanged(float value);
     void OnInputFieldValueChanged(const std::string& text);
     void OnInputFieldEditEnded(const std::string& text);
+    std::int64_t MostAffordable() const;
     void SetAmount(std::int64_t amount, bool rewritesField);
     void UpdateButton();
     void SetButtonInteractable(bool isInteractable);

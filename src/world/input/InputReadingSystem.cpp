@@ -1,5 +1,9 @@
 #include "world/api/InputReadingSystem.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "app/api/ITimeService.h"
 #include "app/api/Toolbox.h"
 #include "engine/core/Clock.h"
@@ -22,16 +26,48 @@ struct Tapped {
     std::optional<Vector3> ground;
 };
 
+/// How far before what was tapped the player stops.
+constexpr float kClearanceBeforeObstacle = 1.0f;
+
+/// The ground before the side of an obstacle that the ray met, seen from where the ray came: a tap on a roof leads up
+/// to the house, not behind it.
+std::optional<Vector3> GroundBefore(const RayHit& hit, const Ray& ray, LayerMask terrain) {
+    const Bounds bounds = hit.collider->WorldBounds();
+    const Vector2 back = -Vector2(ray.direction.x, ray.direction.z);
+    if (glm::length(back) < 1e-4f) return std::nullopt;  // straight down: the ground under it is the nearest
+    const Vector2 direction = glm::normalize(back);
+    const Vector2 start(hit.point.x, hit.point.z);
+    float out = std::numeric_limits<float>::infinity();  // along `direction`, to the edge of the bounds
+    for (const int axis : {0, 1}) {
+        if (std::abs(direction[axis]) < 1e-4f) continue;
+        const float edge = direction[axis] > 0 ? bounds.Max()[axis * 2] : bounds.Min()[axis * 2];
+        out = std::min(out, (edge - start[axis]) / direction[axis]);
+    }
+    const Vector2 before = start + direction * (std::clamp(out, 0.0f, 1000.0f) + kClearanceBeforeObstacle);
+    const float top = bounds.Max().y + 10;
+    const std::optional<RayHit> ground = Raycast({{before.x, top, before.y}, {0, -1, 0}}, top + 100, terrain);
+    return ground ? std::optional(ground->point) : std::nullopt;
+}
+
 Tapped Pick(const Camera& camera, const InputRaycaster& raycaster, Vector3 screenPoint) {
     const Ray ray = camera.ScreenPointToRay(Vector2(screenPoint));
     const auto length = static_cast<float>(raycaster.MaxDistance);
+    const LayerMask terrain = Toolbox::Get<ISceneService>()->TerrainLayer();
     std::optional<RayHit> hit = Raycast(ray, length, raycaster.LayerMask);
     if (!hit) return {};
-    if (const auto spot = hit->collider->GetSceneObject()->GetComponentInParent<MonoInteractableSpot>()) {
-        if (spot->IsEnabled()) return {.spot = spot};
-        hit = Raycast(ray, length, Toolbox::Get<ISceneService>()->TerrainLayer());
+    const Ref<SceneObject> tapped = hit->collider->GetSceneObject();
+    const auto spot = tapped->GetComponentInParent<MonoInteractableSpot>();
+    if (spot && spot->IsEnabled()) return {.spot = spot};
+    if (!spot && terrain.Contains(tapped->Layer())) return {.ground = hit->point};
+
+    // Something with nothing to do at it: the ground seen through it, unless that lies beyond it.
+    const std::optional<RayHit> through = Raycast(ray, length, terrain);
+    const Bounds bounds = hit->collider->WorldBounds();
+    const bool isBeyond = !through || !bounds.Contains({through->point.x, bounds.center.y, through->point.z});
+    if (!spot || isBeyond) {
+        if (const std::optional<Vector3> before = GroundBefore(*hit, ray, terrain)) return {.ground = before};
     }
-    return hit ? Tapped{.ground = hit->point} : Tapped{};
+    return through ? Tapped{.ground = through->point} : Tapped{};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
+#include "presentation/api/ILocalizationService.h"
 #include "world/api/IPlayerService.h"
 
 namespace VEK::Pelora {
@@ -17,7 +18,8 @@ void DefaultLoadingScreenView::Describe(Type<DefaultLoadingScreenView>& type) {
         .Field("_backgroundImage", &DefaultLoadingScreenView::_backgroundImage)
         .Field("_shouldBeCached", &DefaultLoadingScreenView::_shouldBeCached)
         .Field("_playerIdTextField", &DefaultLoadingScreenView::_playerIdTextField)
-        .Field("_versionTextField", &DefaultLoadingScreenView::_versionTextField);
+        .Field("_versionTextField", &DefaultLoadingScreenView::_versionTextField)
+        .Field("_playerIdKey", &DefaultLoadingScreenView::_playerIdKey);
 }
 
 Task<> DefaultLoadingScreenView::PrepareStartAsync() {
@@ -45,7 +47,11 @@ void DefaultLoadingScreenView::CoverScreen() {
 void DefaultLoadingScreenView::ShowPlayerId() {
     const auto player = Toolbox::Get<IPlayerService>();
     const bool isKnown = player && player->PlayerId() > 0;
-    if (isKnown) _playerIdTextField->SetText(std::to_string(player->PlayerId()));
+    if (isKnown) {
+        const std::string id = std::to_string(player->PlayerId());
+        _playerIdTextField->SetText(
+            _playerIdKey ? Toolbox::Get<ILocalizationService>()->Text(_playerIdKey, FormatArguments{id}) : id);
+    }
     _playerIdTextField->SetEnabled(isKnown);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/api/LocalizationKey.h"
 #include "world/loading/AFadingLoadingScreenView.h"
 
 namespace Engine {
@@ -30,6 +31,8 @@ private:
     // Both are optional.
     Ref<Label> _playerIdTextField;
     Ref<Label> _versionTextField;
+    /// Says what the player id is, which support asks for; the bare number without it.
+    Ref<LocalizationKey> _playerIdKey;
 };
 
 }  // namespace VEK::Pelora

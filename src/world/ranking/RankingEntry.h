@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/api/Pelora.h"
+#include "app/api/Toolbox.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "net/schema/SubMessages.pb.h"
+#include "presentation/api/ILocalizationService.h"
 
 namespace VEK::Pelora {
 
@@ -19,10 +21,11 @@ public:
     }
 
     void Init(const Protobuf::PlayerXpRankParam& row) const {
-        _textRank->SetText(std::to_string(row.rank()));
+        const auto texts = Toolbox::Get<ILocalizationService>();
+        _textRank->SetText(texts->Number(row.rank(), 0));
         _textPlayerName->SetText(row.name());
         _textPlayerId->SetText(std::to_string(row.playerid()));
-        _textXp->SetText(std::to_string(row.xp()));
+        _textXp->SetText(texts->Number(static_cast<double>(row.xp()), 0));
     }
     void SetColor(Color color) const { _background->SetColor(color); }
     void Dispose() const { SetColor(Color::Clear()); }
