@@ -20,11 +20,13 @@ FREELY_SOLD = ("      - {resourceId: 2, cost: {resourceId: 1, amount: 1}}    # w
 HONEY_SOLD = "      - {resourceId: 11, cost: {resourceId: 1, amount: 10}}  # honey\n"
 
 
-def png(width, height):
-    """A picture of one colour."""
+def png(width, height, drawn=None):
+    """A picture of one colour, or one drawn on a square of `drawn` pixels in its corner and clear elsewhere."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    rows = (b"\x00" + b"\xd0\x90\x30\xff" * width) * height
+    drawn = width if drawn is None else drawn
+    rows = b"".join(b"\x00" + (b"\xd0\x90\x30\xff" * min(drawn, width) + b"\x00" * 4 * (width - min(drawn, width))
+                             if y < drawn else b"\x00" * 4 * width) for y in range(height))
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 1)) +
             chunk(b"IEND", b""))
@@ -37,6 +39,14 @@ CASES = [
     ("an icon far too small", {ICON: png(12, 12)}, [OWN_ICON], 1, SIZE.format(ICON, 12, 12, "blurs")),
     ("an icon far too large", {ICON: png(4096, 4096)}, [OWN_ICON], 1,
      SIZE.format(ICON, 4096, 4096, "takes memory for nothing")),
+    # An SVG of 640 units where the art expects 64 draws a tenth of the icon, or nothing at all.
+    ("an icon drawn on a tenth of its canvas", {ICON: png(192, 192, 19)}, [OWN_ICON], 1,
+     f"{ICON}: this icon of presentation/resources#honey is drawn on 19 x 19 of its 192 x 192 pixels, so the game "
+     "shows a speck; draw it across its canvas, as the sample's icons are on 64 x 64 units"),
+    ("an icon that is clear all over", {ICON: png(192, 192, 0)}, [OWN_ICON], 1,
+     f"{ICON}: this icon of presentation/resources#honey is transparent all over, so the game shows nothing of it; "
+     "draw it across its canvas, as the sample's icons are on 64 x 64 units"),
+    ("an icon drawn on a little more than a quarter of its canvas", {ICON: png(192, 192, 49)}, [OWN_ICON], 0, ""),
     ("a picture that is not an icon may be small", {ICON: png(12, 12)}, [], 0, ""),
     ("a PNG of the name that the art gives the picture of an SVG", {"art/icons/honey.png": png(192, 192)}, [], 1,
      "SOURCES/art/icons/honey.png and MEDIA/art/icons/honey.png are one asset, art/icons/honey, as the source folders "
@@ -54,6 +64,16 @@ CASES = [
      "tables/merchants.yaml:5: No merchant buys what a player with nothing can gather or draw (wood, stone, water, "
      "berries, honey), nor sells for it a seed that needs nothing (carrotSeeds), so a player who has sold and spent "
      "everything cannot start over; let a merchant accept one of them under acceptedItem"),
+    ("honey, the only free find that a merchant buys, is never put on a spot", {},
+     [("tables/merchants.yaml", FREELY_SOLD + "      - {resourceId: 10", "      - {resourceId: 10"),
+      ("tables/gatherGroups.yaml", "    spawnResetTime: 30\n", "    spawnResetTime: 30\n    maxFilledSpots: 0\n")], 1,
+     "tables/merchants.yaml:5: No merchant buys what a player with nothing can gather or draw (wood, stone, water, "
+     "berries), nor sells for it a seed that needs nothing (carrotSeeds), so a player who has sold and spent "
+     "everything cannot start over; let a merchant accept one of them under acceptedItem\n"
+     "tables/questTasks.yaml:27: questType 6 can never be finished: quest 6 has task 602, which asks the player to "
+     "give resourceType 11 (honey), which nothing in play ever gives: no gather group, field, well, merchant, "
+     "treasure, quest, level-up or starting item; give it as a reward, sell it at a merchant or let a gather group "
+     "yield it, or ask for another resource"),
     ("the only seed that a new player may sow is sold for mushrooms, which need a sticker", {},
      [("tables/merchants.yaml", "{resourceId: 5, cost: {resourceId: 1, amount: 2}}",
        "{resourceId: 5, cost: {resourceId: 10, amount: 2}}")], 1,

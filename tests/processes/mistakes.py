@@ -62,6 +62,13 @@ BELL = (Path(__file__).parents[2] / "sample/conversations/gardener/bell.yaml").r
 LONG = ("It is for the silver bell that rang over the lake every evening before it fell silent, and the whole village "
         "has waited for somebody to bring it back home, so please let me through!")
 
+MUSHROOMS = "    spawnResetTime: 60\n    requirements: {stickerId: 4}"
+UNPAID = ("which nothing in play ever gives: no gather group that fills, field, well, merchant, treasure, quest, level-up "
+          "or starting item; give it as a reward, sell it at a merchant or let a gather group yield it, or ask for "
+          "another resource there")
+MEETS = ("The model of the gather spot 101 of group 1 here meets the collider of {}, and a tap acts on the one that it "
+         "meets first, so that one of them takes the other's taps; move the spot away until their colliders no longer "
+         "meet")
 BROKEN = LONG[:110] + "\\n" + LONG[110:-1] + ", now and for ever, I beg you!"
 CARROT_REWARD = "    reward: [{resourceId: 5, amount: 3}]  # carrotSeeds"
 SUB = "  - SubConversationTree: {{_conversation: !guid conversations/{}}}\n"
@@ -408,6 +415,82 @@ FAULTS = [
      "stands for characterType 2 in 6 places, such as the conversation conversations/merchant/hello "
      "(characters/npcs/merchant.yaml:5); make its _balancing the asset of characterType 2, or name another actor in "
      "those places"),
+    # The economy: what a crop, a trade or a task gives must be worth having.
+    ("tables/fieldRecipes.yaml", "outputResource: {resourceId: 8, amount: 2}", "outputResource: {resourceId: 8, amount: 0}",
+     "tables/fieldRecipes.yaml:19: fieldRecipeType 2 yields 0 of resourceType 8 (pumpkin), so that its harvest gives "
+     "the player nothing for the seed and the water; give outputResource an amount of 1 or more"),
+    ("tables/fieldRecipes.yaml", "inputResource: {resourceId: 7, amount: 1}", "inputResource: {resourceId: 5, amount: 1}",
+     "tables/fieldRecipes.yaml:18: fieldRecipeType 2 is sown with resourceType 5 (carrotSeeds), as fieldRecipeType 1 "
+     "at tables/fieldRecipes.yaml:4 is, so that the seed chooser shows two rows alike, each with the seed's name and "
+     "icon, and the player cannot tell the crops apart; give each crop a seed of its own"),
+    ("tables/merchants.yaml", "{resourceId: 9, cost: {resourceId: 1, amount: 2}}",
+     "{resourceId: 1, cost: {resourceId: 1, amount: 2}}",
+     "tables/merchants.yaml:16: merchantType 1 buys resourceType 1 (coin) for 2 of itself, so that the trade only "
+     "moves it from one hand to the other; name another resource as its cost, or leave the line out"),
+    ("tables/serverRules.yaml", "startingBuildingIds: [2]", "startingBuildingIds: [1, 2]",
+     "tables/questTasks.yaml:7: questTaskType 202 asks the player to build buildingType 1, but the server's rules give "
+     "it at the start at tables/serverRules.yaml:7, so the player can never build it; take it out of "
+     "startingBuildingIds, or ask for another building"),
+    # Texts that the game would print otherwise than they are written.
+    ("texts/resources.yaml", "{en: Liquid gold!", "{en: Liquid gold \N{HONEY POT}!",
+     "texts/resources.yaml:84: the text 'resource.honey.quote' in 'en' has the letter \"\N{HONEY POT}\" (U+1F36F), "
+     "which the game's typeface lacks, so it shows as a box; leave it out, or write a letter that the typeface has"),
+    ("texts/resources.yaml", "{en: Liquid gold!", "{en: Liquid <em>gold</em>!",
+     "texts/resources.yaml:84: the text 'resource.honey.quote' in 'en' has <em>, which is no tag that the game "
+     "knows, so it prints it as typed; write <i>"),
+    ("texts/resources.yaml", "{en: Liquid gold!", "{en: Liquid <glow>gold</glow>!",
+     "texts/resources.yaml:84: the text 'resource.honey.quote' in 'en' has <glow>, which is no tag that the game "
+     "knows, so it prints it as typed; use <b>, <i>, <u>, <color=#RRGGBB>, <size=40> or <br>, or leave it out"),
+    ("texts/resources.yaml", "resource.honey.name: {en: Honey,", "resource.honey.name: {en: Bees &amp; Honey,",
+     "texts/resources.yaml:79: the text 'resource.honey.name' in 'en' has the entity &amp;, which the game prints as "
+     "typed; write the letter that it stands for itself"),
+    # What a filled gather spot shows must be a gather model.
+    ("tables/gatherGroups.yaml", "gatherItem: [{resourceId: 9, weight: 2, xpReward: 3}",
+     "gatherItem: [{resourceId: 1, weight: 2, xpReward: 3}",
+     "tables/gatherGroups.yaml:63: gatherGroupType 7 yields resource 1 (coin), but its presentation "
+     "presentation/resources#coin (presentation/resources.yaml:3) names no _worldVisualTemplateRef, so the group's "
+     "spots stay empty and cannot be tapped; give it the model of a filled spot, one of farming/gathering/models/, or "
+     "let the group yield another resource"),
+    ("presentation/resources.yaml", "_worldVisualTemplateRef: !guid farming/gathering/models/stonePile",
+     "_worldVisualTemplateRef: !guid characters/npcs/forester",
+     "presentation/resources.yaml:33: the model of resource 3 (stone) on a filled gather spot of gatherGroupType 2 "
+     "(tables/gatherGroups.yaml:14) names characters/npcs/forester, which is no gather model: its root has no "
+     "GatheringResource, so the spot stays empty and cannot be tapped; name one of farming/gathering/models/, or make "
+     "a model from farming/gathering/models/resource"),
+    # A merchant's trade action opens a shop, and the shop's name fits on its sign.
+    ("characters/npcs/merchant.yaml", "_merchantDialogRef: !guid ui/merchant/shop",
+     "_merchantDialogRef: !guid ui/merchant/trade",
+     "characters/npcs/merchant.yaml:9: this trade action opens ui/merchant/trade, which is no shop: its root has no "
+     "MerchantDialog, so a tap on the trade button opens nothing; name ui/merchant/shop, or a template made from it"),
+    ("texts/names.yaml", "merchant.market.name: {en: ", "merchant.market.name: {en: Greengrocer and General Goods of ",
+     "texts/names.yaml:19: the text 'merchant.market.name' is the name of the shop presentation/merchants#market "
+     "(presentation/merchants.yaml:6), but it is wider than the shop's sign shows, 496 by 90 at a size of 30, so it "
+     "spills over the roof; shorten it"),
+    # A gather spot's model takes the taps of what its collider meets, and loses its own to it.
+    ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [-20, 0, 4]",
+     "world/village/gathering.yaml:7: " + MEETS.format("the field 1 at world/village/fields.yaml:6")),
+    ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [-12, 0, 5]",
+     "world/village/gathering.yaml:7: " + MEETS.format("characterType 1 at world/village/scene.yaml:30")),
+    ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [10, 0, 30]",
+     "world/village/gathering.yaml:7: " + MEETS.format("an exit at world/village/scene.yaml:35")),
+    ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [-11, 0, -8]",
+     "world/village/gathering.yaml:7: " + MEETS.format("the gather spot 102 of group 1 at "
+                                                       "world/village/gathering.yaml:13")),
+    # A group that never fills is no source of what a building costs.
+    ([("tables/buildings.yaml", "cost: [{resourceId: 2, amount: 6}]  # wood", "cost: [{resourceId: 10, amount: 6}]"),
+      ("tables/gatherGroups.yaml", MUSHROOMS, MUSHROOMS.replace("    spawnResetTime", "    maxFilledSpots: 0\n    spawnResetTime"))],
+     "tables/buildings.yaml:6: questType 2 can never be finished: quest 2 has task 202, which unlocks building 1 for 6 "
+     "of resourceType 10 (mushroom), " + UNPAID),
+    ([("tables/buildingFeatures.yaml", "cost: [", "cost: [{resourceId: 10, amount: 2}, "),
+      ("tables/gatherGroups.yaml", MUSHROOMS, MUSHROOMS.replace("    spawnResetTime", "    maxFilledSpots: 0\n    spawnResetTime"))],
+     "tables/buildingFeatures.yaml:13: questType 5 can never be finished: quest 5 has task 502, which upgrades "
+     "building 2 with feature 1 to level 2 for 2 of resourceType 10 (mushroom), " + UNPAID),
+    ([("tables/buildingFeatures.yaml", "cost: [{resourceId: 1, amount: 40}", "cost: [{resourceId: 10, amount: 2}, {resourceId: 1, amount: 40}"),
+      ("tables/gatherGroups.yaml", MUSHROOMS, MUSHROOMS.replace("    spawnResetTime", "    maxFilledSpots: 0\n    spawnResetTime"))],
+     "tables/buildingFeatures.yaml:17: buildingFeatureType 1 reaches level 3 for 2 of resourceType 10 (mushroom), "
+     "which nothing in play ever gives: no gather group that fills, field, well, merchant, treasure, quest, level-up "
+     "or starting item, so it can never be paid; give it as a reward, sell it at a merchant or let a gather group "
+     "yield it, or ask for another resource"),
     # What an author writes by a slip, each said with what to write instead.
     ("presentation/quests.yaml",
      "    _spawnWhenQuestIsActive: [{SceneId: 1, SpawnWhenQuestBecomesActive: !guid tutorial/steps/welcome}]\n", "",
@@ -574,6 +657,32 @@ WARNINGS = [
      "tables/quests.yaml:44: warning: quest 7 gives 300 XP, which carries a player who has the 155 XP of the quests "
      "before it across the levels 4, 5 at once, so that one level-up hides the others; give less XP, or spread the "
      "levels' requiredXp"),
+    ([("tables/fieldRecipes.yaml", "xpReward: 30", "xpReward: 300")],
+     "tables/fieldRecipes.yaml:16: warning: a harvest of fieldRecipeType 2 gives 300 XP, which carries a player with "
+     "49 XP across the levels 2 and 3 at once (they need 50 and 130), so that one level-up hides the other; give 80 "
+     "XP or less, or spread the levels' requiredXp"),
+    ([("tables/gatherGroups.yaml", "weight: 1, xpReward: 8", "weight: 1, xpReward: 90")],
+     "tables/gatherGroups.yaml:55: warning: a gather of resource 11 (honey) from gatherGroupType 6 gives 90 XP, which "
+     "carries a player with 49 XP across the levels 2 and 3 at once (they need 50 and 130), so that one level-up "
+     "hides the other; give 80 XP or less, or spread the levels' requiredXp"),
+    ([("tables/merchants.yaml", "{resourceId: 8, cost: {resourceId: 1, amount: 14}}",
+       "{resourceId: 8, cost: {resourceId: 1, amount: 140}}")],
+     "tables/merchants.yaml:13: warning: a harvest of fieldRecipeType 2 (tables/fieldRecipes.yaml:13) sells here for "
+     "280 of resource 1 (coin), 35 times the 8 that its seed costs (tables/merchants.yaml:9), so that a few harvests "
+     "make every other way to earn pointless; pay less for resource 8 (pumpkin), or ask more for its seed"),
+    ([("tables/merchants.yaml", "    stockItem:\n", "    stockItem:\n      - {resourceId: 12, cost: {resourceId: 1, amount: 50}}\n")],
+     "tables/merchants.yaml:8: warning: merchantType 1 sells resource 12 (silverBell), which task 701 "
+     "(tables/questTasks.yaml:29) of quest 7 sends the player to find in treasure 1 (tables/treasures.yaml:3), so "
+     "that it can be bought before the quest begins; sell something else, or ask that task for another resource"),
+    ([("audio/sounds.yaml", "    clips: [art/sounds/plow]", "    clips: [art/sounds/tune]")],
+     "audio/sounds.yaml:19: warning: the sound sounds/definitions#plow plays art/sounds/tune for 45 seconds (2.0 MB), "
+     "and a sound of sounds: is a one-shot, played whole each time and over itself; cut it to 10 seconds or less, "
+     "give it shouldLoop: true if it is a loop, or play it on an AudioSource, as audio/loop does"),
+    ([("tables/merchants.yaml", "{resourceId: 2, cost: {resourceId: 1, amount: 1}}    # wood",
+       "{resourceId: 2, cost: {resourceId: 1, amount: 100}}")],
+     "tables/merchants.yaml:14: warning: a gather of resource 2 (wood) sells here for 300 of resource 1 (coin), 37 "
+     "times the 8 of the dearest thing that a shop sells for it, resource 7 (pumpkinSeeds) (tables/merchants.yaml:9), "
+     "so that gathering, which costs nothing, makes every other way to earn pointless; pay less for it"),
     # One answer of Fenna's choice ends the talk, which a rude answer that the player can take back may mean.
     ([("conversations/forester/gate.yaml", "gate.4, _state: Sad}}\n", "gate.4, _state: Sad}}\n          - Finish: true\n")],
      "conversations/forester/gate.yaml:17: warning: this way through conversations/forester/gate ends before it "
@@ -668,6 +777,10 @@ PLAYABLE = [
        "presentation/quests#task602\n      InYesKey: texts#talk.forester.honey.2\n      InNoKey: "
        "texts#talk.forester.honey.3\n      outputs: [[], [Finish: true]]\n  - CompleteQuestTaskConversationNode:\n"
        "      InQuestTask: presentation/quests#task602\n      else: [SayNode: texts#talk.tryAgain, Finish: false]\n")]),
+    ("a gather spot a step beside a field", [("world/village/gathering.yaml", "position: [-5.5, 0, 5]",
+                                              "position: [-20, 0, 9]")]),
+    ("texts that the game shows as written: umlauts, quotes and dashes, a lone '&' and '<'",
+     [("texts/resources.yaml", "{en: Liquid gold!", "{en: Sweet \u201cliquid\u201d gold \u2013 M\u00fcller's & <5 left!")]),
     ("Fenna's small talk goes back to her greeting, whose goodbye ends it",
      [("conversations/forester/chat.yaml", "chat.3, _state: Happy}}\n", "chat.3, _state: Happy}}\n" +
        SUB.format("forester/hello"))]),

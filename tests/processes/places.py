@@ -79,7 +79,7 @@ FAULTS = [
      "entry onto the ground"),
     # The server fills both from one entry, and one of them can never be gathered.
     (GATHERING, "    - name: Berries303", "    - name: Berries302b\n      from: farming/gathering/spots/byHand\n"
-     "      position: [-30, 0, -14]\n      rotation: [0, 180, 0]\n"
+     "      position: [-32, 0, -6]\n      rotation: [0, 180, 0]\n"
      "      MonoInteractableSpot: {_spotId: {asset: InteractableId, _id: 304}}\n"
      "      MonoGatherSpot: {_balancingGatherGroupId: 3, _gatherSpotId: 302}\n    - name: Berries303",
      f"{GATHERING}:64: The gather spot 302 of group 3 is placed twice, here and at {GATHERING}:58; give one of them "

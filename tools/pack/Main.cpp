@@ -40,9 +40,11 @@ int main(int argc, char** argv) {
         Pack::AddShownChecks(kinds);
         Pack::AddTextChecks(kinds);
         Pack::AddQuestWarnings(kinds);
+        Pack::AddEconomyWarnings(kinds);
         Pack::AddConversationFlowChecks(kinds);
         Pack::AddJournalChecks(kinds);
         Pack::AddIconChecks(kinds);
+        Pack::AddSoundWarnings(kinds);
         const Pack::PackedFiles packed = Pack::PackContent(sources, kinds);
         Pack::WriteFolder(contentFolder, packed.content);
         Pack::WriteFolder(appFolder, packed.app);

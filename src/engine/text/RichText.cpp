@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <utility>
+#include <vector>
+
+#include "engine/core/Strings.h"
 
 namespace Engine {
 namespace {
@@ -58,6 +62,36 @@ struct Tag {
     std::string_view name;
     std::string_view value;
 };
+
+/// Brackets round a word, as a writer means a tag; "1 < 2 > 0" and "<-" are none.
+bool LooksLikeTag(const Tag& tag) {
+    return !tag.whole.empty() && std::isalpha(static_cast<unsigned char>(tag.whole.front())) != 0;
+}
+
+/// The tag that a writer of `tag` most likely meant, such as <b> for <B> and <br> for <br/>.
+std::string AdviceOnTag(const Tag& tag) {
+    std::string word;
+    for (const char letter : tag.name) {
+        if (std::isalpha(static_cast<unsigned char>(letter)) == 0) break;
+        word += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    const std::vector<std::string> known{"b", "i", "u", "br", "color", "size"};
+    // The names of other markups for the same, and a misspelt tag of more than a letter, such as <colour>, stand for
+    // the tag nearest to them.
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kOtherNames{
+        {{"bold", "b"}, {"strong", "b"}, {"italic", "i"}, {"em", "i"}, {"underline", "u"}}};
+    const auto* other = std::ranges::find(kOtherNames, word, &std::pair<std::string_view, std::string_view>::first);
+    if (other != kOtherNames.end()) {
+        word = other->second;
+    } else if (const std::string nearest = SuggestNearest(word, known); word.size() > 2 && !nearest.empty()) {
+        word = nearest.substr(nearest.find('\'') + 1, nearest.rfind('\'') - nearest.find('\'') - 1);
+    }
+    if (std::ranges::count(known, word) > 0 && !(word == "br" && tag.closes)) {
+        const bool takesValue = word == "color" || word == "size";
+        return "write <" + std::string(tag.closes ? "/" : "") + word + (takesValue && !tag.closes ? "=...>" : ">");
+    }
+    return "use <b>, <i>, <u>, <color=#RRGGBB>, <size=40> or <br>, or leave it out";
+}
 
 /// Calls `text` with each byte outside the tags and `tag` with each pair of brackets, which says whether they held a
 /// tag; when they did not, their bytes go to `text`.
@@ -179,7 +213,15 @@ std::string RichText::FaultOf(std::string_view markup) {
         }
         return true;
     };
-    Walk(markup, [](char) {}, check);
+    Walk(
+        markup, [](char) {},
+        [&](const Tag& tag) {
+            const bool isBreak = tag.whole == "br" && !tag.closes;
+            if (check(tag) || isBreak || !fault.empty() || !LooksLikeTag(tag)) return true;
+            fault = "has <" + std::string(tag.closes ? "/" : "") + std::string(tag.whole) +
+                    ">, which is no tag that the game knows, so it prints it as typed; " + AdviceOnTag(tag);
+            return true;
+        });
     if (fault.empty() && !open.empty()) {
         fault = "leaves <" + open.back() + "> open; close it with </" + open.back() + ">";
     }

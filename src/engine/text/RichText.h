@@ -36,7 +36,8 @@ struct RichText {
     static RichText Parse(std::string_view markup, float fontSize);
 
     /// What a writer would want to know of the tags that `Parse` tolerates: one left open, one closed with nothing to
-    /// close or out of order, a colour or size that it does not understand. Empty when there is nothing.
+    /// close or out of order, a colour or size that it does not understand, a word in brackets that is no tag of its
+    /// own. Empty when there is nothing.
     static std::string FaultOf(std::string_view markup);
 
     /// The text as it stands, tags included.

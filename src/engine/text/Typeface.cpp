@@ -108,6 +108,10 @@ std::vector<ShapedGlyph> Typeface::Shape(std::string_view text, size_t begin, si
     return glyphs;
 }
 
+bool Typeface::Draws(char32_t character) const {
+    return FT_Get_Char_Index(_handles->face.get(), character) != 0;
+}
+
 GlyphBitmap Typeface::Rasterize(uint32_t glyph, int pixelSize, float grow) const {
     FT_Face face = _handles->face.get();
     FT_Glyph loaded = nullptr;

@@ -49,6 +49,9 @@ public:
     /// Shapes the bytes [begin, end) of a UTF-8 text, left to right.
     std::vector<ShapedGlyph> Shape(std::string_view text, size_t begin, size_t end) const;
 
+    /// Whether the font draws the character, rather than the box that stands for one it lacks.
+    bool Draws(char32_t character) const;
+
     /// `grow` thickens the glyph by that many pixels on every side.
     GlyphBitmap Rasterize(uint32_t glyph, int pixelSize, float grow) const;
 

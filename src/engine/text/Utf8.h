@@ -33,6 +33,17 @@ constexpr size_t Length(std::string_view text) {
     return length;
 }
 
+/// The code point that starts at `offset` of well-formed text.
+constexpr char32_t At(std::string_view text, size_t offset) {
+    const auto lead = static_cast<unsigned char>(text[offset]);
+    const size_t length = lead < 0x80U ? 1 : lead < 0xE0U ? 2 : lead < 0xF0U ? 3 : 4;
+    char32_t point = length == 1 ? lead : lead & (0x7FU >> length);
+    for (size_t next = 1; next < length && offset + next < text.size(); ++next) {
+        point = (point << 6U) | (static_cast<unsigned char>(text[offset + next]) & 0x3FU);
+    }
+    return point;
+}
+
 /// The offset of the first byte that is no part of a well-formed character (an overlong form, a surrogate or a code
 /// point above U+10FFFF included), or the text's size when there is none.
 constexpr size_t FirstInvalid(std::string_view text) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "engine/core/Files.h"
 #include "engine/render/Texture.h"
 #include "engine/text/DefaultTypefaces.h"
@@ -45,9 +47,18 @@ TEST_F(TextTest, TagsAreToleratedInAnyState) {
 
 TEST_F(TextTest, TheTagsThatDrawingToleratesAreFaultsToAWriter) {
     const std::pair<const char*, const char*> cases[] = {
-        {"<b>x</b> <color=#FF0000><size=75%>y</size></color><br>1 < 2 <wave>", ""},
-        // Shown as written, since labels know no such tags: capitals, a closing slash, a stray '<' before a tag.
-        {"<B>x a<br/>b <- <i>c</i> > <color=\"red\">{0}</color>", ""},
+        {"<b>x</b> <color=#FF0000><size=75%>y</size></color><br>1 < 2 > 0", ""},
+        {"a <- <i>c</i> > <color=\"red\">{0}</color> <3", ""},
+        // Shown as written, since labels know no such tags: another word, capitals, a closing slash.
+        {"x <wave>a",
+         "has <wave>, which is no tag that the game knows, so it prints it as typed; use <b>, <i>, <u>, "
+         "<color=#RRGGBB>, <size=40> or <br>, or leave it out"},
+        {"<B>x</B>", "has <B>, which is no tag that the game knows, so it prints it as typed; write <b>"},
+        {"a<br/>b", "has <br/>, which is no tag that the game knows, so it prints it as typed; write <br>"},
+        {"<Color=red>a</color>",
+         "has <Color=red>, which is no tag that the game knows, so it prints it as typed; write <color=...>"},
+        {"a </colour>", "has </colour>, which is no tag that the game knows, so it prints it as typed; write </color>"},
+        {"<bold>a", "has <bold>, which is no tag that the game knows, so it prints it as typed; write <b>"},
         {"<size=40><b>x</size></b>",
          "closes </size> before the </b> of the tag inside it; close the tags in the reverse order of opening"},
         {"<b>bold", "leaves <b> open; close it with </b>"},
@@ -76,6 +87,21 @@ TEST_F(TextTest, TheFirstByteThatIsNotUtf8IsFound) {
         {"x\x80", 1},             // a stray continuation
     };
     for (const auto& [text, offset] : cases) EXPECT_EQ(Utf8::FirstInvalid(text), offset) << text;
+}
+
+TEST_F(TextTest, EachCharacterIsDecodedAndTheTypefaceSaysWhetherItDrawsIt) {
+    const auto& regular = *Global<DefaultTypefaces>().regular;
+    const std::tuple<std::string_view, char32_t, bool> cases[] = {
+        {"A", U'A', true},
+        {"\xC3\x9F", U'\u00DF', true},               // ß
+        {"\xE2\x82\xAC", U'\u20AC', true},           // €
+        {"\xE2\x80\x9E", U'\u201E', true},           // „
+        {"\xF0\x9F\x8D\xAF", U'\U0001F36F', false},  // a honey pot
+    };
+    for (const auto& [text, character, isDrawn] : cases) {
+        EXPECT_EQ(Utf8::At(text, 0), character) << text;
+        EXPECT_EQ(regular.Draws(character), isDrawn) << text;
+    }
 }
 
 TEST_F(TextTest, ClosingATagRestoresTheOuterOne) {

@@ -230,14 +230,14 @@ std::string PackFaults(const std::string& more, const std::string& languages = k
 
 TEST_F(Texts, ThePackerTakesEveryTranslationThatPlaysAsWritten) {
     // Placeholders in any order and as often as wanted, with widths and formats; doubled braces; a source whose own
-    // braces make no placeholder, shown as it stands; tags that the labels do not know, and a lone '<', shown as text.
+    // braces make no placeholder, shown as it stands; a lone '<' or '>', and letters beyond ASCII, shown as text.
     const char* cases[] = {
         R"(texts: {of: {en: "{0} of {1}", de: "{1} von {0}"}})",
         R"(texts: {again: {en: "{0}!", de: "{0}, ja {0}!"}})",
         R"(texts: {coins: {en: "{0:N0} coins, {1,-4}|", de: "{0,8:N0} Münzen, {1,4:00}|"}})",
         R"(texts: {set: {en: "{{{0}}}", de: "{{ {0} }}"}})",
         R"(texts: {smile: {en: "Hi :-}", de: "Hallo :-} {x"}})",
-        R"(texts: {less: {en: "1 < 2 <wave>up</wave> <B>a</B>", de: "a <- b > c<br/>"}})",
+        R"(texts: {less: {en: "1 < 2 & 3 > 0", de: "a <- b > c, Größe „groß“ – 3 €"}})",
         R"(texts: {tags: {en: "<b>{0}</b> <color=#FF0000><size=75%>{1}</size></color><br>", de: "<u>{1}</u> {0}"}})",
     };
     for (const char* yaml : cases) EXPECT_EQ(PackFaults(yaml), "") << yaml;

@@ -20,15 +20,22 @@ void AddPlaceChecks(AssetKinds& kinds);
 /// Checks of the quests against the conversations and chapters that play and show them.
 void AddQuestChecks(AssetKinds& kinds);
 /// Checks of what packs and then shows the game wrongly: quests outside their chapter, shops and conversations of
-/// another character, objects scaled to nothing.
+/// another character, trade actions that open no shop, gathered resources without the model of a filled spot, objects
+/// scaled to nothing.
 void AddShownChecks(AssetKinds& kinds);
-/// Checks of the texts that the player reads: placeholders beyond what the game fills, and lines and choices longer
-/// than the conversation view shows.
+/// Checks of the texts that the player reads: placeholders beyond what the game fills, lines and choices longer than
+/// the conversation view shows, and shop names wider than the shop's sign.
 void AddTextChecks(AssetKinds& kinds);
 /// Warns of what packs but is likely not meant: a chapter's ending that plays while a quest of it is open, a reward
 /// that does a later quest's task before it starts, a quest's XP across several levels. It reads the server's rules, so
 /// `AllAssetKinds` leaves it out.
 void AddQuestWarnings(AssetKinds& kinds);
+/// Warns of what the farm, the gather spots and the shops give that is likely not meant: XP across several levels at
+/// once, a harvest worth many times its seed, a shop that sells what a quest sends the player to find. It reads the
+/// server's rules, so `AllAssetKinds` leaves it out.
+void AddEconomyWarnings(AssetKinds& kinds);
+/// Warns of a one-shot sound as long as a tune.
+void AddSoundWarnings(AssetKinds& kinds);
 /// Checks of how conversations play: start spots for their actors, characters that sub-conversations bring in, talks
 /// that start over for ever, choices with no answer to show, alike answers or a give choice's yes and no swapped, and
 /// quest offers without an opening line; and warns of a task's conversation that can end before completing the task.

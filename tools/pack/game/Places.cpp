@@ -138,6 +138,11 @@ public:
                 _preferences.push_back(context.LoadAsset(Data(asset.name)).As<PreferredNpcLocationContainer>());
             } else if (asset.type == "QuestTaskBalancingAsset") {
                 _tasks.push_back(context.LoadAsset(Data(asset.name)).As<QuestTaskBalancingAsset>());
+            } else if (asset.type == "ResourceBalancingAsset") {
+                const Data* id = asset.data.Find("_id");
+                const Data* model = asset.data.Find("_worldVisualTemplateRef");
+                if (id && id->IsScalar() && model && model->IsScalar())
+                    _gatherModelOf[int(id->AsInteger())] = model->Scalar();
             }
         }
         std::ranges::sort(_scenes, {}, &PlacedScene::id);
@@ -148,6 +153,7 @@ public:
             const Characters characters = CharactersIn(scene);
             CheckSpotIds(scene, characters);
             CheckReach(scene, characters);
+            CheckGatherTaps(scene, characters);
         }
         if (_tables) {
             CheckTablePlaces<MonoFarmFieldSpot, fieldSpotType>("field spot", "_balancingFieldSpotId",
@@ -193,6 +199,7 @@ private:
         std::vector<Owned<SceneObject>> trees;
         Ref<MonoInteractableSpot> spot;
         std::vector<Ref<MonoNpcLocation>> places;
+        int id = 0;
     };
     using Characters = std::vector<Resident>;
 
@@ -228,6 +235,7 @@ private:
             const auto name = _nameByGuid.find(character->second->CharacterNpcSpotRef());
             if (name == _nameByGuid.end()) continue;
             Resident& resident = found.emplace_back(Resident{_context.LoadTrees(Data(name->second))});
+            resident.id = characterId;
             if (!resident.trees.empty()) resident.spot = resident.trees.front()->GetComponent<MonoInteractableSpot>();
             for (const int location : locations)
                 std::ranges::copy(placesOf[location], std::back_inserter(resident.places));
@@ -471,9 +479,85 @@ private:
         }
     }
 
+    /// Where a spot takes taps: the boxes of its colliders, and of those of the models that it shows, as it stands.
+    std::vector<Bounds> TapBoxesOf(MonoInteractableSpot& spot) {
+        const SceneObject& object = *spot.GetSceneObject();
+        std::vector<Bounds> boxes;
+        for (const Ref<Collider>& collider : object.GetComponentsInChildren<Collider>(Search::IncludeInactive))
+            boxes.push_back(collider->WorldBounds());
+        std::vector<std::string> models;
+        if (const auto gather = object.GetComponent<MonoGatherSpot>(); gather && _tables) {
+            const auto group = _tables->GetBalancingDataWithId<gatherGroupType>(gather->BalancingGatherGroupId());
+            for (const gatherItemType& item : group ? group->gatherItem : std::vector<gatherItemType>{}) {
+                if (const auto model = _gatherModelOf.find(item.resourceId); model != _gatherModelOf.end())
+                    models.push_back(model->second);
+            }
+        } else if (const auto field = object.GetComponent<MonoFarmFieldSpot>()) {
+            models = {field->LockedFieldRef(), field->RawFieldRef(), field->PlowFieldRef(), field->WaterFieldRef()};
+        } else if (const auto building = object.GetComponent<MonoBuildingConversion>()) {
+            models = {building->LockedModelRef(), building->UnlockedModelRef()};
+        } else if (const auto treasure = object.GetComponent<MonoTreasureSpot>()) {
+            models = {treasure->ModelGuid()};
+        }
+        for (const std::string& model : models) {
+            if (const std::optional<Bounds> collider = model.empty() ? std::nullopt : ColliderOf(model))
+                boxes.push_back(collider->Transformed(object.LocalToWorld()));
+        }
+        return boxes;
+    }
+
+    /// A tap acts on the spot whose collider the ray meets first, so where a gather spot's model meets another spot's
+    /// collider, the one in front takes the taps of both: a field there can no longer be tapped, and a character
+    /// talks instead.
+    void CheckGatherTaps(const PlacedScene& scene, const Characters& characters) {
+        struct Tapped {
+            std::string what;
+            Origin at;
+            std::vector<Bounds> boxes;
+            bool isGather = false;
+        };
+        std::vector<Tapped> spots;
+        for (const Ref<MonoInteractableSpot>& spot : scene.All<MonoInteractableSpot>()) {
+            const bool isGather = static_cast<bool>(spot->GetSceneObject()->GetComponent<MonoGatherSpot>());
+            spots.push_back({KindOf(*spot, false), scene.PlaceOf(*spot), TapBoxesOf(*spot), isGather});
+        }
+        for (const Resident& character : characters) {
+            if (!character.spot) continue;
+            for (const Ref<MonoNpcLocation>& place : character.places) {
+                std::vector<Bounds> boxes;
+                for (const Bounds& box : TapBoxesOf(*character.spot))
+                    boxes.push_back(box.Transformed(place->ModelParent()->LocalToWorld()));
+                spots.push_back({fmt::format("{} {}", TypeNameOf<characterType>(), character.id), scene.PlaceOf(*place),
+                                 std::move(boxes)});
+            }
+        }
+        const auto meet = [](const Bounds& a, const Bounds& b) {
+            const Vector3 gap = glm::abs(a.center - b.center) - (a.extents + b.extents);
+            return gap.x < 0 && gap.y < 0 && gap.z < 0;
+        };
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            for (std::size_t j = 0; j < spots.size(); ++j) {
+                const Tapped& gather = spots[i];
+                const Tapped& other = spots[j];
+                if (i == j || !gather.isGather || (other.isGather && j < i)) continue;
+                const bool meets = std::ranges::any_of(gather.boxes, [&](const Bounds& box) {
+                    return std::ranges::any_of(other.boxes, [&](const Bounds& near) { return meet(box, near); });
+                });
+                if (!meets) continue;
+                Fail(gather.at,
+                     fmt::format("The model of {} here meets the collider of {} at {}, and a tap acts on the "
+                                 "one that it meets first, so that one of them takes the other's taps; "
+                                 "move the spot away until their colliders no longer meet",
+                                 gather.what, other.what, Place(other.at)));
+            }
+        }
+    }
+
     BakeContext& _context;
     std::map<std::string, std::string, LessIgnoringCase> _nameByGuid;
     Ref<BalancingDataContainer> _tables;
+    /// The model of a filled gather spot, by the resource on it.
+    std::map<int, std::string> _gatherModelOf;
     std::map<int, Ref<CharacterBalancingAsset>> _characters;
     std::vector<Ref<PreferredNpcLocationContainer>> _preferences;
     std::vector<Ref<QuestTaskBalancingAsset>> _tasks;

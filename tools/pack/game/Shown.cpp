@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "content/api/MerchantBalancingAsset.h"
 #include "dialogue/api/ConversationActor.h"
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Origins.h"
 #include "engine/core/TypeRegistry.h"
+#include "farming/api/MerchantDialog.h"
+#include "farming/gathering/GatheringResource.h"
 #include "pack/game/CheckedContent.h"
+#include "pack/game/DesignChecks.h"
 #include "pack/game/GameAssetKinds.h"
+#include "server/game/Design.h"
 
 namespace Pack {
 namespace {
@@ -17,9 +23,14 @@ namespace {
 using namespace Engine;
 using namespace VEK::Pelora;
 using namespace VEK::Pelora::Balancing;
+using namespace VEK::Pelora::LocalServer;
 
 /// A scale below this shows nothing on a screen.
 constexpr double kNothing = 1e-4;
+/// The sample's shop, from which others are made.
+constexpr const char* kShop = "ui/merchant/shop";
+/// The models of filled gather spots.
+constexpr const char* kModels = "farming/gathering/models/";
 
 /// A text field of a component or asset by its name, and where content wrote it; null when it has none of that name.
 const std::string* TextField(Object& value, const std::string& name, Origin* at = nullptr) {
@@ -180,10 +191,26 @@ private:
                 Origin at;
                 if (const std::string* shop = TextField(*component, "_merchantBalancingAssetGuid", &at))
                     CheckShop(character, NameOf(*shop), Or(at, OriginOf(*component)));
+                if (const std::string* dialog = TextField(*component, "_merchantDialogRef", &at))
+                    CheckShopDialog(NameOf(*dialog), Or(at, OriginOf(*component)));
                 if (const std::string* talk = TextField(*component, "_conversation", &at))
                     CheckSpeaker(character.Id(), *talk, Or(at, OriginOf(*component)));
             }
         }
+    }
+
+    /// A trade action opens its dialog as a shop, which it cannot be without a `MerchantDialog` at its root.
+    void CheckShopDialog(const std::string& dialog, const Origin& at) {
+        // A name that no asset has is refused where it is read.
+        if (!Exists(dialog) || !_saidDialogs.insert(at.Where()).second) return;
+        if (Packed(dialog)->kind == AssetKind::Template) {
+            for (const Owned<SceneObject>& root : _context.LoadTrees(Data(dialog))) {
+                if (root->GetComponent<MerchantDialog>()) return;
+            }
+        }
+        Fail(at, fmt::format("this trade action opens {}, which is no shop: its root has no MerchantDialog, so a tap "
+                             "on the trade button opens nothing; name {}, or a template made from it",
+                             dialog, kShop));
     }
 
     void CheckShop(const CharacterBalancingAsset& character, const std::string& shop, const Origin& at) {
@@ -240,12 +267,80 @@ private:
     std::map<std::string, ConversationActor*> _actors;
     std::set<std::pair<std::string, bool>> _placedTemplates;
     std::map<std::string, std::vector<Owned<SceneObject>>> _actorTrees;
+    std::set<std::string> _saidDialogs;
+};
+
+/// A filled gather spot shows the model that its resource's presentation names, with a `GatheringResource` at its
+/// root, which takes the spot's taps; without one the spot stays empty and cannot be gathered.
+class GatherModelCheck {
+public:
+    GatherModelCheck(BakeContext& context, const Design& design) : _context(context), _design(design) {
+        for (const PackedAsset& asset : context.Assets()) {
+            _byGuid[GuidOf(asset.name)] = &asset;
+            const Data* id = asset.type == "ResourceBalancingAsset" ? asset.data.Find("_id") : nullptr;
+            if (id && id->IsScalar()) _presentationOf.emplace(static_cast<int>(id->AsInteger()), &asset);
+        }
+    }
+
+    void Run() {
+        ContentFaults faults;
+        std::set<int> checked;
+        for (const gatherGroupType& group : _design.gatherGroups) {
+            for (const gatherItemType& item : group.gatherItem) {
+                if (!checked.insert(item.resourceId).second) continue;
+                faults.Collect([&] { Check(group, item); });
+            }
+        }
+        faults.ThrowIfAny();
+    }
+
+private:
+    void Check(const gatherGroupType& group, const gatherItemType& item) {
+        // A resource without presentation is refused by the mapping's own check.
+        const auto presentation = _presentationOf.find(item.resourceId);
+        if (presentation == _presentationOf.end()) return;
+        const resourceType* resource = _design.resources.Find(item.resourceId);
+        const std::string named =
+            fmt::format("resource {}{}", item.resourceId, resource ? " (" + resource->name + ")" : std::string());
+        const Data& asset = presentation->second->data;
+        const Data* model = asset.Find("_worldVisualTemplateRef");
+        if (!model || model->IsNull() || model->AsText().empty()) {
+            const Origin at = OriginOf(item).file ? OriginOf(item) : OriginOf(group);
+            at.Fail(
+                fmt::format("gatherGroupType {} yields {}, but its presentation {}{} names no "
+                            "_worldVisualTemplateRef, so the group's spots stay empty and cannot be tapped; give "
+                            "it the model of a filled spot, one of {}, or let the group yield another resource",
+                            group.id, named, presentation->second->name, Written(asset.origin), kModels));
+        }
+        const auto target = _byGuid.find(model->AsText());
+        const bool isTemplate = target != _byGuid.end() && target->second->kind == AssetKind::Template;
+        bool isGatherModel = false;
+        if (isTemplate) {
+            for (const Owned<SceneObject>& root : _context.LoadTrees(Data(target->second->name))) {
+                isGatherModel = isGatherModel || root->GetComponent<GatheringResource>();
+            }
+        }
+        if (isGatherModel) return;
+        const std::string what = !isTemplate ? "names no template"
+                                             : "names " + target->second->name +
+                                                   ", which is no gather model: its root has no GatheringResource";
+        model->Fail(
+            fmt::format("the model of {} on a filled gather spot of gatherGroupType {}{} {}, so the spot "
+                        "stays empty and cannot be tapped; name one of {}, or make a model from {}resource",
+                        named, group.id, Written(OriginOf(group)), what, kModels, kModels));
+    }
+
+    BakeContext& _context;
+    const Design& _design;
+    std::map<std::string, const PackedAsset*> _byGuid;
+    std::map<int, const PackedAsset*> _presentationOf;
 };
 
 }  // namespace
 
 void AddShownChecks(AssetKinds& kinds) {
     kinds.checks.push_back([](BakeContext& context) { ShownCheck(context).Run(); });
+    AddDesignCheck(kinds, [](BakeContext& context, const Design& design) { GatherModelCheck(context, design).Run(); });
 }
 
 }  // namespace Pack

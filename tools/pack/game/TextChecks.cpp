@@ -14,6 +14,7 @@
 #include "engine/ui/LineLayout.h"
 #include "engine/ui/UiRect.h"
 #include "farming/merchants/MerchantItemTradeDialog.h"
+#include "farming/merchants/MerchantShopView.h"
 #include "pack/game/CheckedContent.h"
 #include "pack/game/GameAssetKinds.h"
 
@@ -99,6 +100,7 @@ public:
         }
         FindConversationBoxes();
         CheckOpeningLines();
+        CheckShopSigns();
         CheckRibbonNames();
         for (const PackedAsset& asset : _context.Assets()) {
             CheckTextArguments(asset, asset.data);
@@ -197,16 +199,7 @@ private:
 
     /// A resource's name heads the trade dialog of a shop, on one line of its ribbon.
     void CheckRibbonNames() {
-        Ref<Label> title;
-        for (const PackedAsset& asset : _context.Assets()) {
-            if (asset.kind != AssetKind::Template || !Mentions(asset.data, "MerchantItemTradeDialog")) continue;
-            for (const Owned<SceneObject>& root : _viewTrees.emplace_back(_context.LoadTrees(Data(asset.name)))) {
-                const auto dialog = root->GetComponentInChildren<MerchantItemTradeDialog>(Search::IncludeInactive);
-                if (dialog) title = RefField<Label>(*dialog, "_titleText");
-                if (title) break;
-            }
-            if (title) break;
-        }
+        const Ref<Label> title = LabelOf<MerchantItemTradeDialog>("MerchantItemTradeDialog", "_titleText");
         if (!title) return;
         for (const PackedAsset& asset : _context.Assets()) {
             const Data* name = asset.type == "ResourceBalancingAsset" ? asset.data.Find("_nameLocaKeyRef") : nullptr;
@@ -427,6 +420,40 @@ private:
                                  id, Written(namedAt.origin), room.x, label->SmallestSize()));
             }
             return;
+        }
+    }
+
+    /// The shop's name is drawn on the sign under its roof, in the label that the shop's template lays out.
+    /// The label of a view's field, as the first template that holds the view lays it out.
+    template <class View>
+    Ref<Label> LabelOf(const char* viewName, const char* field) {
+        for (const PackedAsset& asset : _context.Assets()) {
+            if (asset.kind != AssetKind::Template || !Mentions(asset.data, viewName)) continue;
+            for (const Owned<SceneObject>& root : _viewTrees.emplace_back(_context.LoadTrees(Data(asset.name)))) {
+                const auto view = root->GetComponentInChildren<View>(Search::IncludeInactive);
+                if (const Ref<Label> label = view ? RefField<Label>(*view, field) : nullptr) return label;
+            }
+        }
+        return nullptr;
+    }
+
+    void CheckShopSigns() {
+        const Ref<Label> sign = LabelOf<MerchantShopView>("MerchantShopView", "_titleText");
+        if (!sign) return;
+        for (const PackedAsset& shop : _context.Assets()) {
+            const Data* key = shop.type == "MerchantBalancingAsset" ? shop.data.Find("_nameLocaKeyRef") : nullptr;
+            const auto text = key && key->IsScalar() ? _texts.find(NameOf(key->Scalar())) : _texts.end();
+            if (text == _texts.end() || !text->second->IsMap()) continue;
+            for (const Data& translation : text->second->Children()) {
+                if (!translation.IsScalar() || sign->Shows(translation.Scalar())) continue;
+                const Vector2 room = sign->GetRect()->Size();
+                Fail(translation.origin,
+                     fmt::format("the text '{}' is the name of the shop {}{}, but it is wider than the shop's sign "
+                                 "shows, {:.0f} by {:.0f} at a size of {:g}, so it spills over the roof; shorten it",
+                                 text->first.substr(text->first.find('#') + 1), shop.name, Written(key->origin), room.x,
+                                 room.y, sign->SmallestSize()));
+                break;
+            }
         }
     }
 

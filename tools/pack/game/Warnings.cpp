@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <set>
 
 #include "engine/core/ContentWarnings.h"
@@ -23,6 +25,22 @@ std::string Listed(const auto& ids) {
     std::vector<std::string> texts;
     for (const int id : ids) texts.push_back(std::to_string(id));
     return Join(texts, ", ");
+}
+
+/// A harvest worth this many times its seed, or a gather worth this many times the dearest offer, makes every other
+/// way to earn pointless.
+constexpr std::int64_t kMostHarvestPerSeed = 20;
+
+/// The sound service plays a sound whole each time it is asked, however often: beyond this a one-shot piles up over
+/// itself and holds its memory for a tune's worth.
+constexpr double kLongestOneShot = 10;
+
+Origin Or(const Origin& first, const Origin& second) {
+    return first.file ? first : second;
+}
+
+void Warn(const Origin& at, const std::string& message) {
+    Global<ContentWarnings>().Add(at, message);
 }
 
 /// What content may mean but most likely does not: it packs, and the author hears of it.
@@ -212,10 +230,202 @@ private:
     std::set<std::pair<const void*, int>> _said;
 };
 
+/// What the farm, the gather spots and the shops give, which may be meant but most likely is not.
+class EconomyWarnings {
+public:
+    explicit EconomyWarnings(const Design& design) : _design(design) {}
+
+    void Run() {
+        for (const fieldRecipeType& recipe : _design.recipes) {
+            WarnOfLevels(recipe.xpReward, Or(OriginOf(recipe.xpReward), OriginOf(recipe)),
+                         fmt::format("a harvest of fieldRecipeType {}", recipe.id));
+            WarnOfHarvestWorth(recipe);
+        }
+        for (const gatherGroupType& group : _design.gatherGroups) {
+            for (const gatherItemType& item : group.gatherItem) {
+                WarnOfLevels(
+                    item.xpReward, Or(OriginOf(item.xpReward), Or(OriginOf(item), OriginOf(group))),
+                    fmt::format("a gather of {} from gatherGroupType {}", ResourceNamed(item.resourceId), group.id));
+            }
+        }
+        for (const merchantType& merchant : _design.merchants) {
+            for (const itemTradeType& offer : merchant.stockItem) WarnOfSoldFinds(merchant, offer);
+            for (const itemTradeType& buy : merchant.acceptedItem) WarnOfGatherWorth(buy);
+        }
+    }
+
+private:
+    /// XP that can carry a player across two levels at once, from just below the first of them: the level-up
+    /// presentation offers one choice, and the other levels pass unseen.
+    void WarnOfLevels(int xp, const Origin& at, const std::string& what) const {
+        const playerLevelType* narrowest = nullptr;
+        for (const playerLevelType& level : _design.levels) {
+            const playerLevelType* next = _design.levels.Find(level.id + 1);
+            if (level.id < 2 || !next) continue;
+            const int gap = next->requiredXp - level.requiredXp;
+            if (!narrowest || gap < _design.levels.Get(narrowest->id + 1).requiredXp - narrowest->requiredXp)
+                narrowest = &level;
+        }
+        if (!narrowest) return;
+        const playerLevelType& next = _design.levels.Get(narrowest->id + 1);
+        if (xp <= next.requiredXp - narrowest->requiredXp) return;
+        Warn(at, fmt::format("{} gives {} XP, which carries a player with {} XP across the levels {} and {} at once "
+                             "(they need {} and {}), so that one level-up hides the other; give {} XP or less, or "
+                             "spread the levels' requiredXp",
+                             what, xp, narrowest->requiredXp - 1, narrowest->id, next.id, narrowest->requiredXp,
+                             next.requiredXp, next.requiredXp - narrowest->requiredXp));
+    }
+
+    /// The cheapest offer of a resource for the currency, and the best price paid for it.
+    const itemTradeType* Cheapest(int resourceId, int currencyId) const {
+        const itemTradeType* best = nullptr;
+        for (const merchantType& merchant : _design.merchants) {
+            for (const itemTradeType& offer : merchant.stockItem) {
+                if (offer.resourceId != resourceId || offer.cost.resourceId != currencyId) continue;
+                if (!best || offer.cost.amount < best->cost.amount) best = &offer;
+            }
+        }
+        return best;
+    }
+
+    const itemTradeType* Dearest(int resourceId, int currencyId) const {
+        const itemTradeType* best = nullptr;
+        for (const merchantType& merchant : _design.merchants) {
+            for (const itemTradeType& buy : merchant.acceptedItem) {
+                if (buy.resourceId != resourceId || buy.cost.resourceId != currencyId) continue;
+                if (!best || buy.cost.amount > best->cost.amount) best = &buy;
+            }
+        }
+        return best;
+    }
+
+    void WarnOfHarvestWorth(const fieldRecipeType& recipe) const {
+        const resourceAmountType& seed = recipe.inputResource;
+        const resourceAmountType& crop = recipe.outputResource;
+        for (const merchantType& merchant : _design.merchants) {
+            for (const itemTradeType& offer : merchant.stockItem) {
+                if (offer.resourceId != seed.resourceId || &offer != Cheapest(seed.resourceId, offer.cost.resourceId))
+                    continue;
+                const itemTradeType* buy = Dearest(crop.resourceId, offer.cost.resourceId);
+                const std::int64_t paid = std::int64_t{std::max(offer.cost.amount, 1)} * std::max(seed.amount, 1);
+                if (!buy || std::int64_t{buy->cost.amount} * crop.amount <= kMostHarvestPerSeed * paid) continue;
+                const std::int64_t worth = std::int64_t{buy->cost.amount} * crop.amount;
+                Warn(Or(OriginOf(buy->cost), OriginOf(*buy)),
+                     fmt::format("a harvest of fieldRecipeType {}{} sells here for {} of {}, {} times the {} that its "
+                                 "seed costs{}, so that a few harvests make every other way to earn pointless; pay "
+                                 "less for {}, or ask more for its seed",
+                                 recipe.id, Written(OriginOf(recipe)), worth, ResourceNamed(offer.cost.resourceId),
+                                 worth / paid, paid, Written(OriginOf(offer)), ResourceNamed(crop.resourceId)));
+            }
+        }
+    }
+
+    /// A merchant that pays so much for what a gather yields that one gather buys many of the dearest thing sold for
+    /// that currency: gathering, which costs nothing, then makes every other way to earn pointless.
+    void WarnOfGatherWorth(const itemTradeType& buy) const {
+        const bool isGathered = std::ranges::any_of(_design.gatherGroups, [&](const gatherGroupType& group) {
+            return std::ranges::count(group.gatherItem, buy.resourceId, &gatherItemType::resourceId) > 0;
+        });
+        const itemTradeType* dearest = nullptr;
+        for (const merchantType& merchant : _design.merchants) {
+            for (const itemTradeType& offer : merchant.stockItem) {
+                if (offer.cost.resourceId == buy.cost.resourceId &&
+                    (!dearest || offer.cost.amount > dearest->cost.amount))
+                    dearest = &offer;
+            }
+        }
+        if (!isGathered || !dearest || dearest->cost.amount < 1) return;
+        int drop = 1;
+        for (const resourceAmountType& each : _design.rules.drops) {
+            if (each.resourceId == buy.resourceId) drop = std::max(each.amount, 1);
+        }
+        const std::int64_t worth = std::int64_t{buy.cost.amount} * drop;
+        if (worth <= kMostHarvestPerSeed * dearest->cost.amount) return;
+        Warn(Or(OriginOf(buy.cost), OriginOf(buy)),
+             fmt::format("a gather of {} sells here for {} of {}, {} times the {} of the dearest thing that a shop "
+                         "sells for it, {}{}, so that gathering, which costs nothing, makes every other way to earn "
+                         "pointless; pay less for it",
+                         ResourceNamed(buy.resourceId), worth, ResourceNamed(buy.cost.resourceId),
+                         worth / dearest->cost.amount, dearest->cost.amount, ResourceNamed(dearest->resourceId),
+                         Written(OriginOf(*dearest))));
+    }
+
+    /// A shop that sells what a task asks the player to have or give, where a treasure is there to be found with it:
+    /// the player may buy the find before the quest sends them to look for it.
+    void WarnOfSoldFinds(const merchantType& merchant, const itemTradeType& offer) const {
+        const treasureType* found = nullptr;
+        for (const treasureType& treasure : _design.treasures) {
+            if (std::ranges::count(treasure.reward, offer.resourceId, &resourceAmountType::resourceId) > 0)
+                found = found ? found : &treasure;
+        }
+        if (!found) return;
+        for (const questTaskType& task : _design.tasks) {
+            const auto& give = task.taskGiveResourceToNpc;
+            const auto& have = task.taskHaveResource;
+            if (!(have.resourceIdSpecified && have.resourceId == offer.resourceId) &&
+                !(give.resourceIdSpecified && give.resourceId == offer.resourceId))
+                continue;
+            Warn(Or(OriginOf(offer), OriginOf(merchant)),
+                 fmt::format("merchantType {} sells {}, which task {}{} of quest {} sends the player to find in "
+                             "treasure {}{}, so that it can be bought before the quest begins; sell something else, "
+                             "or ask that task for another resource",
+                             merchant.id, ResourceNamed(offer.resourceId), task.id, Written(OriginOf(task)),
+                             task.questId, found->id, Written(OriginOf(*found))));
+            return;
+        }
+    }
+
+    std::string ResourceNamed(int id) const {
+        const resourceType* resource = _design.resources.Find(id);
+        return resource ? fmt::format("resource {} ({})", id, resource->name) : fmt::format("resource {}", id);
+    }
+
+    const Design& _design;
+};
+
+/// A sound of `sounds:` that plays for longer than a one-shot should, unless it loops.
+void WarnOfLongSounds(BakeContext& context) {
+    std::map<std::string, const PackedAsset*> clipByName;
+    for (const PackedAsset& asset : context.Assets()) {
+        if (asset.type == "AudioClip") clipByName.emplace(asset.name, &asset);
+    }
+    std::set<const PackedAsset*> said;
+    for (const PackedAsset& asset : context.Assets()) {
+        const Data* clips = asset.type == "PeloraAudioAsset" ? asset.data.Find("clips") : nullptr;
+        const Data* loops = asset.type == "PeloraAudioAsset" ? asset.data.Find("shouldLoop") : nullptr;
+        if (!clips || !clips->IsList() || (loops && loops->IsScalar() && loops->Scalar() == "true")) continue;
+        for (const Data& clip : clips->Items()) {
+            const auto found = clip.IsScalar() ? clipByName.find(clip.Scalar()) : clipByName.end();
+            if (found == clipByName.end()) continue;
+            const Data& sound = found->second->data;
+            const std::int64_t channels = sound["channels"].AsInteger();
+            const std::int64_t rate = sound["sampleRate"].AsInteger();
+            const std::size_t bytes = sound["samples"].AsBytes().size();
+            if (channels < 1 || rate < 1) continue;
+            const double seconds = double(bytes / sizeof(std::int16_t)) / double(channels * rate);
+            if (seconds <= kLongestOneShot || !said.insert(found->second).second) continue;
+            Global<ContentWarnings>().Add(
+                clip.origin.file ? clip.origin : asset.data.origin,
+                fmt::format("the sound {} plays {} for {:.0f} seconds ({:.1f} MB), and a sound of sounds: is a "
+                            "one-shot, played whole each time and over itself; cut it to {:.0f} seconds or less, give "
+                            "it shouldLoop: true if it is a loop, or play it on an AudioSource, as audio/loop does",
+                            asset.name, found->second->name, seconds, double(bytes) / 1e6, kLongestOneShot));
+        }
+    }
+}
+
 }  // namespace
 
 void AddQuestWarnings(AssetKinds& kinds) {
     AddDesignCheck(kinds, [](BakeContext& context, const Design& design) { QuestWarnings(context, design).Run(); });
+}
+
+void AddEconomyWarnings(AssetKinds& kinds) {
+    AddDesignCheck(kinds, [](BakeContext&, const Design& design) { EconomyWarnings(design).Run(); });
+}
+
+void AddSoundWarnings(AssetKinds& kinds) {
+    kinds.checks.push_back(WarnOfLongSounds);
 }
 
 }  // namespace Pack

@@ -274,4 +274,45 @@ void CheckMerchantMargins(const Design& design) {
     }
 }
 
+void CheckCrops(const Design& design) {
+    std::map<int, const fieldRecipeType*> cropOfSeed;
+    for (const fieldRecipeType& recipe : design.recipes) {
+        const resourceAmountType& yield = recipe.outputResource;
+        if (yield.amount < 1) {
+            Or(PlaceOf(yield.amount, yield), Engine::OriginOf(recipe))
+                .Fail(fmt::format("{} {} yields {} of {}, so that its harvest gives the player nothing for the seed "
+                                  "and the water; give outputResource an amount of 1 or more",
+                                  Engine::TypeNameOf<fieldRecipeType>(), recipe.id, yield.amount,
+                                  NamedOrId(design, yield.resourceId)));
+        }
+        // The seed chooser shows a row for each crop, by its seed.
+        const int seedId = recipe.inputResource.resourceId;
+        const auto [first, isNew] = cropOfSeed.emplace(seedId, &recipe);
+        if (isNew) continue;
+        Or(Engine::OriginOf(recipe.inputResource), Engine::OriginOf(recipe))
+            .Fail(fmt::format("{0} {1} is sown with {2}, as {0} {3}{4} is, so that the seed chooser shows two rows "
+                              "alike, each with the seed's name and icon, and the player cannot tell the crops apart; "
+                              "give each crop a seed of its own",
+                              Engine::TypeNameOf<fieldRecipeType>(), recipe.id, NamedOrId(design, seedId),
+                              first->second->id, AtWhere(Engine::OriginOf(*first->second))));
+    }
+}
+
+void CheckTradesInKind(const Design& design) {
+    for (const merchantType& merchant : design.merchants) {
+        const std::pair<const char*, const std::vector<itemTradeType>*> lists[] = {{"sells", &merchant.stockItem},
+                                                                                   {"buys", &merchant.acceptedItem}};
+        for (const auto& [verb, lines] : lists) {
+            for (const itemTradeType& line : *lines) {
+                if (line.resourceId != line.cost.resourceId) continue;
+                Or(PlaceOf(line.cost, line), Engine::OriginOf(merchant))
+                    .Fail(fmt::format("{} {} {} {} for {} of itself, so that the trade only moves it from one hand to "
+                                      "the other; name another resource as its cost, or leave the line out",
+                                      Engine::TypeNameOf<merchantType>(), merchant.id, verb,
+                                      NamedOrId(design, line.resourceId), line.cost.amount));
+            }
+        }
+    }
+}
+
 }  // namespace VEK::Pelora::LocalServer

@@ -2,8 +2,8 @@
 
 #include "server/game/Design.h"
 
-/// Checks of amounts against what one stack holds, and of prices against what merchants pay back. Each throws a
-/// `ContentError` at the record at fault.
+/// Checks of amounts against what one stack holds, of what crops yield, and of prices against what merchants pay back.
+/// Each throws a `ContentError` at the record at fault.
 namespace VEK::Pelora::LocalServer {
 
 /// A task goal of none, which is met before the task begins, and a quest reward of none, a tile of "0" on its card.
@@ -22,5 +22,9 @@ void CheckCostAmounts(const Design& design);
 void CheckRewardAmounts(const Design& design);
 /// An offer that a merchant buys back for more than it sells.
 void CheckMerchantMargins(const Design& design);
+/// A crop that yields nothing, or that is sown with the seed of another crop.
+void CheckCrops(const Design& design);
+/// A trade that pays for a resource with that resource itself.
+void CheckTradesInKind(const Design& design);
 
 }  // namespace VEK::Pelora::LocalServer

@@ -33,6 +33,10 @@ public:
             Guarded([&] { CheckCostAmounts(_design); });
             Guarded([&] { CheckRewardAmounts(_design); });
             Guarded([&] { CheckMerchantMargins(_design); });
+            Guarded([&] { CheckCrops(_design); });
+            Guarded([&] { CheckTradesInKind(_design); });
+            Guarded([&] { CheckBuildingsToBuild(_design); });
+            Guarded([&] { CheckCostsCanBePaid(_design); });
             Guarded([&] { CheckStartingOver(_design); });
             WarnOfLevelsThatLoseGround(_design);
         }

@@ -5,6 +5,7 @@
 #include "engine/core/ContentWarnings.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
+#include "server/game/Fillings.h"
 
 namespace VEK::Pelora::LocalServer {
 namespace {
@@ -46,11 +47,13 @@ constexpr Worse kWorse[] = {
 }  // namespace
 
 void CheckStartingOver(const Design& design) {
-    // What a player with nothing can gather or draw from a well that every player has.
+    // What a player with nothing can gather from a group that fills, or draw from a well that every player has.
     std::set<int> free;
     for (const gatherGroupType& group : design.gatherGroups) {
         const sceneType* scene = design.scenes.Find(group.sceneId);
-        if (!scene || !IsOpen(design, scene->requirements) || !IsOpen(design, group.requirements)) continue;
+        if (!scene || !IsOpen(design, scene->requirements) || !IsOpen(design, group.requirements) ||
+            MostFilledSpots(group) < 1)
+            continue;
         for (const gatherItemType& item : group.gatherItem) free.insert(item.resourceId);
     }
     for (const auto& well : design.rules.wells) {

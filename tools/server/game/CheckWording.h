@@ -19,6 +19,11 @@ inline Engine::Origin Or(const Engine::Origin& first, const Engine::Origin& seco
     return first.file ? first : second;
 }
 
+/// " at file:line" where content wrote it.
+inline std::string AtWhere(const Engine::Origin& origin) {
+    return origin.file ? " at " + origin.Where() : "";
+}
+
 std::string Named(const resourceType& resource);
 std::string NamedOrId(const Design& design, int resourceId);
 

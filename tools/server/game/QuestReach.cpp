@@ -46,6 +46,9 @@ using Gate = std::vector<Way>;
 /// Which quests play can finish, found by finishing all that can be, over and over, with all that this gives.
 class QuestReach {
 public:
+    /// Whether anything in play ever puts some of the resource into the inventory.
+    bool CanEverBeHad(int resourceId) const { return CanEnterInventory(resourceId, 0); }
+
     explicit QuestReach(const Design& design) : _design(design) {
         for (const questTaskType& task : design.tasks) {
             _gatesOf[task.id] = GatesOf(task);
@@ -284,6 +287,36 @@ private:
                             Or(PlaceOf(goal.level, goal), Engine::OriginOf(task)),
                             fmt::format("ask for level {} or lower, or list more levels for a feature of building {}",
                                         std::max(most, 1), goal.buildingId)});
+        }
+        // What unlocking or upgrading a building costs is paid out of the inventory.
+        const auto unpaid = [&](const std::vector<resourceAmountType>& cost, const std::string& what,
+                                const Engine::Origin& record) {
+            for (const resourceAmountType& item : cost) {
+                if (item.amount < 1 || CanEnterInventory(item.resourceId, task.questId)) continue;
+                ends.push_back({fmt::format("{} for {} of {}, which nothing in play ever gives: no gather group that "
+                                            "fills, field, well, merchant, treasure, quest, level-up or starting item",
+                                            what, item.amount, NamedOrId(_design, item.resourceId)),
+                                Or(PlaceOf(item.resourceId, item), record),
+                                "give it as a reward, sell it at a merchant or let a gather group yield it, or ask "
+                                "for another resource there"});
+                return;
+            }
+        };
+        if (const buildingType* building = _design.buildings.Find(task.taskUnlockBuilding.buildingId);
+            building && task.taskUnlockBuilding.buildingIdSpecified)
+            unpaid(building->cost, fmt::format("unlocks building {}", building->id), Engine::OriginOf(*building));
+        for (const ServerRules::UpgradeGoal& goal : _design.rules.upgradeGoals) {
+            if (goal.taskId != task.id) continue;
+            for (const buildingFeatureType& feature : _design.features) {
+                if (feature.buildingId != goal.buildingId) continue;
+                for (int level = 2; level <= std::min<int>(goal.level, std::ssize(feature.level)); ++level) {
+                    const auto& reached = feature.level[level - 1];
+                    unpaid(reached.cost,
+                           fmt::format("upgrades building {} with feature {} to level {}", goal.buildingId, feature.id,
+                                       level),
+                           Or(Engine::OriginOf(reached), Engine::OriginOf(feature)));
+                }
+            }
         }
         // Of the groups that yield a resource to gather, one that never fills can never give it.
         if (const resourceAmountType& gather = task.taskGatherResource; gather.resourceIdSpecified) {
@@ -631,6 +664,60 @@ void CheckQuestsCanBeFinished(const Design& design) {
             Or(wait.at, Engine::OriginOf(quest))
                 .Fail(fmt::format("{} {} can never {}: {}; {}", Engine::TypeNameOf<questType>(), quest.id,
                                   wait.isOpening ? "open" : "be finished", wait.how, wait.remedy));
+        }
+    }
+}
+
+void CheckBuildingsToBuild(const Design& design) {
+    const std::vector<int>& given = design.rules.startingBuildingIds;
+    for (const questTaskType& task : design.tasks) {
+        const auto& unlock = task.taskUnlockBuilding;
+        if (!unlock.buildingIdSpecified || std::ranges::count(given, unlock.buildingId) == 0) continue;
+        Or(Engine::OriginOf(unlock), Engine::OriginOf(task))
+            .Fail(fmt::format("{} {} asks the player to build {} {}, but the server's rules give it at the start{}, so "
+                              "the player can never build it; take it out of startingBuildingIds, or ask for another "
+                              "building",
+                              Engine::TypeNameOf<questTaskType>(), task.id, Engine::TypeNameOf<buildingType>(),
+                              unlock.buildingId, AtWhere(Engine::OriginOf(given))));
+    }
+}
+
+void CheckCostsCanBePaid(const Design& design) {
+    const QuestReach reach(design);
+    // What a task asks to build or upgrade is said with the quest that it holds up.
+    const auto isTasked = [&](int buildingId, int level) {
+        return std::ranges::any_of(design.tasks,
+                                   [&](const questTaskType& task) {
+                                       return task.taskUnlockBuilding.buildingIdSpecified &&
+                                              task.taskUnlockBuilding.buildingId == buildingId;
+                                   }) ||
+               std::ranges::any_of(design.rules.upgradeGoals, [&](const ServerRules::UpgradeGoal& goal) {
+                   return level > 1 && goal.buildingId == buildingId && goal.level >= level;
+               });
+    };
+    const auto check = [&](const std::vector<resourceAmountType>& cost, const Engine::Origin& record,
+                           const std::string& what) {
+        for (const resourceAmountType& item : cost) {
+            if (item.amount < 1 || reach.CanEverBeHad(item.resourceId)) continue;
+            Or(PlaceOf(item.resourceId, item), record)
+                .Fail(fmt::format("{} for {} of {}, which nothing in play ever gives: no gather group that fills, "
+                                  "field, well, merchant, treasure, quest, level-up or starting item, so it can never "
+                                  "be paid; give it as a reward, sell it at a merchant or let a gather group yield it, "
+                                  "or ask for another resource",
+                                  what, item.amount, NamedOrId(design, item.resourceId)));
+        }
+    };
+    for (const buildingType& building : design.buildings) {
+        if (std::ranges::count(design.rules.startingBuildingIds, building.id) > 0 || isTasked(building.id, 1)) continue;
+        check(building.cost, Engine::OriginOf(building),
+              fmt::format("{} {} is unlocked", Engine::TypeNameOf<buildingType>(), building.id));
+    }
+    for (const buildingFeatureType& feature : design.features) {
+        for (std::size_t index = 1; index < feature.level.size(); ++index) {
+            const int level = static_cast<int>(index) + 1;
+            if (isTasked(feature.buildingId, level)) continue;
+            check(feature.level[index].cost, Or(Engine::OriginOf(feature.level[index]), Engine::OriginOf(feature)),
+                  fmt::format("{} {} reaches level {}", Engine::TypeNameOf<buildingFeatureType>(), feature.id, level));
         }
     }
 }
