@@ -91,15 +91,30 @@ Preferences::Preferences() {
                         "that this user may read, then start again.",
                         _file.Path(), problem));
     }
-    if (!_file.Load([this](const std::string& text) { Read(text); })) _entries.clear();
+    if (!_file.Load([this](const std::string& text) { Read(text); }) && !_isRecovered) _entries.clear();
     if (!_file.KeptAs().empty()) {
-        Global<StorageNotices>().Add({StorageNotice::Kind::FileKeptAside, _file.KeptAs(), _file.KeptBecause()});
+        Global<StorageNotices>().Add(
+            {_isRecovered ? StorageNotice::Kind::EntriesKeptAside : StorageNotice::Kind::FileKeptAside, _file.KeptAs(),
+             _file.KeptBecause()});
     }
     Application::Get().leftForeground.Add({this, &Preferences::Flush});
 }
 
 void Preferences::Read(const std::string& text) {
-    const Json stored = Json::Parse(text);
+    Json stored;
+    try {
+        stored = Json::Parse(text);
+    } catch (const JsonError&) {
+        // A file cut short or damaged keeps the entries before the damage that read, and is kept aside whole.
+        for (const auto& [key, entry] : Json::LeadingMembers(text)) {
+            try {
+                _entries[key] = Decode(entry);
+                _isRecovered = true;
+            } catch (const JsonError&) {
+            }
+        }
+        throw;
+    }
     for (const auto& [key, entry] : stored.Members()) {
         try {
             _entries[key] = Decode(entry);

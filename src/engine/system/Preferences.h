@@ -17,7 +17,8 @@ namespace Engine {
 class Preferences : public Object {
 public:
     /// Throws when the file is there but cannot be read: a new account would begin in its place. An entry that cannot
-    /// be read is kept aside, and the others are read.
+    /// be read is kept aside, and the others are read; of a damaged file, the entries before the damage are read and
+    /// the file is kept aside whole.
     Preferences();
 
     void SetInt(const std::string& key, int value) { Set(key, value); }
@@ -61,6 +62,7 @@ private:
     std::map<std::string, Json> _unkept;  // entries that cannot be read and could not be kept aside yet
     std::string _unkeptReason;
     bool _isUnkeptSaid = false;
+    bool _isRecovered = false;  // some entries of a damaged file were read
     bool _hasChanges = false;
     bool _isFailing = false;
 };

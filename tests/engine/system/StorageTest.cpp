@@ -95,6 +95,32 @@ TEST_F(Storage, AFileThatCannotBeReadIsKeptAsideWithHowToBringItBack) {
     EXPECT_TRUE(Stored().Has("new"));
 }
 
+// A file cut short at any byte keeps each entry that was followed by more, and nothing that might have been cut.
+TEST_F(Storage, AFileCutShortKeepsTheEntriesBeforeTheCut) {
+    const std::string whole = R"({"a":{"int":1},"n":123,"b":{"text":"x,}\"y"},"c":{"int":3}})";
+    const auto readsAfter = [&](const char* next) { return whole.find(next) + 1; };
+    for (std::size_t cut = 1; cut < whole.size(); ++cut) {
+        const std::string bytes = whole.substr(0, cut);
+        SCOPED_TRACE(bytes);
+        std::filesystem::remove(file + ".unreadable");
+        WriteFileAtomically(file, bytes);
+        Restart();
+        EXPECT_EQ(Stored().Has("a"), cut >= readsAfter(R"(,"n")"));
+        EXPECT_EQ(Stored().Has("n"), cut >= readsAfter(R"(,"b")"));
+        EXPECT_EQ(Stored().GetText("b"), cut >= readsAfter(R"(,"c")") ? "x,}\"y" : "");
+        EXPECT_FALSE(Stored().Has("c"));
+        const std::vector<StorageNotice> notices = Global<StorageNotices>().Take();
+        ASSERT_EQ(notices.size(), 1U);
+        EXPECT_EQ(notices[0].kind,
+                  Stored().Has("a") ? StorageNotice::Kind::EntriesKeptAside : StorageNotice::Kind::FileKeptAside);
+        EXPECT_EQ(ReadFile(notices[0].place), bytes);
+    }
+    Stored().SetInt("c", 4);
+    Stored().Flush();
+    Restart();
+    EXPECT_EQ(Stored().GetInt("a") + Stored().GetInt("n") + Stored().GetInt("c"), 1 + 123 + 4);
+}
+
 // An account is a few entries among others, and one entry that cannot be read must not take it away.
 TEST_F(Storage, OnlyTheEntriesThatCannotBeReadAreKeptAside) {
     WriteFileAtomically(file, R"({"id":{"text":"15"},"b":[7],"f":{"float":"not a number"},"n":{"int":2}})");
