@@ -58,6 +58,7 @@ Entry FromWholeNumber(std::int64_t number) {
 }
 
 Entry Decode(const Json& entry) {
+    if (entry.IsNull()) throw JsonError("an entry has no value");
     if (!entry.IsObject()) {  // a hand-edit that left out the type
         if (const auto number = WholeNumber(entry)) return FromWholeNumber(*number);
         return entry.AsText();
@@ -135,14 +136,15 @@ void Preferences::KeepEntriesAside() {
         unreadable.Set(key, entry);
         keys += (keys.empty() ? "" : ", ") + key;
     }
-    const std::string keptIn = _file.KeepPartAside(unreadable.ToText());
+    std::string problem;
+    const std::string keptIn = _file.KeepPartAside(unreadable.ToText(), &problem);
     if (keptIn.empty()) {
-        if (_isUnkeptSaid) return;
+        if (_isUnkeptSaid) return;  // once: the flushes that try again say nothing until one works
         _isUnkeptSaid = true;
         LogError(
-            fmt::format("Cannot read the entries {} of {} ({}) or keep them aside; they stay in the file as "
+            fmt::format("Cannot read the entries {} of {} ({}) or keep them aside ({}); they stay in the file as "
                         "they are, and the game goes on without them",
-                        keys, _file.Path(), _unkeptReason));
+                        keys, _file.Path(), _unkeptReason, problem));
         return;
     }
     LogWarning(

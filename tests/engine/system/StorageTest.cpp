@@ -123,7 +123,7 @@ TEST_F(Storage, AFileCutShortKeepsTheEntriesBeforeTheCut) {
 
 // An account is a few entries among others, and one entry that cannot be read must not take it away.
 TEST_F(Storage, OnlyTheEntriesThatCannotBeReadAreKeptAside) {
-    WriteFileAtomically(file, R"({"id":{"text":"15"},"b":[7],"f":{"float":"not a number"},"n":{"int":2}})");
+    WriteFileAtomically(file, R"({"id":{"text":"15"},"b":[7],"f":{"float":"not a number"},"n":{"int":2},"z":null})");
     std::string warnings;
     const LogListener listener([&](LogLevel level, std::string_view message) {
         if (level == LogLevel::Warning) warnings += message;
@@ -131,9 +131,9 @@ TEST_F(Storage, OnlyTheEntriesThatCannotBeReadAreKeptAside) {
     Restart();
     EXPECT_EQ(Stored().GetText("id"), "15");
     EXPECT_EQ(Stored().GetInt("n"), 2);
-    EXPECT_FALSE(Stored().Has("b") || Stored().Has("f"));
-    EXPECT_EQ(ReadFile(file + ".unreadable"), R"({"b":[7],"f":{"float":"not a number"}})");
-    EXPECT_THAT(warnings, HasSubstr("Cannot read the entries b, f of " + file));
+    EXPECT_FALSE(Stored().Has("b") || Stored().Has("f") || Stored().Has("z"));
+    EXPECT_EQ(ReadFile(file + ".unreadable"), R"({"b":[7],"f":{"float":"not a number"},"z":null})");
+    EXPECT_THAT(warnings, HasSubstr("Cannot read the entries b, f, z of " + file));
     EXPECT_THAT(warnings, HasSubstr("To bring them back, end the game, mend them in " + file + ".unreadable"));
     const std::vector<StorageNotice> notices = Global<StorageNotices>().Take();
     ASSERT_EQ(notices.size(), 1U);
