@@ -1,9 +1,11 @@
 #include "SampleWorld.h"
 #include "app/api/IEventsDispatcher.h"
 #include "dialogue/api/IQuestService.h"
+#include "dialogue/markers/CharacterQuestIndicator.h"
 #include "engine/navigation/NavigationQuery.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Ui.h"
 #include "farming/merchants/MerchantItem.h"
 #include "farming/minigame/MinigameUi.h"
@@ -80,13 +82,37 @@ protected:
             90);
     }
 
+    /// The arrow over a character stands above the character's quest marker, which it would hide.
+    static void ExpectTheArrowClearOfTheMarkers(const SceneObject& hint, const std::string& picture) {
+        const auto boundsOf = [](const SceneObject& object) {
+            std::optional<Bounds> bounds;
+            for (const Ref<MeshRenderer>& mesh : object.GetComponentsInChildren<MeshRenderer>()) {
+                bounds ? bounds->Encapsulate(mesh->WorldBounds()) : void(bounds = mesh->WorldBounds());
+            }
+            return bounds;
+        };
+        const std::optional<Bounds> arrow = boundsOf(hint);
+        for (const Ref<CharacterQuestIndicator>& indicator : Scenes::Get().FindComponents<CharacterQuestIndicator>()) {
+            const Ref<SceneObject> holder = indicator->GetSceneObject()->FindDescendant("QuestMarker");
+            const std::optional<Bounds> marker = holder ? boundsOf(*holder) : std::nullopt;
+            if (!arrow || !marker ||
+                glm::distance(Vector2(arrow->center.x, arrow->center.z), Vector2(marker->center.x, marker->center.z)) >
+                    1) {
+                continue;
+            }
+            EXPECT_GT(arrow->Min().y, marker->Max().y) << "the arrow hides the marker, " << picture;
+        }
+    }
+
     /// Waits for the tutorial's advice, and taps what its arrow points at.
     void Follow(const std::string& advice, const std::string& picture) {
         WaitFor("the advice '" + advice + "'", [&] { return IsShown(advice) && CanWalk(); });
         RunFor(1);
         Photograph("tutorial-" + picture);
         if (hands.Find("ContextMenu/Row")) return;  // the spot is still selected
-        const Vector3 tip = WaitForObject("Hint/Arrow")->Position();
+        const Ref<SceneObject> arrow = WaitForObject("Hint/Arrow");
+        const Vector3 tip = arrow->Position();
+        ExpectTheArrowClearOfTheMarkers(*arrow, picture);
         WalkTo({tip.x, 0, tip.z});
         ClickWorld({tip.x, std::min(tip.y, 2.0f), tip.z});
     }

@@ -1,4 +1,5 @@
 #include "ConversationTest.h"
+#include "engine/input/Input.h"
 
 #include "content/api/IAssetsLoader.h"
 #include "dialogue/api/ConversationActor.h"
@@ -43,6 +44,27 @@ protected:
                             [](bool success) { GraphNotes::Add(success ? "success" : "failure"); });
     }
 };
+
+/// A double click that goes on past the last line before a choice leaves the choice that comes up under it alone.
+TEST_F(ConversationDialogTest, TheSecondClickOfADoubleClickThatBringsUpAChoicePicksNone) {
+    OpenAtAChoice();
+    const Vector2 firstChoice = *Ui::ScreenPositionOf(WaitForObject("Choices")->Child(0));
+    Press("LeaveConversation");
+    WaitFor("the dialog to close", [] { return !IsOn("ConversationDialog"); });
+    Start("merchant/chat");
+    WaitFor("the line before the choice", [&] {
+        if (IsOn("Choices/Choice")) return true;
+        if (IsOn("MoreArrow")) {
+            hands.Click(firstChoice);
+            RunFor(0.15f);
+            Global<Input>().Push(MouseButtonEvent{firstChoice, true, MouseButton::Primary, 2});
+            hands.Release(firstChoice);
+        }
+        return false;
+    });
+    RunFor(1);
+    EXPECT_TRUE(IsOn("Choices/Choice")) << "the second click chose";
+}
 
 TEST_F(ConversationDialogTest, OfTwoOverlappingConversationsTheOneThatEndedIsRemoved) {
     EnterAtTask(401);

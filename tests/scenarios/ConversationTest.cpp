@@ -10,6 +10,7 @@
 #include "dialogue/markers/CharacterQuestIndicator.h"
 #include "dialogue/rewards/QuestRewardList.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/Image.h"
 #include "net/schema/game/CompleteQuestTask.pb.h"
 #include "presentation/api/IUiServiceNew.h"
 #include "support/Environment.h"
@@ -171,9 +172,14 @@ TEST_F(ConversationTest, AnUntouchedTimedChoiceTakesItsLastOptionAndDiesWithItsC
     Start("merchant/market");
     ReadOn();
     RunFor(4);
+    const auto countdown = [] { return Testing::Hands::Find("Countdown"); };
+    ASSERT_TRUE(countdown()) << "the time that runs is shown";
+    EXPECT_NEAR(countdown()->GetComponent<Image>()->FillAmount(), 0.5f, 0.05f);
+    Photograph("conversation-timed-choice");
     hands.Click("LeaveConversation");
     Start("merchant/chat");
     ReadOn();
+    EXPECT_FALSE(countdown()) << "an untimed choice has no countdown";
     RunFor(6);
     EXPECT_TRUE(IsShown("What sells best?"));
 

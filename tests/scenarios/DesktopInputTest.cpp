@@ -268,6 +268,15 @@ TEST_F(DesktopInput, EnterAndEscapeOnTheShopTheTradeTheSeedsAndTheWellsUpgrade) 
              WaitForObject("SeedChooser/Close");
          },
          "SeedChooser", "", false},
+        {"the seed card", Key::Enter,
+         [&] {
+             toTheFarm();
+             OpenMenu("Field1", "SowButton");
+             Choose("SowButton");
+             Press("Seed");
+             WaitForObject("SowSeed");
+         },
+         "SeedChooser", "", true},
         {"the well's upgrade", Key::Escape,
          [&] {
              toTheFarm();
@@ -290,6 +299,33 @@ TEST_F(DesktopInput, EnterAndEscapeOnTheShopTheTradeTheSeedsAndTheWellsUpgrade) 
         EXPECT_EQ(asked() - before, each.asks ? 1 : 0);
         if (each.staysOpen.empty()) WaitUntilFree();
     }
+}
+
+/// Escape leaves the name field in the player's hands, Enter goes on from the greeting as a click does, and Enter on
+/// a greyed main button says what a click on it says.
+TEST_F(DesktopInput, EnterAndEscapeDoWhatTheDialogInFrontDoes) {
+    StartClient();
+    WaitForText("Type your name");
+    RunFor(1);
+    hands.Stroke(Key::Escape);
+    hands.Type("Rowan");
+    WaitForText("A fine name!");
+    hands.Stroke(Key::Enter);
+    WaitForText("You must be the new farmer");
+    RunFor(1);
+    hands.Stroke(Key::Enter);
+    WaitForText("Click the ground");
+
+    EnterGame([](Player& player) { player.items = {{kCoin, 1}}; });
+    OpenShop();
+    Press("BuyTab");
+    RunFor(1);
+    ChooseWare(kCarrotSeeds);
+    hands.Stroke(Key::Enter);
+    WaitForText("Not enough coins!");
+    RunFor(0.5f);
+    Photograph("enter-on-a-greyed-deal");
+    EXPECT_EQ(server.CountOf(CommandCode::BuyResourceFromMerchant), 0);
 }
 
 /// The gardener's talk that ends her quest, up to its quest-complete card.

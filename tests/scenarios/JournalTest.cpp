@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
+
 #include "content/api/IBalancingService.h"
 #include "dialogue/api/AnyQuestUpdatedEvent.h"
 #include "dialogue/api/IConversationService.h"
@@ -15,6 +18,7 @@
 #include "engine/network/Http.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Ui.h"
 #include "presentation/api/IUiServiceNew.h"
 #include "support/Environment.h"
@@ -70,6 +74,14 @@ TEST_F(Journal, ShowsTheChapterAndOneExpandedQuestAtATime) {
     for (const char* text : {"The Silent Bell", "Raise the Roof", "0/6", "Gather wood", "Market Day"})
         EXPECT_TRUE(IsShown(text)) << text;
     Photograph("journal-quests");
+    const auto screenRect = [](const std::string& name) {
+        const Ref<UiRect> rect = Testing::Hands::Find(name)->GetComponent<UiRect>();
+        const Rect local = rect->LocalRect();
+        const Vector2 a = rect->LocalToScreen(local.Min()).value(), b = rect->LocalToScreen(local.Max()).value();
+        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    const Rect tab = screenRect("SubTabs"), bar = screenRect("XpBar");
+    EXPECT_TRUE(tab.x >= bar.Max().x || tab.Max().y <= bar.y) << "the tab covers the XP numbers";
     hands.Click("Hint");
     WaitForText("log pile");
 
@@ -122,6 +134,43 @@ TEST_F(Journal, TheProfileLeadsToTheRankingAndToSupport) {
 
     hands.Click("Ranking");
     WaitFor("the ranking", [] { return Toolbox::Get<IUiServiceNew>()->IsViewActive(GuidOf("ui/profile/ranking")); });
+    RunFor(1);
+    Photograph("journal-ranking");
+    EXPECT_FALSE(hands.Find("Book/Close")) << "two close buttons";
+    hands.Stroke(Key::Escape);
+    WaitForObject("Book/Close");
+    EXPECT_FALSE(Toolbox::Get<IUiServiceNew>()->IsViewActive(GuidOf("ui/profile/ranking")));
+}
+
+TEST_F(Journal, SupportOpensTheHelpPageInThePlayersLanguage) {
+    const std::string record = folder.Path("arguments");
+    WriteFileAtomically(folder.Path("xdg-open"), "#!/bin/sh\nprintf '%s' \"$1\" > " + record + "\n");
+    chmod(folder.Path("xdg-open").c_str(), 0700);
+    const struct {
+        std::string locale, path, language, title;
+    } players[] = {{"de_DE.UTF-8", "/hilfe", "de", "Hilfe und Kontakt"},
+                   {"en_GB.UTF-8", "/support", "en", "Help and support"}};
+    for (const auto& player : players) {
+        SCOPED_TRACE(player.locale);
+        const auto locale = WithEnvironment("LC_ALL", player.locale);
+        std::filesystem::remove(record);
+        EnterAt({201});
+        OpenJournal();
+        Click(MainTab(1));
+        WaitForText(player.title);
+        {
+            const auto path = WithEnvironment("PATH", folder.Path());
+            hands.Click("Support");
+        }
+        for (int wait = 0; wait < 1000 && ReadFile(record).value_or("").empty(); ++wait) usleep(10'000);
+        const std::string url = server.Address() + player.path + "?player=" + std::to_string(StoredPlayer().id) +
+                                "&version=1.0.0&name=Jo%20%26%20Co";
+        EXPECT_EQ(ReadFile(record), url);
+        const HttpResponse page = Await(HttpGetAsync(url));
+        EXPECT_EQ(page.status, 200);
+        EXPECT_THAT(page.body, HasSubstr("<html lang=\"" + player.language + "\">"));
+        EXPECT_THAT(page.body, HasSubstr("<h1>" + player.title + "</h1>"));
+    }
 }
 
 // Levels begin at 0, 50, 130, 250, 420 … 2300 XP (level 10, the top).
@@ -225,6 +274,31 @@ TEST_F(Journal, MessagesShowInTurnAndOneThatCannotBeBuiltHoldsNothingUp) {
     WaitForText("The Silent Bell");
 }
 
+/// The message of a task that only advanced shows where it stands now, and one that ends in a conversation is not
+/// ticked before its quest moves on, however much the player holds.
+TEST_F(Journal, AMessageShowsTheProgressNowAndTicksOnlyWhatIsDone) {
+    EnterAt({602, 701});
+    std::set<std::string> seen;
+    afterFrame = [&] {
+        for (const std::string& text : Ui::VisibleTexts()) seen.insert(text);
+    };
+    const auto isTicked = [this] {
+        return hands.Find("QuestMessage")->GetComponent<Panel>()->GetColor() == Color::Parse("#DDF2C4");
+    };
+    Report(Progress(602, 1, 2));
+    WaitForText("1/2");
+    EXPECT_FALSE(seen.contains("0/2"));
+    Report(Progress(602, 2, 2));
+    WaitForText("2/2");
+    RunFor(0.5f);
+    EXPECT_FALSE(isTicked()) << "the honey is not given yet";
+    WaitFor("the message to go", [this] { return !hands.Find("QuestMessage"); });
+    Report(Progress(701, 1, 1));
+    WaitForText("1/1");
+    RunFor(0.5f);
+    EXPECT_TRUE(isTicked()) << "the bell is found";
+}
+
 TEST_F(Journal, GatheringShowsTheProgressThatTheServerPushes) {
     EnterAt({201});
     const Vector3 pile = WaitForObject("Wood101/LogPile")->Position();
@@ -273,6 +347,10 @@ TEST_F(Journal, FitsInGermanOnANarrowScreen) {
     WaitForText("Gut zu wissen");
     RunFor(0.3f);
     Photograph("journal-profile-german");
+    hands.Click("Ranking");
+    WaitFor("the ranking", [] { return Toolbox::Get<IUiServiceNew>()->IsViewActive(GuidOf("ui/profile/ranking")); });
+    RunFor(1);
+    Photograph("journal-ranking-german");
 }
 
 }  // namespace

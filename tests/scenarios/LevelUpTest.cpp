@@ -92,6 +92,24 @@ TEST_F(LevelUpTest, TwoLevelsBringTwoChoicesBeforeTheDisplayEnds) {
     WaitForObject("Pellet/Amount");
 }
 
+/// Before a card is picked the choice has no button for the keys, and still they are its own, not the journal's behind.
+TEST_F(LevelUpTest, EnterAndEscapeOnAChoiceOverTheJournalReachOnlyTheChoice) {
+    launch.hasConsole = true;
+    EnterGame();
+    Press("JournalButton");
+    WaitForObject("JournalDialog");
+    ASSERT_TRUE(Global<Console>().Execute("LevelUp 1"));
+    WaitForObject("LevelUpDialog/Hint");
+    RunFor(0.5f);
+    for (const Key key : {Key::Escape, Key::Enter}) hands.Stroke(key);
+    RunFor(1);
+    EXPECT_TRUE(Testing::Hands::Find("JournalDialog")) << "the journal behind the choice closed";
+    EXPECT_EQ(server.CountOf(CommandCode::PlayerLevelUp), 0);
+    hands.Click("Slot1");
+    hands.Stroke(Key::Enter);
+    WaitFor("the reward", [&] { return server.CountOf(CommandCode::PlayerLevelUp) == 1; });
+}
+
 // German would want the plural after "Münze ×15"; the count alone reads right with any number.
 TEST_F(LevelUpTest, InGermanACardCountsWithoutANounToAgreeWith) {
     const auto locale = Testing::WithEnvironment("LC_ALL", "de_DE.UTF-8");

@@ -7,6 +7,7 @@
 #include "engine/core/Global.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LineLayout.h"
 #include "presentation/api/LocalizationKeyExtensions.h"
@@ -36,6 +37,7 @@ void ConversationUi::Describe(Type<ConversationUi>& type) {
         .Field("_actorNames", &ConversationUi::_actorNames)
         .Field("_text", &ConversationUi::_text)
         .Field("_waitInputIndicator", &ConversationUi::_waitInputIndicator)
+        .Field("_countdownBar", &ConversationUi::_countdownBar)
         .Field("_buttonLayoutGroup", &ConversationUi::_buttonLayoutGroup)
         .Field("_buttonTemplate", &ConversationUi::_buttonTemplate)
         .Field("_closeButton", &ConversationUi::_closeButton);
@@ -77,6 +79,7 @@ void ConversationUi::OnUpdate(float) {
 void ConversationUi::OnCreated() {
     SetButtonsActive(false);
     _waitInputIndicator->SetActive(false);
+    if (_countdownBar) _countdownBar->GetSceneObject()->SetActive(false);
     _closeButton->clicked.Add({this, [this] { _closeAction(); }});
 }
 

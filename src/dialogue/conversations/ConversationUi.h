@@ -8,6 +8,7 @@ namespace Engine {
 class AudioSource;
 class Button;
 class ColumnLayout;
+class Image;
 class Label;
 class UiRect;
 }  // namespace Engine
@@ -108,6 +109,8 @@ private:
     std::vector<ActorName> _actorNames;
     Ref<Label> _text;
     Ref<SceneObject> _waitInputIndicator;
+    /// Optional: drains while a timed choice waits, so that the player sees the time run out.
+    Ref<Image> _countdownBar;
     Ref<ColumnLayout> _buttonLayoutGroup;
     Ref<ConversationButton> _buttonTemplate;
     Ref<Button> _closeButton;

@@ -5,6 +5,7 @@
 #include "dialogue/conversations/ConversationButton.h"
 #include "dialogue/conversations/ConversationUi.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LineLayout.h"
 #include "presentation/api/LocalizationKeyExtensions.h"
 #include "world/api/IPlayerService.h"
@@ -39,8 +40,11 @@ void ConversationUi::AddChoiceButton(const ChoiceRequest& request, const ChoiceR
 Task<> ConversationUi::MultipleChoiceCountdown(ChoiceRequest request) {
     const RunTicket choice = _choices.Begin();
     const auto time = Toolbox::Get<ITimeService>();
+    if (_countdownBar) _countdownBar->GetSceneObject()->SetActive(true);
     for (const float end = time->Time() + request.availableTime; time->Time() < end;) {
-        _content->GetComponent<CanvasGroup>()->SetAlpha((end - time->Time()) / request.availableTime);
+        const float left = (end - time->Time()) / request.availableTime;
+        _content->GetComponent<CanvasGroup>()->SetAlpha(left);
+        if (_countdownBar) _countdownBar->SetFillAmount(left);
         co_await NextFrame();
         if (!_choices.IsCurrent(choice) || IsDestroyed()) co_return;
     }
@@ -55,6 +59,7 @@ void ConversationUi::MultipleChoiceComplete(Callback<void(int)> onSelect, int in
 
 void ConversationUi::EndChoice() {
     _choices.Invalidate();
+    if (_countdownBar) _countdownBar->GetSceneObject()->SetActive(false);
     SetButtonsActive(false);
     _content->GetComponent<CanvasGroup>()->SetAlpha(1);
     RecycleChoiceButtons();

@@ -3,6 +3,7 @@
 #include "content/api/IAssetsLoader.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "presentation/api/IUiServiceNew.h"
 
 namespace VEK::Pelora {
 
@@ -12,6 +13,15 @@ void JournalBook::Describe(Type<JournalBook>& type) {
         .Field("_right", &JournalBook::_right)
         .Field("_tabStripMain", &JournalBook::_tabStripMain)
         .Field("_tabStripSub", &JournalBook::_tabStripSub);
+}
+
+Task<> JournalBook::MakeWayFor(Ref<AUiViewNew> dialog) {
+    const Ref<SceneObject> close = _closeButton->GetSceneObject();
+    close->SetActive(false);
+    const std::string guid = dialog->InstanceInfo().TemplateAssetGuid;
+    while (dialog && IsActiveAndEnabled() && Toolbox::Get<IUiServiceNew>()->GetActiveView<AUiViewNew>(guid) == dialog)
+        co_await NextFrame();
+    if (close) close->SetActive(true);
 }
 
 void JournalBook::OnCreated() {

@@ -2,6 +2,7 @@
 
 #include "dialogue/journal/JournalTabStrip.h"
 #include "engine/core/RunTicket.h"
+#include "presentation/api/AUiViewNew.h"
 
 namespace Engine {
 class Button;
@@ -27,6 +28,8 @@ public:
     Task<> OpenViewAsync(Ref<AJournalView> journalView);
     void Dispose();
     void Close() { Dispose(); }
+    /// Hides the close button while a dialog opened over the book is open, so that the player sees only that one's.
+    Task<> MakeWayFor(Ref<AUiViewNew> dialog);
 
 private:
     void OnCreated() override;

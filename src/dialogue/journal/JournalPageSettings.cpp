@@ -2,6 +2,7 @@
 #include "app/api/LaunchOptions.h"
 #include "app/api/Log.h"
 #include "app/api/Toolbox.h"
+#include "dialogue/journal/JournalBook.h"
 #include "engine/core/Application.h"
 #include "engine/system/Url.h"
 #include "engine/ui/Button.h"
@@ -54,7 +55,10 @@ void JournalPageSettings::UpdateXp() {
 
 Task<> JournalPageSettings::OpenRankingAsync() {
     try {
-        (co_await Toolbox::Get<IUiServiceNew>()->CreateViewAsync<RankingDialog>(_rankingDialogGuid))->Show();
+        const auto ranking = co_await Toolbox::Get<IUiServiceNew>()->CreateViewAsync<RankingDialog>(_rankingDialogGuid);
+        ranking->Show();
+        if (const Ref<JournalBook> book = GetSceneObject()->GetComponentInParent<JournalBook>())
+            book->MakeWayFor(ranking);
     } catch (...) {
         Log::Exception<JournalPageSettings>();
     }

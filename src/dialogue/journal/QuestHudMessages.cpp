@@ -111,7 +111,10 @@ Task<Owned<QuestHudMessageStatus>> QuestHudMessages::GetMessageStatus(Protobuf::
     status->Text = co_await task.BalancingAsset->GetTitleTextAsync(Toolbox::Get<IAssetsLoader>(), texts);
     if (task.HasTargetAmount()) {
         status->Progress = texts->Text(_proportionalKey, {taskParam.currentvalue(), taskParam.targetvalue()});
-        status->Complete = taskParam.currentvalue() == taskParam.targetvalue();
+        // What the player hands over in a conversation is counted before it is given: the task is done only once
+        // its quest has moved on.
+        const bool endsInConversation = task.BalancingAsset->State().CanBeCompletedViaCompleteQuestTaskMessage;
+        status->Complete = taskParam.currentvalue() == taskParam.targetvalue() && !endsInConversation;
     }
     co_return status;
 }

@@ -6,9 +6,12 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Global.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/paint/Placement.h"
 
 namespace Engine {
@@ -39,6 +42,30 @@ void Button::Click() {
     clicked.Raise();
 }
 
+namespace {
+
+/// Whether the canvas stops the pointer all over the screen, as a dialog does that the player must answer first.
+bool CoversTheScreen(const Canvas& canvas) {
+    const Vector2 size = Global<Screen>().Size();
+    for (const Vector2& at : {Vector2{0.5f, 0.5f}, Vector2{0.01f, 0.01f}, Vector2{0.99f, 0.01f}, Vector2{0.01f, 0.99f},
+                              Vector2{0.99f, 0.99f}}) {
+        if (!FindPointerTarget(canvas, at * size)) return false;
+    }
+    return true;
+}
+
+/// What a click on a greyed button reaches instead: what the dialog lays over it to say why, if anything.
+Ref<Button> ClickedInstead(const Canvas& canvas, const Button& button) {
+    const std::optional<Vector2> middle = Ui::ScreenPositionOf(button.GetSceneObject());
+    SceneObject* target = middle ? FindPointerTarget(canvas, *middle) : nullptr;
+    for (Ref<SceneObject> at = target; at; at = at->Parent()) {
+        if (const Ref<Button> cover = at->GetComponent<Button>()) return cover->IsUsable() ? cover : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void Button::DispatchKeys() {
     const Input& input = Global<Input>();
     const bool isEnter = input.WentDown(Key::Enter);
@@ -46,14 +73,21 @@ void Button::DispatchKeys() {
     const Ref<TextInput> typing = TextInput::Focused();
     const std::vector<Ref<Canvas>> canvases = Global<Canvases>().BackToFront();
     for (const Ref<Canvas>& canvas : canvases | std::views::reverse) {
-        if (!canvas->IsActiveAndEnabled() || !canvas->IsOnScreen()) continue;
-        std::vector<Ref<Button>> keyed = canvas->GetSceneObject()->GetComponentsInChildren<Button>();
+        if (!canvas->IsActiveAndEnabled()) continue;
+        // A button that is hidden for now, such as one that waits for a choice, still makes its dialog the front one.
+        std::vector<Ref<Button>> keyed =
+            canvas->GetSceneObject()->GetComponentsInChildren<Button>(Search::IncludeInactive);
         std::erase_if(keyed, [](const Ref<Button>& button) { return !button->_confirms && !button->_cancels; });
-        if (keyed.empty()) continue;
+        if (keyed.empty() && !CoversTheScreen(*canvas)) continue;
         if (typing && Canvas::RootOf(typing->GetSceneObject()) != canvas) return;
+        std::erase_if(keyed, [isEnter](const Ref<Button>& button) {
+            return !(isEnter ? button->_confirms : button->_cancels) || !button->IsActiveAndEnabled();
+        });
         for (const Ref<Button>& button : keyed | std::views::reverse) {
-            if ((isEnter ? button->_confirms : button->_cancels) && button->IsUsable()) return button->Click();
+            if (button->IsUsable()) return button->Click();
         }
+        if (keyed.empty()) return;
+        if (const Ref<Button> instead = ClickedInstead(*canvas, *keyed.back())) instead->Click();
         return;
     }
 }

@@ -12,8 +12,10 @@ public:
 
     /// Calls the content's operation, then the listeners, whether or not the player could click it now.
     void Click();
-    /// Enter clicks the frontmost view's button that `confirms`, and Escape the one that `cancels`. The frontmost view
-    /// is the frontmost canvas that has either; a text field on another canvas that is being edited keeps the keys.
+    /// Enter clicks the frontmost view's button that `confirms`, and Escape the one that `cancels`; for a greyed one,
+    /// what lies over it to say why. The frontmost view is the frontmost canvas that has either, shown or hidden, or
+    /// that stops the pointer all over the screen: it takes both keys. A text field on another canvas that is being
+    /// edited keeps the keys.
     static void DispatchKeys();
 
     Signal<> clicked;

@@ -60,9 +60,12 @@ void PointerRouter::Dispatch() {
 
 bool PointerRouter::SwallowsPress() const {
     const Input& input = Global<Input>();
-    if (input.ClickCount(MouseButton::Primary) < 2 || !_firstClickTarget) return false;
+    if (input.ClickCount(MouseButton::Primary) < 2) return false;
+    const Ref<SceneObject> now = PressTargetAt(input.MousePosition());
+    // A choice that the first click brought up under the pointer is not chosen by the second.
+    if (!_firstClickTarget) return now != nullptr;
     const Ref<SceneObject>& first = *_firstClickTarget;
-    return !first || !first->IsActiveInHierarchy() || PressTargetAt(input.MousePosition()) != first;
+    return !first || !first->IsActiveInHierarchy() || now != first;
 }
 
 void PointerRouter::DispatchTouches() {

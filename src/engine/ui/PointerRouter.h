@@ -13,9 +13,10 @@ class SceneObject;
 class PointerRouter {
 public:
     void Dispatch();
-    /// Whether this frame's press of the mouse is a further click of a double click whose first click the UI took, on
-    /// what is no longer under the pointer (it closed, or whatever was behind it is there now). Such a press reaches
-    /// nothing, neither the UI nor the world. Valid from the start of the frame.
+    /// Whether this frame's press of the mouse is a further click of a double click that lands elsewhere than its first
+    /// click: the UI took that, and what took it is no longer under the pointer (it closed, or whatever was behind it
+    /// is there now), or the world took it, and the UI is under the pointer now. Such a press reaches nothing, neither
+    /// the UI nor the world. Valid from the start of the frame.
     bool SwallowsPress() const;
 
 private:

@@ -123,8 +123,10 @@ void TextInput::Stroke(const KeyDownEvent& stroke) {
         case Key::Right: return MoveCaret(next);
         case Key::Home: return MoveCaret(0);
         case Key::End: return MoveCaret(_text.size());
-        case Key::Enter:
-        case Key::Escape: return EndEditing();
+        // A field that takes the keyboard as it is shown is its dialog's point: it keeps it, or typing would go nowhere
+        // after a name that was refused.
+        case Key::Enter: return _focusesOnEnable ? editEnded.Raise(_text) : EndEditing();
+        case Key::Escape: return _focusesOnEnable ? void() : EndEditing();
         default: return;
     }
 }

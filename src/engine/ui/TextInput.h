@@ -28,7 +28,8 @@ public:
 
     /// Raised inside every change, also one made by code.
     Signal<std::string> changed;
-    /// On Enter, on Escape and on a press elsewhere.
+    /// On Enter, on a press elsewhere, and on Escape unless it begins editing as it is shown. Such a field keeps the
+    /// keyboard on Enter and Escape.
     Signal<std::string> editEnded;
 
     void Paint(Painter& painter) const override;

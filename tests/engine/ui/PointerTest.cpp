@@ -60,17 +60,38 @@ TEST_F(UiTest, TheSecondClickOfADoubleClickReachesOnlyWhatTookTheFirst) {
     doubleClick({960, 540});
     Named("Front")->SetActive(true);
     doubleClick({960, 700});  // the first click was on what is behind
+    // Nothing took the first click, which brought up what is there for the second.
+    hands.Click(Vector2{960, 960});
+    Named("Behind")->SetLocalPosition({0, 400, 0});
+    Global<Input>().Push(MouseButtonEvent{{960, 960}, true, MouseButton::Primary, 2});
+    Step();
+    hands.Release(Vector2{960, 960});
     EXPECT_THAT(clicked, ElementsAre("Front", "Front", "Front", "Behind", "Behind"));
 }
 
-TEST_F(UiTest, EnterAndEscapeClickTheButtonsOfTheFrontmostCanvasThatHasAny) {
-    Spawn(R"(
+/// A dialog at the back with a button for each key, under what a test puts in front.
+class KeysTest : public UiTest {
+protected:
+    void SpawnBack() {
+        Spawn(R"(
 name: Back
 Canvas:
 children:
   - {name: BackOk, UiRect: [10, 10], Button: {confirms: true}}
   - {name: BackClose, UiRect: [10, 10], Button: {cancels: true}}
 )");
+    }
+
+    /// Notes in `clicked` the clicks of those buttons.
+    void Note(std::initializer_list<const char*> buttons) {
+        for (const char* name : buttons) Get<Button>(name)->clicked.Add([this, name] { clicked.push_back(name); });
+    }
+
+    std::vector<std::string> clicked;
+};
+
+TEST_F(KeysTest, EnterAndEscapeClickTheButtonsOfTheFrontmostCanvasThatHasAny) {
+    SpawnBack();
     Spawn(R"(
 name: Front
 Canvas: {sortingOrder: 5}
@@ -80,9 +101,7 @@ children:
 )");
     Spawn("{name: Console, Canvas: {sortingOrder: 9}, children: [{name: Typing, UiRect: [10, 10], TextInput: }]}");
     Step();
-    std::vector<std::string> clicked;
-    for (const char* name : {"BackOk", "BackClose", "FrontOk"})
-        Get<Button>(name)->clicked.Add([&clicked, name] { clicked.push_back(name); });
+    Note({"BackOk", "BackClose", "FrontOk"});
 
     hands.Stroke(Key::Escape);  // the front has no button for it, and stands before the back
     hands.Stroke(Key::Enter);
@@ -94,6 +113,71 @@ children:
     Get<TextInput>("Typing")->BeginEditing();
     hands.Stroke(Key::Enter);
     EXPECT_THAT(clicked, ElementsAre("FrontOk", "FrontOk"));
+}
+
+/// A dialog in front takes Enter and Escape while its buttons for them are hidden, and so does one that stops the
+/// pointer all over the screen with no button for them at all.
+TEST_F(KeysTest, TheFrontmostDialogTakesTheKeysWithItsButtonsHiddenOrWithNone) {
+    SpawnBack();
+    Spawn(R"(
+name: Choice
+Canvas: {sortingOrder: 5}
+children:
+  - {name: Take, active: false, UiRect: [10, 10], Button: {confirms: true}}
+)");
+    Spawn("{name: Cover, Canvas: {sortingOrder: 9}, children: [{UiRect: {margin: 0}, Graphic: }]}");
+    Step();
+    Note({"BackOk", "BackClose", "Take"});
+    const auto strokeBoth = [&] {
+        hands.Stroke(Key::Enter);
+        hands.Stroke(Key::Escape);
+    };
+
+    Named("Choice")->SetActive(false);
+    strokeBoth();
+    Named("Cover")->SetActive(false);
+    strokeBoth();
+    Named("Choice")->SetActive(true);
+    strokeBoth();
+    Named("Take")->SetActive(true);
+    strokeBoth();
+    EXPECT_THAT(clicked, ElementsAre("BackOk", "BackClose", "Take"));
+}
+
+/// Enter on a greyed main button does what a click on it does: it reaches what lies over the button to say why.
+TEST_F(KeysTest, EnterOnAGreyedButtonReachesWhatCoversIt) {
+    Show(R"(
+- {name: Ok, UiRect: [200, 100], Button: {confirms: true, interactable: false}}
+- {name: WhyNot, UiRect: [200, 100], Button: {reacts: false}}
+- {name: Elsewhere, UiRect: {size: [200, 100], position: [400, 0]}, Button: }
+)");
+    Note({"Ok", "WhyNot", "Elsewhere"});
+    hands.Stroke(Key::Enter);
+    Named("WhyNot")->SetActive(false);
+    hands.Stroke(Key::Enter);  // nothing says why: the greyed button takes the press
+    Get<Button>("Ok")->SetInteractable(true);
+    hands.Stroke(Key::Enter);
+    EXPECT_THAT(clicked, ElementsAre("WhyNot", "Ok"));
+}
+
+/// Enter and Escape leave a field that takes the keyboard as it is shown in the player's hands, Enter still ending the
+/// edit; any other field lets go.
+TEST_F(UiTest, EnterAndEscapeKeepTheFocusOfAFieldThatTakesItAsItIsShown) {
+    Show(R"(
+- {name: Name, UiRect: [400, 80], TextInput: {focusOnEnable: true}}
+- {name: Amount, UiRect: {anchor: Top, size: [400, 80]}, TextInput: }
+)");
+    std::vector<std::string> ended;
+    Get<TextInput>("Name")->editEnded.Add([&ended](const std::string& text) { ended.push_back(text); });
+    hands.Stroke(Key::Escape);
+    hands.Type("Jo");
+    hands.Stroke(Key::Enter);
+    hands.Type("e");
+    EXPECT_EQ(Get<TextInput>("Name")->Text(), "Joe");
+    EXPECT_THAT(ended, ElementsAre("Jo"));
+    hands.Click("Amount");
+    hands.Stroke(Key::Escape);
+    EXPECT_FALSE(Get<TextInput>("Amount")->IsEditing());
 }
 
 TEST_F(UiTest, AButtonCallsItsOperationAndMayDestroyItself) {
