@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """One server and one client to a data folder: a second of either is refused before it touches anything, also when
 the lock file was removed, a killed one leaves nothing held, and a start removes the drafts of saves that a killed client
-left: datafolder.py BUILD_FOLDER"""
+left; a server names an account database that it cannot use: datafolder.py BUILD_FOLDER"""
 import os
 import signal
 import sqlite3
@@ -88,6 +88,44 @@ def check_servers(game):
     print(f"A second server on one folder: exit code 1 and nothing written; {line}")
 
 
+def check_unusable_accounts(game):
+    """A server, or ./play, on an account database that is damaged or another program's names it and what to do, ends
+    with exit code 1, and leaves the file as it was."""
+    foreign = game.folder / "foreign.sqlite"
+    with closing(sqlite3.connect(foreign)) as other:
+        other.execute("CREATE TABLE song (title TEXT)")
+        other.commit()
+    damaged = game.folder / "accounts-copy.sqlite"
+    damaged.write_bytes(b"SQLite format 3\0" + b"\xff" * 4000)
+    cases = [
+        ("not a database", b"my farm, written down\n", "file is not a database"),
+        ("damaged", damaged.read_bytes(), "cannot be used: "),
+        ("another program's", foreign.read_bytes(), "it holds tables of another program (song)"),
+    ]
+    for kind, content, cause in cases:
+        data = game.folder / f"unusable-{kind.split()[0]}"
+        (data / "server").mkdir(parents=True)
+        accounts = data / "server/accounts.sqlite"
+        accounts.write_bytes(content)
+        for command in (
+            [game.build / "bin/pelora-server", "--port", "0", "--data-dir", data / "server", "--content",
+             game.build / "content"],
+            [ROOT / "play", "--data-dir", data, "--headless"],
+        ):
+            ended = subprocess.run(command, capture_output=True, text=True, timeout=SECONDS * 3)
+            said = ended.stderr.strip()
+            assert ended.returncode == 1 and not ended.stdout, f"{kind}, {command[0].name}: {ended}"
+            assert said.count("\n") == 0, f"{kind}: more than one line: {said}"
+            for words in (f"The account database {accounts} cannot be used: ", cause,
+                          f"Put back a copy of it that works (with its {accounts}-wal, if it had one), or move "
+                          f"{accounts} and its -wal and -shm files away to begin with no accounts"):
+                assert words in said, f"{kind}, {command[0].name}: {words!r} not in {said!r}"
+            assert accounts.read_bytes() == content, f"{kind}: the refused server changed the file"
+            left = sorted(path.name for path in (data / "server").iterdir())
+            assert left in (["accounts.sqlite"], ["accounts.sqlite", "pelora-server.lock"]), f"{kind}: {left}"
+    print(f"A server on an unusable account database names it and what to do: {said}")
+
+
 def refuse_second_client(game, held):
     """Starts another client beside the one that runs, which must refuse before it touches anything."""
     first = game.client
@@ -148,4 +186,5 @@ def check_clients(game):
 if __name__ == "__main__":
     with tempfile.TemporaryDirectory() as temporary, Installation(sys.argv[1], temporary) as installation:
         check_servers(installation)
+        check_unusable_accounts(installation)
         check_clients(installation)

@@ -81,6 +81,9 @@ GATE_ANSWERS = "        - texts#talk.forester.gate.2\n        - texts#talk.fores
 BELL_NO = ("        - - SetActorStateNode: {InFaceState: Angry}\n"
            "          - SayNode: {_statement: {_key: texts#talk.gardener.bell.4, _state: Angry}}\n"
            "          - Finish: true\n")
+HONEY_NO = ("        - - SetActorStateNode: {InFaceState: Sad}\n"
+            "          - SayNode: {_statement: {_key: texts#talk.forester.honey.4, _state: Sad}}\n"
+            "          - Finish: true\n")
 ALIKE = ("the same as the answer at {}, so the player cannot tell the two apart; give each answer of a choice a text "
          "of its own")
 
@@ -541,6 +544,13 @@ FAULTS = [
     ([("conversations/merchant/chat.yaml", CHAT_START, CHAT_START + SUB.format("merchant/bye")),
       ("conversations/merchant/bye.yaml", BYE_START, BYE_START + SUB.format("merchant/chat"))],
      "conversations/merchant/bye.yaml:7: " + AGAIN.format("conversations/merchant/chat, which plays it again")),
+    # A Finish within a conversation played inside another ends only the inner one, and the outer one goes on.
+    ([("conversations/merchant/bye.yaml", BYE_START, SUB.format("merchant/byeAgain") + SUB.format("merchant/bye") +
+       BYE_START),
+      ("conversations/merchant/byeAgain.yaml", None, "asset: ConversationTree\nactors: {Bastian: "
+       "conversations/actors/merchant, Player: conversations/actors/player}\nActorStartSpots: [1, 0]\nnodes:\n"
+       "  - SayNode: texts#talk.bye\n  - Finish: true\n")],
+     "conversations/merchant/bye.yaml:7: " + AGAIN.format("itself")),
     # The conversation service opens a conversation only with a start spot for each actor, and each on its own.
     ("conversations/gardener/roof.yaml", "ActorStartSpots: [1, 0]\n", "",
      "conversations/gardener/roof.yaml:3: this conversation has 2 actors, Rosalie, Player, but no start spots under "
@@ -777,6 +787,8 @@ PLAYABLE = [
        "presentation/quests#task602\n      InYesKey: texts#talk.forester.honey.2\n      InNoKey: "
        "texts#talk.forester.honey.3\n      outputs: [[], [Finish: true]]\n  - CompleteQuestTaskConversationNode:\n"
        "      InQuestTask: presentation/quests#task602\n      else: [SayNode: texts#talk.tryAgain, Finish: false]\n")]),
+    ("a give choice with only its yes written, whose no ends the talk",
+     [("conversations/forester/honey.yaml", "      outputs:\n        - []\n" + HONEY_NO, "")]),
     ("a gather spot a step beside a field", [("world/village/gathering.yaml", "position: [-5.5, 0, 5]",
                                               "position: [-20, 0, 9]")]),
     ("texts that the game shows as written: umlauts, quotes and dashes, a lone '&' and '<'",

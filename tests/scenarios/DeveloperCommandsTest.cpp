@@ -326,6 +326,26 @@ TEST_F(DeveloperCommands, EachCommandThatTheServerRefusesSaysSoInTheConsole) {
     EXPECT_EQ(Owns(kWood), 0);
 }
 
+TEST_F(DeveloperCommands, AfterTheLastQuestACompletionSaysThatNoQuestIsOpen) {
+    EnterGame([](Player& player) {
+        player.openQuests.clear();
+        for (int quest = 1; quest < 8; ++quest) player.finishedQuests.insert(quest);
+    });
+    const struct {
+        const char *line, *said;
+    } cases[] = {
+        {"CompleteQuestTask gatherWood",
+         "The server refused CompleteQuestTaskCheat: InvalidAction. It completes only the current task of an open "
+         "quest; no quest is open"},
+        {"CompleteQuest welcom", "No quest is named 'welcom'; did you mean 'welcome'?"},
+    };
+    for (const auto& test : cases) {
+        Run(test.line);
+        EXPECT_EQ(Global<Console>().Output().back(), test.said) << test.line;
+    }
+    EXPECT_THAT(TakeErrors(), HasSubstr("failed with InvalidAction"));
+}
+
 /// The regular completion, which a developer may aim at any task: sent for a task of the tables, and a refusal said.
 TEST_F(DeveloperCommands, ATaskCompletionIsSentForAKnownTaskAndARefusalIsSaid) {
     const auto atTheStart = [](Player& player) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
+
 #include "content/api/IBalancingService.h"
 #include "dialogue/api/AnyQuestUpdatedEvent.h"
 #include "dialogue/api/IConversationService.h"
@@ -28,6 +31,7 @@ namespace VEK::Pelora {
 namespace {
 
 using testing::HasSubstr;
+using testing::StartsWith;
 using Testing::WithEnvironment;
 
 class Journal : public Testing::GameTest {
@@ -137,6 +141,56 @@ TEST_F(Journal, TheProfileLeadsToTheRankingAndToSupport) {
     hands.Stroke(Key::Escape);
     WaitForObject("Book/Close");
     EXPECT_FALSE(Toolbox::Get<IUiServiceNew>()->IsViewActive(GuidOf("ui/profile/ranking")));
+}
+
+TEST_F(Journal, SupportOpensTheHelpPageInThePlayersLanguage) {
+    const std::string record = folder.Path("arguments");
+    WriteFileAtomically(folder.Path("xdg-open"), "#!/bin/sh\nprintf '%s' \"$1\" > " + record + "\n");
+    chmod(folder.Path("xdg-open").c_str(), 0700);
+    const struct {
+        std::string locale, path, language, title;
+    } players[] = {{"de_DE.UTF-8", "/hilfe", "de", "Hilfe und Kontakt"},
+                   {"en_GB.UTF-8", "/support", "en", "Help and support"}};
+    for (const auto& player : players) {
+        SCOPED_TRACE(player.locale);
+        const auto locale = WithEnvironment("LC_ALL", player.locale);
+        std::filesystem::remove(record);
+        EnterAt({201});
+        OpenJournal();
+        Click(MainTab(1));
+        WaitForText(player.title);
+        {
+            const auto path = WithEnvironment("PATH", folder.Path());
+            hands.Click("Support");
+        }
+        for (int wait = 0; wait < 1000 && ReadFile(record).value_or("").empty(); ++wait) usleep(10'000);
+        const std::string url = server.Address() + player.path + "?player=" + std::to_string(StoredPlayer().id) +
+                                "&version=1.0.0&name=Jo%20%26%20Co";
+        EXPECT_EQ(ReadFile(record), url);
+        const HttpResponse page = Await(HttpGetAsync(url));
+        EXPECT_EQ(page.status, 200);
+        EXPECT_THAT(page.body, HasSubstr("<html lang=\"" + player.language + "\">"));
+        EXPECT_THAT(page.body, HasSubstr("<h1>" + player.title + "</h1>"));
+    }
+}
+
+TEST_F(Journal, WithoutAGatewayOptionSupportLiesOnTheContentsGatewayAndAFailingOpenerSaysWhere) {
+    const std::string record = folder.Path("arguments");
+    WriteFileAtomically(folder.Path("xdg-open"), "#!/bin/sh\nprintf '%s' \"$1\" > " + record + "\nexit 4\n");
+    chmod(folder.Path("xdg-open").c_str(), 0700);
+    EnterAt({201});
+    Global<LaunchOptions>().gatewayUrl.clear();  // as when the client starts without --gateway
+    OpenJournal();
+    Click(MainTab(1));
+    WaitForText("Help and support");
+    {
+        const auto path = WithEnvironment("PATH", folder.Path());
+        hands.Click("Support");
+        WaitForText("No web browser could be opened.");
+    }
+    EXPECT_THAT(ReadFile(record).value_or(""), StartsWith("http://127.0.0.1:8080/support?player="));
+    EXPECT_TRUE(IsShown("http://127.0.0.1:8080/support?player="));
+    EXPECT_THAT(LogText(), HasSubstr("xdg-open failed with exit code 4"));
 }
 
 // Levels begin at 0, 50, 130, 250, 420 … 2300 XP (level 10, the top).

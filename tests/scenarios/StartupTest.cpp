@@ -24,6 +24,7 @@
 #include "engine/scene/DataAsset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "farming/api/IBuildingService.h"
 #include "farming/api/IGatheringService.h"
@@ -123,6 +124,18 @@ TEST_F(StartupTest, WithTheContentServerDownItEndsInTheFallbackDialogInTheSystem
     Press("AcceptButton");
     EXPECT_EQ(Application::Get().ExitCode(), 1);
     EXPECT_THAT(TakeErrors(), HasSubstr("Failed downloading bundle Android"));
+}
+
+TEST_F(StartupTest, EnterPressesTheFallbackDialogsButton) {
+    launch.contentUrl = "http://127.0.0.1:1";
+    StartClient();
+    WaitForObject("FallbackErrorDialog/AcceptButton");
+    RunFor(1);
+    EXPECT_FALSE(Application::Get().ExitCode());
+    hands.Stroke(Key::Enter);
+    RunFor(0.5f);
+    EXPECT_EQ(Application::Get().ExitCode(), 1);
+    TakeErrors();
 }
 
 TEST_F(StartupTest, AFailingStepEndsTheClientOnlyAfterThePress) {
@@ -269,6 +282,49 @@ TEST_F(StartupTest, WithoutItsDialogAQuestionIsAskedPlainlyByTheNameOfItsKind) {
         EXPECT_EQ(enabledCanvases(), before) << label;
     }
     EXPECT_FALSE(Application::Get().ExitCode());
+}
+
+TEST_F(StartupTest, TheFallbackDialogExplainsInTheSystemsLanguageAboveTheMessage) {
+    const std::string english =
+        "The game could not load what it needs from its server. Check the connection to the internet, then try again.";
+    const std::string german =
+        "Das Spiel konnte nicht laden, was es von seinem Server braucht. Prüfe die Verbindung "
+        "zum Internet und versuche es dann noch einmal.";
+    StartClient();
+    Step();
+    const Ref<SceneObject> service =
+        Spawn("MonoErrorService: {_messageDialogRef: no-such-dialog, _fallbackTemplate: ui/dialogs/fallback}");
+    // LC_MESSAGES and LANG count only where LC_ALL is unset; a language the dialog lacks gets its first explanation.
+    const struct {
+        std::string all, messages, lang, explanation;
+    } settings[] = {
+        {"de_AT.UTF-8", "C", "C", german},
+        {"", "de_DE.UTF-8", "en_GB.UTF-8", german},
+        {"", "", "de_CH", german},
+        {"C.UTF-8", "de_DE.UTF-8", "de_DE.UTF-8", english},
+        {"", "", "", english},
+        {"fr_FR.UTF-8", "", "", english},
+    };
+    for (const auto& setting : settings) {
+        SCOPED_TRACE(setting.all + "|" + setting.messages + "|" + setting.lang);
+        const auto all = Testing::WithEnvironment("LC_ALL", setting.all);
+        const auto messages = Testing::WithEnvironment("LC_MESSAGES", setting.messages);
+        const auto lang = Testing::WithEnvironment("LANG", setting.lang);
+        const Task<bool> answer = service->GetComponent<IErrorService>()->OnRecoverableErrorAsync<StartupTest>(
+            {.Message = "the reason", .ErrorTextType = ErrorType::Reconnect});
+        const Ref<SceneObject> button = WaitForObject("FallbackErrorDialog/AcceptButton");
+        RunFor(0.5f);
+        EXPECT_EQ((std::vector{Said("FallbackErrorDialog/Explanation"), Said("FallbackErrorDialog/Message"),
+                               Said("FallbackErrorDialog/AcceptButton")}),
+                  (std::vector<std::string>{setting.explanation, "the reason", "Reconnect"}));
+        EXPECT_TRUE(IsShown(setting.explanation));
+        const float explanation = Ui::ScreenPositionOf(Testing::Hands::Find("FallbackErrorDialog/Explanation"))->y;
+        const float message = Ui::ScreenPositionOf(Testing::Hands::Find("FallbackErrorDialog/Message"))->y;
+        const float press = Ui::ScreenPositionOf(button)->y;
+        EXPECT_GT((explanation - message) * (message - press), 0) << "the explanation stands above the message";
+        Press("AcceptButton");
+        EXPECT_TRUE(answer.IsCompleted() && answer.Result());
+    }
 }
 
 TEST_F(StartupTest, WhenNoDialogCanBeShownTheCanvasesComeBack) {

@@ -1,13 +1,25 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 template <class T>
 std::string BytesOf(T value) {
@@ -68,6 +80,77 @@ TEST_F(Audio, ThePackerRefusesWhatItCannotPlay) {
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr("bad.ogg")));
     EXPECT_THAT([this] { AddContent({{"three.wav", Tone(3)}}); },
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr("mono or stereo")));
+}
+
+/// What the sound libraries say when the machine has no device that they can open: heard in a process of its own,
+/// since they read their settings once.
+struct LibraryMessages {
+    std::string terminal;
+    std::vector<std::pair<LogLevel, std::string>> heard;
+    bool hasDevice = true;
+    /// What the game's own child processes would still find of the libraries' settings.
+    bool isLogSettingInherited = true;
+};
+
+LibraryMessages OpenAMissingDevice(const std::string& folder) {
+    const std::string terminal = folder + "/terminal", heard = folder + "/heard";
+    const pid_t child = fork();
+    if (child == 0) {
+        // The device that ALSA is asked for is not there, whatever the machine has.
+        std::ofstream(folder + "/alsoft.conf") << "drivers = alsa\n[alsa]\ndevice = pelora-no-such-device\n";
+        setenv("ALSOFT_CONF", (folder + "/alsoft.conf").c_str(), 1);
+        unsetenv("ALSOFT_LOGFILE");
+        const int output = open(terminal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(output, STDERR_FILENO);
+        dup2(output, STDOUT_FILENO);
+        std::ofstream said(heard);
+        const LogListener listener([&](LogLevel level, std::string_view message) {
+            said << static_cast<int>(level) << ' ' << message << '\n';
+        });
+        const bool hasDevice = AudioOutput::OpenDevice() != nullptr;
+        said << "device " << hasDevice << '\n';
+        said << "inherited " << (std::getenv("ALSOFT_LOGFILE") != nullptr) << '\n';
+        said.close();
+        std::fflush(nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    LibraryMessages messages;
+    messages.terminal = ReadFile(terminal).value_or("");
+    std::istringstream lines(ReadFile(heard).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("device ")) {
+            messages.hasDevice = line == "device 1";
+        } else if (line.starts_with("inherited ")) {
+            messages.isLogSettingInherited = line == "inherited 1";
+        } else {
+            messages.heard.emplace_back(static_cast<LogLevel>(line[0] - '0'), line.substr(2));
+        }
+    }
+    return messages;
+}
+
+TEST(SoundLibraries, SayWhatTheyFindOfAMissingDeviceInTheLogAtDebugLevelAndNotOnTheTerminal) {
+    const Testing::TemporaryFolder folder;
+    const LibraryMessages messages = OpenAMissingDevice(folder.Path());
+    EXPECT_FALSE(messages.hasDevice);
+    EXPECT_FALSE(messages.isLogSettingInherited);
+    EXPECT_THAT(messages.terminal, Not(HasSubstr("ALSA lib")));
+    EXPECT_THAT(messages.terminal, Not(HasSubstr("AL lib")));
+    const auto said = [&](const std::string& text) {
+        return std::ranges::any_of(messages.heard, [&](const auto& heard) {
+            return heard.first == LogLevel::Debug && heard.second.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(said("ALSA lib")) << "the system library's own messages";
+    EXPECT_TRUE(said("pelora-no-such-device")) << "OpenAL's own messages";
+    EXPECT_THAT(messages.heard, testing::Contains(std::pair{
+                                    LogLevel::Info, std::string("No sound device was found; playing without sound")}));
+    for (const auto& [level, message] : messages.heard) {
+        if (message.find("ALSA lib") != std::string::npos || message.find("AL lib") != std::string::npos)
+            EXPECT_EQ(level, LogLevel::Debug) << message;
+    }
 }
 
 class Loopback : public Audio {
