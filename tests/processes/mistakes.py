@@ -897,6 +897,9 @@ PLAYABLE = [
     ("the female opening line of a player who is always female",
      [("presentation/quests.yaml", WELCOME_OPENING,
        WELCOME_OPENING.replace("Opening", "HasFemaleOpeningLine: true\n        FemaleOpening"))]),
+    ("a text in a named colour and a size relative to its own",
+     [("texts/resources.yaml", "resource.honey.name: {en: Honey,",
+       "resource.honey.name: {en: <color=green><size=120%>Honey</size></color>,")]),
     ("Fenna's small talk goes back to her greeting, whose goodbye ends it",
      [("conversations/forester/chat.yaml", "chat.3, _state: Happy}}\n", "chat.3, _state: Happy}}\n" +
        SUB.format("forester/hello"))]),

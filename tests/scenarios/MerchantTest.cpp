@@ -111,6 +111,12 @@ protected:
         return Testing::Hands::Find(name)->GetComponent<T>();
     }
 
+    static std::vector<int> PelletAmounts() {
+        std::vector<int> amounts;
+        for (const auto& pellet : Scenes::Get().FindComponents<RewardPellet>()) amounts.push_back(pellet->Amount);
+        return amounts;
+    }
+
     static std::string TextOf(const std::string& name) { return Part<Label>(name)->Text(); }
     static bool CanDeal() { return Part<Button>("Deal")->IsInteractable(); }
 
@@ -159,6 +165,35 @@ TEST_F(Shop, ThePlayerWalksUpToTheMerchantSellsAndBuys) {
     EXPECT_EQ(StoredPlayer().items[kPumpkinSeeds], 1);
 }
 
+// A Buy row's badge counts what the merchant has left, a Sell row's what the player owns; an unlimited offer shows
+// no badge, and a sold-out one shows its zero in the warning colour.
+TEST_F(Shop, EachBadgeCountsTheMerchantsStockOrThePlayersOwn) {
+    EnterWith({{kCoin, 5}, {kCarrot, 7}});
+    Protobuf::Game::MerchantInfoResponse offer;
+    for (const auto [id, limit] : {std::pair{kCarrotSeeds, 10}, {kPumpkinSeeds, 0}, {kStone, -1}}) {
+        Protobuf::ItemTradeParam& row = *offer.add_stockitem();
+        row.set_typeid_(id);
+        row.set_limit(limit);
+    }
+    Protobuf::ItemTradeParam& accepted = *offer.add_accepteditem();
+    accepted.set_typeid_(kCarrot);
+    accepted.set_limit(-1);
+    server.ForceStatus(CommandCode::MerchantInfo, StatusCode::Ok, offer.SerializeAsString());
+    Open();
+    const auto badge = [](int id) {
+        const Ref<MerchantItem> ware = Ware(id);
+        const Ref<SceneObject> count = ware->GetSceneObject()->FindDescendant("Count");
+        const bool warns =
+            count->GetComponent<Label>()->GetColor() == Testing::ContentField<Color>(*ware, "_invalidCountColor");
+        return std::tuple(count->IsActiveInHierarchy(), count->GetComponent<Label>()->Text(), warns);
+    };
+    EXPECT_EQ(badge(kCarrotSeeds), std::tuple(true, std::string("10 left"), false));
+    EXPECT_EQ(badge(kPumpkinSeeds), std::tuple(true, std::string("0 left"), true));
+    EXPECT_FALSE(std::get<0>(badge(kStone))) << "an unlimited offer has no count";
+    Click("SellTab");
+    EXPECT_EQ(badge(kCarrot), std::tuple(true, std::string("7"), false));
+}
+
 TEST_F(Shop, WhatIsShownAfterTheShopAddsUpToWhatTheBagGainedAndLost) {
     EnterWith({{kCoin, 5}});
     Open();
@@ -167,16 +202,22 @@ TEST_F(Shop, WhatIsShownAfterTheShopAddsUpToWhatTheBagGainedAndLost) {
     Click("SellTab");
     Choose(kCarrotSeeds);
     Click("Deal");
-    Click("LeaveShop");
-    const auto amounts = [] {
-        std::vector<int> amounts;
-        for (const auto& pellet : Scenes::Get().FindComponents<RewardPellet>()) amounts.push_back(pellet->Amount);
-        return amounts;
-    };
-    WaitFor("the changes to show", [&] { return !amounts().empty(); });
-    RunFor(0.5f);
-    EXPECT_THAT(amounts(), ElementsAre(-1)) << "the seed came and went; the coins fell by one";
+    hands.Click("LeaveShop");
+    RunFor(1);  // while what was shown would still fly
+    EXPECT_THAT(PelletAmounts(), IsEmpty()) << "the seed came and went; the coins spent are no gain";
     EXPECT_EQ(StoredPlayer().items[kCoin], 4);
+}
+
+TEST_F(Shop, APurchaseAloneShowsWhatItBrought) {
+    EnterWith({{kCoin, 5}});
+    Open();
+    Choose(kCarrotSeeds);
+    Click("Deal");
+    Click("LeaveShop");
+    WaitFor("the purchase to show", [&] { return !PelletAmounts().empty(); });
+    RunFor(0.5f);
+    EXPECT_THAT(PelletAmounts(), ElementsAre(1)) << "the seed, and not the two coins it cost";
+    EXPECT_EQ(StoredPlayer().items[kCoin], 3);
 }
 
 TEST_F(Shop, TheFieldTheSliderTheTotalAndTheRequestAgree) {
@@ -206,6 +247,28 @@ TEST_F(Shop, TheFieldTheSliderTheTotalAndTheRequestAgree) {
     Click("Deal");
     EXPECT_EQ(StoredPlayer().items[kCarrotSeeds], 37);
     EXPECT_EQ(StoredPlayer().items[kCoin], 466);
+}
+
+TEST_F(Shop, NinesTypedOneByOneBeyondTheBagEndAtWhatThePursePaysFor) {
+    EnterWith({{kCoin, 5}});
+    Open();
+    Choose(kCarrotSeeds);
+    hands.Click("AmountField");
+    hands.Stroke(Key::A, true);
+    for (int key = 0; key < 3; ++key) hands.Type("9");
+    RunFor(0.1f);
+    EXPECT_THAT(Controls(), ElementsAre("2", "2", "4"));
+    EXPECT_TRUE(CanDeal());
+    hands.Stroke(Key::Home);
+    hands.Type("1");
+    EXPECT_THAT(Controls(), ElementsAre("2", "2", "4")) << "a digit put in front makes the number larger still";
+    hands.Stroke(Key::A, true);
+    hands.Type("9");
+    EXPECT_THAT(Controls(), ElementsAre("9", "9", "18")) << "a new number within the bag is kept as typed";
+    EXPECT_FALSE(CanDeal());
+    hands.Stroke(Key::Backspace);
+    hands.Type("3");
+    EXPECT_THAT(Controls(), ElementsAre("3", "3", "6"));
 }
 
 TEST_F(Shop, TheFieldTakesOnlyDigitsAndShowsTheTradedAmountAgainOnceLeftEmpty) {
@@ -314,6 +377,36 @@ TEST_F(Shop, AnAmountThatCannotBeTradedDisablesTheButtonWhichSaysWhy) {
     WaitForText("Nothing to trade!");
     EXPECT_EQ(
         server.CountOf(CommandCode::BuyResourceFromMerchant) + server.CountOf(CommandCode::SellResourceToMerchant), 0);
+}
+
+// Five on offer at 20 coins with 50 owned: one is the start, three cost more than the purse holds.
+TEST_F(Shop, TheSliderReachesWhatThePurseCannotPayAndTheButtonSaysSo) {
+    EnterWith({{kCoin, 50}});
+    Protobuf::Game::MerchantInfoResponse offer;
+    Protobuf::ItemTradeParam& row = *offer.add_stockitem();
+    row.set_typeid_(kPumpkinSeeds);
+    row.set_limit(5);
+    row.mutable_cost()->set_typeid_(kCoin);
+    row.mutable_cost()->set_amount(20);
+    server.ForceStatus(CommandCode::MerchantInfo, StatusCode::Ok, offer.SerializeAsString());
+    Open();
+    Choose(kPumpkinSeeds);
+    EXPECT_THAT(Controls(), ElementsAre("1", "1", "20"));
+    EXPECT_TRUE(CanDeal());
+    Part<Slider>("AmountSlider")->SetValue(9);
+    RunFor(0.1f);
+    EXPECT_THAT(Controls(), ElementsAre("5", "5", "100")) << "the slider ends at the merchant's five";
+    Part<Slider>("AmountSlider")->SetValue(3);
+    RunFor(0.1f);
+    EXPECT_THAT(Controls(), ElementsAre("3", "3", "60"));
+    EXPECT_FALSE(CanDeal());
+    hands.Click("Deal");
+    WaitForText("Not enough coins!");
+    Part<Slider>("AmountSlider")->SetValue(2);
+    RunFor(0.1f);
+    EXPECT_THAT(Controls(), ElementsAre("2", "2", "40"));
+    Click("Deal");
+    EXPECT_EQ(StoredPlayer().items[kPumpkinSeeds], 2) << "the server charges by its own price list";
 }
 
 TEST_F(Shop, SlowAnswersAndQuickHandsLeaveOneSetOfRowsAndAFreePlayer) {
