@@ -39,6 +39,24 @@ TEST_F(ProfileTest, ANewPlayerChoosesANameThatIsFree) {
     EXPECT_FALSE(IsShown("A fine name!"));
 }
 
+/// Enter on a name that is taken says what the greyed button says, sends nothing and leaves the field in the player's
+/// hands; Enter on a free name sets it.
+TEST_F(ProfileTest, EnterOnATakenNameSaysWhyAndTheFieldTypesOn) {
+    StartClient();
+    WaitForText("Type your name");
+    RunFor(1);
+    hands.Type("Wren");
+    WaitForText("Somebody already has that name.");
+    hands.Stroke(Key::Enter);
+    WaitForText("Choose a name that is free first.");
+    EXPECT_EQ(server.CountOf(CommandCode::ChangePlayerName), 0);
+    hands.Type("na");
+    WaitForText("A fine name!");
+    hands.Stroke(Key::Enter);
+    WaitForText("You must be the new farmer");
+    EXPECT_EQ(StoredPlayer().name, "Wrenna");
+}
+
 /// Each name below would be free if it were added to the one before.
 TEST_F(ProfileTest, ANewPlayerSelectsTheWholeNameToTypeAnother) {
     StartClient();
