@@ -316,7 +316,7 @@ TEST_F(SaveStoreTest, AForgottenAccountIsKeptAsideWhereverItsTokenWasStored) {
 }
 
 // On a full disk nothing can be kept aside, and a token deleted all the same would be gone once there is room again.
-TEST_F(SaveStoreTest, DISABLED_ATokenIsNotForgottenWhileItCannotBeKeptAside) {
+TEST_F(SaveStoreTest, ATokenIsNotForgottenWhileItCannotBeKeptAside) {
     const std::string token = Toolbox::Get<ISaveKeyService>()->KeyForLoginTokenId();
     const auto store = Toolbox::Get<ISaveService>();
     store->SetString(token, "the only token");

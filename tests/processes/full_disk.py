@@ -80,7 +80,8 @@ def main(build, disk_kind):
             account, accounts = game.query("SELECT MAX(id), COUNT(*) FROM account")[0]
 
             disk.make_room()
-            game.client.terminate()  # leaving saves
+            wait_for("the save that follows by itself", (data / "preferences.json").exists, 30)
+            game.client.terminate()
             _, said = game.client.communicate(timeout=30)
             assert game.client.returncode == 0, f"exit code {game.client.returncode}:\n{said}"
             assert "Cannot write" in said, f"the full disk went unsaid:\n{said}"

@@ -794,6 +794,9 @@ PLAYABLE = [
                                               "position: [-20, 0, 9]")]),
     ("texts that the game shows as written: umlauts, quotes and dashes, a lone '&' and '<'",
      [("texts/resources.yaml", "{en: Liquid gold!", "{en: Sweet \u201cliquid\u201d gold \u2013 M\u00fcller's & <5 left!")]),
+    ("a text in a named colour and a size relative to its own",
+     [("texts/resources.yaml", "resource.honey.name: {en: Honey,",
+       "resource.honey.name: {en: <color=green><size=120%>Honey</size></color>,")]),
     ("Fenna's small talk goes back to her greeting, whose goodbye ends it",
      [("conversations/forester/chat.yaml", "chat.3, _state: Happy}}\n", "chat.3, _state: Happy}}\n" +
        SUB.format("forester/hello"))]),

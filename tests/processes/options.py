@@ -31,7 +31,9 @@ CASES = [
     ("pelora", ["--gateway=", "--data-dir", "x"], f"--gateway: {HTTP}"),
     ("pelora", ["--server=", "--console"], f"--server: {WS}"),
     ("pelora-server", ["--data-dir=", "--port", "0"], f"--data-dir: {FOLDER}"),
+    ("pelora-server", ["--data-dir", "d", "--content="], f"--content: {FOLDER}"),
     ("pelora-pack", ["--content=", "--app", "app", "sample"], f"--content: {FOLDER}"),
+    ("pelora-pack", ["--content", "c", "--app", "app", ""], f"source: {FOLDER}"),
 ]
 
 

@@ -31,6 +31,7 @@ namespace VEK::Pelora {
 namespace {
 
 using testing::HasSubstr;
+using testing::StartsWith;
 using Testing::WithEnvironment;
 
 class Journal : public Testing::GameTest {
@@ -171,6 +172,25 @@ TEST_F(Journal, SupportOpensTheHelpPageInThePlayersLanguage) {
         EXPECT_THAT(page.body, HasSubstr("<html lang=\"" + player.language + "\">"));
         EXPECT_THAT(page.body, HasSubstr("<h1>" + player.title + "</h1>"));
     }
+}
+
+TEST_F(Journal, WithoutAGatewayOptionSupportLiesOnTheContentsGatewayAndAFailingOpenerSaysWhere) {
+    const std::string record = folder.Path("arguments");
+    WriteFileAtomically(folder.Path("xdg-open"), "#!/bin/sh\nprintf '%s' \"$1\" > " + record + "\nexit 4\n");
+    chmod(folder.Path("xdg-open").c_str(), 0700);
+    EnterAt({201});
+    Global<LaunchOptions>().gatewayUrl.clear();  // as when the client starts without --gateway
+    OpenJournal();
+    Click(MainTab(1));
+    WaitForText("Help and support");
+    {
+        const auto path = WithEnvironment("PATH", folder.Path());
+        hands.Click("Support");
+        WaitForText("No web browser could be opened.");
+    }
+    EXPECT_THAT(ReadFile(record).value_or(""), StartsWith("http://127.0.0.1:8080/support?player="));
+    EXPECT_TRUE(IsShown("http://127.0.0.1:8080/support?player="));
+    EXPECT_THAT(LogText(), HasSubstr("xdg-open failed with exit code 4"));
 }
 
 // Levels begin at 0, 50, 130, 250, 420 … 2300 XP (level 10, the top).

@@ -159,6 +159,35 @@ TEST_F(Shop, ThePlayerWalksUpToTheMerchantSellsAndBuys) {
     EXPECT_EQ(StoredPlayer().items[kPumpkinSeeds], 1);
 }
 
+// A Buy row's badge counts what the merchant has left, a Sell row's what the player owns; an unlimited offer shows
+// no badge, and a sold-out one shows its zero in the warning colour.
+TEST_F(Shop, EachBadgeCountsTheMerchantsStockOrThePlayersOwn) {
+    EnterWith({{kCoin, 5}, {kCarrot, 7}});
+    Protobuf::Game::MerchantInfoResponse offer;
+    for (const auto [id, limit] : {std::pair{kCarrotSeeds, 10}, {kPumpkinSeeds, 0}, {kStone, -1}}) {
+        Protobuf::ItemTradeParam& row = *offer.add_stockitem();
+        row.set_typeid_(id);
+        row.set_limit(limit);
+    }
+    Protobuf::ItemTradeParam& accepted = *offer.add_accepteditem();
+    accepted.set_typeid_(kCarrot);
+    accepted.set_limit(-1);
+    server.ForceStatus(CommandCode::MerchantInfo, StatusCode::Ok, offer.SerializeAsString());
+    Open();
+    const auto badge = [](int id) {
+        const Ref<MerchantItem> ware = Ware(id);
+        const Ref<SceneObject> count = ware->GetSceneObject()->FindDescendant("Count");
+        const bool warns =
+            count->GetComponent<Label>()->GetColor() == Testing::ContentField<Color>(*ware, "_invalidCountColor");
+        return std::tuple(count->IsActiveInHierarchy(), count->GetComponent<Label>()->Text(), warns);
+    };
+    EXPECT_EQ(badge(kCarrotSeeds), std::tuple(true, std::string("10 left"), false));
+    EXPECT_EQ(badge(kPumpkinSeeds), std::tuple(true, std::string("0 left"), true));
+    EXPECT_FALSE(std::get<0>(badge(kStone))) << "an unlimited offer has no count";
+    Click("SellTab");
+    EXPECT_EQ(badge(kCarrot), std::tuple(true, std::string("7"), false));
+}
+
 TEST_F(Shop, WhatIsShownAfterTheShopAddsUpToWhatTheBagGainedAndLost) {
     EnterWith({{kCoin, 5}});
     Open();
@@ -314,6 +343,36 @@ TEST_F(Shop, AnAmountThatCannotBeTradedDisablesTheButtonWhichSaysWhy) {
     WaitForText("Nothing to trade!");
     EXPECT_EQ(
         server.CountOf(CommandCode::BuyResourceFromMerchant) + server.CountOf(CommandCode::SellResourceToMerchant), 0);
+}
+
+// Five on offer at 20 coins with 50 owned: one is the start, three cost more than the purse holds.
+TEST_F(Shop, TheSliderReachesWhatThePurseCannotPayAndTheButtonSaysSo) {
+    EnterWith({{kCoin, 50}});
+    Protobuf::Game::MerchantInfoResponse offer;
+    Protobuf::ItemTradeParam& row = *offer.add_stockitem();
+    row.set_typeid_(kPumpkinSeeds);
+    row.set_limit(5);
+    row.mutable_cost()->set_typeid_(kCoin);
+    row.mutable_cost()->set_amount(20);
+    server.ForceStatus(CommandCode::MerchantInfo, StatusCode::Ok, offer.SerializeAsString());
+    Open();
+    Choose(kPumpkinSeeds);
+    EXPECT_THAT(Controls(), ElementsAre("1", "1", "20"));
+    EXPECT_TRUE(CanDeal());
+    Part<Slider>("AmountSlider")->SetValue(9);
+    RunFor(0.1f);
+    EXPECT_THAT(Controls(), ElementsAre("5", "5", "100")) << "the slider ends at the merchant's five";
+    Part<Slider>("AmountSlider")->SetValue(3);
+    RunFor(0.1f);
+    EXPECT_THAT(Controls(), ElementsAre("3", "3", "60"));
+    EXPECT_FALSE(CanDeal());
+    hands.Click("Deal");
+    WaitForText("Not enough coins!");
+    Part<Slider>("AmountSlider")->SetValue(2);
+    RunFor(0.1f);
+    EXPECT_THAT(Controls(), ElementsAre("2", "2", "40"));
+    Click("Deal");
+    EXPECT_EQ(StoredPlayer().items[kPumpkinSeeds], 2) << "the server charges by its own price list";
 }
 
 TEST_F(Shop, SlowAnswersAndQuickHandsLeaveOneSetOfRowsAndAFreePlayer) {

@@ -83,6 +83,16 @@ TEST_F(ProfileTest, ARefusedNameSaysWhatANameMayBe) {
     }
 }
 
+// The field takes a little more than the server allows, so that a long name is refused in words rather than cut.
+TEST_F(ProfileTest, AFieldFullOfNameStopsAtTwentyFourCharactersAndIsRefusedAsTooLong) {
+    StartClient();
+    WaitForText("Type your name");
+    RunFor(1);
+    hands.Type("Abcdefghijklmnopqrstuvwxyz0123");
+    WaitForText("That name is too long: 16 characters at most.");
+    EXPECT_EQ(Testing::Hands::Find("NameInput")->GetComponent<TextInput>()->Text(), "Abcdefghijklmnopqrstuvwx");
+}
+
 TEST_F(ProfileTest, TheRankingOpensOnTheOwnRowPagesAndNeverDoublesItsRows) {
     EnterGame([](Player& player) { player.xp = 10; });
     WaitForObject("HudButtons/IconButton");

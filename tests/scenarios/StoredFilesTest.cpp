@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/system/StorageNotices.h"
 #include "engine/ui/Label.h"
 #include "support/Environment.h"
 #include "support/game/GameTest.h"
@@ -78,7 +79,7 @@ TEST_F(StoredFiles, SavingThatFailsIsToldOnceAndAgainWhenItWorks) {
 
 // The dialog promises that the game keeps trying: a player who makes room and plays on must not depend on leaving the
 // window for the account to reach the disk.
-TEST_F(StoredFiles, DISABLED_OnceThereIsRoomAgainTheGameSavesWithoutBeingAsked) {
+TEST_F(StoredFiles, OnceThereIsRoomAgainTheGameSavesWithoutBeingAsked) {
     EnterGame();
     const std::string file = Application::Get().dataFolder + "/preferences.json";
     unlink(file.c_str());
@@ -92,6 +93,24 @@ TEST_F(StoredFiles, DISABLED_OnceThereIsRoomAgainTheGameSavesWithoutBeingAsked) 
     rmdir(file.c_str());
     WaitForText("Saving works again", 20);
     EXPECT_THAT(ReadFile(file).value_or(""), HasSubstr("\"unsaved\""));
+}
+
+// The click that closes a notice is the player's answer to it, and must change nothing on the screen behind.
+TEST_F(StoredFiles, TheClickThatClosesANoticeReachesNothingBehindIt) {
+    StartClient();
+    WaitForText("Type your name");
+    RunFor(1);
+    Global<StorageNotices>().Add({StorageNotice::Kind::SavesAgain, Application::Get().dataFolder, ""});
+    WaitForText("Saving works again");
+    Press("MessageButton");
+    RunFor(2);
+    EXPECT_FALSE(Testing::Hands::Find("MessageButton"));
+    EXPECT_FALSE(IsShown("too short"));
+    hands.Type("Rosa");
+    WaitForText("A fine name!");
+    hands.Click("ConfirmName");
+    WaitForText("You must be the new farmer");
+    EXPECT_EQ(StoredPlayer().name, "Rosa");
 }
 
 }  // namespace

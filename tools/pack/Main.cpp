@@ -18,8 +18,9 @@ int main(int argc, char** argv) {
     std::string contentFolder;
     std::string appFolder;
     CLI::App command("Checks Pelora content and packs it into bundles.");
-    command.add_option("source", sourceFolders, "Source folders, read as one")->required();
+
     const CLI::Validator folder(Engine::FolderOptionProblem, "FOLDER");
+    command.add_option("source", sourceFolders, "Source folders, read as one")->required()->check(folder);
     command.add_option("--content", contentFolder, "Gets what a content server serves")->required()->check(folder);
     command.add_option("--app", appFolder, "Gets the built-in store and the shipped bundles")
         ->required()

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Validator(Engine::FolderOptionProblem, "FOLDER"));
     app.add_option("--content", options.contentDirectory, "Folder of packed content")
         ->required()
+        ->check(CLI::Validator(Engine::FolderOptionProblem, "FOLDER"))
         ->check(CLI::ExistingDirectory);
     Engine::CommandLine arguments(argc, argv);
     CLI11_PARSE(app, arguments.Count(), arguments.Arguments());

@@ -29,6 +29,7 @@ void StorageNoticeDialogs::Describe(Type<StorageNoticeDialogs>& type) {
         .Field("_accountKeptLocaKeyRef", &StorageNoticeDialogs::_accountKeptLocaKeyRef)
         .Field("_fileKeptLocaKeyRef", &StorageNoticeDialogs::_fileKeptLocaKeyRef)
         .Field("_entriesKeptLocaKeyRef", &StorageNoticeDialogs::_entriesKeptLocaKeyRef)
+        .Field("_accountNotForgottenLocaKeyRef", &StorageNoticeDialogs::_accountNotForgottenLocaKeyRef)
         .Field("_cannotSaveTitleLocaKeyRef", &StorageNoticeDialogs::_cannotSaveTitleLocaKeyRef)
         .Field("_cannotSaveLocaKeyRef", &StorageNoticeDialogs::_cannotSaveLocaKeyRef)
         .Field("_savesAgainTitleLocaKeyRef", &StorageNoticeDialogs::_savesAgainTitleLocaKeyRef)
@@ -60,7 +61,8 @@ Task<> StorageNoticeDialogs::ShowAsync(StorageNotice notice) {
 
 const std::string& StorageNoticeDialogs::TitleKey(StorageNotice::Kind kind) const {
     switch (kind) {
-        case StorageNotice::Kind::CannotSave: return _cannotSaveTitleLocaKeyRef;
+        case StorageNotice::Kind::CannotSave:
+        case StorageNotice::Kind::AccountNotForgotten: return _cannotSaveTitleLocaKeyRef;
         case StorageNotice::Kind::SavesAgain: return _savesAgainTitleLocaKeyRef;
         default: return _keptTitleLocaKeyRef;
     }
@@ -71,6 +73,7 @@ const std::string& StorageNoticeDialogs::TextKey(StorageNotice::Kind kind) const
         case StorageNotice::Kind::AccountKeptAside: return _accountKeptLocaKeyRef;
         case StorageNotice::Kind::FileKeptAside: return _fileKeptLocaKeyRef;
         case StorageNotice::Kind::EntriesKeptAside: return _entriesKeptLocaKeyRef;
+        case StorageNotice::Kind::AccountNotForgotten: return _accountNotForgottenLocaKeyRef;
         case StorageNotice::Kind::CannotSave: return _cannotSaveLocaKeyRef;
         case StorageNotice::Kind::SavesAgain: return _savesAgainLocaKeyRef;
     }

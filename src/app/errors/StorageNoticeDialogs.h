@@ -26,6 +26,7 @@ private:
     std::string _accountKeptLocaKeyRef;
     std::string _fileKeptLocaKeyRef;
     std::string _entriesKeptLocaKeyRef;
+    std::string _accountNotForgottenLocaKeyRef;
     std::string _cannotSaveTitleLocaKeyRef;
     std::string _cannotSaveLocaKeyRef;
     std::string _savesAgainTitleLocaKeyRef;

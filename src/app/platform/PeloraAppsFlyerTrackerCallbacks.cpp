@@ -15,7 +15,7 @@ void PeloraAppsFlyerTrackerCallbacks::Describe(Type<PeloraAppsFlyerTrackerCallba
 }
 
 void PeloraAppsFlyerTrackerCallbacks::onOpenStoreLinkGenerated(const std::string& link) {
-    OpenUrl(link);
+    OpenUrlAsync(link);
 }
 
 }  // namespace VEK::Pelora

@@ -12,6 +12,8 @@ namespace VEK::Pelora {
 
 namespace {
 
+constexpr float kRetrySeconds = 5;
+
 /// By prefix, because a key service may append the server's address.
 bool IsSecret(const std::string& key) {
     return key.starts_with(SimpleSaveKeyService::kLoginTokenId);
@@ -22,13 +24,31 @@ void RemoveSecret(const std::string& key) {
 }
 
 /// An account that is forgotten may be the player's after all: a server that was wrong, or a hand-edited file. Its
-/// token may also be a plain one that an earlier installation left.
-void KeepAccountIfAny(const std::string& key) {
-    if (IsSecret(key) && (Global<Secrets>().Get(key) || Global<Preferences>().Has(key)))
-        Global<Secrets>().KeepBeforeForgetting();
+/// token may also be a plain one that an earlier installation left. Returns false when it has to stay, as it could
+/// not be kept aside.
+bool KeepAccountIfAny(const std::string& key) {
+    if (!IsSecret(key) || !(Global<Secrets>().Get(key) || Global<Preferences>().Has(key))) return true;
+    return Global<Secrets>().KeepBeforeForgetting();
 }
 
+class SaveRetry final : public Object, public IUpdateCallback {
+public:
+    void OnUpdate(float deltaTime) override {
+        _secondsFailing = Global<Preferences>().IsFailing() ? _secondsFailing + deltaTime : 0;
+        if (_secondsFailing < kRetrySeconds) return;
+        _secondsFailing = 0;
+        Global<Preferences>().Flush();
+    }
+
+private:
+    float _secondsFailing = 0;
+};
+
 }  // namespace
+
+PreferencesSaveService::PreferencesSaveService() : _retry(MakeOwned<SaveRetry>()) {
+    if (const auto ticker = Toolbox::Get<IUpdateService>()) ticker->AddUpdateCall(_retry, UpdateSchedule::EverySecond);
+}
 
 void ISaveService::SetLong(const std::string& key, std::int64_t value) {
     SetString(key, std::to_string(value));
@@ -75,14 +95,13 @@ bool PreferencesSaveService::HasKey(const std::string& key) {
 }
 
 void PreferencesSaveService::DeleteKey(const std::string& key) {
-    KeepAccountIfAny(key);
+    if (!KeepAccountIfAny(key)) return;
     RemoveSecret(key);
     Global<Preferences>().Remove(key);
 }
 
 void PreferencesSaveService::DeleteAll() {
-    KeepAccountIfAny(SimpleSaveKeyService::kLoginTokenId);
-    Global<Preferences>().Clear();
+    if (KeepAccountIfAny(SimpleSaveKeyService::kLoginTokenId)) Global<Preferences>().Clear();
 }
 
 void PreferencesSaveService::Save() {

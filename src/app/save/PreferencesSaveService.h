@@ -1,15 +1,19 @@
 #pragma once
 
 #include "app/api/ISaveService.h"
+#include "app/api/IUpdateService.h"
 #include "app/api/Initializers.h"
 
 namespace VEK::Pelora {
 
 class DataAssetSaveService;
 
-/// The platform's preference store. The login token goes to its protected storage instead.
+/// The platform's preference store. The login token goes to its protected storage instead. While saving fails, it
+/// tries again every few seconds of the game's clock.
 class PreferencesSaveService : public Object, public ISaveService {
 public:
+    PreferencesSaveService();
+
     void SetInt(const std::string& key, int value) override;
     int GetInt(const std::string& key, int defaultValue) override;
     void SetFloat(const std::string& key, float value) override;
@@ -20,6 +24,9 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     void Save() override;
+
+private:
+    Owned<IUpdateCallback> _retry;
 };
 
 class MonoSaveServiceInitializer : public SyncInitializer {

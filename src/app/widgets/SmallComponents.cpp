@@ -33,9 +33,9 @@ void OpenUrlButton::OnCreated() {
 }
 
 void OpenUrlButton::OpenURL() const {
-    OpenUrl(_urlKey          ? Toolbox::Get<ILocalizationService>()->Text(_urlKey)
-            : _urlScriptable ? _urlScriptable->Value()
-                             : _url);
+    OpenUrlAsync(_urlKey          ? Toolbox::Get<ILocalizationService>()->Text(_urlKey)
+                 : _urlScriptable ? _urlScriptable->Value()
+                                  : _url);
 }
 
 void ReorderSiblingsOnActivation::Describe(Type<ReorderSiblingsOnActivation>& type) {

@@ -1,5 +1,4 @@
 #include "dialogue/journal/JournalPageSettings.h"
-#include "app/api/LaunchOptions.h"
 #include "app/api/Log.h"
 #include "app/api/Toolbox.h"
 #include "dialogue/journal/JournalBook.h"
@@ -7,6 +6,7 @@
 #include "engine/system/Url.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "net/api/IClientGatewayAddress.h"
 #include "presentation/api/ILocalizationService.h"
 #include "presentation/api/IUiServiceNew.h"
 #include "presentation/api/MessageDialog.h"
@@ -73,9 +73,11 @@ std::string JournalPageSettings::GetSupportUrl() const {
 
 Task<> JournalPageSettings::OpenSupportAsync() {
     std::string url = GetSupportUrl();
-    // An address that begins with "/" lies on the gateway that the command line named, such as a local server's.
-    if (url.starts_with('/')) url.insert(0, Global<LaunchOptions>().gatewayUrl);
-    if (OpenUrl(url)) co_return;
+    // An address that begins with "/" lies on the gateway, such as a local server's help page.
+    if (const Ref<IClientGatewayAddress> gateway = Toolbox::Get<IClientGatewayAddress>();
+        url.starts_with('/') && gateway)
+        url.insert(0, gateway->GatewayUrl());
+    if (co_await OpenUrlAsync(url)) co_return;
     try {
         const auto texts = Toolbox::Get<ILocalizationService>();
         const auto dialog = co_await Toolbox::Get<IUiServiceNew>()->CreateViewAsync<MessageDialog>(_messageDialogGuid);

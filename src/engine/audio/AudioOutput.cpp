@@ -64,10 +64,12 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback() {
     HearSoundLibraries();
-    return Open(
+    auto output = Open(
         std::make_unique<Device>(alcLoopbackOpenDeviceSOFT(nullptr),
                                  std::vector<ALCint>{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                                      ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate}));
+    PassOnSoundLibraryMessages();
+    return output;
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::Open(std::unique_ptr<Device> device) {

@@ -40,18 +40,24 @@ void HearAlsa() {
     }
 }
 
-/// The read end of the pipe that OpenAL writes its log to, or -1. OpenAL opens the file that ALSOFT_LOGFILE names
-/// once, when it first starts, and prints to the terminal otherwise.
-int OpenAlLog() {
-    static const int readEnd = [] {
-        if (const char* chosen = std::getenv("ALSOFT_LOGFILE"); chosen && *chosen) return -1;  // the user's choice
+/// The pipe that OpenAL writes its log to, with -1 for its ends when there is none. OpenAL opens the file that
+/// ALSOFT_LOGFILE names once, when it first starts, and prints to the terminal otherwise.
+struct OpenAlLog {
+    int readEnd = -1;
+    std::string setting;
+};
+
+const OpenAlLog& OpenAlLogPipe() {
+    static const OpenAlLog log = [] {
+        if (const char* chosen = std::getenv("ALSOFT_LOGFILE"); chosen && *chosen) return OpenAlLog{};  // the user's
         int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0) return -1;
+        if (pipe2(ends, O_CLOEXEC) != 0) return OpenAlLog{};
         fcntl(ends[0], F_SETFL, O_NONBLOCK);
-        setenv("ALSOFT_LOGFILE", fmt::format("/proc/self/fd/{}", ends[1]).c_str(), 1);
-        return ends[0];
+        OpenAlLog opened{ends[0], fmt::format("/proc/self/fd/{}", ends[1])};
+        setenv("ALSOFT_LOGFILE", opened.setting.c_str(), 1);
+        return opened;
     }();
-    return readEnd;
+    return log;
 }
 
 }  // namespace
@@ -59,18 +65,21 @@ int OpenAlLog() {
 void HearSoundLibraries() {
     static const bool isHearing = [] {
         HearAlsa();
-        OpenAlLog();
+        OpenAlLogPipe();
         return true;
     }();
     (void)isHearing;
 }
 
 void PassOnSoundLibraryMessages() {
-    const int log = OpenAlLog();
-    if (log < 0) return;
+    const OpenAlLog& log = OpenAlLogPipe();
+    if (log.readEnd < 0) return;
+    // OpenAL has read the setting by now, and a program that the game starts must not inherit it.
+    if (const char* setting = std::getenv("ALSOFT_LOGFILE"); setting && setting == log.setting)
+        unsetenv("ALSOFT_LOGFILE");
     std::string said;
     char buffer[4096];
-    for (ssize_t count; (count = read(log, buffer, sizeof buffer)) > 0;) said.append(buffer, count);
+    for (ssize_t count; (count = read(log.readEnd, buffer, sizeof buffer)) > 0;) said.append(buffer, count);
     for (std::size_t start = 0; start < said.size();) {
         const std::size_t end = std::min(said.find('\n', start), said.size());
         if (end > start) WriteLog(LogLevel::Debug, said.substr(start, end - start));

@@ -27,6 +27,20 @@ std::string FreeAsideName(const std::string& path) {
     return aside;
 }
 
+bool Write(const std::string& path, std::string_view bytes, std::string* problem) {
+    try {
+        WriteFileAtomically(path, bytes, FileAccess::OwnerOnly);
+        return true;
+    } catch (const std::exception& error) {
+        if (problem) {
+            *problem = error.what();
+        } else {
+            LogError(error.what());
+        }
+        return false;
+    }
+}
+
 }  // namespace
 
 DataFile::DataFile(std::string_view name) {
@@ -51,15 +65,7 @@ bool DataFile::Load(const std::function<void(const std::string&)>& accept) {
 }
 
 bool DataFile::Store(std::string_view bytes, std::string* problem) const {
-    if (_path.empty()) return false;
-    try {
-        WriteFileAtomically(_path, bytes, FileAccess::OwnerOnly);
-        return true;
-    } catch (const std::exception& error) {
-        LogError(error.what());
-        if (problem) *problem = error.what();
-        return false;
-    }
+    return !_path.empty() && Write(_path, bytes, problem);
 }
 
 std::string DataFile::ReadProblem() const {
@@ -74,16 +80,10 @@ std::string DataFile::ReadProblem() const {
     return isKnown && S_ISDIR(status.st_mode) ? "it is a folder" : "it is no regular file";
 }
 
-std::string DataFile::KeepPartAside(std::string_view bytes) const {
+std::string DataFile::KeepPartAside(std::string_view bytes, std::string* problem) const {
     if (_path.empty()) return {};
     const std::string aside = FreeAsideName(_path);
-    try {
-        WriteFileAtomically(aside, bytes, FileAccess::OwnerOnly);
-        return aside;
-    } catch (const std::exception& error) {
-        LogError(error.what());
-        return {};
-    }
+    return Write(aside, bytes, problem) ? aside : std::string();
 }
 
 void DataFile::KeepAside(const std::string& reason) {

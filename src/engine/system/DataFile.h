@@ -16,7 +16,7 @@ public:
     /// `accept` refuses by throwing, is kept aside under another name.
     bool Load(const std::function<void(const std::string&)>& accept);
 
-    /// Replaces the file atomically, and returns whether that worked; if not, `problem` says why.
+    /// Replaces the file atomically, and returns whether that worked; if not, `problem` says why, or else the log.
     bool Store(std::string_view bytes, std::string* problem = nullptr) const;
 
     /// Why the file is there but cannot be read (such as a folder in its place), or empty.
@@ -29,8 +29,8 @@ public:
     const std::string& KeptBecause() const { return _keptBecause; }
 
     /// Keeps `bytes`, the part of the file that could not be read, under another name beside it, and returns that
-    /// name, or empty when it cannot be kept.
-    std::string KeepPartAside(std::string_view bytes) const;
+    /// name, or empty when it cannot be kept; then `problem` says why, or else the log.
+    std::string KeepPartAside(std::string_view bytes, std::string* problem = nullptr) const;
 
 private:
     void KeepAside(const std::string& reason);

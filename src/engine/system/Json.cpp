@@ -38,6 +38,37 @@ Json Convert(const Parsed& parsed) {
     return {};
 }
 
+constexpr std::size_t kNowhere = std::string_view::npos;
+
+std::size_t SkipSpace(std::string_view text, std::size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r')) ++at;
+    return at;
+}
+
+/// Where the value that begins there ends, going by its brackets and strings alone, or kNowhere when the text ends
+/// first. A number or word ends before the comma, bracket or space that follows it.
+std::size_t ValueEnd(std::string_view text, std::size_t at) {
+    int depth = 0;
+    for (std::size_t index = at; index < text.size(); ++index) {
+        const char next = text[index];
+        if (next == '"') {
+            for (++index; index < text.size() && text[index] != '"'; ++index) {
+                if (text[index] == '\\') ++index;
+            }
+            if (index >= text.size()) return kNowhere;
+            if (depth == 0) return index + 1;
+        } else if (next == '{' || next == '[') {
+            ++depth;
+        } else if (next == '}' || next == ']') {
+            if (depth == 0) return index;
+            if (--depth == 0) return index + 1;
+        } else if (depth == 0 && (next == ',' || SkipSpace(text, index) != index)) {
+            return index;
+        }
+    }
+    return kNowhere;
+}
+
 }  // namespace
 
 Json::Json() = default;
@@ -80,6 +111,30 @@ Json Json::Parse(std::string_view text) {
                                      : fmt::format("Invalid JSON at byte {}", error.byte));
     } catch (const Parsed::out_of_range&) {
         throw JsonError("Invalid JSON: a number is out of range");
+    }
+}
+
+std::vector<Json::Member> Json::LeadingMembers(std::string_view text) {
+    std::vector<Member> members;
+    std::size_t at = SkipSpace(text, 0);
+    if (at >= text.size() || text[at] != '{') return members;
+    for (++at;;) {
+        at = SkipSpace(text, at);
+        if (at >= text.size() || text[at] != '"') return members;
+        const std::size_t nameEnd = ValueEnd(text, at);
+        const std::size_t colon = SkipSpace(text, nameEnd);
+        if (colon >= text.size() || text[colon] != ':') return members;
+        const std::size_t start = SkipSpace(text, colon + 1);
+        const std::size_t end = start < text.size() ? ValueEnd(text, start) : kNowhere;
+        const std::size_t after = SkipSpace(text, end);
+        if (after >= text.size() || (text[after] != ',' && text[after] != '}')) return members;
+        try {
+            members.push_back({Parse(text.substr(at, nameEnd - at)).AsText(), Parse(text.substr(start, end - start))});
+        } catch (const JsonError&) {
+            return members;
+        }
+        if (text[after] == '}') return members;
+        at = after + 1;
     }
 }
 

@@ -37,6 +37,9 @@ public:
     static Json Array();
     /// Throws JsonError. Invalid UTF-8 in the text is replaced.
     static Json Parse(std::string_view text);
+    /// The members that a text which begins as a JSON object holds whole before it breaks off or is damaged: each one
+    /// followed by a comma or the object's end. None when it does not begin as an object.
+    static std::vector<Member> LeadingMembers(std::string_view text);
     /// The text as a JSON string, in quotation marks. Invalid UTF-8 is replaced.
     static std::string Quote(std::string_view text);
 

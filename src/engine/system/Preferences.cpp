@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -28,9 +31,50 @@ Json Encode(const std::string& value) {
     return Json::Object().Set("text", value);
 }
 
-std::variant<int, float, std::string> Decode(const Json& entry) {
-    if (!entry["int"].IsNull()) return entry["int"].AsInt();
-    if (!entry["text"].IsNull()) return entry["text"].AsText();
+using Entry = std::variant<int, float, std::string>;
+
+/// A whole number as a hand-edit may write it: as a number, or as a text of nothing but its digits.
+std::optional<std::int64_t> WholeNumber(const Json& value) {
+    if (value.IsNull()) return std::nullopt;
+    try {
+        return value.AsLong();
+    } catch (const JsonError&) {
+    }
+    try {
+        const std::string digits = value.AsText();
+        std::int64_t number = 0;
+        const char* end = digits.data() + digits.size();
+        const auto read = std::from_chars(digits.data(), end, number);
+        if (!digits.empty() && read.ec == std::errc() && read.ptr == end) return number;
+    } catch (const JsonError&) {
+    }
+    return std::nullopt;
+}
+
+/// One too large for an int is an id, which the game keeps as a text.
+Entry FromWholeNumber(std::int64_t number) {
+    if (std::in_range<int>(number)) return static_cast<int>(number);
+    return std::to_string(number);
+}
+
+Entry Decode(const Json& entry) {
+    if (entry.IsNull()) throw JsonError("an entry has no value");
+    if (!entry.IsObject()) {  // a hand-edit that left out the type
+        if (const auto number = WholeNumber(entry)) return FromWholeNumber(*number);
+        return entry.AsText();
+    }
+    if (!entry["int"].IsNull()) {
+        if (const auto number = WholeNumber(entry["int"])) return FromWholeNumber(*number);
+        throw JsonError("an int entry holds no whole number");
+    }
+    if (const Json& text = entry["text"]; !text.IsNull()) {
+        try {
+            return text.AsText();
+        } catch (const JsonError&) {
+            if (const auto number = WholeNumber(text)) return std::to_string(*number);
+            throw;
+        }
+    }
     const std::string digits = entry["float"].AsText();
     float value = 0;
     if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc()) {
@@ -48,45 +92,67 @@ Preferences::Preferences() {
                         "that this user may read, then start again.",
                         _file.Path(), problem));
     }
-    if (!_file.Load([this](const std::string& text) { Read(text); })) _entries.clear();
+    if (!_file.Load([this](const std::string& text) { Read(text); }) && !_isRecovered) _entries.clear();
     if (!_file.KeptAs().empty()) {
-        Global<StorageNotices>().Add({StorageNotice::Kind::FileKeptAside, _file.KeptAs(), _file.KeptBecause()});
+        Global<StorageNotices>().Add(
+            {_isRecovered ? StorageNotice::Kind::EntriesKeptAside : StorageNotice::Kind::FileKeptAside, _file.KeptAs(),
+             _file.KeptBecause()});
     }
     Application::Get().leftForeground.Add({this, &Preferences::Flush});
 }
 
 void Preferences::Read(const std::string& text) {
-    const Json stored = Json::Parse(text);
-    Json unreadable = Json::Object();
-    std::string reason;
+    Json stored;
+    try {
+        stored = Json::Parse(text);
+    } catch (const JsonError&) {
+        // A file cut short or damaged keeps the entries before the damage that read, and is kept aside whole.
+        for (const auto& [key, entry] : Json::LeadingMembers(text)) {
+            try {
+                _entries[key] = Decode(entry);
+                _isRecovered = true;
+            } catch (const JsonError&) {
+            }
+        }
+        throw;
+    }
     for (const auto& [key, entry] : stored.Members()) {
         try {
             _entries[key] = Decode(entry);
         } catch (const JsonError& error) {
-            unreadable.Set(key, entry);
-            if (reason.empty()) reason = error.what();
+            _unkept.emplace(key, entry);
+            if (_unkeptReason.empty()) _unkeptReason = error.what();
         }
     }
-    if (!unreadable.Members().empty()) KeepEntriesAside(unreadable, reason);
+    KeepEntriesAside();
 }
 
-// The file itself stays as it is until the next flush, which leaves these entries out.
-void Preferences::KeepEntriesAside(const Json& unreadable, const std::string& reason) const {
+// Entries that cannot be kept aside stay in the file as they are, and each flush tries again.
+void Preferences::KeepEntriesAside() {
+    if (_unkept.empty()) return;
+    Json unreadable = Json::Object();
     std::string keys;
-    for (const auto& member : unreadable.Members()) keys += (keys.empty() ? "" : ", ") + member.name;
-    const std::string keptIn = _file.KeepPartAside(unreadable.ToText());
+    for (const auto& [key, entry] : _unkept) {
+        unreadable.Set(key, entry);
+        keys += (keys.empty() ? "" : ", ") + key;
+    }
+    std::string problem;
+    const std::string keptIn = _file.KeepPartAside(unreadable.ToText(), &problem);
     if (keptIn.empty()) {
+        if (_isUnkeptSaid) return;  // once: the flushes that try again say nothing until one works
+        _isUnkeptSaid = true;
         LogError(
-            fmt::format("Cannot read the entries {} of {} ({}) or keep them aside; the game goes on without "
-                        "them",
-                        keys, _file.Path(), reason));
+            fmt::format("Cannot read the entries {} of {} ({}) or keep them aside ({}); they stay in the file as "
+                        "they are, and the game goes on without them",
+                        keys, _file.Path(), _unkeptReason, problem));
         return;
     }
     LogWarning(
         fmt::format("Cannot read the entries {0} of {1} ({2}); they are kept in {3}, and the game goes on "
                     "without them. To bring them back, end the game, mend them in {3} and copy them into {1}.",
-                    keys, _file.Path(), reason, keptIn));
-    Global<StorageNotices>().Add({StorageNotice::Kind::EntriesKeptAside, keptIn, keys + ": " + reason});
+                    keys, _file.Path(), _unkeptReason, keptIn));
+    Global<StorageNotices>().Add({StorageNotice::Kind::EntriesKeptAside, keptIn, keys + ": " + _unkeptReason});
+    _unkept.clear();
 }
 
 void Preferences::Set(const std::string& key, Entry entry) {
@@ -119,18 +185,24 @@ void Preferences::Remove(const std::string& key) {
 
 void Preferences::Clear() {
     _entries.clear();
+    _unkept.clear();
     _hasChanges = true;
 }
 
 void Preferences::Flush() {
     if (!_hasChanges) return;
+    KeepEntriesAside();
     std::string problem;
     // A secret stored without its key would be lost at the next start.
     const bool isStored = (!HasSecrets() || Global<Secrets>().StoreKey(&problem)) && _file.Store(Text(), &problem);
     _hasChanges = !isStored;
     if (_file.Path().empty() || isStored != _isFailing) return;  // with no data folder, nothing is meant to be stored
     _isFailing = !isStored;
-    if (isStored) LogInfo(fmt::format("{} is stored again", _file.Path()));
+    if (isStored) {
+        LogInfo(fmt::format("{} is stored again", _file.Path()));
+    } else {
+        LogError(problem);  // once: the flushes that try again say nothing until one works
+    }
     Global<StorageNotices>().Add({isStored ? StorageNotice::Kind::SavesAgain : StorageNotice::Kind::CannotSave,
                                   Application::Get().dataFolder, problem});
 }
@@ -143,6 +215,9 @@ std::string Preferences::Text() const {
     Json stored = Json::Object();
     for (const auto& [key, entry] : _entries) {
         stored.Set(key, std::visit([](const auto& value) { return Encode(value); }, entry));
+    }
+    for (const auto& [key, entry] : _unkept) {
+        if (!_entries.contains(key)) stored.Set(key, entry);
     }
     return stored.ToText();
 }

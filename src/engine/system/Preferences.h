@@ -8,17 +8,17 @@
 #include "engine/core/Global.h"
 #include "engine/core/Object.h"
 #include "engine/system/DataFile.h"
+#include "engine/system/Json.h"
 
 namespace Engine {
-
-class Json;
 
 /// The client's persistent values, one of one type under each key: `Global<Preferences>()`. They are flushed on request
 /// and whenever the client leaves the foreground.
 class Preferences : public Object {
 public:
     /// Throws when the file is there but cannot be read: a new account would begin in its place. An entry that cannot
-    /// be read is kept aside, and the others are read.
+    /// be read is kept aside, and the others are read; of a damaged file, the entries before the damage are read and
+    /// the file is kept aside whole.
     Preferences();
 
     void SetInt(const std::string& key, int value) { Set(key, value); }
@@ -40,6 +40,9 @@ public:
     /// also a `StorageNotice`.
     void Flush();
 
+    /// Whether the last flush failed; a flush that works ends it.
+    bool IsFailing() const { return _isFailing; }
+
     /// What a flush would store now.
     std::string Text() const;
     const DataFile& File() const { return _file; }
@@ -51,11 +54,15 @@ private:
     template <class T>
     T Get(const std::string& key, T fallback) const;
     void Read(const std::string& text);
-    void KeepEntriesAside(const Json& unreadable, const std::string& reason) const;
+    void KeepEntriesAside();
     bool HasSecrets() const;
 
     DataFile _file{"preferences.json"};
     std::map<std::string, Entry> _entries;
+    std::map<std::string, Json> _unkept;  // entries that cannot be read and could not be kept aside yet
+    std::string _unkeptReason;
+    bool _isUnkeptSaid = false;
+    bool _isRecovered = false;  // some entries of a damaged file were read
     bool _hasChanges = false;
     bool _isFailing = false;
 };

@@ -115,15 +115,25 @@ std::optional<std::string> Secrets::Get(const std::string& name) {
     return std::nullopt;
 }
 
-void Secrets::KeepBeforeForgetting() {
-    const std::string keptIn = KeepStored();
-    if (keptIn.empty()) return;
+bool Secrets::KeepBeforeForgetting() {
     const std::string& data = Application::Get().dataFolder;
+    if (data.empty()) return true;  // nothing is stored to be lost
+    const std::string keptIn = KeepStored();
+    if (keptIn.empty()) {
+        LogWarning(
+            fmt::format("The stored account cannot be kept aside in {}, so it is not forgotten; make room "
+                        "there and try again",
+                        data));
+        Global<StorageNotices>().Add(
+            {StorageNotice::Kind::AccountNotForgotten, data, "the account cannot be kept aside"});
+        return false;
+    }
     LogWarning(
         fmt::format("The stored account is forgotten, as asked; it is kept in {0}. To bring it back, end the "
                     "game and copy {2} and {3} from {0} into {1}, replacing the ones there.",
                     keptIn, data, FileName(Global<Preferences>().File()), FileName(_keyFile)));
     Global<StorageNotices>().Add({StorageNotice::Kind::AccountKeptAside, keptIn, "the account was forgotten"});
+    return true;
 }
 
 bool Secrets::StoreKey(std::string* problem) {

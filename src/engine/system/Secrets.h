@@ -31,8 +31,8 @@ public:
     void Remove(const std::string& name);
 
     /// Keeps the preferences and the key as they are now in a folder of their own, before an account is forgotten,
-    /// and says how to bring them back.
-    void KeepBeforeForgetting();
+    /// and says how to bring them back. Returns false when they cannot be kept, and the account must stay.
+    bool KeepBeforeForgetting();
 
     /// Stores the key if a secret was sealed with it and it is not stored yet; returns false, with the cause in
     /// `problem`, if it cannot be.

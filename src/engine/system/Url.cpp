@@ -1,18 +1,24 @@
 #include "engine/system/Url.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/Waits.h"
 
 namespace Engine {
 namespace {
+
+/// An opener hands the URL on and ends; one that runs on longer runs the browser itself.
+constexpr std::chrono::seconds kOpenerTime{3};
 
 bool IsLetter(char character) {
     return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
@@ -43,28 +49,41 @@ std::string EscapeUrl(std::string_view text) {
     return out;
 }
 
-bool OpenUrl(const std::string& url) {
+Task<bool> OpenUrlAsync(std::string url) {
     if (!HasScheme(url)) {
         LogWarning(fmt::format("Cannot open \"{}\": it is not an absolute URL", url));
-        return false;
+        co_return false;
     }
     std::string program = "xdg-open";
-    std::string argument = url;
-    const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
+    const std::array<char*, 3> arguments{program.data(), url.data(), nullptr};
 
     // The browser outlives the game, and must not keep its sockets open.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     pid_t child = 0;
     const int error = posix_spawnp(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         LogWarning(fmt::format("Cannot open \"{}\": {}: {}", url, program, std::strerror(error)));
-        return false;
+        co_return false;
+    }
+    // Real time, not the game's clock: the opener runs beside the game.
+    const auto deadline = std::chrono::steady_clock::now() + kOpenerTime;
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) {
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) co_return true;
+            LogWarning(fmt::format("Cannot open \"{}\": {} failed with exit code {}", url, program,
+                                   WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)));
+            co_return false;
+        }
+        co_await NextFrame();
     }
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return true;
+    co_return true;
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Ui.h"
 
@@ -31,6 +32,13 @@ Ref<SceneObject> PressTargetAt(Vector2 position) {
     const Ref<SceneObject> object = Ui::ObjectAt(position);
     const Ref<SceneObject> receiver = FindReceiver<IPointerHandler>(object);
     return receiver ? receiver : object;
+}
+
+/// A press on another canvas, such as a dialog in front of the field's, is no press beside the field: the player
+/// answers that dialog and goes on typing.
+bool EndsEditing(const TextInput& field, const Ref<SceneObject>& target, const Ref<SceneObject>& pressed) {
+    if (field.GetSceneObject() == pressed) return false;
+    return !target || Canvas::RootOf(target) == Canvas::RootOf(field.GetSceneObject());
 }
 
 template <class Handler, class Step>
@@ -107,7 +115,7 @@ void PointerRouter::Begin(Vector2 position, std::optional<int> finger) {
     if (clicks < 2) _firstClickTarget = target ? std::optional(PressTargetAt(position)) : std::nullopt;
     _press =
         Press{finger, position, position, FindReceiver<IPointerHandler>(target), FindReceiver<IDragHandler>(target)};
-    if (const Owned<TextInput> typing(TextInput::Focused()); typing && typing->GetSceneObject() != _press->pressed) {
+    if (const Owned<TextInput> typing(TextInput::Focused()); typing && EndsEditing(*typing, target, _press->pressed)) {
         Guarded([&] { typing->EndEditing(); });
     }
     Tell<IPointerHandler>(_press->pressed,

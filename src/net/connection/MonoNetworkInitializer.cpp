@@ -15,8 +15,9 @@ namespace {
 void ForgetAccount() {
     const auto save = Toolbox::Get<ISaveService>();
     const auto keys = Toolbox::Get<ISaveKeyService>();
-    // The token first: deleting it keeps the account aside as it is, id and all.
+    // The token first: deleting it keeps the account aside as it is, id and all. One that cannot be kept stays whole.
     save->DeleteKey(keys->KeyForLoginTokenId());
+    if (save->HasKey(keys->KeyForLoginTokenId())) return;
     save->DeleteKey(keys->KeyForPlayerId());
     save->Save();
 }

@@ -42,10 +42,14 @@ void ClientGatewayUrlAddressBook::Describe(Type<ClientGatewayUrlAddressBook>& ty
         .Field("_didSucceed", &T::_didSucceed);
 }
 
-std::string ClientGatewayUrlAddressBook::GetCheckUrl(int clientVersion) const {
+std::string ClientGatewayUrlAddressBook::GatewayUrl() const {
     const std::string& url = Global<LaunchOptions>().gatewayUrl;
-    return fmt::format("{0}/get/gameId/{1}/platform/{2}/clientVersion/{3}", url.empty() ? _url : url, _gameId,
-                       GetPlatform(), clientVersion);
+    return url.empty() ? _url : url;
+}
+
+std::string ClientGatewayUrlAddressBook::GetCheckUrl(int clientVersion) const {
+    return fmt::format("{0}/get/gameId/{1}/platform/{2}/clientVersion/{3}", GatewayUrl(), _gameId, GetPlatform(),
+                       clientVersion);
 }
 
 }  // namespace VEK::Pelora

@@ -2,6 +2,7 @@
 
 #include "app/api/Pelora.h"
 #include "engine/scene/DataAsset.h"
+#include "net/api/IClientGatewayAddress.h"
 #include "net/api/IServerUrlAddressBookService.h"
 
 namespace VEK::Pelora {
@@ -26,10 +27,11 @@ private:
 };
 
 /// Where the gateway is.
-class ClientGatewayUrlAddressBook final : public DataAsset {
+class ClientGatewayUrlAddressBook final : public DataAsset, public IClientGatewayAddress {
 public:
     static void Describe(Type<ClientGatewayUrlAddressBook>& type);
 
+    std::string GatewayUrl() const override;
     std::string GetCheckUrl(int clientVersion) const;
     /// The same on every platform.
     const std::string& GetPlatform() const { return _android; }

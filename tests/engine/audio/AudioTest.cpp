@@ -88,6 +88,8 @@ struct LibraryMessages {
     std::string terminal;
     std::vector<std::pair<LogLevel, std::string>> heard;
     bool hasDevice = true;
+    /// What the game's own child processes would still find of the libraries' settings.
+    bool isLogSettingInherited = true;
 };
 
 LibraryMessages OpenAMissingDevice(const std::string& folder) {
@@ -107,6 +109,7 @@ LibraryMessages OpenAMissingDevice(const std::string& folder) {
         });
         const bool hasDevice = AudioOutput::OpenDevice() != nullptr;
         said << "device " << hasDevice << '\n';
+        said << "inherited " << (std::getenv("ALSOFT_LOGFILE") != nullptr) << '\n';
         said.close();
         std::fflush(nullptr);
         _exit(0);
@@ -119,6 +122,8 @@ LibraryMessages OpenAMissingDevice(const std::string& folder) {
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("device ")) {
             messages.hasDevice = line == "device 1";
+        } else if (line.starts_with("inherited ")) {
+            messages.isLogSettingInherited = line == "inherited 1";
         } else {
             messages.heard.emplace_back(static_cast<LogLevel>(line[0] - '0'), line.substr(2));
         }
@@ -130,6 +135,7 @@ TEST(SoundLibraries, SayWhatTheyFindOfAMissingDeviceInTheLogAtDebugLevelAndNotOn
     const Testing::TemporaryFolder folder;
     const LibraryMessages messages = OpenAMissingDevice(folder.Path());
     EXPECT_FALSE(messages.hasDevice);
+    EXPECT_FALSE(messages.isLogSettingInherited);
     EXPECT_THAT(messages.terminal, Not(HasSubstr("ALSA lib")));
     EXPECT_THAT(messages.terminal, Not(HasSubstr("AL lib")));
     const auto said = [&](const std::string& text) {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include "engine/core/Files.h"
@@ -6,30 +6,59 @@
 #include "engine/system/DeviceInfo.h"
 #include "engine/system/PhoneServices.h"
 #include "engine/system/Url.h"
-#include "support/TemporaryFolder.h"
+#include "support/EngineTest.h"
+#include "support/Environment.h"
 
 namespace Engine {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 TEST(Url, EscapesEverythingThatMeansSomething) {
     EXPECT_EQ(EscapeUrl("Jö & co/1.2-x"), "J%C3%B6%20%26%20co%2F1.2-x");
 }
 
-TEST(Url, TheOpenerGetsOneArgumentAndNoShell) {
-    const Testing::TemporaryFolder folder;
-    const std::string record = folder.Path("arguments");
-    WriteFileAtomically(folder.Path("xdg-open"), "#!/bin/sh\nprintf '%s|%s' $# \"$1\" > " + record + "\n");
-    chmod(folder.Path("xdg-open").c_str(), 0700);
-    const std::string searchPath = std::getenv("PATH");
-    setenv("PATH", folder.Path().c_str(), 1);
+/// Runs frames until the opening ends: the opener is a real process, so real time passes meanwhile.
+class Opening : public Testing::EngineTest {
+protected:
+    bool Open(const std::string& url) {
+        const Task<bool> opening = OpenUrlAsync(url);
+        for (int frame = 0; frame < 10'000 && !opening.IsCompleted(); ++frame) {
+            Step();
+            usleep(1000);
+        }
+        return opening.Result();
+    }
 
-    EXPECT_FALSE(OpenUrl("--help"));
-    EXPECT_FALSE(OpenUrl("/etc/passwd"));
+    /// An opener on the PATH that records its arguments, prints and ends with `exitCode`.
+    auto WithOpener(int exitCode) {
+        WriteFileAtomically(folder.Path("xdg-open"),
+                            "#!/bin/sh\nprintf '%s|%s' $# \"$1\" > " + folder.Path("arguments") +
+                                "\necho opener noise; echo browser noise >&2\nexit " + std::to_string(exitCode) + "\n");
+        chmod(folder.Path("xdg-open").c_str(), 0700);
+        return Testing::WithEnvironment("PATH", folder.Path());
+    }
+};
+
+TEST_F(Opening, TheOpenerGetsOneArgumentAndNoShell) {
+    const auto opener = WithOpener(0);
+    EXPECT_FALSE(Open("--help"));
+    EXPECT_FALSE(Open("/etc/passwd"));
     const std::string url = "https://example.org/?a=$(id) b;'c'";
-    EXPECT_TRUE(OpenUrl(url));
-    setenv("PATH", searchPath.c_str(), 1);
-    for (int wait = 0; wait < 1000 && ReadFile(record).value_or("").empty(); ++wait) usleep(10'000);
-    EXPECT_EQ(ReadFile(record), "1|" + url);
+    EXPECT_TRUE(Open(url));
+    EXPECT_EQ(ReadFile(folder.Path("arguments")), "1|" + url);
+}
+
+TEST_F(Opening, AnOpenerThatFailsIsAFailureAndWhatItPrintsStaysOffTheTerminal) {
+    const auto opener = WithOpener(3);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const bool isOpened = Open("https://example.org/");
+    const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(isOpened);
+    EXPECT_THAT(LogText(), HasSubstr("Cannot open \"https://example.org/\": xdg-open failed with exit code 3"));
+    EXPECT_THAT(printed, Not(HasSubstr("noise")));
 }
 
 TEST(Attribution, PrintsItsCallsOnlyInDebugModeAndIsHeardAlways) {

@@ -95,9 +95,35 @@ TEST_F(Storage, AFileThatCannotBeReadIsKeptAsideWithHowToBringItBack) {
     EXPECT_TRUE(Stored().Has("new"));
 }
 
+// A file cut short at any byte keeps each entry that was followed by more, and nothing that might have been cut.
+TEST_F(Storage, AFileCutShortKeepsTheEntriesBeforeTheCut) {
+    const std::string whole = R"({"a":{"int":1},"n":123,"b":{"text":"x,}\"y"},"c":{"int":3}})";
+    const auto readsAfter = [&](const char* next) { return whole.find(next) + 1; };
+    for (std::size_t cut = 1; cut < whole.size(); ++cut) {
+        const std::string bytes = whole.substr(0, cut);
+        SCOPED_TRACE(bytes);
+        std::filesystem::remove(file + ".unreadable");
+        WriteFileAtomically(file, bytes);
+        Restart();
+        EXPECT_EQ(Stored().Has("a"), cut >= readsAfter(R"(,"n")"));
+        EXPECT_EQ(Stored().Has("n"), cut >= readsAfter(R"(,"b")"));
+        EXPECT_EQ(Stored().GetText("b"), cut >= readsAfter(R"(,"c")") ? "x,}\"y" : "");
+        EXPECT_FALSE(Stored().Has("c"));
+        const std::vector<StorageNotice> notices = Global<StorageNotices>().Take();
+        ASSERT_EQ(notices.size(), 1U);
+        EXPECT_EQ(notices[0].kind,
+                  Stored().Has("a") ? StorageNotice::Kind::EntriesKeptAside : StorageNotice::Kind::FileKeptAside);
+        EXPECT_EQ(ReadFile(notices[0].place), bytes);
+    }
+    Stored().SetInt("c", 4);
+    Stored().Flush();
+    Restart();
+    EXPECT_EQ(Stored().GetInt("a") + Stored().GetInt("n") + Stored().GetInt("c"), 1 + 123 + 4);
+}
+
 // An account is a few entries among others, and one entry that cannot be read must not take it away.
 TEST_F(Storage, OnlyTheEntriesThatCannotBeReadAreKeptAside) {
-    WriteFileAtomically(file, R"({"id":{"text":"15"},"b":7,"f":{"float":"not a number"},"n":{"int":2}})");
+    WriteFileAtomically(file, R"({"id":{"text":"15"},"b":[7],"f":{"float":"not a number"},"n":{"int":2},"z":null})");
     std::string warnings;
     const LogListener listener([&](LogLevel level, std::string_view message) {
         if (level == LogLevel::Warning) warnings += message;
@@ -105,9 +131,9 @@ TEST_F(Storage, OnlyTheEntriesThatCannotBeReadAreKeptAside) {
     Restart();
     EXPECT_EQ(Stored().GetText("id"), "15");
     EXPECT_EQ(Stored().GetInt("n"), 2);
-    EXPECT_FALSE(Stored().Has("b") || Stored().Has("f"));
-    EXPECT_EQ(ReadFile(file + ".unreadable"), R"({"b":7,"f":{"float":"not a number"}})");
-    EXPECT_THAT(warnings, HasSubstr("Cannot read the entries b, f of " + file));
+    EXPECT_FALSE(Stored().Has("b") || Stored().Has("f") || Stored().Has("z"));
+    EXPECT_EQ(ReadFile(file + ".unreadable"), R"({"b":[7],"f":{"float":"not a number"},"z":null})");
+    EXPECT_THAT(warnings, HasSubstr("Cannot read the entries b, f, z of " + file));
     EXPECT_THAT(warnings, HasSubstr("To bring them back, end the game, mend them in " + file + ".unreadable"));
     const std::vector<StorageNotice> notices = Global<StorageNotices>().Take();
     ASSERT_EQ(notices.size(), 1U);
@@ -116,7 +142,7 @@ TEST_F(Storage, OnlyTheEntriesThatCannotBeReadAreKeptAside) {
 }
 
 // A hand-edit that writes the account's id in another JSON form must not cost the account: the login would send no id.
-TEST_F(Storage, DISABLED_AnIdThatAHandEditWroteInAnotherFormStillReads) {
+TEST_F(Storage, AnIdThatAHandEditWroteInAnotherFormStillReads) {
     for (const char* id : {R"(15)", R"("15")", R"({"text":15})", R"({"int":"15"})"}) {
         WriteFileAtomically(file, fmt::format(R"({{"id":{},"other":{{"int":1}}}})", id));
         Restart();
@@ -127,7 +153,7 @@ TEST_F(Storage, DISABLED_AnIdThatAHandEditWroteInAnotherFormStillReads) {
 }
 
 // With no room to keep them aside, entries that cannot be read must stay where they are.
-TEST_F(Storage, DISABLED_EntriesThatCannotBeKeptAsideAreNotDroppedByTheNextFlush) {
+TEST_F(Storage, EntriesThatCannotBeKeptAsideAreNotDroppedByTheNextFlush) {
     WriteFileAtomically(file, R"({"id":{"text":"15"},"f":{"float":"not a number"}})");
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
