@@ -22,7 +22,7 @@ HIDDEN = ('is hidden at every time of day at which it fills, as its hideOnDaytim
 HONEY_SPOTS = "availableSpots: 3\n    iDailyRespawnMin: 3\n    iDailyRespawnMax: 3\n    spawnResetTime: 30"
 NO_HONEY = ("tables/gatherGroups.yaml", "gatherItem: [{resourceId: 11,", "gatherItem: [{resourceId: 10,")
 NOWHERE = ("tables/questTasks.yaml:27: questType 6 can never be finished: quest 6 has task 602, which asks the player to "
-           "give resourceType 11 (honey), which nothing in play ever gives: no gather group, field, well, merchant, "
+           "have resourceType 11 (honey), which nothing in play ever gives: no gather group, field, well, merchant, "
            "treasure, quest, level-up or starting item; give it as a reward, sell it at a merchant or let a gather "
            "group yield it, or ask for another resource")
 GATE_END = "  - SetActorStateNode: {InFaceState: Concerned}\n  - SayNode: texts#talk.forester.gate.7\n"
@@ -48,9 +48,9 @@ UNREACHED = ("no way through this conversation reaches this node, as each finish
 
 HIDE_AT_601 = ("Indicator: New\n    _internalState: {TypeOfQuest: TalkToNpc, CanBeCompletedViaCompleteQuestTaskMessage: "
                "true}\n\n  task602")
-ELSEWHERE = ("this conversation is offered while questTaskType 602 (tables/questTasks.yaml:27) is the quest's task "
-             "(presentation/quests.yaml:337), but it {} questTaskType 601, which the server refuses then, so the "
-             "character loses its thread for ever; name presentation/quests#task602 here")
+ELSEWHERE = ("this conversation is offered while questTaskType 603 (tables/questTasks.yaml:28) is the quest's task "
+             "(presentation/quests.yaml:351), but it {} questTaskType 601, which the server refuses then, so the "
+             "character loses its thread for ever; name presentation/quests#task603 here")
 
 NOTHING = ("this object is scaled to nothing along {}, so neither it nor what lies below it can be seen or tapped; "
            "give each axis a scale above 0")
@@ -171,13 +171,13 @@ FAULTS = [
     ([NO_HONEY, ("tables/quests.yaml", "{resourceId: 7, amount: 3}]", "{resourceId: 7, amount: 3}, {resourceId: 11, "
                  "amount: 2}]")],
      "tables/questTasks.yaml:27: questType 6 can never be finished: quest 6 has task 602, which asks the player to "
-     "give resourceType 11 (honey), which only the reward of quest 7 gives, and that quest opens only after quest 6; "
+     "have resourceType 11 (honey), which only the reward of quest 7 gives, and that quest opens only after quest 6; "
      "give it as an earlier quest's reward, sell it at a merchant or let a gather group yield it, or ask for another "
      "resource"),
     ([NO_HONEY, ("tables/quests.yaml", "reward: [{resourceId: 1, amount: 20}]", "reward: [{resourceId: 11, amount: "
                  "2}]")],
      "tables/questTasks.yaml:27: questType 6 can never be finished: quest 6 has task 602, which asks the player to "
-     "give resourceType 11 (honey), which only the quest's own reward gives, once it is finished; give it as an "
+     "have resourceType 11 (honey), which only the quest's own reward gives, once it is finished; give it as an "
      "earlier quest's reward, sell it at a merchant or let a gather group yield it, or ask for another resource"),
     # What no action of the player brings.
     ("tables/questTasks.yaml", "taskGatherResource: {resourceId: 2,", "taskGatherResource: {resourceId: 6,",
@@ -193,16 +193,16 @@ FAULTS = [
      "2 upgraded to level 5, but none of its features has more than 3 levels; ask for level 3 or lower, or list more "
      "levels for a feature of building 2"),
     ("tables/treasures.yaml", "reward: [{resourceId: 12, amount: 1},", "reward: [{resourceId: 11, amount: 1},",
-     "tables/questTasks.yaml:29: questType 7 can never be finished: quest 7 has task 701, which asks the player to "
+     "tables/questTasks.yaml:30: questType 7 can never be finished: quest 7 has task 701, which asks the player to "
      "have resourceType 12 (silverBell), which nothing in play ever gives: no gather group, field, well, merchant, "
      "treasure, quest, level-up or starting item; give it as a reward, sell it at a merchant or let a gather group "
      "yield it, or ask for another resource"),
     # The server completes only the quest's current task, and the give choice opens with what the task asks.
     ("conversations/forester/honey.yaml", "  - CompleteQuestTaskConversationNode:\n      InQuestTask: "
-     "presentation/quests#task602", "  - CompleteQuestTaskConversationNode:\n      InQuestTask: "
+     "presentation/quests#task603", "  - CompleteQuestTaskConversationNode:\n      InQuestTask: "
      "presentation/quests#task601",
      "conversations/forester/honey.yaml:22: " + ELSEWHERE.format("asks the server to complete")),
-    ("conversations/forester/honey.yaml", "  - QuestGiveToNode:\n      InQuestTask: presentation/quests#task602",
+    ("conversations/forester/honey.yaml", "  - QuestGiveToNode:\n      InQuestTask: presentation/quests#task603",
      "  - QuestGiveToNode:\n      InQuestTask: presentation/quests#task601",
      "conversations/forester/honey.yaml:9: " + ELSEWHERE.format("offers the give choice of")),
     ("conversations/gardener/well.yaml", "  - CompleteQuestTaskConversationNode:\n      InQuestTask: "
@@ -212,26 +212,26 @@ FAULTS = [
      "of those that this task offers (conversations/gardener/well) completes it, so the character thanks the player and the quest stays open; end "
      "one of them with a CompleteQuestTaskConversationNode whose InQuestTask is presentation/quests#task503"),
     ("presentation/quests.yaml", "RequiredAmount: 2", "RequiredAmount: 4",
-     "presentation/quests.yaml:345: the give choice of this task opens when the player holds 4 of resourceType 11, "
-     "but questTaskType 602 (tables/questTasks.yaml:27) asks the player to give 2 of resourceType 11, so the choice "
+     "presentation/quests.yaml:359: the give choice of this task opens when the player holds 4 of resourceType 11, "
+     "but questTaskType 603 (tables/questTasks.yaml:28) asks the player to give 2 of resourceType 11, so the choice "
      "stays grey or the server refuses it while the journal shows the task done; write RequiredResourceId: 11 and "
      "RequiredAmount: 2 under _internalState"),
     # Fewer than the task, or another resource: the server refuses the give, or the choice stays grey.
     ("presentation/quests.yaml", "RequiredAmount: 2", "RequiredAmount: 1",
-     "presentation/quests.yaml:345: the give choice of this task opens when the player holds 1 of resourceType 11, "
-     "but questTaskType 602 (tables/questTasks.yaml:27) asks the player to give 2 of resourceType 11, so the choice "
+     "presentation/quests.yaml:359: the give choice of this task opens when the player holds 1 of resourceType 11, "
+     "but questTaskType 603 (tables/questTasks.yaml:28) asks the player to give 2 of resourceType 11, so the choice "
      "stays grey or the server refuses it while the journal shows the task done; write RequiredResourceId: 11 and "
      "RequiredAmount: 2 under _internalState"),
     ("presentation/quests.yaml", "RequiredResourceId: 11", "RequiredResourceId: 10",
-     "presentation/quests.yaml:344: the give choice of this task opens when the player holds 2 of resourceType 10, "
-     "but questTaskType 602 (tables/questTasks.yaml:27) asks the player to give 2 of resourceType 11, so the choice "
+     "presentation/quests.yaml:358: the give choice of this task opens when the player holds 2 of resourceType 10, "
+     "but questTaskType 603 (tables/questTasks.yaml:28) asks the player to give 2 of resourceType 11, so the choice "
      "stays grey or the server refuses it while the journal shows the task done; write RequiredResourceId: 11 and "
      "RequiredAmount: 2 under _internalState"),
     # The completion node sends nothing unless the task allows it.
     ("presentation/quests.yaml", "Indicator: New\n    _internalState: {TypeOfQuest: TalkToNpc, "
      "CanBeCompletedViaCompleteQuestTaskMessage: true}\n\n  task602",
      "Indicator: New\n    _internalState: {TypeOfQuest: TalkToNpc}\n\n  task602",
-     "presentation/quests.yaml:328: questTaskType 601 (tables/questTasks.yaml:26) is done in a conversation, which "
+     "presentation/quests.yaml:329: questTaskType 601 (tables/questTasks.yaml:26) is done in a conversation, which "
      "asks the server to complete it only when the task allows that, so the quest would wait for ever; set "
      "CanBeCompletedViaCompleteQuestTaskMessage: true under _internalState"),
     # Played within what the character always opens with, whatever the quest's task is.
@@ -242,7 +242,7 @@ FAULTS = [
     # A copy that a file manager saved beside the conversation.
     ([("conversations/gardener/bell copy.yaml", None, BELL)],
      "\n".join(f"conversations/gardener/bell copy.yaml:{line}: this node {what} questTaskType 702 "
-               "(tables/questTasks.yaml:30), but it plays within conversations/gardener/bell copy, which no task "
+               "(tables/questTasks.yaml:31), but it plays within conversations/gardener/bell copy, which no task "
                "offers, so it plays whatever the quest's task is, and the server refuses it while that is another, so "
                "the character loses its thread for ever; the file looks like a copy of conversations/gardener/bell, "
                "which has this node already; remove the file conversations/gardener/bell copy.yaml"
@@ -272,15 +272,15 @@ FAULTS = [
      "conversations/forester/gate.yaml:25: " + UNREACHED.format("gate.yaml:17", "asks the server to complete", 601,
                                                                  26)),
     ("conversations/forester/honey.yaml", "        - []\n", "        - [Finish: true]\n",
-     "conversations/forester/honey.yaml:22: " + UNREACHED.format("honey.yaml:13", "asks the server to complete", 602,
-                                                                  27)),
+     "conversations/forester/honey.yaml:22: " + UNREACHED.format("honey.yaml:13", "asks the server to complete", 603,
+                                                                  28)),
     # The character who offers the task's conversation is placed nowhere while the task is the quest's.
     ("presentation/quests.yaml", HIDE_AT_601, HIDE_AT_601.replace("\n    _internalState", "\n    _characterLocations: "
                                                                   "[{CharacterId: 3, ShouldHideCharacter: true}]\n"
                                                                   "    _internalState"),
-     "presentation/quests.yaml:328: this hides characterType 3 while questTaskType 601 (tables/questTasks.yaml:26) is "
+     "presentation/quests.yaml:329: this hides characterType 3 while questTaskType 601 (tables/questTasks.yaml:26) is "
      "the quest's task, but that character offers the task's conversation conversations/forester/gate "
-     "(presentation/quests.yaml:324) then, which nobody can open, so the quest waits for ever; take "
+     "(presentation/quests.yaml:325) then, which nobody can open, so the quest waits for ever; take "
      "ShouldHideCharacter out, or have another character offer it"),
     # A talk task asks for no resource, so a give choice for it fails.
     ("conversations/forester/gate.yaml", "  - SetActorStateNode: {InFaceState: Blush}\n",
@@ -299,7 +299,7 @@ FAULTS = [
      "is then the quest's"),
     # The journal, the shop and the conversation show what the player would not expect.
     ("presentation/quests.yaml", "      - presentation/quests#silverBell\n", "",
-     "presentation/quests.yaml:346: questType 7 is of chapter 1 (tables/quests.yaml:40), but the chapter's asset "
+     "presentation/quests.yaml:360: questType 7 is of chapter 1 (tables/quests.yaml:40), but the chapter's asset "
      "(presentation/quests.yaml:14) does not list it under _questBalancingAssets, so the journal never shows the "
      "quest; list presentation/quests#silverBell there"),
     ("presentation/merchants.yaml", "_conversationActorRef: !guid conversations/actors/merchant",
@@ -320,7 +320,7 @@ FAULTS = [
      "presentation/resources.yaml:107: _iconRef is missing, so the bag and the shop show this resource as an empty "
      "tile; name its icon, as in _iconRef: !guid art/icons/honey"),
     ("conversations/forester/honey.yaml", "Fenna: conversations/actors/forester", "Fenna: conversations/actors/gardener",
-     "presentation/quests.yaml:338: the conversation conversations/forester/honey is given to characterType 3, but "
+     "presentation/quests.yaml:352: the conversation conversations/forester/honey is given to characterType 3, but "
      "its actors play Fenna as characterType 1, so the player sees another face and name; give it to that character, "
      "or name an actor of characterType 3 under its actors"),
     ("characters/npcs/gardener.yaml", "conversations/gardener/hello", "conversations/merchant/hello",
@@ -332,22 +332,22 @@ FAULTS = [
     ("world/village/scene.yaml", "  - from: world/village/gathering\n", "  - from: world/village/gathering\n    scale: 0\n",
      "world/village/scene.yaml:13: " + NOTHING.format("x")),
     # The game fills no placeholder of a task's description or of a conversation's line, and two of a task's title.
-    ("texts/quests.yaml", "{en: Two jars should sweeten her., de: Zwei Gläser sollten sie milde stimmen.}",
-     '{en: "{0} jars should sweeten her.", de: "{0} Gläser sollten sie milde stimmen."}',
+    ("texts/quests.yaml", "{en: Two jars should sweeten Fenna., de: Zwei Gläser sollten Fenna milde stimmen.}",
+     '{en: "{0} jars should sweeten Fenna.", de: "{0} Gläser sollten Fenna milde stimmen."}',
      "texts/quests.yaml:129: " + UNFILLED.format("task.602.description", 0, "a quest task's description in the "
-                                                 "journal (presentation/quests.yaml:334) with no arguments")),
+                                                 "journal (presentation/quests.yaml:335) with no arguments")),
     ("texts/conversations.yaml", "    en: Got it?\n    de: Hast du ihn?", '    en: "Got {0}?"\n    de: "Hast du {0}?"',
      "texts/conversations.yaml:309: " + UNFILLED.format("talk.forester.honey.1", 0, "a line or choice of a "
                                                         "conversation (conversations/forester/honey.yaml:7) with no "
                                                         "arguments")),
-    ("texts/quests.yaml", "task.602.title: {en: Bring Fenna honey, de: Bring Fenna Honig}",
-     'task.602.title: {en: "Bring Fenna {2}", de: "Bring Fenna {2}"}',
-     "texts/quests.yaml:128: " + UNFILLED.format("task.602.title", 2, "a quest task's title, with its two parameter "
-                                                 "texts (presentation/quests.yaml:333) with 2 arguments, {0} to {1}")),
-    ("texts/quests.yaml", "task.602.title: {en: Bring Fenna honey, de: Bring Fenna Honig}",
-     'task.602.title: {en: "Bring Fenna {0}", de: "Bring Fenna {0}"}',
-     "texts/quests.yaml:128: the text 'task.602.title' has the placeholder {0}, but its quest task "
-     "(presentation/quests.yaml:333) names no first parameter text, so the journal shows nothing in its place; name "
+    ("texts/quests.yaml", "task.603.title: {en: Bring Fenna the honey, de: Bring Fenna den Honig}",
+     'task.603.title: {en: "Bring Fenna the {2}", de: "Bring Fenna den {2}"}',
+     "texts/quests.yaml:133: " + UNFILLED.format("task.603.title", 2, "a quest task's title, with its two parameter "
+                                                 "texts (presentation/quests.yaml:347) with 2 arguments, {0} to {1}")),
+    ("texts/quests.yaml", "task.603.title: {en: Bring Fenna the honey, de: Bring Fenna den Honig}",
+     'task.603.title: {en: "Bring Fenna the {0}", de: "Bring Fenna den {0}"}',
+     "texts/quests.yaml:133: the text 'task.603.title' has the placeholder {0}, but its quest task "
+     "(presentation/quests.yaml:347) names no first parameter text, so the journal shows nothing in its place; name "
      "one under _firstParamLocaKeyRef, or write what it stands for in the text"),
     # Each kind of text is given its own arguments: a name none, a progress two.
     ("texts/resources.yaml", "{en: Honey, de: Honig}\n", '{en: "{0} Honey", de: "{0} Honig"}\n',
@@ -416,7 +416,7 @@ FAULTS = [
      "than the choice's button can show, 1144 by 68 at a size of 21.6, and its end would be cut off; shorten it"),
     ("texts/conversations.yaml", "    en: About that honey…", "    en: " + LONG[:119],
      "texts/conversations.yaml:306: the text 'talk.forester.honey.opening' is the opening line of a quest's "
-     "conversation (presentation/quests.yaml:337), but shown as \"<b>A Sweet Tooth:</b> " + LONG[:119] + "\" it is "
+     "conversation (presentation/quests.yaml:351), but shown as \"<b>A Sweet Tooth:</b> " + LONG[:119] + "\" it is "
      "longer than the choice's button can show, 1144 by 68 at a size of 21.6, and its end would be cut off; shorten "
      "it"),
     # One actor of another character everywhere: the actor is at fault, once.
@@ -524,15 +524,15 @@ FAULTS = [
      "presentation/recipes.yaml:23: no asset is named 'farming/fields/plants#pumpkin5': farming/fields/plants has no "
      "'pumpkin5'; add it there, or name an asset that exists"),
     ("presentation/quests.yaml", "      RequiredResourceId: 11\n", "",
-     "presentation/quests.yaml:341: the give choice of this task names no resource, as its _internalState has no "
-     "RequiredResourceId, but questTaskType 602 (tables/questTasks.yaml:27) asks the player to give 2 of resourceType "
+     "presentation/quests.yaml:355: the give choice of this task names no resource, as its _internalState has no "
+     "RequiredResourceId, but questTaskType 603 (tables/questTasks.yaml:28) asks the player to give 2 of resourceType "
      "11, so the choice stays grey or the server refuses it while the journal shows the task done; write "
      "RequiredResourceId: 11 and RequiredAmount: 2 under _internalState"),
     # What only treasures, rewards and starting items give is added up: the bell's chest holds one.
     ([("tables/resources.yaml", "name: silverBell, stackSize: 1", "name: silverBell, stackSize: 5"),
       ("tables/questTasks.yaml", "taskHaveResource: {resourceId: 12, amount: 1}}",
        "taskHaveResource: {resourceId: 12, amount: 2}}")],
-     "tables/questTasks.yaml:29: questType 7 can never be finished: quest 7 has task 701, which asks the player to "
+     "tables/questTasks.yaml:30: questType 7 can never be finished: quest 7 has task 701, which asks the player to "
      "have 2 of resourceType 12 (silverBell), but play gives no more than 1 of it, and that once: it comes only from "
      "starting items, rewards and treasures, and no gather group, field, well or merchant gives it; ask for 1 or "
      "fewer, or give more of it"),
@@ -676,11 +676,11 @@ WARNINGS = [
      "IsQuestActiveNode for it here, if it should wait for it too"),
     ([("tables/quests.yaml", CARROT_REWARD, "    reward: [{resourceId: 5, amount: 3}, {resourceId: 12, amount: 1}]")],
      "tables/quests.yaml:32: warning: this reward of quest 5 gives 1 of resource 12 (silverBell), which already "
-     "finishes task 701 (tables/questTasks.yaml:29) of quest 7, a later quest, before it starts; give less, or ask "
+     "finishes task 701 (tables/questTasks.yaml:30) of quest 7, a later quest, before it starts; give less, or ask "
      "that task for more"),
     ([("tables/quests.yaml", CARROT_REWARD, CARROT_REWARD + "\n    stickerReward: [{stickerId: 2}]")],
      "tables/quests.yaml:33: warning: this reward of quest 5 gives sticker 2, which opens the way of task 701 "
-     "(tables/questTasks.yaml:29) of quest 7: scene 3 of treasure 1, before that quest starts; give the sticker at "
+     "(tables/questTasks.yaml:30) of quest 7: scene 3 of treasure 1, before that quest starts; give the sticker at "
      "the quest that comes just before it, or have quest 7 open right after quest 5"),
     ([("world/village/ending.yaml", "IsQuestActiveNode: {InQuestId: 3}", "IsQuestActiveNode: {InQuestId: 88}")],
      "world/village/ending.yaml:12: warning: this waits while any of the quests 1, 2, 4, 5, 6, 7 of chapter 1 is "
@@ -691,10 +691,10 @@ WARNINGS = [
       ("tables/quests.yaml", CARROT_REWARD, "    reward: [{resourceId: 5, amount: 3}, {resourceId: 12, amount: 1}]\n"
                                             "    stickerReward: [{stickerId: 2}]")],
      "tables/quests.yaml:32: warning: this reward of quest 5 gives 1 of resource 12 (silverBell), which already "
-     "finishes task 701 (tables/questTasks.yaml:29) of quest 7, if quest 5 is finished before that quest starts; give "
+     "finishes task 701 (tables/questTasks.yaml:30) of quest 7, if quest 5 is finished before that quest starts; give "
      "less, or ask that task for more\n"
      "tables/quests.yaml:33: warning: this reward of quest 5 gives sticker 2, which opens the way of task 701 "
-     "(tables/questTasks.yaml:29) of quest 7: scene 3 of treasure 1, before that quest starts; give the sticker at the "
+     "(tables/questTasks.yaml:30) of quest 7: scene 3 of treasure 1, before that quest starts; give the sticker at the "
      "quest that comes just before it, or have quest 7 open right after quest 5"),
     ([("tables/quests.yaml", "    xpReward: 80", "    xpReward: 300")],
      "tables/quests.yaml:44: warning: quest 7 gives 300 XP, which carries a player who has the 155 XP of the quests "
@@ -715,7 +715,7 @@ WARNINGS = [
      "make every other way to earn pointless; pay less for resource 8 (pumpkin), or ask more for its seed"),
     ([("tables/merchants.yaml", "    stockItem:\n", "    stockItem:\n      - {resourceId: 12, cost: {resourceId: 1, amount: 50}}\n")],
      "tables/merchants.yaml:8: warning: merchantType 1 sells resource 12 (silverBell), which task 701 "
-     "(tables/questTasks.yaml:29) of quest 7 sends the player to find in treasure 1 (tables/treasures.yaml:3), so "
+     "(tables/questTasks.yaml:30) of quest 7 sends the player to find in treasure 1 (tables/treasures.yaml:3), so "
      "that it can be bought before the quest begins; sell something else, or ask that task for another resource"),
     ([("audio/sounds.yaml", "    clips: [art/sounds/plow]", "    clips: [art/sounds/tune]")],
      "audio/sounds.yaml:19: warning: the sound sounds/definitions#plow plays art/sounds/tune for 45 seconds (2.0 MB), "
@@ -764,7 +764,7 @@ WARNINGS = [
      "presentation/quests.yaml:309: warning: this presentation is named for quest 6 (sweetTooth, "
      "tables/quests.yaml:33), but its _id is 7, the row of quest 7 (silverBell), so the journal shows it for that "
      "quest, and the two quests may swap titles; make _id 6, if it is meant for sweetTooth\n"
-     "presentation/quests.yaml:349: warning: this presentation is named for quest 7 (silverBell, "
+     "presentation/quests.yaml:363: warning: this presentation is named for quest 7 (silverBell, "
      "tables/quests.yaml:40), but its _id is 6, the row of quest 6 (sweetTooth), so the journal shows it for that "
      "quest, and the two quests may swap titles; make _id 7, if it is meant for silverBell"),
     # A text that YAML cuts at a comment, and doubled braces that a text without placeholders shows.
@@ -801,10 +801,10 @@ PLAYABLE = [
                                                               "      from: tutorial/banner\n",
                                                               "      from: tutorial/banner\n      scale: 0\n")]),
     ("a task's title that names its parameter text",
-     [("texts/quests.yaml", "task.602.title: {en: Bring Fenna honey, de: Bring Fenna Honig}",
-       'task.602.title: {en: "Bring Fenna {0}", de: "Bring Fenna {0}"}'),
-      ("presentation/quests.yaml", "    _titleLocaKeyRef: !guid texts#task.602.title\n",
-       "    _titleLocaKeyRef: !guid texts#task.602.title\n    _firstParamLocaKeyRef: !guid texts#resource.honey.name\n")]),
+     [("texts/quests.yaml", "task.603.title: {en: Bring Fenna the honey, de: Bring Fenna den Honig}",
+       'task.603.title: {en: "Bring Fenna the {0}", de: "Bring Fenna den {0}"}'),
+      ("presentation/quests.yaml", "    _titleLocaKeyRef: !guid texts#task.603.title\n",
+       "    _titleLocaKeyRef: !guid texts#task.603.title\n    _firstParamLocaKeyRef: !guid texts#resource.honey.name\n")]),
     ("a full inventory's message with the amount and the resource's name",
      [("texts/resources.yaml", "{en: You cannot carry any more honey., de: Mehr Honig kannst du nicht tragen.}",
        '{en: "You cannot carry {0} more {1}.", de: "{0} {1} kannst du nicht mehr tragen."}')]),
@@ -835,10 +835,11 @@ PLAYABLE = [
                                                                     "_characterLocations: [{CharacterId: 1, "
                                                                     "ShouldHideCharacter: true}]\n    _internalState"))]),
     ("Fenna's talk, once completed, goes on to the honey that is then the quest's task",
-     [("conversations/forester/gate.yaml", GATE_END, GATE_END + "  - QuestGiveToNode:\n      InQuestTask: "
-       "presentation/quests#task602\n      InYesKey: texts#talk.forester.honey.2\n      InNoKey: "
+     [("tables/questTasks.yaml", "nextTaskId: 602, taskTalkToNpc", "nextTaskId: 603, taskTalkToNpc"),
+      ("conversations/forester/gate.yaml", GATE_END, GATE_END + "  - QuestGiveToNode:\n      InQuestTask: "
+       "presentation/quests#task603\n      InYesKey: texts#talk.forester.honey.2\n      InNoKey: "
        "texts#talk.forester.honey.3\n      outputs: [[], [Finish: true]]\n  - CompleteQuestTaskConversationNode:\n"
-       "      InQuestTask: presentation/quests#task602\n      else: [SayNode: texts#talk.tryAgain, Finish: false]\n")]),
+       "      InQuestTask: presentation/quests#task603\n      else: [SayNode: texts#talk.tryAgain, Finish: false]\n")]),
     ("a give choice with only its yes written, whose no ends the talk",
      [("conversations/forester/honey.yaml", "      outputs:\n        - []\n" + HONEY_NO, "")]),
     ("a gather spot a step beside a field", [("world/village/gathering.yaml", "position: [-5.5, 0, 5]",
