@@ -634,7 +634,7 @@ FAULTS = [
        "taskGiveResourceToNpc: {resourceId: 11, amount: 0,"),
       ("presentation/quests.yaml", "RequiredResourceId: 11\n      RequiredAmount: 2\n",
        "RequiredResourceId: 11\n      RequiredAmount: 0\n")],
-     "tables/questTasks.yaml:27: questTaskType 602 asks the player to give 0 of resourceType 11 (honey), so the player "
+     "tables/questTasks.yaml:28: questTaskType 603 asks the player to give 0 of resourceType 11 (honey), so the player "
      "who agrees to the give choice hands nothing over and the task is done for nothing; ask for 1 or more, as in "
      "amount: 1"),
     ("tables/quests.yaml", "    xpReward: 15\n", "    xpReward: 0\n",
@@ -858,12 +858,12 @@ PLAYABLE = [
        "        - statement: {_key: texts#talk.gardener.chat.4, _disabled: true}\n")]),
     ("a give choice whose yes completes the task and ends, and whose no goes on to a goodbye",
      [("conversations/forester/honey.yaml", HONEY_TALK[HONEY_TALK.index("  - QuestGiveToNode:"):], """  - QuestGiveToNode:
-      InQuestTask: presentation/quests#task602
+      InQuestTask: presentation/quests#task603
       InYesKey: texts#talk.forester.honey.2
       InNoKey: texts#talk.forester.honey.3
       outputs:
         - - CompleteQuestTaskConversationNode:
-              InQuestTask: presentation/quests#task602
+              InQuestTask: presentation/quests#task603
               OutQuestCompleted: $quest
               else: [SayNode: texts#talk.tryAgain, Finish: false]
           - ShowQuestRewardDialogNode: {InQuest: $quest}
