@@ -447,6 +447,9 @@ FAULTS = [
     ("texts/resources.yaml", "resource.honey.name: {en: Honey,", "resource.honey.name: {en: Bees &amp; Honey,",
      "texts/resources.yaml:79: the text 'resource.honey.name' in 'en' has the entity &amp;, which the game prints as "
      "typed; write the letter that it stands for itself"),
+    ("texts/resources.yaml", "resource.honey.name: {en: Honey,", "resource.honey.name: {en: Honey&#x1F36F;,",
+     "texts/resources.yaml:79: the text 'resource.honey.name' in 'en' has the entity &#x1F36F;, which the game prints "
+     "as typed; write the letter that it stands for itself"),
     # What a filled gather spot shows must be a gather model.
     ("tables/gatherGroups.yaml", "gatherItem: [{resourceId: 9, weight: 2, xpReward: 3}",
      "gatherItem: [{resourceId: 1, weight: 2, xpReward: 3}",
@@ -793,6 +796,8 @@ PLAYABLE = [
                                               "position: [-20, 0, 9]")]),
     ("texts that the game shows as written: umlauts, quotes and dashes, a lone '&' and '<'",
      [("texts/resources.yaml", "{en: Liquid gold!", "{en: Sweet \u201cliquid\u201d gold \u2013 M\u00fcller's & <5 left!")]),
+    ("an '&' before a word and a ';' that is no entity",
+     [("texts/resources.yaml", "{en: Liquid gold!", "{en: Fish&chips; and R&D;!")]),
     ("a text in a named colour and a size relative to its own",
      [("texts/resources.yaml", "resource.honey.name: {en: Honey,",
        "resource.honey.name: {en: <color=green><size=120%>Honey</size></color>,")]),

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "engine/assets/BundleFormat.h"
@@ -14,6 +13,7 @@
 #include "engine/text/RichText.h"
 #include "engine/text/Typeface.h"
 #include "engine/text/Utf8.h"
+#include "pack/game/Entities.h"
 #include "pack/game/GameAssetKinds.h"
 
 namespace Pack {
@@ -131,18 +131,6 @@ void RequirePlaceholdersOf(const Data& source, const Data& text, const std::stri
     if (found == wanted) return;
     text.Fail(about + " has the placeholders " + Placeholders(found) + ", but in '" + of + "' " + Placeholders(wanted) +
               "; use those of '" + of + "', each at least once");
-}
-
-/// The entity that starts at `at`, such as "&amp;" or "&#39;"; empty where the '&' stands for itself.
-std::string_view EntityAt(std::string_view text, size_t at) {
-    const size_t end = text.find(';', at);
-    if (end == std::string_view::npos || end - at < 3 || end - at > 10) return {};
-    const std::string_view name = text.substr(at + 1, end - at - 1);
-    const bool isNumber = name.front() == '#';
-    for (const char letter : name.substr(isNumber ? 1 : 0)) {
-        if (std::isalnum(static_cast<unsigned char>(letter)) == 0) return {};
-    }
-    return text.substr(at, end - at + 1);
 }
 
 /// Line breaks and tabs are laid out, not drawn.
