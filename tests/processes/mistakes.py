@@ -461,8 +461,17 @@ FAULTS = [
      "_worldVisualTemplateRef: !guid characters/npcs/forester",
      "presentation/resources.yaml:33: the model of resource 3 (stone) on a filled gather spot of gatherGroupType 2 "
      "(tables/gatherGroups.yaml:14) names characters/npcs/forester, which is no gather model: its root has no "
-     "GatheringResource, so the spot stays empty and cannot be tapped; name one of farming/gathering/models/, or make "
-     "a model from farming/gathering/models/resource"),
+     "GatheringResource, so the game logs an error each time that it fills a spot with it, and adds one of its own; "
+     "name one of farming/gathering/models/, or make a model from farming/gathering/models/resource"),
+    # Spots that show a model of their own need none of their resource's; another group that yields it does.
+    ([("presentation/resources.yaml", "_worldVisualTemplateRef: !guid farming/gathering/models/stonePile",
+       "_worldVisualTemplateRef: !guid characters/npcs/forester")] +
+     [("world/village/gathering.yaml", f"_gatherSpotId: {spot}}}",
+       f"_gatherSpotId: {spot}, _visualOverride: !guid farming/gathering/models/stonePile}}") for spot in (201, 202, 203)],
+     "presentation/resources.yaml:33: the model of resource 3 (stone) on a filled gather spot of gatherGroupType 7 "
+     "(tables/gatherGroups.yaml:56) names characters/npcs/forester, which is no gather model: its root has no "
+     "GatheringResource, so the game logs an error each time that it fills a spot with it, and adds one of its own; "
+     "name one of farming/gathering/models/, or make a model from farming/gathering/models/resource"),
     # A merchant's trade action opens a shop, and the shop's name fits on its sign.
     ("characters/npcs/merchant.yaml", "_merchantDialogRef: !guid ui/merchant/shop",
      "_merchantDialogRef: !guid ui/merchant/trade",
@@ -475,6 +484,12 @@ FAULTS = [
     # A gather spot's model takes the taps of what its collider meets, and loses its own to it.
     ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [-20, 0, 4]",
      "world/village/gathering.yaml:7: " + MEETS.format("the field 1 at world/village/fields.yaml:6")),
+    # A spot that shows a model of its own takes taps where that model's collider is.
+    ([("world/village/gathering.yaml", "position: [-5.5, 0, 5]\n      rotation: [0, 180, 0]",
+       "position: [-20, 0, 8.5]\n      rotation: [0, 90, 0]"),
+      ("world/village/gathering.yaml", "_gatherSpotId: 101}", "_gatherSpotId: 101, _visualOverride: !guid world/exit}")],
+     "world/village/gathering.yaml:7: " + MEETS.format("a building at world/village/buildings.yaml:6") +
+     "\nworld/village/gathering.yaml:7: " + MEETS.format("the field 1 at world/village/fields.yaml:6")),
     ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [-12, 0, 5]",
      "world/village/gathering.yaml:7: " + MEETS.format("characterType 1 at world/village/scene.yaml:30")),
     ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [10, 0, 30]",

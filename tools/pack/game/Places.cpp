@@ -486,7 +486,9 @@ private:
         for (const Ref<Collider>& collider : object.GetComponentsInChildren<Collider>(Search::IncludeInactive))
             boxes.push_back(collider->WorldBounds());
         std::vector<std::string> models;
-        if (const auto gather = object.GetComponent<MonoGatherSpot>(); gather && _tables) {
+        if (const auto gather = object.GetComponent<MonoGatherSpot>(); gather && !gather->VisualOverride().empty()) {
+            models = {gather->VisualOverride()};
+        } else if (gather && _tables) {
             const auto group = _tables->GetBalancingDataWithId<gatherGroupType>(gather->BalancingGatherGroupId());
             for (const gatherItemType& item : group ? group->gatherItem : std::vector<gatherItemType>{}) {
                 if (const auto model = _gatherModelOf.find(item.resourceId); model != _gatherModelOf.end())
