@@ -422,10 +422,6 @@ FAULTS = [
     ("tables/fieldRecipes.yaml", "outputResource: {resourceId: 8, amount: 2}", "outputResource: {resourceId: 8, amount: 0}",
      "tables/fieldRecipes.yaml:19: fieldRecipeType 2 yields 0 of resourceType 8 (pumpkin), so that its harvest gives "
      "the player nothing for the seed and the water; give outputResource an amount of 1 or more"),
-    ("tables/fieldRecipes.yaml", "inputResource: {resourceId: 7, amount: 1}", "inputResource: {resourceId: 5, amount: 1}",
-     "tables/fieldRecipes.yaml:18: fieldRecipeType 2 is sown with resourceType 5 (carrotSeeds), as fieldRecipeType 1 "
-     "at tables/fieldRecipes.yaml:4 is, so that the seed chooser shows two rows alike, each with the seed's name and "
-     "icon, and the player cannot tell the crops apart; give each crop a seed of its own"),
     ("tables/merchants.yaml", "{resourceId: 9, cost: {resourceId: 1, amount: 2}}",
      "{resourceId: 1, cost: {resourceId: 1, amount: 2}}",
      "tables/merchants.yaml:16: merchantType 1 buys resourceType 1 (coin) for 2 of itself, so that the trade only "
@@ -681,18 +677,18 @@ WARNINGS = [
      "tables/quests.yaml:33: warning: this reward of quest 5 gives sticker 2, which opens the way of task 701 "
      "(tables/questTasks.yaml:29) of quest 7: scene 3 of treasure 1, before that quest starts; give the sticker at the "
      "quest that comes just before it, or have quest 7 open right after quest 5"),
-    ([("tables/quests.yaml", "    xpReward: 80", "    xpReward: 300")],
-     "tables/quests.yaml:44: warning: quest 7 gives 300 XP, which carries a player who has the 155 XP of the quests "
-     "before it across the levels 4, 5 at once, so that one level-up hides the others; give less XP, or spread the "
-     "levels' requiredXp"),
-    ([("tables/fieldRecipes.yaml", "xpReward: 30", "xpReward: 300")],
-     "tables/fieldRecipes.yaml:16: warning: a harvest of fieldRecipeType 2 gives 300 XP, which carries a player with "
-     "49 XP across the levels 2 and 3 at once (they need 50 and 130), so that one level-up hides the other; give 80 "
-     "XP or less, or spread the levels' requiredXp"),
-    ([("tables/gatherGroups.yaml", "weight: 1, xpReward: 8", "weight: 1, xpReward: 90")],
-     "tables/gatherGroups.yaml:55: warning: a gather of resource 11 (honey) from gatherGroupType 6 gives 90 XP, which "
-     "carries a player with 49 XP across the levels 2 and 3 at once (they need 50 and 130), so that one level-up "
-     "hides the other; give 80 XP or less, or spread the levels' requiredXp"),
+    # Two crops of one seed, whose rows in the seed chooser differ at most in their growth times.
+    ([("tables/fieldRecipes.yaml", "inputResource: {resourceId: 7,", "inputResource: {resourceId: 5,")],
+     "tables/fieldRecipes.yaml:18: warning: fieldRecipeType 2 is sown with resource 5 (carrotSeeds), as "
+     "fieldRecipeType 1 (tables/fieldRecipes.yaml:4) is, so that the seed chooser shows two rows with that seed's icon "
+     "and amount, told apart only by their growth times, 40 and 55 seconds, and which crop a row grows shows only in "
+     "its menu; give each crop a seed of its own"),
+    ([("tables/fieldRecipes.yaml", "inputResource: {resourceId: 7,", "inputResource: {resourceId: 5,"),
+      ("tables/fieldRecipes.yaml", "growthTime: 55", "growthTime: 40")],
+     "tables/fieldRecipes.yaml:18: warning: fieldRecipeType 2 is sown with resource 5 (carrotSeeds), as "
+     "fieldRecipeType 1 (tables/fieldRecipes.yaml:4) is, so that the seed chooser shows two identical rows, each with "
+     "that seed's icon and amount and 40 seconds to grow, and which crop a row grows shows only in its menu; give each "
+     "crop a seed of its own"),
     ([("tables/merchants.yaml", "{resourceId: 8, cost: {resourceId: 1, amount: 14}}",
        "{resourceId: 8, cost: {resourceId: 1, amount: 140}}")],
      "tables/merchants.yaml:13: warning: a harvest of fieldRecipeType 2 (tables/fieldRecipes.yaml:13) sells here for "
@@ -811,6 +807,10 @@ PLAYABLE = [
                                               "position: [-20, 0, 9]")]),
     ("texts that the game shows as written: umlauts, quotes and dashes, a lone '&' and '<'",
      [("texts/resources.yaml", "{en: Liquid gold!", "{en: Sweet \u201cliquid\u201d gold \u2013 M\u00fcller's & <5 left!")]),
+    ("XP of a quest, a harvest and a gather that carries a player across two levels, each chosen in turn",
+     [("tables/quests.yaml", "    xpReward: 80", "    xpReward: 300"),
+      ("tables/fieldRecipes.yaml", "xpReward: 30", "xpReward: 300"),
+      ("tables/gatherGroups.yaml", "weight: 1, xpReward: 8", "weight: 1, xpReward: 90")]),
     ("an '&' before a word and a ';' that is no entity",
      [("texts/resources.yaml", "{en: Liquid gold!", "{en: Fish&chips; and R&D;!")]),
     ("a text in a named colour and a size relative to its own",
