@@ -139,25 +139,29 @@ bool IsDrawn(char32_t character) {
 }
 
 /// What of a text the game prints otherwise than its writer meant, though its tags are sound: an entity such as
-/// "&amp;", which it prints as typed, or a letter that its typefaces lack, which shows as a box. Empty when there is
-/// nothing.
+/// "&amp;", which it prints as typed, or a letter that its typeface lacks, which shows as a box (the bold typeface's,
+/// inside <b>). Empty when there is nothing.
 std::string UnprintedFaultOf(std::string_view text) {
-    const auto& typefaces = Engine::Global<Engine::DefaultTypefaces>();
-    for (size_t at = 0; at < text.size(); at = Engine::Utf8::Next(text, at)) {
-        if (text[at] == '&') {
-            if (const std::string_view entity = EntityAt(text, at); !entity.empty()) {
-                return fmt::format(
-                    "has the entity {}, which the game prints as typed; write the letter that it "
-                    "stands for itself",
-                    entity);
-            }
+    for (size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1)) {
+        if (const std::string_view entity = EntityAt(text, at); !entity.empty()) {
+            return fmt::format(
+                "has the entity {}, which the game prints as typed; write the letter that it stands for itself",
+                entity);
         }
-        const char32_t character = Engine::Utf8::At(text, at);
-        if (!IsDrawn(character) || (typefaces.regular->Draws(character) && typefaces.bold->Draws(character))) continue;
-        return fmt::format(
-            "has the letter \"{}\" (U+{:04X}), which the game's typeface lacks, so it shows as a box; "
-            "leave it out, or write a letter that the typeface has",
-            text.substr(at, Engine::Utf8::Next(text, at) - at), static_cast<std::uint32_t>(character));
+    }
+    const auto& typefaces = Engine::Global<Engine::DefaultTypefaces>();
+    const RichText shown = RichText::Parse(text, 1);
+    for (const TextSpan& span : shown.spans) {
+        const Typeface& typeface = span.emphasis.bold ? *typefaces.bold : *typefaces.regular;
+        const std::string_view letters = std::string_view(shown.plain).substr(span.begin, span.end - span.begin);
+        for (size_t at = 0; at < letters.size(); at = Engine::Utf8::Next(letters, at)) {
+            const char32_t character = Engine::Utf8::At(letters, at);
+            if (!IsDrawn(character) || typeface.Draws(character)) continue;
+            return fmt::format(
+                "has the letter \"{}\" (U+{:04X}), which the game's typeface lacks, so it shows as a box; "
+                "leave it out, or write a letter that the typeface has",
+                letters.substr(at, Engine::Utf8::Next(letters, at) - at), static_cast<std::uint32_t>(character));
+        }
     }
     return "";
 }
