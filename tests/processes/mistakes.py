@@ -491,8 +491,8 @@ FAULTS = [
     ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [10, 0, 30]",
      "world/village/gathering.yaml:7: " + MEETS.format("an exit at world/village/scene.yaml:35")),
     ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [-11, 0, -8]",
-     "world/village/gathering.yaml:7: " + MEETS.format("the gather spot 102 of group 1 at "
-                                                       "world/village/gathering.yaml:13")),
+     "world/village/gathering.yaml:13: " + MEETS.format("the gather spot 101 of group 1 at "
+                                                        "world/village/gathering.yaml:7").replace("101", "102", 1)),
     # A group that never fills is no source of what a building costs.
     ([("tables/buildings.yaml", "cost: [{resourceId: 2, amount: 6}]  # wood", "cost: [{resourceId: 10, amount: 6}]"),
       ("tables/gatherGroups.yaml", MUSHROOMS, MUSHROOMS.replace("    spawnResetTime", "    maxFilledSpots: 0\n    spawnResetTime"))],
@@ -805,6 +805,9 @@ PLAYABLE = [
      [("conversations/forester/honey.yaml", "      outputs:\n        - []\n" + HONEY_NO, "")]),
     ("a gather spot a step beside a field", [("world/village/gathering.yaml", "position: [-5.5, 0, 5]",
                                               "position: [-20, 0, 9]")]),
+    ("a gather spot turned to face a field's corner, whose box would meet the field's only if it were upright",
+     [("world/village/gathering.yaml", "position: [-5.5, 0, 5]\n      rotation: [0, 180, 0]",
+       "position: [-15.9, 0, 7.1]\n      rotation: [0, 45, 0]")]),
     ("texts that the game shows as written: umlauts, quotes and dashes, a lone '&' and '<'",
      [("texts/resources.yaml", "{en: Liquid gold!", "{en: Sweet \u201cliquid\u201d gold \u2013 M\u00fcller's & <5 left!")]),
     ("XP of a quest, a harvest and a gather that carries a player across two levels, each chosen in turn",
