@@ -71,7 +71,7 @@ CASES = [
      "berries), nor sells for it a seed that needs nothing (carrotSeeds), so a player who has sold and spent "
      "everything cannot start over; let a merchant accept one of them under acceptedItem\n"
      "tables/questTasks.yaml:27: questType 6 can never be finished: quest 6 has task 602, which asks the player to "
-     "give resourceType 11 (honey), which nothing in play ever gives: no gather group, field, well, merchant, "
+     "have resourceType 11 (honey), which nothing in play ever gives: no gather group, field, well, merchant, "
      "treasure, quest, level-up or starting item; give it as a reward, sell it at a merchant or let a gather group "
      "yield it, or ask for another resource"),
     ("the only seed that a new player may sow is sold for mushrooms, which need a sticker", {},

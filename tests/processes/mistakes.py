@@ -9,6 +9,7 @@ from pathlib import Path
 
 from places import pack, pack_each
 
+SAMPLE = Path(__file__).parents[2] / "sample"
 TWICE = "; give one of them another id"
 
 HONEY = ("tables/questTasks.yaml", "taskGatherResource: {resourceId: 2,", "taskGatherResource: {resourceId: 11,")
@@ -21,7 +22,7 @@ HIDDEN = ('is hidden at every time of day at which it fills, as its hideOnDaytim
 HONEY_SPOTS = "availableSpots: 3\n    iDailyRespawnMin: 3\n    iDailyRespawnMax: 3\n    spawnResetTime: 30"
 NO_HONEY = ("tables/gatherGroups.yaml", "gatherItem: [{resourceId: 11,", "gatherItem: [{resourceId: 10,")
 NOWHERE = ("tables/questTasks.yaml:27: questType 6 can never be finished: quest 6 has task 602, which asks the player to "
-           "give resourceType 11 (honey), which nothing in play ever gives: no gather group, field, well, merchant, "
+           "have resourceType 11 (honey), which nothing in play ever gives: no gather group, field, well, merchant, "
            "treasure, quest, level-up or starting item; give it as a reward, sell it at a merchant or let a gather "
            "group yield it, or ask for another resource")
 GATE_END = "  - SetActorStateNode: {InFaceState: Concerned}\n  - SayNode: texts#talk.forester.gate.7\n"
@@ -47,9 +48,9 @@ UNREACHED = ("no way through this conversation reaches this node, as each finish
 
 HIDE_AT_601 = ("Indicator: New\n    _internalState: {TypeOfQuest: TalkToNpc, CanBeCompletedViaCompleteQuestTaskMessage: "
                "true}\n\n  task602")
-ELSEWHERE = ("this conversation is offered while questTaskType 602 (tables/questTasks.yaml:27) is the quest's task "
-             "(presentation/quests.yaml:337), but it {} questTaskType 601, which the server refuses then, so the "
-             "character loses its thread for ever; name presentation/quests#task602 here")
+ELSEWHERE = ("this conversation is offered while questTaskType 603 (tables/questTasks.yaml:28) is the quest's task "
+             "(presentation/quests.yaml:351), but it {} questTaskType 601, which the server refuses then, so the "
+             "character loses its thread for ever; name presentation/quests#task603 here")
 
 NOTHING = ("this object is scaled to nothing along {}, so neither it nor what lies below it can be seen or tapped; "
            "give each axis a scale above 0")
@@ -57,7 +58,7 @@ NOTHING = ("this object is scaled to nothing along {}, so neither it nor what li
 UNFILLED = ("the text '{0}' has the placeholder {{{1}}}, but the game shows it as {2}, so the player sees \"{{{1}}}\" as "
             "written; write what it stands for in the text")
 
-BELL = (Path(__file__).parents[2] / "sample/conversations/gardener/bell.yaml").read_text()
+BELL = (SAMPLE / "conversations/gardener/bell.yaml").read_text()
 
 LONG = ("It is for the silver bell that rang over the lake every evening before it fell silent, and the whole village "
         "has waited for somebody to bring it back home, so please let me through!")
@@ -86,6 +87,13 @@ HONEY_NO = ("        - - SetActorStateNode: {InFaceState: Sad}\n"
             "          - Finish: true\n")
 ALIKE = ("the same as the answer at {}, so the player cannot tell the two apart; give each answer of a choice a text "
          "of its own")
+ROSALIE = ("asset: ConversationTree\nactors: {Rosalie: conversations/actors/gardener, Player: "
+           "conversations/actors/player}\nActorStartSpots: [1, 0]\nnodes:\n")
+BYE_LINE = "  - SayNode: {_statement: {_key: texts#talk.gardener.bye.1, _state: Happy}}\n"
+WELCOME_OPENING = "        OpeningLineLocaKeyRef: !guid texts#talk.gardener.welcome.opening\n"
+HONEY_TALK = (SAMPLE / "conversations/forester/honey.yaml").read_text()
+GATE_TALK = (SAMPLE / "conversations/forester/gate.yaml").read_text()
+CHAT_TALK = (SAMPLE / "conversations/gardener/chat.yaml").read_text()
 
 # ([(file, text, mistake)], message): what follows from the mistakes is not said.
 FAULTS = [
@@ -163,13 +171,13 @@ FAULTS = [
     ([NO_HONEY, ("tables/quests.yaml", "{resourceId: 7, amount: 3}]", "{resourceId: 7, amount: 3}, {resourceId: 11, "
                  "amount: 2}]")],
      "tables/questTasks.yaml:27: questType 6 can never be finished: quest 6 has task 602, which asks the player to "
-     "give resourceType 11 (honey), which only the reward of quest 7 gives, and that quest opens only after quest 6; "
+     "have resourceType 11 (honey), which only the reward of quest 7 gives, and that quest opens only after quest 6; "
      "give it as an earlier quest's reward, sell it at a merchant or let a gather group yield it, or ask for another "
      "resource"),
     ([NO_HONEY, ("tables/quests.yaml", "reward: [{resourceId: 1, amount: 20}]", "reward: [{resourceId: 11, amount: "
                  "2}]")],
      "tables/questTasks.yaml:27: questType 6 can never be finished: quest 6 has task 602, which asks the player to "
-     "give resourceType 11 (honey), which only the quest's own reward gives, once it is finished; give it as an "
+     "have resourceType 11 (honey), which only the quest's own reward gives, once it is finished; give it as an "
      "earlier quest's reward, sell it at a merchant or let a gather group yield it, or ask for another resource"),
     # What no action of the player brings.
     ("tables/questTasks.yaml", "taskGatherResource: {resourceId: 2,", "taskGatherResource: {resourceId: 6,",
@@ -185,16 +193,16 @@ FAULTS = [
      "2 upgraded to level 5, but none of its features has more than 3 levels; ask for level 3 or lower, or list more "
      "levels for a feature of building 2"),
     ("tables/treasures.yaml", "reward: [{resourceId: 12, amount: 1},", "reward: [{resourceId: 11, amount: 1},",
-     "tables/questTasks.yaml:29: questType 7 can never be finished: quest 7 has task 701, which asks the player to "
+     "tables/questTasks.yaml:30: questType 7 can never be finished: quest 7 has task 701, which asks the player to "
      "have resourceType 12 (silverBell), which nothing in play ever gives: no gather group, field, well, merchant, "
      "treasure, quest, level-up or starting item; give it as a reward, sell it at a merchant or let a gather group "
      "yield it, or ask for another resource"),
     # The server completes only the quest's current task, and the give choice opens with what the task asks.
     ("conversations/forester/honey.yaml", "  - CompleteQuestTaskConversationNode:\n      InQuestTask: "
-     "presentation/quests#task602", "  - CompleteQuestTaskConversationNode:\n      InQuestTask: "
+     "presentation/quests#task603", "  - CompleteQuestTaskConversationNode:\n      InQuestTask: "
      "presentation/quests#task601",
      "conversations/forester/honey.yaml:22: " + ELSEWHERE.format("asks the server to complete")),
-    ("conversations/forester/honey.yaml", "  - QuestGiveToNode:\n      InQuestTask: presentation/quests#task602",
+    ("conversations/forester/honey.yaml", "  - QuestGiveToNode:\n      InQuestTask: presentation/quests#task603",
      "  - QuestGiveToNode:\n      InQuestTask: presentation/quests#task601",
      "conversations/forester/honey.yaml:9: " + ELSEWHERE.format("offers the give choice of")),
     ("conversations/gardener/well.yaml", "  - CompleteQuestTaskConversationNode:\n      InQuestTask: "
@@ -204,26 +212,26 @@ FAULTS = [
      "of those that this task offers (conversations/gardener/well) completes it, so the character thanks the player and the quest stays open; end "
      "one of them with a CompleteQuestTaskConversationNode whose InQuestTask is presentation/quests#task503"),
     ("presentation/quests.yaml", "RequiredAmount: 2", "RequiredAmount: 4",
-     "presentation/quests.yaml:345: the give choice of this task opens when the player holds 4 of resourceType 11, "
-     "but questTaskType 602 (tables/questTasks.yaml:27) asks the player to give 2 of resourceType 11, so the choice "
+     "presentation/quests.yaml:359: the give choice of this task opens when the player holds 4 of resourceType 11, "
+     "but questTaskType 603 (tables/questTasks.yaml:28) asks the player to give 2 of resourceType 11, so the choice "
      "stays grey or the server refuses it while the journal shows the task done; write RequiredResourceId: 11 and "
      "RequiredAmount: 2 under _internalState"),
     # Fewer than the task, or another resource: the server refuses the give, or the choice stays grey.
     ("presentation/quests.yaml", "RequiredAmount: 2", "RequiredAmount: 1",
-     "presentation/quests.yaml:345: the give choice of this task opens when the player holds 1 of resourceType 11, "
-     "but questTaskType 602 (tables/questTasks.yaml:27) asks the player to give 2 of resourceType 11, so the choice "
+     "presentation/quests.yaml:359: the give choice of this task opens when the player holds 1 of resourceType 11, "
+     "but questTaskType 603 (tables/questTasks.yaml:28) asks the player to give 2 of resourceType 11, so the choice "
      "stays grey or the server refuses it while the journal shows the task done; write RequiredResourceId: 11 and "
      "RequiredAmount: 2 under _internalState"),
     ("presentation/quests.yaml", "RequiredResourceId: 11", "RequiredResourceId: 10",
-     "presentation/quests.yaml:344: the give choice of this task opens when the player holds 2 of resourceType 10, "
-     "but questTaskType 602 (tables/questTasks.yaml:27) asks the player to give 2 of resourceType 11, so the choice "
+     "presentation/quests.yaml:358: the give choice of this task opens when the player holds 2 of resourceType 10, "
+     "but questTaskType 603 (tables/questTasks.yaml:28) asks the player to give 2 of resourceType 11, so the choice "
      "stays grey or the server refuses it while the journal shows the task done; write RequiredResourceId: 11 and "
      "RequiredAmount: 2 under _internalState"),
     # The completion node sends nothing unless the task allows it.
     ("presentation/quests.yaml", "Indicator: New\n    _internalState: {TypeOfQuest: TalkToNpc, "
      "CanBeCompletedViaCompleteQuestTaskMessage: true}\n\n  task602",
      "Indicator: New\n    _internalState: {TypeOfQuest: TalkToNpc}\n\n  task602",
-     "presentation/quests.yaml:328: questTaskType 601 (tables/questTasks.yaml:26) is done in a conversation, which "
+     "presentation/quests.yaml:329: questTaskType 601 (tables/questTasks.yaml:26) is done in a conversation, which "
      "asks the server to complete it only when the task allows that, so the quest would wait for ever; set "
      "CanBeCompletedViaCompleteQuestTaskMessage: true under _internalState"),
     # Played within what the character always opens with, whatever the quest's task is.
@@ -234,7 +242,7 @@ FAULTS = [
     # A copy that a file manager saved beside the conversation.
     ([("conversations/gardener/bell copy.yaml", None, BELL)],
      "\n".join(f"conversations/gardener/bell copy.yaml:{line}: this node {what} questTaskType 702 "
-               "(tables/questTasks.yaml:30), but it plays within conversations/gardener/bell copy, which no task "
+               "(tables/questTasks.yaml:31), but it plays within conversations/gardener/bell copy, which no task "
                "offers, so it plays whatever the quest's task is, and the server refuses it while that is another, so "
                "the character loses its thread for ever; the file looks like a copy of conversations/gardener/bell, "
                "which has this node already; remove the file conversations/gardener/bell copy.yaml"
@@ -264,15 +272,15 @@ FAULTS = [
      "conversations/forester/gate.yaml:25: " + UNREACHED.format("gate.yaml:17", "asks the server to complete", 601,
                                                                  26)),
     ("conversations/forester/honey.yaml", "        - []\n", "        - [Finish: true]\n",
-     "conversations/forester/honey.yaml:22: " + UNREACHED.format("honey.yaml:13", "asks the server to complete", 602,
-                                                                  27)),
+     "conversations/forester/honey.yaml:22: " + UNREACHED.format("honey.yaml:13", "asks the server to complete", 603,
+                                                                  28)),
     # The character who offers the task's conversation is placed nowhere while the task is the quest's.
     ("presentation/quests.yaml", HIDE_AT_601, HIDE_AT_601.replace("\n    _internalState", "\n    _characterLocations: "
                                                                   "[{CharacterId: 3, ShouldHideCharacter: true}]\n"
                                                                   "    _internalState"),
-     "presentation/quests.yaml:328: this hides characterType 3 while questTaskType 601 (tables/questTasks.yaml:26) is "
+     "presentation/quests.yaml:329: this hides characterType 3 while questTaskType 601 (tables/questTasks.yaml:26) is "
      "the quest's task, but that character offers the task's conversation conversations/forester/gate "
-     "(presentation/quests.yaml:324) then, which nobody can open, so the quest waits for ever; take "
+     "(presentation/quests.yaml:325) then, which nobody can open, so the quest waits for ever; take "
      "ShouldHideCharacter out, or have another character offer it"),
     # A talk task asks for no resource, so a give choice for it fails.
     ("conversations/forester/gate.yaml", "  - SetActorStateNode: {InFaceState: Blush}\n",
@@ -291,7 +299,7 @@ FAULTS = [
      "is then the quest's"),
     # The journal, the shop and the conversation show what the player would not expect.
     ("presentation/quests.yaml", "      - presentation/quests#silverBell\n", "",
-     "presentation/quests.yaml:346: questType 7 is of chapter 1 (tables/quests.yaml:40), but the chapter's asset "
+     "presentation/quests.yaml:360: questType 7 is of chapter 1 (tables/quests.yaml:40), but the chapter's asset "
      "(presentation/quests.yaml:14) does not list it under _questBalancingAssets, so the journal never shows the "
      "quest; list presentation/quests#silverBell there"),
     ("presentation/merchants.yaml", "_conversationActorRef: !guid conversations/actors/merchant",
@@ -312,7 +320,7 @@ FAULTS = [
      "presentation/resources.yaml:107: _iconRef is missing, so the bag and the shop show this resource as an empty "
      "tile; name its icon, as in _iconRef: !guid art/icons/honey"),
     ("conversations/forester/honey.yaml", "Fenna: conversations/actors/forester", "Fenna: conversations/actors/gardener",
-     "presentation/quests.yaml:338: the conversation conversations/forester/honey is given to characterType 3, but "
+     "presentation/quests.yaml:352: the conversation conversations/forester/honey is given to characterType 3, but "
      "its actors play Fenna as characterType 1, so the player sees another face and name; give it to that character, "
      "or name an actor of characterType 3 under its actors"),
     ("characters/npcs/gardener.yaml", "conversations/gardener/hello", "conversations/merchant/hello",
@@ -324,22 +332,22 @@ FAULTS = [
     ("world/village/scene.yaml", "  - from: world/village/gathering\n", "  - from: world/village/gathering\n    scale: 0\n",
      "world/village/scene.yaml:13: " + NOTHING.format("x")),
     # The game fills no placeholder of a task's description or of a conversation's line, and two of a task's title.
-    ("texts/quests.yaml", "{en: Two jars should sweeten her., de: Zwei Gläser sollten sie milde stimmen.}",
-     '{en: "{0} jars should sweeten her.", de: "{0} Gläser sollten sie milde stimmen."}',
+    ("texts/quests.yaml", "{en: Two jars should sweeten Fenna., de: Zwei Gläser sollten Fenna milde stimmen.}",
+     '{en: "{0} jars should sweeten Fenna.", de: "{0} Gläser sollten Fenna milde stimmen."}',
      "texts/quests.yaml:129: " + UNFILLED.format("task.602.description", 0, "a quest task's description in the "
-                                                 "journal (presentation/quests.yaml:334) with no arguments")),
+                                                 "journal (presentation/quests.yaml:335) with no arguments")),
     ("texts/conversations.yaml", "    en: Got it?\n    de: Hast du ihn?", '    en: "Got {0}?"\n    de: "Hast du {0}?"',
      "texts/conversations.yaml:309: " + UNFILLED.format("talk.forester.honey.1", 0, "a line or choice of a "
                                                         "conversation (conversations/forester/honey.yaml:7) with no "
                                                         "arguments")),
-    ("texts/quests.yaml", "task.602.title: {en: Bring Fenna honey, de: Bring Fenna Honig}",
-     'task.602.title: {en: "Bring Fenna {2}", de: "Bring Fenna {2}"}',
-     "texts/quests.yaml:128: " + UNFILLED.format("task.602.title", 2, "a quest task's title, with its two parameter "
-                                                 "texts (presentation/quests.yaml:333) with 2 arguments, {0} to {1}")),
-    ("texts/quests.yaml", "task.602.title: {en: Bring Fenna honey, de: Bring Fenna Honig}",
-     'task.602.title: {en: "Bring Fenna {0}", de: "Bring Fenna {0}"}',
-     "texts/quests.yaml:128: the text 'task.602.title' has the placeholder {0}, but its quest task "
-     "(presentation/quests.yaml:333) names no first parameter text, so the journal shows nothing in its place; name "
+    ("texts/quests.yaml", "task.603.title: {en: Bring Fenna the honey, de: Bring Fenna den Honig}",
+     'task.603.title: {en: "Bring Fenna the {2}", de: "Bring Fenna den {2}"}',
+     "texts/quests.yaml:133: " + UNFILLED.format("task.603.title", 2, "a quest task's title, with its two parameter "
+                                                 "texts (presentation/quests.yaml:347) with 2 arguments, {0} to {1}")),
+    ("texts/quests.yaml", "task.603.title: {en: Bring Fenna the honey, de: Bring Fenna den Honig}",
+     'task.603.title: {en: "Bring Fenna the {0}", de: "Bring Fenna den {0}"}',
+     "texts/quests.yaml:133: the text 'task.603.title' has the placeholder {0}, but its quest task "
+     "(presentation/quests.yaml:347) names no first parameter text, so the journal shows nothing in its place; name "
      "one under _firstParamLocaKeyRef, or write what it stands for in the text"),
     # Each kind of text is given its own arguments: a name none, a progress two.
     ("texts/resources.yaml", "{en: Honey, de: Honig}\n", '{en: "{0} Honey", de: "{0} Honig"}\n',
@@ -408,7 +416,7 @@ FAULTS = [
      "than the choice's button can show, 1144 by 68 at a size of 21.6, and its end would be cut off; shorten it"),
     ("texts/conversations.yaml", "    en: About that honey…", "    en: " + LONG[:119],
      "texts/conversations.yaml:306: the text 'talk.forester.honey.opening' is the opening line of a quest's "
-     "conversation (presentation/quests.yaml:337), but shown as \"<b>A Sweet Tooth:</b> " + LONG[:119] + "\" it is "
+     "conversation (presentation/quests.yaml:351), but shown as \"<b>A Sweet Tooth:</b> " + LONG[:119] + "\" it is "
      "longer than the choice's button can show, 1144 by 68 at a size of 21.6, and its end would be cut off; shorten "
      "it"),
     # One actor of another character everywhere: the actor is at fault, once.
@@ -530,15 +538,15 @@ FAULTS = [
      "presentation/recipes.yaml:23: no asset is named 'farming/fields/plants#pumpkin5': farming/fields/plants has no "
      "'pumpkin5'; add it there, or name an asset that exists"),
     ("presentation/quests.yaml", "      RequiredResourceId: 11\n", "",
-     "presentation/quests.yaml:341: the give choice of this task names no resource, as its _internalState has no "
-     "RequiredResourceId, but questTaskType 602 (tables/questTasks.yaml:27) asks the player to give 2 of resourceType "
+     "presentation/quests.yaml:355: the give choice of this task names no resource, as its _internalState has no "
+     "RequiredResourceId, but questTaskType 603 (tables/questTasks.yaml:28) asks the player to give 2 of resourceType "
      "11, so the choice stays grey or the server refuses it while the journal shows the task done; write "
      "RequiredResourceId: 11 and RequiredAmount: 2 under _internalState"),
     # What only treasures, rewards and starting items give is added up: the bell's chest holds one.
     ([("tables/resources.yaml", "name: silverBell, stackSize: 1", "name: silverBell, stackSize: 5"),
       ("tables/questTasks.yaml", "taskHaveResource: {resourceId: 12, amount: 1}}",
        "taskHaveResource: {resourceId: 12, amount: 2}}")],
-     "tables/questTasks.yaml:29: questType 7 can never be finished: quest 7 has task 701, which asks the player to "
+     "tables/questTasks.yaml:30: questType 7 can never be finished: quest 7 has task 701, which asks the player to "
      "have 2 of resourceType 12 (silverBell), but play gives no more than 1 of it, and that once: it comes only from "
      "starting items, rewards and treasures, and no gather group, field, well or merchant gives it; ask for 1 or "
      "fewer, or give more of it"),
@@ -573,19 +581,29 @@ FAULTS = [
     ("conversations/merchant/chat.yaml", "ActorStartSpots: [1, 0]", "ActorStartSpots: [1, 1]",
      "conversations/merchant/chat.yaml:4: the actors Bastian and Player both start at spot 1, so they stand in one "
      "another and the player's lines are shown under the other's name; give each actor a spot of its own"),
-    # A conversation played within another sets up its own actors.
-    ("conversations/forester/lakeHint.yaml", "  - SayNode: texts#talk.forester.lakeHint.1\n",
-     "  - SayNode: texts#talk.forester.lakeHint.1\n" + SUB.format("gardener/legend"),
-     "conversations/forester/lakeHint.yaml:8: this plays conversations/gardener/legend within "
-     "conversations/forester/lakeHint, but that brings in Rosalie (presentation/characters#gardener), who is not among "
-     "this conversation's actors, so that character appears in the talk and speaks its own lines; play a conversation "
-     "with the actors of conversations/forester/lakeHint only, or give Rosalie a conversation of its own"),
+    # A spot of -1 is the actor's own number.
+    ("conversations/gardener/bye.yaml", "ActorStartSpots: [1, 0]", "ActorStartSpots: [-1, 0]",
+     "conversations/gardener/bye.yaml:4: the actors Rosalie and Player both start at spot 0, so they stand in one "
+     "another and the player's lines are shown under the other's name; give each actor a spot of its own"),
+    # A GoTo back with no way out.
+    ("conversations/gardener/bye.yaml", BYE_LINE,
+     BYE_LINE.replace("{_statement", "{label: again, _statement") + "  - GoTo: again\n",
+     "conversations/gardener/bye.yaml:7: this GoTo goes back to the node labelled again, and no way from there ends "
+     "conversations/gardener/bye, so the talk repeats for ever and only the close button ends it; let a way end the "
+     "conversation, as with an answer that goes on past the GoTo"),
     # The greeting loads every offer's opening line, and fails whole when one has none.
     ("presentation/quests.yaml", "        OpeningLineLocaKeyRef: !guid texts#talk.merchant.market.opening\n", "",
      "presentation/quests.yaml:212: this offers conversations/merchant/market while questTaskType 401 "
      "(tables/questTasks.yaml:17) is the quest's task, but names no opening line, which the character's greeting lists "
      "it by, so the whole greeting fails and the player cannot talk to the character; name the line that opens it "
      "under OpeningLineLocaKeyRef, as in OpeningLineLocaKeyRef: !guid texts#talk.NAME.opening"),
+    # The player is always female, so the greeting takes the female line where an offer says it has one.
+    ("presentation/quests.yaml", WELCOME_OPENING, WELCOME_OPENING + "        HasFemaleOpeningLine: true\n",
+     "presentation/quests.yaml:41: this offers conversations/gardener/welcome while questTaskType 101 "
+     "(tables/questTasks.yaml:4) is the quest's task, and its HasFemaleOpeningLine makes the greeting take the female "
+     "opening line for the player, who is always female, but it names none, so the whole greeting fails and the "
+     "player cannot talk to the character; name the line under FemaleOpeningLineLocaKeyRef, or take "
+     "HasFemaleOpeningLine out"),
     # While task 601 is the quest's, quest 7 has not opened, and task 601 is active.
     ("conversations/forester/gate.yaml", GATE_ANSWERS,
      "        - {statement: texts#talk.forester.gate.2, condition: {IsQuestActiveNode: {InQuestId: 7}}}\n"
@@ -608,6 +626,10 @@ FAULTS = [
      "conversations/gardener/bell.yaml:13: this is the give choice's yes, its first output, but it ends the talk "
      "before the task is completed, while its no, the second output, goes on to complete it, so the player who "
      "refuses hands the resource over and the one who agrees keeps it; swap the two outputs"),
+    ("conversations/forester/honey.yaml", HONEY_NO, HONEY_NO.replace("          - Finish: true\n", ""),
+     "conversations/forester/honey.yaml:14: this is the give choice's no, its second output, but it goes on to "
+     "complete the task, as the yes does, so the player who refuses hands the resource over all the same; end the no "
+     "with a Finish, or let it go on past the CompleteQuestTaskConversationNode"),
     ("conversations/merchant/hello.yaml", "{Key: texts#talk.merchant.hello.2,", "{Key: texts#talk.bye,",
      "conversations/merchant/hello.yaml:10: this answer is the text texts#talk.bye, " +
      ALIKE.format("conversations/merchant/hello.yaml:9")),
@@ -621,10 +643,21 @@ FAULTS = [
     ("tables/questTasks.yaml", "taskHaveResource: {resourceId: 3, amount: 4}", "taskHaveResource: {resourceId: 3}",
      "tables/questTasks.yaml:22: questTaskType 501 asks the player to have 0 of resourceType 3 (stone), which is done "
      "before it begins, so the journal skips the task's step and its help; ask for 1 or more, as in amount: 1"),
+    # A give task is completed in its conversation, however little it asks.
+    ([("tables/questTasks.yaml", "taskGiveResourceToNpc: {resourceId: 11, amount: 2,",
+       "taskGiveResourceToNpc: {resourceId: 11, amount: 0,"),
+      ("presentation/quests.yaml", "RequiredResourceId: 11\n      RequiredAmount: 2\n",
+       "RequiredResourceId: 11\n      RequiredAmount: 0\n")],
+     "tables/questTasks.yaml:27: questTaskType 602 asks the player to give 0 of resourceType 11 (honey), so the player "
+     "who agrees to the give choice hands nothing over and the task is done for nothing; ask for 1 or more, as in "
+     "amount: 1"),
+    ("tables/quests.yaml", "    xpReward: 15\n", "    xpReward: 0\n",
+     "tables/quests.yaml:19: questType 3 gives 0 XP, which the reward card shows as a tile of \"0\" that gives "
+     "nothing; give 1 or more, or take xpReward out"),
     ("tables/quests.yaml", CARROT_REWARD, "    reward: [{resourceId: 5, amount: 0}]",
      "tables/quests.yaml:32: this reward of questType 5 gives 0 of resourceType 5 (carrotSeeds), which the reward card "
      "shows as a tile of \"0\" that gives nothing; give 1 or more, or take it out of the reward"),
-    # The journal lists the chapter's quests, and tells the stage of the first entry that holds an open quest.
+    # The journal lists the chapter's quests, and tells the stage of the last entry that holds an open quest.
     ("presentation/quests.yaml", "      - presentation/quests#silverBell\n",
      "      - presentation/quests#silverBell\n      - presentation/quests#silverBell\n",
      "presentation/quests.yaml:22: this chapter lists presentation/quests#silverBell twice, here and at "
@@ -657,11 +690,11 @@ WARNINGS = [
      "IsQuestActiveNode for it here, if it should wait for it too"),
     ([("tables/quests.yaml", CARROT_REWARD, "    reward: [{resourceId: 5, amount: 3}, {resourceId: 12, amount: 1}]")],
      "tables/quests.yaml:32: warning: this reward of quest 5 gives 1 of resource 12 (silverBell), which already "
-     "finishes task 701 (tables/questTasks.yaml:29) of quest 7, a later quest, before it starts; give less, or ask "
+     "finishes task 701 (tables/questTasks.yaml:30) of quest 7, a later quest, before it starts; give less, or ask "
      "that task for more"),
     ([("tables/quests.yaml", CARROT_REWARD, CARROT_REWARD + "\n    stickerReward: [{stickerId: 2}]")],
      "tables/quests.yaml:33: warning: this reward of quest 5 gives sticker 2, which opens the way of task 701 "
-     "(tables/questTasks.yaml:29) of quest 7: scene 3 of treasure 1, before that quest starts; give the sticker at "
+     "(tables/questTasks.yaml:30) of quest 7: scene 3 of treasure 1, before that quest starts; give the sticker at "
      "the quest that comes just before it, or have quest 7 open right after quest 5"),
     ([("world/village/ending.yaml", "IsQuestActiveNode: {InQuestId: 3}", "IsQuestActiveNode: {InQuestId: 88}")],
      "world/village/ending.yaml:12: warning: this waits while any of the quests 1, 2, 4, 5, 6, 7 of chapter 1 is "
@@ -672,10 +705,10 @@ WARNINGS = [
       ("tables/quests.yaml", CARROT_REWARD, "    reward: [{resourceId: 5, amount: 3}, {resourceId: 12, amount: 1}]\n"
                                             "    stickerReward: [{stickerId: 2}]")],
      "tables/quests.yaml:32: warning: this reward of quest 5 gives 1 of resource 12 (silverBell), which already "
-     "finishes task 701 (tables/questTasks.yaml:29) of quest 7, if quest 5 is finished before that quest starts; give "
+     "finishes task 701 (tables/questTasks.yaml:30) of quest 7, if quest 5 is finished before that quest starts; give "
      "less, or ask that task for more\n"
      "tables/quests.yaml:33: warning: this reward of quest 5 gives sticker 2, which opens the way of task 701 "
-     "(tables/questTasks.yaml:29) of quest 7: scene 3 of treasure 1, before that quest starts; give the sticker at the "
+     "(tables/questTasks.yaml:30) of quest 7: scene 3 of treasure 1, before that quest starts; give the sticker at the "
      "quest that comes just before it, or have quest 7 open right after quest 5"),
     # Two crops of one seed, whose rows in the seed chooser differ at most in their growth times.
     ([("tables/fieldRecipes.yaml", "inputResource: {resourceId: 7,", "inputResource: {resourceId: 5,")],
@@ -696,7 +729,7 @@ WARNINGS = [
      "make every other way to earn pointless; pay less for resource 8 (pumpkin), or ask more for its seed"),
     ([("tables/merchants.yaml", "    stockItem:\n", "    stockItem:\n      - {resourceId: 12, cost: {resourceId: 1, amount: 50}}\n")],
      "tables/merchants.yaml:8: warning: merchantType 1 sells resource 12 (silverBell), which task 701 "
-     "(tables/questTasks.yaml:29) of quest 7 sends the player to find in treasure 1 (tables/treasures.yaml:3), so "
+     "(tables/questTasks.yaml:30) of quest 7 sends the player to find in treasure 1 (tables/treasures.yaml:3), so "
      "that it can be bought before the quest begins; sell something else, or ask that task for another resource"),
     ([("audio/sounds.yaml", "    clips: [art/sounds/plow]", "    clips: [art/sounds/tune]")],
      "audio/sounds.yaml:19: warning: the sound sounds/definitions#plow plays art/sounds/tune for 45 seconds (2.0 MB), "
@@ -713,6 +746,25 @@ WARNINGS = [
      "completes questTaskType 601 (tables/questTasks.yaml:26), so the task stays open and the character offers the "
      "conversation again; if its lines ask for the next step, go on to the CompleteQuestTaskConversationNode on this "
      "way too"),
+    # A GoTo reaches the completion after a Finish, which the other answer's way comes to first.
+    ([("conversations/forester/gate.yaml", GATE_TALK, GATE_TALK.split("nodes:\n")[0] + """nodes:
+  - SayNode: {_statement: {_key: texts#talk.forester.gate.1, _state: Angry}}
+  - ConversationMultipleChoiceNode:
+      availableChoices: [texts#talk.forester.gate.2, texts#talk.forester.gate.3]
+      outputs:
+        - [GoTo: agreed]
+        - [SayNode: texts#talk.forester.gate.5]
+  - SayNode: texts#talk.forester.gate.7
+  - Finish: true
+  - SayNode: {label: agreed, _statement: texts#talk.forester.gate.6}
+  - CompleteQuestTaskConversationNode:
+      InQuestTask: presentation/quests#task601
+      else: [SayNode: texts#talk.tryAgain, Finish: false]
+""")],
+     "conversations/forester/gate.yaml:13: warning: this way through conversations/forester/gate ends before it "
+     "completes questTaskType 601 (tables/questTasks.yaml:26), so the task stays open and the character offers the "
+     "conversation again; if its lines ask for the next step, go on to the CompleteQuestTaskConversationNode on this "
+     "way too"),
     # Two quests that the journal may show alike.
     ([("texts/quests.yaml", "quest.marketDay.title: {en: Market Day, de: Markttag}",
        "quest.marketDay.title: {en: Market Day, de: Eine Naschkatze}")],
@@ -726,7 +778,7 @@ WARNINGS = [
      "presentation/quests.yaml:309: warning: this presentation is named for quest 6 (sweetTooth, "
      "tables/quests.yaml:33), but its _id is 7, the row of quest 7 (silverBell), so the journal shows it for that "
      "quest, and the two quests may swap titles; make _id 6, if it is meant for sweetTooth\n"
-     "presentation/quests.yaml:349: warning: this presentation is named for quest 7 (silverBell, "
+     "presentation/quests.yaml:363: warning: this presentation is named for quest 7 (silverBell, "
      "tables/quests.yaml:40), but its _id is 6, the row of quest 6 (sweetTooth), so the journal shows it for that "
      "quest, and the two quests may swap titles; make _id 7, if it is meant for silverBell"),
     # A text that YAML cuts at a comment, and doubled braces that a text without placeholders shows.
@@ -763,10 +815,10 @@ PLAYABLE = [
                                                               "      from: tutorial/banner\n",
                                                               "      from: tutorial/banner\n      scale: 0\n")]),
     ("a task's title that names its parameter text",
-     [("texts/quests.yaml", "task.602.title: {en: Bring Fenna honey, de: Bring Fenna Honig}",
-       'task.602.title: {en: "Bring Fenna {0}", de: "Bring Fenna {0}"}'),
-      ("presentation/quests.yaml", "    _titleLocaKeyRef: !guid texts#task.602.title\n",
-       "    _titleLocaKeyRef: !guid texts#task.602.title\n    _firstParamLocaKeyRef: !guid texts#resource.honey.name\n")]),
+     [("texts/quests.yaml", "task.603.title: {en: Bring Fenna the honey, de: Bring Fenna den Honig}",
+       'task.603.title: {en: "Bring Fenna the {0}", de: "Bring Fenna den {0}"}'),
+      ("presentation/quests.yaml", "    _titleLocaKeyRef: !guid texts#task.603.title\n",
+       "    _titleLocaKeyRef: !guid texts#task.603.title\n    _firstParamLocaKeyRef: !guid texts#resource.honey.name\n")]),
     ("a full inventory's message with the amount and the resource's name",
      [("texts/resources.yaml", "{en: You cannot carry any more honey., de: Mehr Honig kannst du nicht tragen.}",
        '{en: "You cannot carry {0} more {1}.", de: "{0} {1} kannst du nicht mehr tragen."}')]),
@@ -797,10 +849,11 @@ PLAYABLE = [
                                                                     "_characterLocations: [{CharacterId: 1, "
                                                                     "ShouldHideCharacter: true}]\n    _internalState"))]),
     ("Fenna's talk, once completed, goes on to the honey that is then the quest's task",
-     [("conversations/forester/gate.yaml", GATE_END, GATE_END + "  - QuestGiveToNode:\n      InQuestTask: "
-       "presentation/quests#task602\n      InYesKey: texts#talk.forester.honey.2\n      InNoKey: "
+     [("tables/questTasks.yaml", "nextTaskId: 602, taskTalkToNpc", "nextTaskId: 603, taskTalkToNpc"),
+      ("conversations/forester/gate.yaml", GATE_END, GATE_END + "  - QuestGiveToNode:\n      InQuestTask: "
+       "presentation/quests#task603\n      InYesKey: texts#talk.forester.honey.2\n      InNoKey: "
        "texts#talk.forester.honey.3\n      outputs: [[], [Finish: true]]\n  - CompleteQuestTaskConversationNode:\n"
-       "      InQuestTask: presentation/quests#task602\n      else: [SayNode: texts#talk.tryAgain, Finish: false]\n")]),
+       "      InQuestTask: presentation/quests#task603\n      else: [SayNode: texts#talk.tryAgain, Finish: false]\n")]),
     ("a give choice with only its yes written, whose no ends the talk",
      [("conversations/forester/honey.yaml", "      outputs:\n        - []\n" + HONEY_NO, "")]),
     ("a gather spot a step beside a field", [("world/village/gathering.yaml", "position: [-5.5, 0, 5]",
@@ -816,6 +869,58 @@ PLAYABLE = [
       ("tables/gatherGroups.yaml", "weight: 1, xpReward: 8", "weight: 1, xpReward: 90")]),
     ("an '&' before a word and a ';' that is no entity",
      [("texts/resources.yaml", "{en: Liquid gold!", "{en: Fish&chips; and R&D;!")]),
+    ("actors at spot -1 stand on the spot of their number, 0 and 1",
+     [("conversations/gardener/bye.yaml", "ActorStartSpots: [1, 0]", "ActorStartSpots: [-1, -1]")]),
+    ("a timed choice answers with its last answer when time runs out, though each is disabled",
+     [("conversations/gardener/chat.yaml",
+       "      availableChoices:\n        - texts#talk.gardener.chat.2\n        - texts#talk.gardener.chat.3\n"
+       "        - statement: texts#talk.gardener.chat.4\n",
+       "      availableTime: 5\n      availableChoices:\n"
+       "        - statement: {_key: texts#talk.gardener.chat.2, _disabled: true}\n"
+       "        - statement: {_key: texts#talk.gardener.chat.3, _disabled: true}\n"
+       "        - statement: {_key: texts#talk.gardener.chat.4, _disabled: true}\n")]),
+    ("a give choice whose yes completes the task and ends, and whose no goes on to a goodbye",
+     [("conversations/forester/honey.yaml", HONEY_TALK[HONEY_TALK.index("  - QuestGiveToNode:"):], """  - QuestGiveToNode:
+      InQuestTask: presentation/quests#task602
+      InYesKey: texts#talk.forester.honey.2
+      InNoKey: texts#talk.forester.honey.3
+      outputs:
+        - - CompleteQuestTaskConversationNode:
+              InQuestTask: presentation/quests#task602
+              OutQuestCompleted: $quest
+              else: [SayNode: texts#talk.tryAgain, Finish: false]
+          - ShowQuestRewardDialogNode: {InQuest: $quest}
+          - SayNode: texts#talk.forester.honey.7
+          - Finish: true
+        - - SayNode: {_statement: {_key: texts#talk.forester.honey.4, _state: Sad}}
+  - SayNode: {_statement: {_key: texts#talk.forester.honey.6, _state: Blush}}
+""")]),
+    ("a conversation within another swaps in its own actors, and then the other's again",
+     [("conversations/gardener/chat.yaml", "conversations/gardener/legend", "conversations/forester/lakeHint")]),
+    ("a conversation that plays itself again on one way, and closes on the other",
+     [("conversations/gardener/chat.yaml", CHAT_TALK, ROSALIE + """  - SayNode: texts#talk.gardener.chat.1
+  - ConversationMultipleChoiceNode:
+      availableChoices: [texts#talk.gardener.chat.2, texts#talk.gardener.chat.3]
+      outputs:
+        - [ConversationCloseNode: {}]
+        - []
+  - SubConversationTree: {_conversation: !guid conversations/gardener/chat}
+""")]),
+    ("a nested conversation that ends with Finish: false ends the one that played it",
+     [("conversations/gardener/bye.yaml", BYE_LINE, BYE_LINE + SUB.format("gardener/byeAgain") + SUB.format("gardener/bye")),
+      ("conversations/gardener/byeAgain.yaml", None, ROSALIE + "  - SayNode: texts#talk.bye\n  - Finish: false\n")]),
+    ("quest 6 in two entries of _questIdsOnIndices: the last one's stage shows, as without the first",
+     [("presentation/quests.yaml", "[{questIds: [4, 5]}, {questIds: [6, 7]}]",
+       "[{questIds: [4, 5, 6]}, {questIds: [6, 7]}]")]),
+    ("two answers of one text that never show together, with three shown at most under a long line",
+     [("conversations/gardener/chat.yaml", "        - texts#talk.gardener.chat.3\n",
+       "        - {statement: texts#talk.gardener.chat.3, condition: {IsQuestActiveNode: {InQuestId: 1}}}\n"
+       "        - {statement: texts#talk.gardener.chat.3, condition: {IsQuestActiveNode: {InQuestId: 7}}}\n"),
+      ("conversations/gardener/chat.yaml", "        - - SubConversationTree",
+       "        - - SayNode: texts#talk.bye\n        - - SubConversationTree")]),
+    ("the female opening line of a player who is always female",
+     [("presentation/quests.yaml", WELCOME_OPENING,
+       WELCOME_OPENING.replace("Opening", "HasFemaleOpeningLine: true\n        FemaleOpening"))]),
     ("a text in a named colour and a size relative to its own",
      [("texts/resources.yaml", "resource.honey.name: {en: Honey,",
        "resource.honey.name: {en: <color=green><size=120%>Honey</size></color>,")]),

@@ -5,6 +5,9 @@
 #include "engine/assets/BundleFormat.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 #include "farming/api/IBuildingService.h"
 #include "farming/api/IStickerService.h"
 #include "farming/buildings/BuildingActions.h"
@@ -15,6 +18,7 @@
 #include "farming/wells/MonoInteractableCollectWaterAction.h"
 #include "net/api/ISendAndForgetNetworkMessage.h"
 #include "net/schema/game/GetWaterFromWell.pb.h"
+#include "presentation/api/IFloatingTextService.h"
 #include "presentation/api/IUiServiceNew.h"
 #include "support/ContentField.h"
 #include "support/Environment.h"
@@ -78,6 +82,38 @@ protected:
         Choose("DrawWaterButton");
     }
 
+    void ExpectWhatIsMissingBetweenThePriceAndTheButton(const std::string& locale, int width, int height) {
+        const auto language = Testing::WithEnvironment("LC_ALL", locale);
+        EnterYard([](Player& player) { player.buildings[kWell].featureLevels[2] = 2; });
+        Global<Screen>().SetSize(width, height);
+        OpenMenu("Buildings/Well", "UpgradeButton");
+        Choose("UpgradeButton");
+        Press("NextFeature");
+        Press("Confirm");
+        RunFor(1);
+        Photograph("upgrade-dialog-missing-" + std::to_string(height));
+        const auto missing = hands.Find("WhatIsMissing");
+        Toolbox::Get<IFloatingTextService>()->ShowInConversation("One\nTwo\nThree", missing->Position() + kUp, missing);
+        RunFor(1);
+        Photograph("upgrade-dialog-three-missing-" + std::to_string(height));
+
+        // Heights in the world: the lowest cost row's bottom, the button's top, and the middle and lines of each hint.
+        const auto costs = hands.Find("Costs");
+        const float costsBottom = costs->Child(costs->ChildCount() - 1)->GetComponent<UiRect>()->WorldCorners()[0].y;
+        const float buttonTop = hands.Find("Confirm")->GetComponent<UiRect>()->WorldCorners()[2].y;
+        int hints = 0;
+        for (const auto& hint : missing->GetComponentsInChildren<Label>()) {
+            if (hint->Text().empty()) continue;
+            const auto corners = hint->GetComponent<UiRect>()->WorldCorners();
+            const float scale = (corners[2].x - corners[0].x) / hint->GetComponent<UiRect>()->LocalRect().width;
+            const float half = hint->PreferredHeight() * scale / 2, middle = hint->GetSceneObject()->Position().y;
+            EXPECT_LT(middle + half, costsBottom) << hint->Text();
+            EXPECT_GT(middle - half, buttonTop) << hint->Text();
+            ++hints;
+        }
+        EXPECT_EQ(hints, 2);
+    }
+
     template <class TDialog>
     Ref<TDialog> Create(const std::string& name) {
         return Await(Toolbox::Get<IUiServiceNew>()->CreateViewAsync<TDialog>(GuidOf("farming/buildings/" + name)));
@@ -110,6 +146,17 @@ TEST_F(Buildings, TheFarmIsRepairedOnceItsWoodIsOwnedAndBringsItsFields) {
     EXPECT_EQ(Owns(kWood), 0);
     EXPECT_EQ(server.CountOf(CommandCode::UnlockFieldSpot), 1);
     EXPECT_TRUE(CanWalk());
+}
+
+TEST_F(Buildings, TheFarmsRepairLooksGreyedUntilItsWoodIsOwned) {
+    EnterYard();
+    OpenMenu("Buildings/Farm", "RepairButton");
+    const auto face = [&] { return hands.Find("ContextMenu/RepairButton")->GetComponentInParent<CanvasGroup>(); };
+    EXPECT_LT(face()->Alpha(), 1) << "no wood";
+    Photograph("farm-menu-without-wood");
+    SetOwned(kWood, 6);
+    RunFor(0.5f);
+    EXPECT_EQ(face()->Alpha(), 1) << "all the wood it takes";
 }
 
 TEST_F(Buildings, TheFarmhouseDoorAndItsStepOpenTheFarmsMenu) {
@@ -232,6 +279,15 @@ TEST_F(Buildings, TheDialogsFitInGermanOnANarrowScreen) {
     RunFor(1);
     Photograph("upgrade-dialog-german");
     EXPECT_EQ(server.CountOf(CommandCode::UnlockBuilding) + server.CountOf(CommandCode::UpgradeBuildingFeature), 0);
+}
+
+// The hint of what is missing rests between the cost rows and the button, and covers neither, with up to three lines.
+TEST_F(Buildings, WhatIsMissingCoversNeitherThePriceNorTheButtonInEnglish) {
+    ExpectWhatIsMissingBetweenThePriceAndTheButton("en_GB.UTF-8", 1280, 720);
+}
+
+TEST_F(Buildings, WhatIsMissingCoversNeitherThePriceNorTheButtonInGermanOnANarrowScreen) {
+    ExpectWhatIsMissingBetweenThePriceAndTheButton("de_AT.UTF-8", 1024, 600);
 }
 
 TEST_F(Buildings, AnActionChosenTwiceWhileItsDialogLoadsOpensItOnce) {

@@ -1,5 +1,6 @@
 #include "SampleWorld.h"
 #include "app/api/IEventsDispatcher.h"
+#include "content/api/QuestTaskBalancingAsset.h"
 #include "dialogue/api/IQuestService.h"
 #include "dialogue/markers/CharacterQuestIndicator.h"
 #include "engine/navigation/NavigationQuery.h"
@@ -104,11 +105,37 @@ protected:
         }
     }
 
+    /// A character's marker calls the player over, as a new or finished quest does, exactly when one of the tasks
+    /// that the journal and the quest message show is ready to be done in a conversation with that character: a talk,
+    /// or a give whose progress is full. The markers of every other task show it as still under way.
+    static void ExpectTheMarkersToSayWhatTheJournalSays(const std::string& when) {
+        const auto quests = Toolbox::Get<IQuestService>();
+        for (const auto& task : quests->GetAllActiveTasks()) {
+            const QuestTaskInfo progress = quests->GetQuestTaskInfo(task->Id());
+            const bool isReady = task->State().CanBeCompletedViaCompleteQuestTaskMessage &&
+                                 (!progress.HasTargetAmount() || progress.CurrentAmount >= progress.TargetAmount);
+            for (const auto& offer : task->Conversations()) {
+                const bool callsOver =
+                    offer.Indicator == QuestIndicatorType::Finished || offer.Indicator == QuestIndicatorType::New;
+                EXPECT_EQ(callsOver, isReady)
+                    << when << ": task " << task->Id() << " at " << progress.CurrentAmount << "/"
+                    << progress.TargetAmount << ", character " << offer.CharacterId << "'s marker";
+                const auto shown = quests->GetQuestIndicatorForCharacter(offer.CharacterId);
+                if (isReady) {
+                    const bool isCalled = shown && (shown->Indicator == QuestIndicatorType::Finished ||
+                                                    shown->Indicator == QuestIndicatorType::New);
+                    EXPECT_TRUE(isCalled) << when << ": character " << offer.CharacterId << " for task " << task->Id();
+                }
+            }
+        }
+    }
+
     /// Waits for the tutorial's advice, and taps what its arrow points at.
     void Follow(const std::string& advice, const std::string& picture) {
         WaitFor("the advice '" + advice + "'", [&] { return IsShown(advice) && CanWalk(); });
         RunFor(1);
         Photograph("tutorial-" + picture);
+        ExpectTheMarkersToSayWhatTheJournalSays("at the advice '" + advice + "'");
         if (hands.Find("ContextMenu/Row")) return;  // the spot is still selected
         const Ref<SceneObject> arrow = WaitForObject("Hint/Arrow");
         const Vector3 tip = arrow->Position();
@@ -123,6 +150,7 @@ protected:
                 [=] { return Toolbox::Get<IQuestService>()->GetQuestTaskInfo(taskId).IsActive; });
         RunFor(1);
         Photograph("chapter-" + std::to_string(taskId));
+        ExpectTheMarkersToSayWhatTheJournalSays("at task " + std::to_string(taskId));
     }
 
     void Trade(const std::string& tab, int resourceId, bool all) {
@@ -259,8 +287,11 @@ protected:
             Do(hive, "GatherButton");
             WinThePendulum();
             ReadOn();
+            ExpectTheMarkersToSayWhatTheJournalSays(std::string("after the hive ") + hive);
         }
-        Photograph("chapter-honey");
+        Reach(603);
+        WalkTo(WaitForObject("Forester")->Position());
+        Photograph("chapter-603-forester");
         Tap("Forester");
         ReadOn();
     }

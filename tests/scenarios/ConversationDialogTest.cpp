@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Panel.h"
 #include "farming/api/AMonoInteractableSpotAction.h"
 #include "presentation/api/IUiServiceNew.h"
 #include "presentation/api/Localize.h"
@@ -165,6 +166,29 @@ TEST_F(ConversationDialogTest, ACountdownDoesNotAnswerTheTimedChoiceThatFollowsI
     EXPECT_NEAR(fade->Alpha(), 0.4f, 0.05f);
     RunFor(3);
     EXPECT_EQ(GraphNotes::Take(), "b success ");
+    EXPECT_EQ(fade->Alpha(), 1);
+}
+
+/// Left alone, a timed choice fades its box and runs its bar down with the time left, and then takes its last option.
+TEST_F(ConversationDialogTest, ATimedChoiceLeftAloneRunsDownAndTakesItsLastOption) {
+    OpenAtAChoice();
+    RunNodes(
+        "ConversationMultipleChoiceNode: {availableTime: 4, availableChoices: [statement: {_text: Apples}, "
+        "statement: {_text: Bananas}, statement: {_text: Cherries}], outputs: [[Note: a], [Note: b], [Note: c]]}");
+    const auto bar = WaitForObject("Box/Countdown");
+    const auto fade = WaitForObject("Box/Content")->GetComponent<CanvasGroup>();
+    for (const float left : {0.75f, 0.25f}) {
+        SCOPED_TRACE(left);
+        RunFor(left == 0.75f ? 1 : 2);
+        EXPECT_TRUE(bar->IsActiveInHierarchy());
+        EXPECT_NEAR(bar->GetComponent<Panel>()->FillAmount(), left, 0.05f);
+        EXPECT_NEAR(fade->Alpha(), left, 0.05f);
+        if (left == 0.25f) Photograph("timed-choice");
+    }
+    EXPECT_EQ(GraphNotes::Take(), "");
+    RunFor(1.5f);
+    EXPECT_EQ(GraphNotes::Take(), "c success ");
+    EXPECT_FALSE(bar->IsActiveInHierarchy());
     EXPECT_EQ(fade->Alpha(), 1);
 }
 

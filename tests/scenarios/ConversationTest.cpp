@@ -144,7 +144,7 @@ TEST_F(ConversationTest, WalkingOutAndBackLeavesThePeopleOnceEachAndTheMarkedOne
 }
 
 TEST_F(ConversationTest, GivingIsDisabledAndNamesTheShortfallUntilThePlayerHasEnough) {
-    EnterAtTask(602, 1);
+    EnterAtTask(603, 1);
     Start("forester/honey");
     Choose(0);
     WaitForText("You still need 1");
@@ -154,7 +154,7 @@ TEST_F(ConversationTest, GivingIsDisabledAndNamesTheShortfallUntilThePlayerHasEn
     ReadOn();
     EXPECT_EQ(server.CountOf(CommandCode::CompleteQuestTask), 0);
 
-    EnterAtTask(602, 2);
+    EnterAtTask(603, 2);
     Start("forester/honey");
     Choose(0);
     ReadOn();
@@ -336,7 +336,7 @@ TEST_F(ConversationTest, ACompletionAnsweredWithoutItsQuestGivesTheRestAndFails)
 
 TEST_F(ConversationTest, FitsInGermanOnANarrowScreen) {
     const auto locale = Testing::WithEnvironment("LC_ALL", "de_AT.UTF-8");
-    EnterAtTask(602, 2);
+    EnterAtTask(603, 2);
     Global<Screen>().SetSize(1024, 768);
     Start("forester/hello");
     ReadOn();

@@ -225,6 +225,19 @@ TEST_F(DesktopInput, EnterAndEscapeOnTheShopTheTradeTheSeedsAndTheWellsUpgrade) 
         RunFor(1);
         ChooseWare(kCarrot);
     };
+    const auto openSeeds = [&] {
+        if (!IsOpen("SeedChooser")) {
+            toTheFarm();
+            OpenMenu("Field1", "SowButton");
+            Choose("SowButton");
+        }
+        WaitForObject("SeedChooser/Close");
+    };
+    const auto openSeedCard = [&] {
+        openSeeds();
+        Press("Seed");
+        WaitForObject("SowSeed");
+    };
     const auto asked = [this] {
         return server.CountOf(CommandCode::SellResourceToMerchant) + server.CountOf(CommandCode::SowFieldSpot) +
                server.CountOf(CommandCode::UpgradeBuildingFeature);
@@ -260,23 +273,9 @@ TEST_F(DesktopInput, EnterAndEscapeOnTheShopTheTradeTheSeedsAndTheWellsUpgrade) 
              hands.Click("AmountField");
          },
          "Deal", "LeaveShop", false},
-        {"the seeds", Key::Escape,
-         [&] {
-             toTheFarm();
-             OpenMenu("Field1", "SowButton");
-             Choose("SowButton");
-             WaitForObject("SeedChooser/Close");
-         },
-         "SeedChooser", "", false},
-        {"the seed card", Key::Enter,
-         [&] {
-             toTheFarm();
-             OpenMenu("Field1", "SowButton");
-             Choose("SowButton");
-             Press("Seed");
-             WaitForObject("SowSeed");
-         },
-         "SeedChooser", "", true},
+        {"the seed card", Key::Escape, openSeedCard, "SowSeed", "SeedChooser", false},
+        {"the seeds", Key::Escape, openSeeds, "SeedChooser", "", false},
+        {"the seed card", Key::Enter, openSeedCard, "SeedChooser", "", true},
         {"the well's upgrade", Key::Escape,
          [&] {
              toTheFarm();

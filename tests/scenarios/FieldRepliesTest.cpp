@@ -20,6 +20,7 @@
 #include "net/schema/game/HarvestFieldSpot.pb.h"
 #include "net/schema/game/SowFieldSpot.pb.h"
 #include "net/schema/game/WaterFieldSpot.pb.h"
+#include "support/Environment.h"
 #include "world/api/EntityTags.h"
 #include "world/api/IPlayerService.h"
 
@@ -212,6 +213,17 @@ TEST_F(FieldReplies, AMissingWateringCostIsNamedWithItsAmountInGroups) {
     RunFor(1);
     EXPECT_EQ(server.CountOf(CommandCode::WaterFieldSpot), 0);
     EXPECT_TRUE(CanWalk());
+}
+
+TEST_F(FieldReplies, AMissingWateringCostReadsRightInGermanForMoreThanOne) {
+    const auto locale = Testing::WithEnvironment("LC_ALL", "de_AT.UTF-8");
+    EnterFarm([](Player& player) {
+        player.fields[1] = {.status = Seeded, .recipeId = kCarrotRecipe};
+        player.items = {{kWater, 1}};
+    });
+    FindRecipe(kCarrotRecipe)->startWatering.amount = 3;
+    Do("Field1", "WaterButton");
+    WaitForText("Du brauchst noch 2 Wasser. Geh zum Brunnen!");
 }
 
 TEST_F(FieldReplies, WateringAFieldWhosePlantIsGoneSendsNothing) {

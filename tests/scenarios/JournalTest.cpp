@@ -297,7 +297,7 @@ TEST_F(Journal, MessagesShowInTurnAndOneThatCannotBeBuiltHoldsNothingUp) {
 /// The message of a task that only advanced shows where it stands now, and one that ends in a conversation is not
 /// ticked before its quest moves on, however much the player holds.
 TEST_F(Journal, AMessageShowsTheProgressNowAndTicksOnlyWhatIsDone) {
-    EnterAt({602, 701});
+    EnterAt({603, 701});
     std::set<std::string> seen;
     afterFrame = [&] {
         for (const std::string& text : Ui::VisibleTexts()) seen.insert(text);
@@ -305,10 +305,10 @@ TEST_F(Journal, AMessageShowsTheProgressNowAndTicksOnlyWhatIsDone) {
     const auto isTicked = [this] {
         return hands.Find("QuestMessage")->GetComponent<Panel>()->GetColor() == Color::Parse("#DDF2C4");
     };
-    Report(Progress(602, 1, 2));
+    Report(Progress(603, 1, 2));
     WaitForText("1/2");
     EXPECT_FALSE(seen.contains("0/2"));
-    Report(Progress(602, 2, 2));
+    Report(Progress(603, 2, 2));
     WaitForText("2/2");
     RunFor(0.5f);
     EXPECT_FALSE(isTicked()) << "the honey is not given yet";

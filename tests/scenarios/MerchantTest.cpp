@@ -111,6 +111,12 @@ protected:
         return Testing::Hands::Find(name)->GetComponent<T>();
     }
 
+    static std::vector<int> PelletAmounts() {
+        std::vector<int> amounts;
+        for (const auto& pellet : Scenes::Get().FindComponents<RewardPellet>()) amounts.push_back(pellet->Amount);
+        return amounts;
+    }
+
     static std::string TextOf(const std::string& name) { return Part<Label>(name)->Text(); }
     static bool CanDeal() { return Part<Button>("Deal")->IsInteractable(); }
 
@@ -196,16 +202,22 @@ TEST_F(Shop, WhatIsShownAfterTheShopAddsUpToWhatTheBagGainedAndLost) {
     Click("SellTab");
     Choose(kCarrotSeeds);
     Click("Deal");
-    Click("LeaveShop");
-    const auto amounts = [] {
-        std::vector<int> amounts;
-        for (const auto& pellet : Scenes::Get().FindComponents<RewardPellet>()) amounts.push_back(pellet->Amount);
-        return amounts;
-    };
-    WaitFor("the changes to show", [&] { return !amounts().empty(); });
-    RunFor(0.5f);
-    EXPECT_THAT(amounts(), ElementsAre(-1)) << "the seed came and went; the coins fell by one";
+    hands.Click("LeaveShop");
+    RunFor(1);  // while what was shown would still fly
+    EXPECT_THAT(PelletAmounts(), IsEmpty()) << "the seed came and went; the coins spent are no gain";
     EXPECT_EQ(StoredPlayer().items[kCoin], 4);
+}
+
+TEST_F(Shop, APurchaseAloneShowsWhatItBrought) {
+    EnterWith({{kCoin, 5}});
+    Open();
+    Choose(kCarrotSeeds);
+    Click("Deal");
+    Click("LeaveShop");
+    WaitFor("the purchase to show", [&] { return !PelletAmounts().empty(); });
+    RunFor(0.5f);
+    EXPECT_THAT(PelletAmounts(), ElementsAre(1)) << "the seed, and not the two coins it cost";
+    EXPECT_EQ(StoredPlayer().items[kCoin], 3);
 }
 
 TEST_F(Shop, TheFieldTheSliderTheTotalAndTheRequestAgree) {
@@ -235,6 +247,28 @@ TEST_F(Shop, TheFieldTheSliderTheTotalAndTheRequestAgree) {
     Click("Deal");
     EXPECT_EQ(StoredPlayer().items[kCarrotSeeds], 37);
     EXPECT_EQ(StoredPlayer().items[kCoin], 466);
+}
+
+TEST_F(Shop, NinesTypedOneByOneBeyondTheBagEndAtWhatThePursePaysFor) {
+    EnterWith({{kCoin, 5}});
+    Open();
+    Choose(kCarrotSeeds);
+    hands.Click("AmountField");
+    hands.Stroke(Key::A, true);
+    for (int key = 0; key < 3; ++key) hands.Type("9");
+    RunFor(0.1f);
+    EXPECT_THAT(Controls(), ElementsAre("2", "2", "4"));
+    EXPECT_TRUE(CanDeal());
+    hands.Stroke(Key::Home);
+    hands.Type("1");
+    EXPECT_THAT(Controls(), ElementsAre("2", "2", "4")) << "a digit put in front makes the number larger still";
+    hands.Stroke(Key::A, true);
+    hands.Type("9");
+    EXPECT_THAT(Controls(), ElementsAre("9", "9", "18")) << "a new number within the bag is kept as typed";
+    EXPECT_FALSE(CanDeal());
+    hands.Stroke(Key::Backspace);
+    hands.Type("3");
+    EXPECT_THAT(Controls(), ElementsAre("3", "3", "6"));
 }
 
 TEST_F(Shop, TheFieldTakesOnlyDigitsAndShowsTheTradedAmountAgainOnceLeftEmpty) {

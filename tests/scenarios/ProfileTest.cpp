@@ -1,5 +1,9 @@
+#include "engine/input/Screen.h"
 #include "engine/render/rigs/CameraRigBrain.h"
+#include "engine/text/DefaultTypefaces.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/TextInput.h"
+#include "support/ContentField.h"
 #include "support/Environment.h"
 #include "support/game/GameTest.h"
 #include "world/ranking/RankingEntry.h"
@@ -33,6 +37,24 @@ TEST_F(ProfileTest, ANewPlayerChoosesANameThatIsFree) {
     WaitForText("You must be the new farmer");
     EXPECT_EQ(StoredPlayer().name, "Wrenna");
     EXPECT_FALSE(IsShown("A fine name!"));
+}
+
+/// Enter on a name that is taken says what the greyed button says, sends nothing and leaves the field in the player's
+/// hands; Enter on a free name sets it.
+TEST_F(ProfileTest, EnterOnATakenNameSaysWhyAndTheFieldTypesOn) {
+    StartClient();
+    WaitForText("Type your name");
+    RunFor(1);
+    hands.Type("Wren");
+    WaitForText("Somebody already has that name.");
+    hands.Stroke(Key::Enter);
+    WaitForText("Choose a name that is free first.");
+    EXPECT_EQ(server.CountOf(CommandCode::ChangePlayerName), 0);
+    hands.Type("na");
+    WaitForText("A fine name!");
+    hands.Stroke(Key::Enter);
+    WaitForText("You must be the new farmer");
+    EXPECT_EQ(StoredPlayer().name, "Wrenna");
 }
 
 /// Each name below would be free if it were added to the one before.
@@ -91,6 +113,34 @@ TEST_F(ProfileTest, AFieldFullOfNameStopsAtTwentyFourCharactersAndIsRefusedAsToo
     hands.Type("Abcdefghijklmnopqrstuvwxyz0123");
     WaitForText("That name is too long: 16 characters at most.");
     EXPECT_EQ(Testing::Hands::Find("NameInput")->GetComponent<TextInput>()->Text(), "Abcdefghijklmnopqrstuvwx");
+}
+
+// The field takes 24 characters; all of them show, be they its widest letters, so that none is scrolled out of sight.
+TEST_F(ProfileTest, TheNameFieldShowsTwentyFourOfItsWidestLettersWholeOnTheSmallestScreen) {
+    StartClient();
+    Global<Screen>().SetSize(1024, 600);
+    WaitForText("Type your name");
+    RunFor(1);
+    const auto field = Testing::Hands::Find("NameInput")->GetComponent<TextInput>();
+    const auto& bold = Global<DefaultTypefaces>().bold;
+    const TextFormat format{bold, bold, Testing::ContentField<float>(*field, "size")};
+    const auto widthOf = [&](const std::string& text) {
+        return TextLayout(RichText::Literal(text), format, TextLayout::kUnlimited).Width();
+    };
+    std::string widest = "W";
+    for (const std::string letter : {"A", "B", "C", "D", "G", "H", "K", "M", "N", "O", "Q",
+                                     "U", "m", "w", "Ä", "Ö", "Ü", "ß", "Æ", "Œ", "æ", "œ"}) {
+        if (widthOf(letter) > widthOf(widest)) widest = letter;
+    }
+    std::string name;
+    for (int letter = 0; letter < 24; ++letter) name += widest;
+    const Insets padding = Testing::ContentField<Insets>(*field, "padding");
+    EXPECT_LE(widthOf(name), padding.Shrink(field->GetRect()->LocalRect()).width) << widest;
+
+    hands.Type(name);
+    RunFor(0.5f);
+    EXPECT_EQ(field->Text(), name);
+    Photograph("name-widest");
 }
 
 TEST_F(ProfileTest, TheRankingOpensOnTheOwnRowPagesAndNeverDoublesItsRows) {

@@ -71,7 +71,8 @@ protected:
                 Obtain(kStone, 4);
                 Obtain(kCoin, 10);
                 return Upgrade(1);
-            case 602: Obtain(kHoney, 2); return CompleteTask(taskId);
+            case 602: Obtain(kHoney, 2); return Ok;
+            case 603: Obtain(kHoney, 2); return CompleteTask(taskId);
             case 701: Obtain(kSilverBell, 1); return Ok;
             default: return CompleteTask(taskId);
         }

@@ -287,12 +287,12 @@ TEST_F(Commands, DeveloperCommandsSkipAhead) {
     task.set_taskid(601);
     ASSERT_EQ(Send(CommandCode::CompleteQuestTaskCheat, task), Ok);
     Cheat(kHoney, 2);
-    EXPECT_EQ(quests[6], (TaskProgress{602, 2, 2}));
+    EXPECT_EQ(quests[6], (TaskProgress{603, 2, 2}));
 
     auto honey = Mine<RemoveResourcesCheatRequest>();
     Write(*honey.add_resource(), kHoney, 1);
     ASSERT_EQ(Send(CommandCode::RemoveResourcesCheat, honey), Ok);
-    EXPECT_EQ(CompleteTask(602), NotEnoughResources);
+    EXPECT_EQ(CompleteTask(603), NotEnoughResources);
     ExpectInStepWithServer();
 
     auto journal = Mine<RemoveStickersCheatRequest>();

@@ -314,7 +314,7 @@ TEST_F(TableFaults, RulesThatPlayCanNeverMeetOrThatMakeCoinsFromNothingAreRefuse
              stack},
         {"tables/questTasks.yaml", "{resourceId: 11, amount: 2, characterId: 3}",
          "{resourceId: 11, amount: 21, characterId: 3}",
-         "tables/questTasks.yaml:27: questTaskType 602 asks the player to give 21 of resourceType 11 (honey), but one "
+         "tables/questTasks.yaml:28: questTaskType 603 asks the player to give 21 of resourceType 11 (honey), but one "
          "stack of it holds 20, at tables/resources.yaml:13; ask for 20 or fewer" +
              stack},
         {"tables/questTasks.yaml",
@@ -322,10 +322,10 @@ TEST_F(TableFaults, RulesThatPlayCanNeverMeetOrThatMakeCoinsFromNothingAreRefuse
          "taskGiveResourceToNpc: {resourceId: 12, amount: 1, characterId: 1}}",
          "taskGatherResource: {resourceId: 12, amount: 2}}\n  - {id: 702, name: returnBell, questId: 7, "
          "taskTalkToNpc: {characterId: 1}}",
-         "tables/questTasks.yaml:29: questType 7 can never be finished: quest 7 has task 701, which gathers "
+         "tables/questTasks.yaml:30: questType 7 can never be finished: quest 7 has task 701, which gathers "
          "resourceType 12 (silverBell), which no gather group yields; list it under a gather group's gatherItem, or "
          "have the task gather another resource\n"
-         "tables/questTasks.yaml:29: questTaskType 701 asks the player to gather 2 of resourceType 12 (silverBell), "
+         "tables/questTasks.yaml:30: questTaskType 701 asks the player to gather 2 of resourceType 12 (silverBell), "
          "but one stack of it holds 1, at tables/resources.yaml:14, and nothing takes it out of the inventory; ask for "
          "1 or fewer" +
              stack},

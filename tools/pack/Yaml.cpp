@@ -100,6 +100,10 @@ std::string MessageFor(const YAML::Exception& error, std::string_view text) {
                    Engine::QuotedList(anchors, "or") + ", or " + define;
         }
     }
+    // In braces or brackets yaml-cpp takes a ? within an unquoted text for the start of a key.
+    if (error.msg == YAML::ErrorMsg::UNKNOWN_TOKEN && error.mark.pos >= 0 &&
+        static_cast<std::size_t>(error.mark.pos) < text.size() && text[static_cast<std::size_t>(error.mark.pos)] == '?')
+        return error.msg + "; quote a text that has a ? within braces or brackets, as in {en: \"Lost something?\"}";
     return error.msg + HintFor(error.msg);
 }
 

@@ -31,7 +31,8 @@ public:
         return "";
     }
 
-    /// Differences of one item add up, so that buying a thing and selling it again shows no change of it.
+    /// Differences of one item add up, so that buying a thing and selling it again shows no change of it. Only what
+    /// came out ahead is shown: what was spent or handed over is no reward.
     void AddInventoryDifferences(const std::vector<InventoryItemDifference>& differences) override {
         for (const InventoryItemDifference& difference : differences) {
             const auto held =
@@ -51,7 +52,7 @@ public:
 
     void ForceDisplayDifferencesNow() override {
         auto items = std::exchange(_inventoryItemDifferences, {});
-        std::erase_if(items, [](const InventoryItemDifference& item) { return item.Difference == 0; });
+        std::erase_if(items, [](const InventoryItemDifference& item) { return item.Difference <= 0; });
         const LevelDifference level = std::exchange(_levelDifference, {});
         const Ref<SceneObject> player = Toolbox::Get<ISceneService>()->FindPlayerCharacterTransform();
         if (!player) return;

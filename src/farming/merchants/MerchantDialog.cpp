@@ -149,7 +149,8 @@ Task<> MerchantDialog::TradeAsync(Protobuf::ItemParam item, Offer MerchantDialog
         const auto request = TMessage::Create(merchantId, {item});
         const auto reply = co_await Toolbox::Get<ISendNetworkMessage>()->SendNetworkMessageAsync(request);
 
-        // What was paid or handed over is shown too, so that the changes shown after the shop add up to the bag's.
+        // What was paid or handed over counts too, so that a thing bought and sold again adds up to nothing; only what
+        // the visit gained in the end is shown.
         std::vector<InventoryItemDifference> changes;
         Toolbox::Get<IInventoryService>()->UpdateInventory(reply.item(), request->LastSequenceNumber(), changes,
                                                            InventoryItemDifferenceSettings::AddAllDifferences);

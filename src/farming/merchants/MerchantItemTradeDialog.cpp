@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include "app/api/Log.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Strings.h"
@@ -12,6 +13,15 @@
 #include "presentation/api/IUiServiceNew.h"
 
 namespace VEK::Pelora {
+namespace {
+
+// Whether `after` is `before` with characters added at one place, as typing them at the caret does.
+bool IsTypedInto(std::string_view before, std::string_view after) {
+    const std::size_t kept = std::ranges::mismatch(before, after).in1 - before.begin();
+    return after.size() > before.size() && after.ends_with(before.substr(kept));
+}
+
+}  // namespace
 
 void MerchantItemTradeDialog::Describe(Type<MerchantItemTradeDialog>& type) {
     using T = MerchantItemTradeDialog;
@@ -89,12 +99,19 @@ void MerchantItemTradeDialog::OnSliderValueChanged(float value) {
     if (!_isSettingControls && _properties.TradeItem) SetAmount(TruncateToInt(value), true);
 }
 
+// An amount within the row's limit is kept as typed, and the button says why it cannot be traded; one beyond it comes
+// down to what can be traded. Keys typed onto an amount that came down only make the player's number larger, so it
+// stays down: "999" typed key by key ends where "999" pasted does.
 void MerchantItemTradeDialog::OnInputFieldValueChanged(const std::string& text) {
+    if (_isSettingControls || !_properties.TradeItem) return;
+    const bool stillBeyond = _cameDown && IsTypedInto(std::to_string(_value), text);
+    _cameDown = false;
     const std::optional<int> typed = ParseInt(Trim(text));
-    if (_isSettingControls || !_properties.TradeItem || !typed) return;
+    if (!typed && !stillBeyond) return;
     const std::int64_t limit = std::max<std::int64_t>(_properties.TradeItem->Limit, 0);
-    const std::int64_t amount = *typed > limit ? std::min(limit, MostAffordable()) : *typed;
-    SetAmount(amount, amount != *typed);
+    if (!stillBeyond && *typed <= limit) return SetAmount(*typed, false);
+    SetAmount(std::min(limit, MostAffordable()), true);
+    _cameDown = true;
 }
 
 // An amount beyond the row's limit comes down to what the player can pay for, or to one when that is none, so that
@@ -114,6 +131,7 @@ void MerchantItemTradeDialog::OnInputFieldEditEnded(const std::string& text) {
 
 void MerchantItemTradeDialog::SetAmount(std::int64_t amount, bool rewritesField) {
     _isSettingControls = true;
+    _cameDown = false;
     const ScopeExit done([this] { _isSettingControls = false; });
     _value = amount;
     const auto limit = static_cast<float>(std::max<std::int64_t>(_properties.TradeItem->Limit, 0));

@@ -66,6 +66,8 @@ private:
     Ref<LocalizationKey> _errorKey;
     /// The slider and the field also report changes that code makes; those are not the player's.
     bool _isSettingControls = false;
+    /// The field shows less than the player typed, because that was beyond what can be traded.
+    bool _cameDown = false;
     RunCounter _fills;
 };
 

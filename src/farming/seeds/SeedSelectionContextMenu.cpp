@@ -25,11 +25,17 @@ void SeedSelectionContextMenu::Describe(Type<SeedSelectionContextMenu>& type) {
         .Field("_valueAmountText", &SeedSelectionContextMenu::_valueAmountText)
         .Field("_iconImage", &SeedSelectionContextMenu::_iconImage)
         .Field("_valueAmountLocaKeyRef", &SeedSelectionContextMenu::_valueAmountLocaKeyRef)
-        .Field("_sowButton", &SeedSelectionContextMenu::_sowButton);
+        .Field("_sowButton", &SeedSelectionContextMenu::_sowButton)
+        .Field("_closeButton", &SeedSelectionContextMenu::_closeButton);
 }
 
 void SeedSelectionContextMenu::OnCreated() {
     _sowButton->clicked.Add({this, &SeedSelectionContextMenu::OnSowButtonClicked});
+    if (_closeButton) _closeButton->clicked.Add({this, &SeedSelectionContextMenu::OnCloseButtonClicked});
+}
+
+void SeedSelectionContextMenu::OnCloseButtonClicked() {
+    Toolbox::Get<IUiServiceNew>()->Close(this);
 }
 
 Task<> SeedSelectionContextMenu::Show(SeedSelectionContextMenuProperties properties) {

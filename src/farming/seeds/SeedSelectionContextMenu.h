@@ -37,6 +37,7 @@ private:
 
     Task<> FillAsync(Ref<fieldRecipeType> recipe, RunTicket showing);
     void OnSowButtonClicked() { _sowAction(); }
+    void OnCloseButtonClicked();
 
     Ref<UiRect> _highlightTransform;
     Ref<UiRect> _contextMenuTransform;
@@ -45,6 +46,8 @@ private:
     Ref<Image> _iconImage;
     std::string _valueAmountLocaKeyRef;
     Ref<Button> _sowButton;
+    /// Puts the card away, leaving the chooser open, as a click beside it does; none when the card has no such button.
+    Ref<Button> _closeButton;
 
     Callback<> _sowAction;
     Ref<LocalizationKey> _valueAmountLocaKey;

@@ -180,6 +180,38 @@ TEST_F(UiTest, EnterAndEscapeKeepTheFocusOfAFieldThatTakesItAsItIsShown) {
     EXPECT_FALSE(Get<TextInput>("Amount")->IsEditing());
 }
 
+/// A press on a dialog in front leaves the field behind it editing, so that the player types on; a press beside the
+/// field on its own canvas ends the edit.
+TEST_F(UiTest, APressOnADialogInFrontLeavesTheFieldBehindItEditing) {
+    Show(R"(
+- {name: Name, UiRect: [400, 80], TextInput: {focusOnEnable: false}}
+- {name: Beside, UiRect: {size: [200, 100], position: [0, -300]}, Panel: }
+)");
+    Spawn(R"(
+name: Notice
+Canvas: {sortingOrder: 5}
+children:
+  - {name: Panel, UiRect: {size: [600, 200], position: [0, 300]}, Panel: }
+  - {name: Ok, UiRect: {size: [100, 100], position: [200, 300]}, Button: }
+)");
+    Step();
+    const auto name = Get<TextInput>("Name");
+    int clicks = 0;
+    Get<Button>("Ok")->clicked.Add([&] { ++clicks; });
+    hands.Click("Name");
+    hands.Type("Ro");
+    for (const char* front : {"Ok", "Panel"}) {
+        SCOPED_TRACE(front);
+        hands.Click(front);
+        EXPECT_TRUE(name->IsEditing());
+    }
+    hands.Type("wan");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(name->Text(), "Rowan");
+    hands.Click("Beside");
+    EXPECT_FALSE(name->IsEditing());
+}
+
 TEST_F(UiTest, AButtonCallsItsOperationAndMayDestroyItself) {
     Show(R"(
 - {name: Field, UiRect: [10, 10], TextInput: }

@@ -140,6 +140,8 @@ TEST_F(PackTest, AFaultStopsItWithFileLineAndTheNearestName) {
          "illegal map value; quote a text that has a colon, and indent a map under a key only where nothing follows "
          "its colon"},
         {"tag: @bell", "unknown token; quote a text that starts with @, ` or %"},
+        {"Bell: {motto: Lost something?, guid: Ring}",
+         "unknown token; quote a text that has a ? within braces or brackets, as in {en: \"Lost something?\"}"},
         {"tag: \"a\\q\"",
          "unknown escape character: q; write \\\\ for a backslash, or quote the text with ' in place of \""},
         {"tag: *", "alias not found after *; write the name of an anchor after *, or quote a text that starts with *"},

@@ -9,6 +9,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
+#include "pack/game/AnswerConditions.h"
 #include "pack/game/CheckedContent.h"
 #include "pack/game/ConversationWays.h"
 #include "pack/game/DesignChecks.h"
@@ -41,7 +42,6 @@ public:
         FindOffers();
         for (const PackedAsset* conversation : _ways.Conversations()) {
             CheckStartSpots(*conversation);
-            CheckInnerActors(*conversation);
             CheckLoop(*conversation);
             if (const Data* nodes = conversation->data.Find("nodes")) CheckChoices(*conversation, *nodes);
         }
@@ -63,7 +63,8 @@ private:
     }
 
     /// The tasks whose presentation offers each conversation, and a quest task offer that names no opening line,
-    /// which the character's greeting cannot load, so that it fails whole.
+    /// which the character's greeting cannot load, so that it fails whole. The player is always female, so the
+    /// greeting takes the female line where an offer has one.
     void FindOffers() {
         for (const PackedAsset& asset : _context.Assets()) {
             if (asset.type != "QuestTaskBalancingAsset") continue;
@@ -78,16 +79,27 @@ private:
                 if (!tree) continue;
                 _offeredBy[tree].insert(taskId);
                 _offerAt[{tree, taskId}] = offer.origin;
-                const Data* opening = offer.Find("OpeningLineLocaKeyRef");
-                if (!opening || !opening->IsScalar() || opening->Scalar().empty()) {
-                    Fail(
-                        offer.origin,
-                        fmt::format("this offers {} while questTaskType {}{} is the quest's task, but names no opening "
-                                    "line, which the character's greeting lists it by, so the whole greeting fails "
-                                    "and the player cannot talk to the character; name the line that opens it under "
-                                    "OpeningLineLocaKeyRef, as in OpeningLineLocaKeyRef: !guid texts#talk.NAME.opening",
-                                    tree->name, taskId, Written(RowAt(taskId))));
+                const Data* hasFemale = offer.Find("HasFemaleOpeningLine");
+                const bool isFemale = hasFemale && hasFemale->IsScalar() && hasFemale->AsBool();
+                const Data* opening = offer.Find(isFemale ? "FemaleOpeningLineLocaKeyRef" : "OpeningLineLocaKeyRef");
+                if (opening && opening->IsScalar() && !opening->Scalar().empty()) continue;
+                const std::string offering = fmt::format("this offers {} while questTaskType {}{} is the quest's task",
+                                                         tree->name, taskId, Written(RowAt(taskId)));
+                if (isFemale) {
+                    Fail(offer.origin,
+                         offering +
+                             ", and its HasFemaleOpeningLine makes the greeting take the female opening line "
+                             "for the player, who is always female, but it names none, so the whole greeting "
+                             "fails and the player cannot talk to the character; name the line under "
+                             "FemaleOpeningLineLocaKeyRef, or take HasFemaleOpeningLine out");
+                    continue;
                 }
+                Fail(offer.origin,
+                     offering +
+                         ", but names no opening line, which the character's greeting lists it by, so the whole "
+                         "greeting fails and the player cannot talk to the character; name the line that opens "
+                         "it under OpeningLineLocaKeyRef, as in OpeningLineLocaKeyRef: !guid "
+                         "texts#talk.NAME.opening");
             }
         }
         // A conversation played within an offered one plays while the same tasks are current.
@@ -107,8 +119,9 @@ private:
         }
     }
 
-    /// The conversation service gives each actor, in the order written, its start spot; with fewer spots than
-    /// actors it refuses to open the conversation, and two actors on one spot stand in one another.
+    /// The conversation service gives each actor, in the order written, its start spot, where -1 stands for the
+    /// actor's own number; with fewer spots than actors it refuses to open the conversation, and two actors on one
+    /// spot stand in one another.
     void CheckStartSpots(const PackedAsset& conversation) {
         const Data* actors = conversation.data.Find("actors");
         if (!actors || !actors->IsMap()) return;
@@ -128,66 +141,25 @@ private:
         for (std::size_t i = 0; i < names.size(); ++i) {
             const Data& spot = spots->Items()[i];
             if (!spot.IsScalar()) continue;
-            const auto [other, isNew] = byspot.emplace(spot.AsInteger(), names[i]);
+            const std::int64_t at = spot.AsInteger() == -1 ? static_cast<std::int64_t>(i) : spot.AsInteger();
+            const auto [other, isNew] = byspot.emplace(at, names[i]);
             if (isNew) continue;
             Fail(spot.origin,
                  fmt::format("the actors {} and {} both start at spot {}, so they stand in one another and the "
                              "player's lines are shown under the other's name; give each actor a spot of its own",
-                             other->second, names[i], spot.Scalar()));
-        }
-    }
-
-    /// The character that an actor template plays, by its presentation; the template itself for one of nobody.
-    std::string CharacterOf(const std::string& actor) const {
-        const PackedAsset* asset = _ways.Named(actor);
-        if (!asset) return actor;
-        const std::function<const Data*(const Data&)> find = [&](const Data& data) -> const Data* {
-            if (const Data* balancing = data.IsMap() ? data.Find("_balancing") : nullptr;
-                balancing && balancing->IsScalar())
-                return balancing;
-            for (const Data& child : data.Children()) {
-                if (const Data* found = find(child)) return found;
-            }
-            return nullptr;
-        };
-        const Data* balancing = find(asset->data);
-        return balancing ? NameOf(balancing->Scalar()) : asset->name;
-    }
-
-    /// The actors of a conversation by the character that each plays, with the name that it has there.
-    std::map<std::string, std::string> CastOf(const PackedAsset& conversation) const {
-        std::map<std::string, std::string> cast;
-        const Data* actors = conversation.data.Find("actors");
-        if (!actors || !actors->IsMap()) return cast;
-        for (std::size_t i = 0; i < actors->Keys().size(); ++i) {
-            const Data& actor = actors->Children()[i];
-            if (actor.IsScalar()) cast.emplace(CharacterOf(actor.Scalar()), actors->Keys()[i]);
-        }
-        return cast;
-    }
-
-    /// A conversation played within another sets up its own actors in the same dialog: a character that the outer
-    /// one has not walks in and speaks its own lines.
-    void CheckInnerActors(const PackedAsset& conversation) {
-        const auto cast = CastOf(conversation);
-        for (const ConversationWays::Link& link : _ways.LinksOf(conversation)) {
-            if (link.to == &conversation || !_saidInner.insert(link.at->origin.Where()).second) continue;
-            for (const auto& [character, name] : CastOf(*link.to)) {
-                if (cast.contains(character)) continue;
-                Fail(link.at->origin,
-                     fmt::format("this plays {} within {}, but that brings in {} ({}), who is not among this "
-                                 "conversation's actors, so that character appears in the talk and speaks its own "
-                                 "lines; play a conversation with the actors of {} only, or give {} a conversation "
-                                 "of its own",
-                                 link.to->name, conversation.name, name, character, conversation.name, name));
-                break;
-            }
+                             other->second, names[i], at));
         }
     }
 
     /// A conversation every way through which plays itself again, as a sub-conversation or through others, stacks
     /// one talk on another for ever; only the close button ends it.
     void CheckLoop(const PackedAsset& conversation) {
+        if (const ConversationSteps::Step* jump = _ways.EndlessLoop(conversation)) {
+            Fail(jump->at, fmt::format("this GoTo goes back to the node labelled {}, and no way from there ends {}, so "
+                                       "the talk repeats for ever and only the close button ends it; let a way end "
+                                       "the conversation, as with an answer that goes on past the GoTo",
+                                       jump->node->Scalar(), conversation.name));
+        }
         if (!_ways.SurelyPlayed(conversation).contains(&conversation)) return;
         for (const PackedAsset* said : _loops) {
             if (_ways.SurelyPlayed(*said).contains(&conversation) && _ways.SurelyPlayed(conversation).contains(said))
@@ -226,20 +198,24 @@ private:
                 if (!node.IsMap()) continue;
                 CheckAnswersDiffer(node);
                 if (type == "ConversationMultipleChoiceNode") CheckSomeAnswerShows(conversation, node);
-                if (type == "QuestGiveToNode") CheckYesGives(node);
+                if (type == "QuestGiveToNode") CheckYesGives(conversation, node);
             }
         }
         for (const Data& child : data.Children()) CheckChoices(conversation, child);
     }
 
-    /// Two answers of one choice that read the same leave the player guessing which way the talk goes.
+    /// Two answers of one choice that read the same leave the player guessing which way the talk goes, where both can
+    /// show at one time.
     void CheckAnswersDiffer(const Data& node) {
         std::vector<const Data*> answers;
+        std::vector<const Data*> conditions;
         if (const Data* choices = node.Find("availableChoices")) {
             for (const Data& choice : choices->Items()) {
                 const Data* statement = choice.IsMap() ? choice.Find("statement") : &choice;
                 if (statement && statement->IsMap()) statement = statement->Find("_key");
-                if (statement && statement->IsScalar()) answers.push_back(statement);
+                if (!statement || !statement->IsScalar()) continue;
+                answers.push_back(statement);
+                conditions.push_back(choice.IsMap() ? choice.Find("condition") : nullptr);
             }
         }
         if (const Data* choices = node.Find("_choices")) {
@@ -251,8 +227,11 @@ private:
         for (const char* key : {"InYesKey", "InNoKey"}) {
             if (const Data* answer = node.Find(key); answer && answer->IsScalar()) answers.push_back(answer);
         }
+        // The other answers have no condition.
+        conditions.resize(answers.size());
         for (std::size_t later = 1; later < answers.size(); ++later) {
             for (std::size_t earlier = 0; earlier < later; ++earlier) {
+                if (NeverHoldTogether(conditions[earlier], conditions[later], _design)) continue;
                 const auto first = Translations(answers[earlier]->Scalar());
                 const auto second = Translations(answers[later]->Scalar());
                 const bool isSameKey = NameOf(answers[earlier]->Scalar()) == NameOf(answers[later]->Scalar());
@@ -325,11 +304,12 @@ private:
     }
 
     /// Whether the player can take an answer while `taskId` is the quest's task (any time, for 0): a disabled one is
-    /// shown grey, and one whose condition fails is left out.
-    Truth CanTake(const Data& answer, int taskId) const {
+    /// shown grey, and one whose condition fails is left out. A timed choice answers with its last shown answer when
+    /// time runs out, disabled or not.
+    Truth CanTake(const Data& answer, int taskId, bool isTimed) const {
         const Data* statement = answer.IsMap() ? answer.Find("statement") : nullptr;
         const Data* disabled = statement && statement->IsMap() ? statement->Find("_disabled") : nullptr;
-        if (disabled && disabled->IsScalar() && disabled->AsBool()) return false;
+        if (!isTimed && disabled && disabled->IsScalar() && disabled->AsBool()) return false;
         const Data* condition = answer.IsMap() ? answer.Find("condition") : nullptr;
         return condition ? Holds(*condition, taskId) : Truth(true);
     }
@@ -342,9 +322,11 @@ private:
         const auto offered = _offeredBy.find(&conversation);
         const std::set<int> tasks =
             offered == _offeredBy.end() || offered->second.empty() ? std::set<int>{0} : offered->second;
+        const Data* time = node.Find("availableTime");
+        const bool isTimed = time && time->IsScalar() && time->AsNumber() > 0;
         for (const int taskId : tasks) {
             for (const Data& choice : choices->Items()) {
-                if (CanTake(choice, taskId) != false) return;
+                if (CanTake(choice, taskId, isTimed) != false) return;
             }
         }
         const int taskId = *tasks.begin();
@@ -359,20 +341,24 @@ private:
     }
 
     /// The first output of a give choice is its yes, which the completion after it hands over for; the second is its
-    /// no. A yes that ends the talk while the no goes on gives the resource away on the wrong answer.
-    void CheckYesGives(const Data& node) {
+    /// no. A no that goes on to the completion gives the resource away on the wrong answer.
+    void CheckYesGives(const PackedAsset& conversation, const Data& node) {
         const Data* outputs = node.Find("outputs");
-        if (!outputs || outputs->Items().size() < 2) return;
-        const Data& yes = outputs->Items()[0];
-        const Data& no = outputs->Items()[1];
-        const bool yesEnds = _ways.EveryWayFinishes(yes);
-        const bool noCompletes = ConversationWays::Mentions(no, "CompleteQuestTaskConversationNode");
-        const bool yesCompletes = ConversationWays::Mentions(yes, "CompleteQuestTaskConversationNode");
-        if (!(yesEnds && !_ways.EveryWayFinishes(no)) && !(noCompletes && !yesCompletes)) return;
-        Fail(yes.origin,
-             "this is the give choice's yes, its first output, but it ends the talk before the task is completed, "
-             "while its no, the second output, goes on to complete it, so the player who refuses hands the resource "
-             "over and the one who agrees keeps it; swap the two outputs");
+        const Data* task = node.Find("InQuestTask");
+        if (!outputs || outputs->Items().size() < 2 || !task || !task->IsScalar()) return;
+        const std::string taskName = NameOf(task->Scalar());
+        if (!_ways.OutputCompletes(conversation, node, 1, taskName)) return;
+        if (!_ways.OutputCompletes(conversation, node, 0, taskName)) {
+            Fail(outputs->Items()[0].origin,
+                 "this is the give choice's yes, its first output, but it ends the talk before the task is completed, "
+                 "while its no, the second output, goes on to complete it, so the player who refuses hands the "
+                 "resource over and the one who agrees keeps it; swap the two outputs");
+            return;
+        }
+        Fail(outputs->Items()[1].origin,
+             "this is the give choice's no, its second output, but it goes on to complete the task, as the yes does, "
+             "so the player who refuses hands the resource over all the same; end the no with a Finish, or let it go "
+             "on past the CompleteQuestTaskConversationNode");
     }
 
     /// A task's conversation with a way that ends before it completes the task leaves the task open, which may be
@@ -407,7 +393,6 @@ private:
     std::map<const PackedAsset*, std::set<int>> _offeredBy;
     std::map<std::pair<const PackedAsset*, int>, Origin> _offerAt;
     std::vector<const PackedAsset*> _loops;
-    std::set<std::string> _saidInner;
     std::vector<std::string> _faults;
 };
 

@@ -9,35 +9,6 @@ namespace {
 
 using namespace Engine;
 
-/// The lists of nodes through which a node goes on, and whether it also goes on right after itself without one.
-struct Branches {
-    std::vector<const Data*> ways;
-    bool goesOnWithout = true;
-};
-
-/// An If's then and else, a choice's outputs, one for each answer, and the else of a completion, where the server
-/// refused it; with fewer outputs than answers, the conversation goes on after the node.
-Branches BranchesOf(const std::string& type, const Data& node) {
-    Branches branches;
-    if (!node.IsMap()) return branches;
-    if (type == "If") {
-        for (const char* key : {"then", "else"}) {
-            if (const Data* way = node.Find(key)) branches.ways.push_back(way);
-        }
-        branches.goesOnWithout = branches.ways.size() < 2;
-        return branches;
-    }
-    if (const Data* outputs = node.Find("outputs")) {
-        for (const Data& way : outputs->Items()) branches.ways.push_back(&way);
-    }
-    if (const Data* refused = node.Find("else")) branches.ways.push_back(refused);
-    std::size_t answers = 2;
-    if (const Data* choices = node.Find("availableChoices")) answers = choices->Items().size();
-    if (type == "CompleteQuestTaskConversationNode") answers = SIZE_MAX;
-    branches.goesOnWithout = branches.ways.size() < answers || answers == 0;
-    return branches;
-}
-
 /// What both sets hold; the first set where there is none yet.
 void Meet(std::optional<std::set<const PackedAsset*>>& into, const std::set<const PackedAsset*>& with) {
     if (!into) {
@@ -57,15 +28,24 @@ ConversationWays::ConversationWays(BakeContext& context) {
         if (id && id->IsScalar()) _taskNames[static_cast<int>(id->AsInteger())] = asset.name;
     }
     std::ranges::sort(_conversations, {}, &PackedAsset::name);
-    for (const PackedAsset* conversation : _conversations) FindLinks(conversation->data, _links[conversation]);
+    for (const PackedAsset* conversation : _conversations) {
+        FindLinks(conversation->data, _links[conversation]);
+        _steps.emplace(conversation, ConversationSteps(conversation->data.Find("nodes")));
+    }
+    // How each can end: a conversation can end only where one that it plays within itself can.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const PackedAsset* conversation : _conversations) {
+            const unsigned outcomes = OutcomesOf(*conversation);
+            grew |= outcomes != _outcomes[conversation];
+            _outcomes[conversation] = outcomes;
+        }
+    }
     // The least sets that hold: each pass can only add, and a conversation can be added at most once to each.
     for (bool grew = true; grew;) {
         grew = false;
         for (const PackedAsset* conversation : _conversations) {
-            const Data* nodes = conversation->data.Find("nodes");
-            if (!nodes) continue;
-            std::optional<Played> ended;
-            if (const auto end = WalkPlayed(*nodes, {}, ended)) Meet(ended, *end);
+            const std::optional<Played> ended = WalkPlayed(*conversation);
             Played& surely = _surely[conversation];
             if (ended && ended->size() > surely.size()) {
                 surely = *ended;
@@ -98,11 +78,6 @@ const std::set<const PackedAsset*>& ConversationWays::SurelyPlayed(const PackedA
     return surely == _surely.end() ? none : surely->second;
 }
 
-bool ConversationWays::Mentions(const Data& data, const std::string& type) {
-    if (data.IsMap() && data.Find(type)) return true;
-    return std::ranges::any_of(data.Children(), [&](const Data& child) { return Mentions(child, type); });
-}
-
 void ConversationWays::FindLinks(const Data& data, std::vector<Link>& links) const {
     const auto add = [&](const Data* field) {
         const PackedAsset* to = field && field->IsScalar() ? Named(field->Scalar()) : nullptr;
@@ -121,53 +96,183 @@ void ConversationWays::FindLinks(const Data& data, std::vector<Link>& links) con
     for (const Data& child : data.Children()) FindLinks(child, links);
 }
 
-std::optional<ConversationWays::Played> ConversationWays::WalkPlayed(const Data& nodes, Played played,
-                                                                     std::optional<Played>& ended) const {
-    const auto plays = [&](const Data* field, Played& into) {
-        const PackedAsset* to = field && field->IsScalar() ? Named(field->Scalar()) : nullptr;
-        if (!to || to->type != "ConversationTree") return;
+const ConversationSteps& ConversationWays::StepsOf(const PackedAsset& conversation) const {
+    static const ConversationSteps none(nullptr);
+    const auto steps = _steps.find(&conversation);
+    return steps == _steps.end() ? none : steps->second;
+}
+
+const PackedAsset* ConversationWays::Plays(const ConversationSteps::Step& step) const {
+    const Data* field = !step.node->IsMap()                    ? nullptr
+                        : step.type == "SubConversationTree"   ? step.node->Find("_conversation")
+                        : step.type == "StartConversationNode" ? step.node->Find("InConversationTreeGuid")
+                                                               : nullptr;
+    const PackedAsset* to = field && field->IsScalar() ? Named(field->Scalar()) : nullptr;
+    return to && to->type == "ConversationTree" ? to : nullptr;
+}
+
+/// A Finish ends the conversation as it says, and a close node ends every conversation. A nested conversation goes on
+/// with output 0 when it succeeds and with output 1 when it fails, where a sub-conversation without one ends the
+/// conversation with success, and a started one ends it with failure. An output that leads nowhere ends it with
+/// success.
+ConversationWays::Onward ConversationWays::OnwardFrom(const ConversationSteps::Step& step, unsigned& outcomes) const {
+    Onward onward;
+    const auto follow = [&](int output) {
+        const int to = output < std::ssize(step.outputs) ? step.outputs[output] : ConversationSteps::kEnd;
+        if (to != ConversationSteps::kEnd) {
+            onward.steps.push_back(to);
+            return;
+        }
+        onward.ends = true;
+        outcomes |= step.type == "StartConversationNode" && output > 0 ? kFails : kSucceeds;
+    };
+    if (step.type == "Finish") {
+        const Data* success = step.node->IsMap() ? step.node->Find("success") : step.node;
+        onward.ends = true;
+        outcomes |= success && success->IsScalar() && !success->AsBool() ? kFails : kSucceeds;
+        return onward;
+    }
+    if (step.type == "ConversationCloseNode") {
+        onward.ends = true;
+        outcomes |= kCloses;
+        return onward;
+    }
+    if (const PackedAsset* inner = Plays(step)) {
+        const auto found = _outcomes.find(inner);
+        const unsigned ends = found == _outcomes.end() ? 0 : found->second;
+        if (ends & kSucceeds) follow(0);
+        if (ends & kFails) follow(1);
+        if (ends & kCloses) {
+            onward.ends = true;
+            outcomes |= kCloses;
+        }
+        onward.isStuck = ends == 0;
+        return onward;
+    }
+    for (int output = 0; output < std::ssize(step.outputs); ++output) follow(output);
+    if (step.outputs.empty()) follow(0);
+    return onward;
+}
+
+std::vector<bool> ConversationWays::ReachedFrom(const ConversationSteps& steps, int start) const {
+    std::vector<bool> reached(steps.steps.size());
+    std::vector<int> next;
+    if (start != ConversationSteps::kEnd) next.push_back(start);
+    while (!next.empty()) {
+        const int at = next.back();
+        next.pop_back();
+        if (reached[at]) continue;
+        reached[at] = true;
+        unsigned outcomes = 0;
+        std::ranges::copy(OnwardFrom(steps.steps[at], outcomes).steps, std::back_inserter(next));
+    }
+    return reached;
+}
+
+std::vector<bool> ConversationWays::Reached(const PackedAsset& conversation) const {
+    const ConversationSteps& steps = StepsOf(conversation);
+    return ReachedFrom(steps, steps.steps.empty() ? ConversationSteps::kEnd : 0);
+}
+
+unsigned ConversationWays::OutcomesOf(const PackedAsset& conversation) const {
+    const ConversationSteps& steps = StepsOf(conversation);
+    if (steps.steps.empty()) return kSucceeds;
+    unsigned outcomes = 0;
+    const std::vector<bool> reached = Reached(conversation);
+    for (std::size_t i = 0; i < steps.steps.size(); ++i) {
+        if (reached[i]) OnwardFrom(steps.steps[i], outcomes);
+    }
+    return outcomes;
+}
+
+const ConversationSteps::Step* ConversationWays::EndlessLoop(const PackedAsset& conversation) const {
+    const ConversationSteps& steps = StepsOf(conversation);
+    const std::vector<bool> reached = Reached(conversation);
+    // A way into a conversation that never ends is that one's loop, not this one's.
+    std::vector<bool> ends(steps.steps.size());
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t i = 0; i < steps.steps.size(); ++i) {
+            if (ends[i]) continue;
+            unsigned outcomes = 0;
+            const Onward onward = OnwardFrom(steps.steps[i], outcomes);
+            ends[i] =
+                onward.ends || onward.isStuck || std::ranges::any_of(onward.steps, [&](int to) { return ends[to]; });
+            grew |= ends[i];
+        }
+    }
+    for (std::size_t i = 0; i < steps.steps.size(); ++i) {
+        if (reached[i] && !ends[i] && steps.steps[i].type == "GoTo") return &steps.steps[i];
+    }
+    return nullptr;
+}
+
+bool ConversationWays::OutputCompletes(const PackedAsset& conversation, const Data& node, int output,
+                                       const std::string& taskName) const {
+    const ConversationSteps& steps = StepsOf(conversation);
+    const ConversationSteps::Step* step = steps.StepOf(node);
+    if (!step || output >= std::ssize(step->outputs)) return false;
+    const std::vector<bool> reached = ReachedFrom(steps, step->outputs[output]);
+    for (std::size_t i = 0; i < steps.steps.size(); ++i) {
+        const ConversationSteps::Step& each = steps.steps[i];
+        if (!reached[i]) continue;
+        if (IsCompletion(each, taskName)) return true;
+        const PackedAsset* inner = Plays(each);
+        if (inner && Completes(inner->data, taskName)) return true;
+    }
+    return false;
+}
+
+std::optional<ConversationWays::Played> ConversationWays::WalkPlayed(const PackedAsset& conversation) const {
+    const ConversationSteps& steps = StepsOf(conversation);
+    if (steps.steps.empty()) return Played();
+    // What every way to each step has played; nothing yet where no way has come to it.
+    std::vector<std::optional<Played>> before(steps.steps.size());
+    std::optional<Played> ended;
+    before[0] = Played();
+    std::vector<int> next{0};
+    const auto plays = [&](const PackedAsset* to, Played& into) {
         into.insert(to);
         const Played& inner = SurelyPlayed(*to);
         into.insert(inner.begin(), inner.end());
     };
-    for (const Data& item : nodes.Items()) {
-        for (std::size_t i = 0; item.IsMap() && i < item.Keys().size(); ++i) {
-            const std::string& type = item.Keys()[i];
-            const Data& node = item.Children()[i];
-            if (type == "Finish") {
-                Meet(ended, played);
-                return std::nullopt;
+    while (!next.empty()) {
+        const int at = next.back();
+        next.pop_back();
+        const ConversationSteps::Step& step = steps.steps[at];
+        Played played = *before[at];
+        if (const PackedAsset* inner = Plays(step)) plays(inner, played);
+        if (const Data* choices =
+                step.type == "QuestMultipleChoiceNode" && step.node->IsMap() ? step.node->Find("_choices") : nullptr;
+            choices && !choices->Items().empty()) {
+            std::optional<Played> chosen;
+            for (const Data& choice : choices->Items()) {
+                Played way = played;
+                const Data* field = choice.IsMap() ? choice.Find("Conversation") : nullptr;
+                const PackedAsset* to = field && field->IsScalar() ? Named(field->Scalar()) : nullptr;
+                if (to && to->type == "ConversationTree") plays(to, way);
+                Meet(chosen, way);
             }
-            if (!node.IsMap()) continue;
-            if (type == "SubConversationTree") plays(node.Find("_conversation"), played);
-            if (type == "StartConversationNode") plays(node.Find("InConversationTreeGuid"), played);
-            if (const Data* choices = type == "QuestMultipleChoiceNode" ? node.Find("_choices") : nullptr;
-                choices && !choices->Items().empty()) {
-                std::optional<Played> chosen;
-                for (const Data& choice : choices->Items()) {
-                    Played way = played;
-                    plays(choice.IsMap() ? choice.Find("Conversation") : nullptr, way);
-                    Meet(chosen, way);
-                }
-                played = *chosen;
-            }
-            const Branches branches = BranchesOf(type, node);
-            if (branches.ways.empty()) continue;
-            std::optional<Played> after;
-            if (branches.goesOnWithout) after = played;
-            for (const Data* way : branches.ways) {
-                if (const auto end = WalkPlayed(*way, played, ended)) Meet(after, *end);
-            }
-            if (!after) return std::nullopt;
-            played = *after;
+            played = *chosen;
+        }
+        unsigned outcomes = 0;
+        const Onward onward = OnwardFrom(step, outcomes);
+        if (onward.ends || onward.isStuck) Meet(ended, played);
+        for (const int to : onward.steps) {
+            const std::size_t had = before[to] ? before[to]->size() : SIZE_MAX;
+            Meet(before[to], played);
+            if (before[to]->size() != had) next.push_back(to);
         }
     }
-    return played;
+    return ended;
 }
 
-bool ConversationWays::EveryWayFinishes(const Data& nodes) const {
-    std::optional<Played> ended;
-    return !WalkPlayed(nodes, {}, ended);
+bool ConversationWays::IsCompletion(const ConversationSteps::Step& step, const std::string& taskName) const {
+    const Data* task = step.type == "CompleteQuestTaskConversationNode" && step.node->IsMap()
+                           ? step.node->Find("InQuestTask")
+                           : nullptr;
+    const PackedAsset* named = task && task->IsScalar() ? Named(task->Scalar()) : nullptr;
+    return named && named->name == taskName;
 }
 
 bool ConversationWays::Completes(const Data& data, const std::string& taskName) const {
@@ -185,61 +290,59 @@ std::vector<Origin> ConversationWays::EndsBeforeCompleting(const PackedAsset& co
     const auto linkCompletes = [&](const Link& link) { return Completes(link.to->data, taskName); };
     if (!nodes || (!Completes(*nodes, taskName) && std::ranges::none_of(LinksOf(conversation), linkCompletes)))
         return ends;
-    if (const auto end = WalkProgress(*nodes, {}, taskName, ends); end && !end->isDone && end->lost)
-        ends.push_back(*end->lost);
+    const ConversationSteps& steps = StepsOf(conversation);
+    const std::size_t count = steps.steps.size();
+    // The server's refusal and the no of a give choice leave the task open on purpose, and a way that has completed
+    // it is done.
+    std::vector<bool> completes(count);
+    std::vector<Onward> onward(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const ConversationSteps::Step& step = steps.steps[i];
+        const PackedAsset* inner = Plays(step);
+        completes[i] = IsCompletion(step, taskName) || (inner && Completes(inner->data, taskName));
+        unsigned outcomes = 0;
+        onward[i] = OnwardFrom(step, outcomes);
+        if (step.type == "QuestGiveToNode" && onward[i].steps.size() > 1) onward[i].steps.resize(1);
+    }
+    // Whether a way from each step can still complete the task, and whether one ends undone without a Finish.
+    std::vector<bool> canComplete(count), endsQuietly(count);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto any = [&](const std::vector<bool>& of) {
+                return std::ranges::any_of(onward[i].steps, [&](int to) { return of[to]; });
+            };
+            const bool can = completes[i] || any(canComplete);
+            const bool quiet = !completes[i] && steps.steps[i].type != "Finish" && (onward[i].ends || any(endsQuietly));
+            grew |= can != canComplete[i] || quiet != endsQuietly[i];
+            canComplete[i] = can;
+            endsQuietly[i] = quiet;
+        }
+    }
+    std::vector<bool> undone(count);
+    std::vector<int> next;
+    if (count > 0) next.push_back(0);
+    while (!next.empty()) {
+        const int at = next.back();
+        next.pop_back();
+        if (undone[at]) continue;
+        undone[at] = true;
+        const ConversationSteps::Step& step = steps.steps[at];
+        if (completes[at]) continue;
+        if (step.type == "Finish") {
+            ends.push_back(step.at);
+            continue;
+        }
+        if (canComplete[at] && onward[at].ends) ends.push_back(step.at);
+        for (const int to : onward[at].steps) {
+            if (canComplete[at] && !canComplete[to] && endsQuietly[to]) ends.push_back(steps.steps[to].at);
+            next.push_back(to);
+        }
+    }
     std::ranges::sort(ends, {}, [](const Origin& at) { return at.line; });
     const auto [first, last] = std::ranges::unique(ends, {}, [](const Origin& at) { return at.line; });
     ends.erase(first, last);
     return ends;
-}
-
-std::optional<ConversationWays::Progress> ConversationWays::WalkProgress(const Data& nodes, Progress progress,
-                                                                         const std::string& taskName,
-                                                                         std::vector<Origin>& ends) const {
-    for (const Data& item : nodes.Items()) {
-        for (std::size_t i = 0; item.IsMap() && i < item.Keys().size(); ++i) {
-            const std::string& type = item.Keys()[i];
-            const Data& node = item.Children()[i];
-            if (type == "Finish") {
-                if (!progress.isDone) ends.push_back(progress.lost.value_or(node.origin));
-                return std::nullopt;
-            }
-            if (!node.IsMap()) continue;
-            // The server's refusal and the no of a give choice leave the task open on purpose.
-            if (type == "CompleteQuestTaskConversationNode") {
-                progress.isDone |= Completes(item, taskName);
-                continue;
-            }
-            if (type == "SubConversationTree" || type == "StartConversationNode") {
-                const Data* field =
-                    node.Find(type == "SubConversationTree" ? "_conversation" : "InConversationTreeGuid");
-                const PackedAsset* inner = field && field->IsScalar() ? Named(field->Scalar()) : nullptr;
-                progress.isDone |= inner && Completes(inner->data, taskName);
-            }
-            Branches branches = BranchesOf(type, node);
-            if (type == "QuestGiveToNode") {
-                if (!branches.ways.empty()) branches.ways.resize(1);
-                branches.goesOnWithout = branches.ways.empty();
-            }
-            if (branches.ways.empty()) continue;
-            std::vector<std::pair<const Data*, Progress>> afterwards;
-            if (branches.goesOnWithout) afterwards.emplace_back(&node, progress);
-            for (const Data* way : branches.ways) {
-                if (const auto end = WalkProgress(*way, progress, taskName, ends)) afterwards.emplace_back(way, *end);
-            }
-            if (afterwards.empty()) return std::nullopt;
-            const auto done = [](const auto& each) { return each.second.isDone; };
-            const auto undone = std::ranges::find_if_not(afterwards, done);
-            Progress merged{.isDone = undone == afterwards.end(), .lost = progress.lost};
-            if (merged.isDone) {
-                merged.lost.reset();
-            } else if (std::ranges::any_of(afterwards, done) || undone->second.lost) {
-                merged.lost = undone->second.lost.value_or(undone->first->origin);
-            }
-            progress = merged;
-        }
-    }
-    return progress;
 }
 
 }  // namespace Pack

@@ -8,6 +8,7 @@
 
 #include "engine/core/Strings.h"
 #include "pack/AssetKinds.h"
+#include "pack/game/ConversationSteps.h"
 
 namespace Pack {
 
@@ -35,27 +36,37 @@ public:
     const std::vector<Link>& LinksOf(const Engine::PackedAsset& conversation) const;
     /// The conversations that every way through this one plays, within it or within those.
     const std::set<const Engine::PackedAsset*>& SurelyPlayed(const Engine::PackedAsset& conversation) const;
-    /// Whether every way through a list of nodes finishes the conversation.
-    bool EveryWayFinishes(const Engine::Data& nodes) const;
+    /// The conversation's steps, as the dialogue runner lays them out.
+    const ConversationSteps& StepsOf(const Engine::PackedAsset& conversation) const;
+    /// For each step, whether some way through the conversation comes to it.
+    std::vector<bool> Reached(const Engine::PackedAsset& conversation) const;
+    /// A GoTo that some way comes to, from which no way ever ends the conversation, so that it repeats for ever.
+    const ConversationSteps::Step* EndlessLoop(const Engine::PackedAsset& conversation) const;
+    /// Whether a way from this output of a node of the conversation comes to the completion of the task.
+    bool OutputCompletes(const Engine::PackedAsset& conversation, const Engine::Data& node, int output,
+                         const std::string& taskName) const;
     /// Where ways through the conversation end before completing the task, other than the no of its give choice and
     /// the server's refusal: at a Finish, or at the way that left the completion out.
     std::vector<Engine::Origin> EndsBeforeCompleting(const Engine::PackedAsset& conversation,
                                                      const std::string& taskName) const;
-    /// Whether the tree below `data` has a node of this type.
-    static bool Mentions(const Engine::Data& data, const std::string& type);
 
 private:
     using Played = std::set<const Engine::PackedAsset*>;
-    struct Progress {
-        bool isDone = false;
-        /// Where a way that left the task undone parted from one that completed it.
-        std::optional<Engine::Origin> lost;
+    /// How a conversation can end: with success, with failure, or closed with all the others.
+    enum Outcome : unsigned { kSucceeds = 1, kFails = 2, kCloses = 4 };
+    /// Where the ways from a step go: to steps, to the conversation's ends, or into a conversation that never ends.
+    struct Onward {
+        std::vector<int> steps;
+        bool ends = false;
+        bool isStuck = false;
     };
-
     void FindLinks(const Engine::Data& data, std::vector<Link>& links) const;
-    std::optional<Played> WalkPlayed(const Engine::Data& nodes, Played played, std::optional<Played>& ended) const;
-    std::optional<Progress> WalkProgress(const Engine::Data& nodes, Progress progress, const std::string& taskName,
-                                         std::vector<Engine::Origin>& ends) const;
+    const Engine::PackedAsset* Plays(const ConversationSteps::Step& step) const;
+    Onward OnwardFrom(const ConversationSteps::Step& step, unsigned& outcomes) const;
+    std::vector<bool> ReachedFrom(const ConversationSteps& steps, int start) const;
+    unsigned OutcomesOf(const Engine::PackedAsset& conversation) const;
+    std::optional<Played> WalkPlayed(const Engine::PackedAsset& conversation) const;
+    bool IsCompletion(const ConversationSteps::Step& step, const std::string& taskName) const;
     bool Completes(const Engine::Data& data, const std::string& taskName) const;
 
     std::map<std::string, const Engine::PackedAsset*, Engine::LessIgnoringCase> _byGuid;
@@ -63,6 +74,8 @@ private:
     std::vector<const Engine::PackedAsset*> _conversations;
     std::map<const Engine::PackedAsset*, std::vector<Link>> _links;
     std::map<const Engine::PackedAsset*, Played> _surely;
+    std::map<const Engine::PackedAsset*, ConversationSteps> _steps;
+    std::map<const Engine::PackedAsset*, unsigned> _outcomes;
 };
 
 }  // namespace Pack

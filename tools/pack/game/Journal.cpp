@@ -53,7 +53,7 @@ private:
         return name != _nameByGuid.end() ? name->second : guidOrName;
     }
 
-    /// The journal lists a chapter's quests as its asset lists them, and tells the stage of the first entry of
+    /// The journal lists a chapter's quests as its asset lists them, and tells the stage of the last entry of
     /// _questIdsOnIndices that holds an open quest.
     void CheckChapter(const Data& chapter) {
         std::map<std::string, Origin> listed;
@@ -67,23 +67,40 @@ private:
                                                first->first, first->second.Where()));
             }
         }
-        std::map<std::int64_t, std::pair<std::size_t, Origin>> staged;
-        if (const Data* stages = chapter.Find("_questIdsOnIndices")) {
-            for (std::size_t stage = 0; stage < stages->Items().size(); ++stage) {
-                const Data& entry = stages->Items()[stage];
-                const Data* ids = entry.IsMap() ? entry.Find("questIds") : nullptr;
-                for (const Data& id : ids ? ids->Items() : std::span<const Data>()) {
-                    if (!id.IsScalar()) continue;
-                    const auto [first, isNew] = staged.emplace(id.AsInteger(), std::pair(stage, id.origin));
-                    if (isNew) continue;
-                    Fail(id.origin,
-                         fmt::format("quest {} is listed here, in entry {} of _questIdsOnIndices, and at {}, in entry "
-                                     "{}, so while it is open the journal tells the chapter's stages out of turn; "
-                                     "list each quest in the one entry whose stage holds while it is open",
-                                     id.Scalar(), stage + 1, first->second.second.Where(), first->second.first + 1));
-                }
+        const Data* stages = chapter.Find("_questIdsOnIndices");
+        if (!stages) return;
+        // Each quest's last entry is the one whose stage shows while it is open; an earlier listing changes nothing.
+        std::map<std::int64_t, std::vector<std::pair<std::size_t, Origin>>> entries;
+        for (std::size_t stage = 0; stage < stages->Items().size(); ++stage) {
+            const Data& entry = stages->Items()[stage];
+            const Data* ids = entry.IsMap() ? entry.Find("questIds") : nullptr;
+            for (const Data& id : ids ? ids->Items() : std::span<const Data>()) {
+                if (id.IsScalar()) entries[id.AsInteger()].emplace_back(stage, id.origin);
             }
         }
+        for (const auto& [id, listed] : entries) {
+            if (listed.size() < 2 || !TellsLaterStageEarly(id, listed.back().first, entries)) continue;
+            const auto& [stage, at] = listed.back();
+            Fail(at, fmt::format("quest {} is listed here, in entry {} of _questIdsOnIndices, and at {}, in entry {}, "
+                                 "so while it is open the journal tells the chapter's stages out of turn; list each "
+                                 "quest in the one entry whose stage holds while it is open",
+                                 id, stage + 1, listed[listed.size() - 2].second.Where(),
+                                 listed[listed.size() - 2].first + 1));
+        }
+    }
+
+    /// Whether a quest that opens after this one shows an earlier stage, so that the journal, having told the stage of
+    /// this quest's last entry, goes back.
+    bool TellsLaterStageEarly(
+        std::int64_t id, std::size_t stage,
+        const std::map<std::int64_t, std::vector<std::pair<std::size_t, Origin>>>& entries) const {
+        for (const auto& [other, listed] : entries) {
+            const questType* quest = _design.quests.Find(static_cast<int>(other));
+            if (other != id && quest && _design.QuestsBefore(*quest).contains(static_cast<int>(id)) &&
+                listed.back().first < stage)
+                return true;
+        }
+        return false;
     }
 
     /// A quest's presentation named for one quest and given the id of another shows its title and tasks for that one.

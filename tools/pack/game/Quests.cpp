@@ -8,6 +8,7 @@
 #include "content/api/QuestTaskBalancingAsset.h"
 #include "engine/core/Origins.h"
 #include "engine/core/Strings.h"
+#include "pack/game/ConversationWays.h"
 #include "pack/game/GameAssetKinds.h"
 
 namespace Pack {
@@ -42,7 +43,7 @@ constexpr const char* kTaskNodeTypes[] = {"CompleteQuestTaskConversationNode", "
 /// Checks of the quests against the conversations that play them, as the server completes their tasks.
 class QuestCheck {
 public:
-    explicit QuestCheck(BakeContext& context) {
+    explicit QuestCheck(BakeContext& context) : _ways(context) {
         for (const PackedAsset& asset : context.Assets()) {
             _assetByGuid[GuidOf(asset.name)] = &asset;
             if (asset.type == "BalancingDataContainer" && !_tables) {
@@ -224,72 +225,26 @@ private:
                                   TypeNameOf<questTaskType>(), taskId, Written(*asked)));
     }
 
-    /// Notes each task node inside `data` as unreached, since the conversation has finished at `finish` before it.
-    void MarkUnreached(const Data& data, const Origin& finish) {
-        if (data.IsMap()) {
-            for (std::size_t i = 0; i < data.Keys().size(); ++i) {
-                const Data& value = data.Children()[i];
-                const Data* task = value.IsMap() ? value.Find("InQuestTask") : nullptr;
-                const bool isTaskNode = std::find(std::begin(kTaskNodeTypes), std::end(kTaskNodeTypes),
-                                                  data.Keys()[i]) != std::end(kTaskNodeTypes);
-                if (isTaskNode && task && task->IsScalar() && _unreached.insert(task->origin.Where()).second)
-                    _unreachedNodes.push_back({{data.Keys()[i], task->Scalar(), task->origin, false}, finish});
-            }
-        }
-        for (const Data& child : data.Children()) MarkUnreached(child, finish);
-    }
-
-    /// Plays a list of conversation nodes as the conversation does, in order; gives the Finish at which every way
-    /// through them has ended, or nothing where one goes on after them.
-    std::optional<Origin> WalkNodes(const Data& nodes, std::optional<Origin> ended) {
-        if (!nodes.IsList()) return ended;
-        for (const Data& item : nodes.Children()) {
-            if (ended) {
-                MarkUnreached(item, *ended);
-                continue;
-            }
-            if (!item.IsMap()) continue;
-            for (std::size_t i = 0; i < item.Keys().size() && !ended; ++i)
-                ended = item.Keys()[i] == "Finish" ? std::optional(item.Children()[i].origin)
-                                                   : WalkNode(item.Keys()[i], item.Children()[i]);
-        }
-        return ended;
-    }
-
-    /// A node's ways on: an If's then and else, and a choice's outputs, one for each answer; the else of a
-    /// completion is where the server refused it, and the conversation goes on after the node when it did not.
-    std::optional<Origin> WalkNode(const std::string& type, const Data& node) {
-        if (!node.IsMap()) return std::nullopt;
-        std::vector<std::optional<Origin>> ways;
-        for (std::size_t i = 0; i < node.Keys().size(); ++i) {
-            const std::string& key = node.Keys()[i];
-            const Data& value = node.Children()[i];
-            if (key == "outputs" && value.IsList()) {
-                for (const Data& output : value.Children()) ways.push_back(WalkNodes(output, std::nullopt));
-            } else if (type == "If" && (key == "then" || key == "else")) {
-                ways.push_back(WalkNodes(value, std::nullopt));
-            } else if (value.IsList()) {
-                WalkNodes(value, std::nullopt);
-            }
-        }
-        std::size_t answers = ways.size();
-        if (type == "If") answers = 2;
-        if (type == "QuestGiveToNode") answers = 2;
-        if (const Data* choices = node.Find("availableChoices"); choices && choices->IsList())
-            answers = choices->Children().size();
-        if (ways.empty() || ways.size() < answers) return std::nullopt;
-        for (const auto& way : ways) {
-            if (!way) return std::nullopt;
-        }
-        return ways.front();
-    }
-
-    /// A task node that no way through its conversation plays never acts on its task.
+    /// A task node that no way through its conversation plays never acts on its task; the Finish named is the first
+    /// end that a way comes to before it.
     void CheckReached() {
-        for (const auto& [guid, asset] : _assetByGuid) {
-            if (asset->type != "ConversationTree") continue;
-            if (const Data* nodes = asset->data.IsMap() ? asset->data.Find("nodes") : nullptr)
-                WalkNodes(*nodes, std::nullopt);
+        for (const PackedAsset* conversation : _ways.Conversations()) {
+            const ConversationSteps& steps = _ways.StepsOf(*conversation);
+            const std::vector<bool> reached = _ways.Reached(*conversation);
+            std::optional<Origin> finish;
+            for (std::size_t i = 0; i < steps.steps.size(); ++i) {
+                const ConversationSteps::Step& step = steps.steps[i];
+                if (step.type == "Finish" || step.type == "ConversationCloseNode") {
+                    if (reached[i] && !finish) finish = step.at;
+                    continue;
+                }
+                const bool isTaskNode = std::ranges::find(kTaskNodeTypes, step.type) != std::end(kTaskNodeTypes);
+                const Data* task = isTaskNode && step.node->IsMap() ? step.node->Find("InQuestTask") : nullptr;
+                if (reached[i] || !task || !task->IsScalar() || !_unreached.insert(task->origin.Where()).second)
+                    continue;
+                _unreachedNodes.push_back(
+                    {{step.type, task->Scalar(), task->origin, false}, finish.value_or(conversation->data.origin)});
+            }
         }
         std::sort(_unreachedNodes.begin(), _unreachedNodes.end(), [](const Unreached& a, const Unreached& b) {
             const auto file = [](const Origin& at) { return at.file ? *at.file : std::string(); };
@@ -394,6 +349,7 @@ private:
         return "this task";
     }
 
+    ConversationWays _ways;
     Ref<BalancingDataContainer> _tables;
     std::vector<Ref<QuestTaskBalancingAsset>> _tasks;
     std::map<std::string, Ref<QuestTaskBalancingAsset>> _taskNames;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "dialogue/conversations/ConversationButton.h"
@@ -15,8 +16,10 @@
 #include "engine/ui/UiRect.h"
 #include "farming/merchants/MerchantItemTradeDialog.h"
 #include "farming/merchants/MerchantShopView.h"
+#include "pack/game/AnswerConditions.h"
 #include "pack/game/CheckedContent.h"
 #include "pack/game/GameAssetKinds.h"
+#include "server/game/Design.h"
 
 namespace Pack {
 namespace {
@@ -97,6 +100,11 @@ public:
         for (const Data& texts : _textLists) {
             for (std::size_t i = 0; i < texts.Keys().size(); ++i)
                 _texts["texts#" + texts.Keys()[i]] = &texts.Children()[i];
+        }
+        for (const PackedAsset& asset : _context.Assets()) {
+            if (asset.type != "ServerRules" || _design) continue;
+            _rules = _context.LoadAsset(Data(asset.name)).As<VEK::Pelora::LocalServer::ServerRules>();
+            if (_rules && _rules->balancing) _design.emplace(*_rules);
         }
         FindConversationBoxes();
         CheckOpeningLines();
@@ -236,16 +244,21 @@ private:
         _choiceRow = button->GetComponent<UiRect>()->SizeDelta().y + choices->Spacing();
     }
 
-    /// The choices that a node offers under the line before it: a choice node's, or a quest node's yes and no.
-    static int ChoicesOf(const Data& node) {
+    /// The choices that a node offers under the line before it: a choice node's, as many as can show at one time, or a
+    /// quest node's yes and no.
+    int ChoicesOf(const Data& node) const {
         if (!node.IsMap()) return 0;
         int count = 0;
         for (const Data& fields : node.Children()) {
             if (!fields.IsMap()) continue;
-            for (const char* list : {"availableChoices", "_choices"}) {
-                if (const Data* items = fields.Find(list); items && items->IsList())
-                    count += int(items->Items().size());
+            if (const Data* items = fields.Find("availableChoices"); items && items->IsList()) {
+                std::vector<const Data*> conditions;
+                for (const Data& item : items->Items())
+                    conditions.push_back(item.IsMap() ? item.Find("condition") : nullptr);
+                count += MostShownTogether(conditions, _design ? &*_design : nullptr);
             }
+            if (const Data* items = fields.Find("_choices"); items && items->IsList())
+                count += int(items->Items().size());
             count += (fields.Find("InYesKey") ? 1 : 0) + (fields.Find("InNoKey") ? 1 : 0);
         }
         return count;
@@ -468,6 +481,8 @@ private:
     float _choicesSpacing = 0;
     float _choiceRow = 0;
     int _choicesAfter = 0;
+    Ref<VEK::Pelora::LocalServer::ServerRules> _rules;
+    std::optional<VEK::Pelora::LocalServer::Design> _design;
 };
 
 }  // namespace

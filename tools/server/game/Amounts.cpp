@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <span>
+#include <string_view>
 #include <tuple>
 
 #include "engine/core/Strings.h"
@@ -91,11 +92,16 @@ void CheckAmountsOfNone(const Design& design) {
              task.taskSellResource.amount, PlaceOf(task.taskSellResource.amount, task.taskSellResource)}};
         for (const auto& [verb, isAsked, resourceId, amount, at] : goals) {
             if (!isAsked || amount >= 1) continue;
-            fail(
-                Or(at, Engine::OriginOf(task)),
-                fmt::format("{} {} asks the player to {} {} of {}, which is done before it begins, so the journal "
-                            "skips the task's step and its help; ask for 1 or more, as in amount: 1",
-                            Engine::TypeNameOf<questTaskType>(), task.id, verb, amount, NamedOrId(design, resourceId)));
+            // Talk and give tasks are completed only in their conversation, so one of none waits there for nothing.
+            const char* what =
+                std::string_view(verb) == "give"
+                    ? "so the player who agrees to the give choice hands nothing over and the task is "
+                      "done for nothing"
+                    : "which is done before it begins, so the journal skips the task's step and its help";
+            fail(Or(at, Engine::OriginOf(task)),
+                 fmt::format("{} {} asks the player to {} {} of {}, {}; ask for 1 or more, as in amount: 1",
+                             Engine::TypeNameOf<questTaskType>(), task.id, verb, amount, NamedOrId(design, resourceId),
+                             what));
         }
     }
     for (const questType& quest : design.quests) {
@@ -106,6 +112,13 @@ void CheckAmountsOfNone(const Design& design) {
                              "that gives nothing; give 1 or more, or take it out of the reward",
                              Engine::TypeNameOf<questType>(), quest.id, item.amount, NamedOrId(design, item.resourceId),
                              item.amount));
+        }
+        // The reward card shows a tile for the XP wherever the quest names it.
+        if (quest.xpRewardSpecified && quest.xpReward < 1) {
+            fail(Or(Engine::OriginOf(quest.xpReward), Engine::OriginOf(quest)),
+                 fmt::format("{} {} gives {} XP, which the reward card shows as a tile of \"{}\" that gives nothing; "
+                             "give 1 or more, or take xpReward out",
+                             Engine::TypeNameOf<questType>(), quest.id, quest.xpReward, quest.xpReward));
         }
     }
     if (!faults.empty()) throw Engine::ContentError(Engine::Join(faults, "\n"));
