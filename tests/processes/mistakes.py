@@ -430,10 +430,6 @@ FAULTS = [
     ("tables/fieldRecipes.yaml", "outputResource: {resourceId: 8, amount: 2}", "outputResource: {resourceId: 8, amount: 0}",
      "tables/fieldRecipes.yaml:19: fieldRecipeType 2 yields 0 of resourceType 8 (pumpkin), so that its harvest gives "
      "the player nothing for the seed and the water; give outputResource an amount of 1 or more"),
-    ("tables/fieldRecipes.yaml", "inputResource: {resourceId: 7, amount: 1}", "inputResource: {resourceId: 5, amount: 1}",
-     "tables/fieldRecipes.yaml:18: fieldRecipeType 2 is sown with resourceType 5 (carrotSeeds), as fieldRecipeType 1 "
-     "at tables/fieldRecipes.yaml:4 is, so that the seed chooser shows two rows alike, each with the seed's name and "
-     "icon, and the player cannot tell the crops apart; give each crop a seed of its own"),
     ("tables/merchants.yaml", "{resourceId: 9, cost: {resourceId: 1, amount: 2}}",
      "{resourceId: 1, cost: {resourceId: 1, amount: 2}}",
      "tables/merchants.yaml:16: merchantType 1 buys resourceType 1 (coin) for 2 of itself, so that the trade only "
@@ -455,6 +451,9 @@ FAULTS = [
     ("texts/resources.yaml", "resource.honey.name: {en: Honey,", "resource.honey.name: {en: Bees &amp; Honey,",
      "texts/resources.yaml:79: the text 'resource.honey.name' in 'en' has the entity &amp;, which the game prints as "
      "typed; write the letter that it stands for itself"),
+    ("texts/resources.yaml", "resource.honey.name: {en: Honey,", "resource.honey.name: {en: Honey&#x1F36F;,",
+     "texts/resources.yaml:79: the text 'resource.honey.name' in 'en' has the entity &#x1F36F;, which the game prints "
+     "as typed; write the letter that it stands for itself"),
     # What a filled gather spot shows must be a gather model.
     ("tables/gatherGroups.yaml", "gatherItem: [{resourceId: 9, weight: 2, xpReward: 3}",
      "gatherItem: [{resourceId: 1, weight: 2, xpReward: 3}",
@@ -466,8 +465,17 @@ FAULTS = [
      "_worldVisualTemplateRef: !guid characters/npcs/forester",
      "presentation/resources.yaml:33: the model of resource 3 (stone) on a filled gather spot of gatherGroupType 2 "
      "(tables/gatherGroups.yaml:14) names characters/npcs/forester, which is no gather model: its root has no "
-     "GatheringResource, so the spot stays empty and cannot be tapped; name one of farming/gathering/models/, or make "
-     "a model from farming/gathering/models/resource"),
+     "GatheringResource, so the game logs an error each time that it fills a spot with it, and adds one of its own; "
+     "name one of farming/gathering/models/, or make a model from farming/gathering/models/resource"),
+    # Spots that show a model of their own need none of their resource's; another group that yields it does.
+    ([("presentation/resources.yaml", "_worldVisualTemplateRef: !guid farming/gathering/models/stonePile",
+       "_worldVisualTemplateRef: !guid characters/npcs/forester")] +
+     [("world/village/gathering.yaml", f"_gatherSpotId: {spot}}}",
+       f"_gatherSpotId: {spot}, _visualOverride: !guid farming/gathering/models/stonePile}}") for spot in (201, 202, 203)],
+     "presentation/resources.yaml:33: the model of resource 3 (stone) on a filled gather spot of gatherGroupType 7 "
+     "(tables/gatherGroups.yaml:56) names characters/npcs/forester, which is no gather model: its root has no "
+     "GatheringResource, so the game logs an error each time that it fills a spot with it, and adds one of its own; "
+     "name one of farming/gathering/models/, or make a model from farming/gathering/models/resource"),
     # A merchant's trade action opens a shop, and the shop's name fits on its sign.
     ("characters/npcs/merchant.yaml", "_merchantDialogRef: !guid ui/merchant/shop",
      "_merchantDialogRef: !guid ui/merchant/trade",
@@ -480,13 +488,19 @@ FAULTS = [
     # A gather spot's model takes the taps of what its collider meets, and loses its own to it.
     ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [-20, 0, 4]",
      "world/village/gathering.yaml:7: " + MEETS.format("the field 1 at world/village/fields.yaml:6")),
+    # A spot that shows a model of its own takes taps where that model's collider is.
+    ([("world/village/gathering.yaml", "position: [-5.5, 0, 5]\n      rotation: [0, 180, 0]",
+       "position: [-20, 0, 8.5]\n      rotation: [0, 90, 0]"),
+      ("world/village/gathering.yaml", "_gatherSpotId: 101}", "_gatherSpotId: 101, _visualOverride: !guid world/exit}")],
+     "world/village/gathering.yaml:7: " + MEETS.format("a building at world/village/buildings.yaml:6") +
+     "\nworld/village/gathering.yaml:7: " + MEETS.format("the field 1 at world/village/fields.yaml:6")),
     ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [-12, 0, 5]",
      "world/village/gathering.yaml:7: " + MEETS.format("characterType 1 at world/village/scene.yaml:30")),
     ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [10, 0, 30]",
      "world/village/gathering.yaml:7: " + MEETS.format("an exit at world/village/scene.yaml:35")),
     ("world/village/gathering.yaml", "position: [-5.5, 0, 5]", "position: [-11, 0, -8]",
-     "world/village/gathering.yaml:7: " + MEETS.format("the gather spot 102 of group 1 at "
-                                                       "world/village/gathering.yaml:13")),
+     "world/village/gathering.yaml:13: " + MEETS.format("the gather spot 101 of group 1 at "
+                                                        "world/village/gathering.yaml:7").replace("101", "102", 1)),
     # A group that never fills is no source of what a building costs.
     ([("tables/buildings.yaml", "cost: [{resourceId: 2, amount: 6}]  # wood", "cost: [{resourceId: 10, amount: 6}]"),
       ("tables/gatherGroups.yaml", MUSHROOMS, MUSHROOMS.replace("    spawnResetTime", "    maxFilledSpots: 0\n    spawnResetTime"))],
@@ -696,18 +710,18 @@ WARNINGS = [
      "tables/quests.yaml:33: warning: this reward of quest 5 gives sticker 2, which opens the way of task 701 "
      "(tables/questTasks.yaml:30) of quest 7: scene 3 of treasure 1, before that quest starts; give the sticker at the "
      "quest that comes just before it, or have quest 7 open right after quest 5"),
-    ([("tables/quests.yaml", "    xpReward: 80", "    xpReward: 300")],
-     "tables/quests.yaml:44: warning: quest 7 gives 300 XP, which carries a player who has the 155 XP of the quests "
-     "before it across the levels 4, 5 at once, so that one level-up hides the others; give less XP, or spread the "
-     "levels' requiredXp"),
-    ([("tables/fieldRecipes.yaml", "xpReward: 30", "xpReward: 300")],
-     "tables/fieldRecipes.yaml:16: warning: a harvest of fieldRecipeType 2 gives 300 XP, which carries a player with "
-     "49 XP across the levels 2 and 3 at once (they need 50 and 130), so that one level-up hides the other; give 80 "
-     "XP or less, or spread the levels' requiredXp"),
-    ([("tables/gatherGroups.yaml", "weight: 1, xpReward: 8", "weight: 1, xpReward: 90")],
-     "tables/gatherGroups.yaml:55: warning: a gather of resource 11 (honey) from gatherGroupType 6 gives 90 XP, which "
-     "carries a player with 49 XP across the levels 2 and 3 at once (they need 50 and 130), so that one level-up "
-     "hides the other; give 80 XP or less, or spread the levels' requiredXp"),
+    # Two crops of one seed, whose rows in the seed chooser differ at most in their growth times.
+    ([("tables/fieldRecipes.yaml", "inputResource: {resourceId: 7,", "inputResource: {resourceId: 5,")],
+     "tables/fieldRecipes.yaml:18: warning: fieldRecipeType 2 is sown with resource 5 (carrotSeeds), as "
+     "fieldRecipeType 1 (tables/fieldRecipes.yaml:4) is, so that the seed chooser shows two rows with that seed's icon "
+     "and amount, told apart only by their growth times, 40 and 55 seconds, and which crop a row grows shows only in "
+     "its menu; give each crop a seed of its own"),
+    ([("tables/fieldRecipes.yaml", "inputResource: {resourceId: 7,", "inputResource: {resourceId: 5,"),
+      ("tables/fieldRecipes.yaml", "growthTime: 55", "growthTime: 40")],
+     "tables/fieldRecipes.yaml:18: warning: fieldRecipeType 2 is sown with resource 5 (carrotSeeds), as "
+     "fieldRecipeType 1 (tables/fieldRecipes.yaml:4) is, so that the seed chooser shows two identical rows, each with "
+     "that seed's icon and amount and 40 seconds to grow, and which crop a row grows shows only in its menu; give each "
+     "crop a seed of its own"),
     ([("tables/merchants.yaml", "{resourceId: 8, cost: {resourceId: 1, amount: 14}}",
        "{resourceId: 8, cost: {resourceId: 1, amount: 140}}")],
      "tables/merchants.yaml:13: warning: a harvest of fieldRecipeType 2 (tables/fieldRecipes.yaml:13) sells here for "
@@ -844,8 +858,17 @@ PLAYABLE = [
      [("conversations/forester/honey.yaml", "      outputs:\n        - []\n" + HONEY_NO, "")]),
     ("a gather spot a step beside a field", [("world/village/gathering.yaml", "position: [-5.5, 0, 5]",
                                               "position: [-20, 0, 9]")]),
+    ("a gather spot turned to face a field's corner, whose box would meet the field's only if it were upright",
+     [("world/village/gathering.yaml", "position: [-5.5, 0, 5]\n      rotation: [0, 180, 0]",
+       "position: [-15.9, 0, 7.1]\n      rotation: [0, 45, 0]")]),
     ("texts that the game shows as written: umlauts, quotes and dashes, a lone '&' and '<'",
      [("texts/resources.yaml", "{en: Liquid gold!", "{en: Sweet \u201cliquid\u201d gold \u2013 M\u00fcller's & <5 left!")]),
+    ("XP of a quest, a harvest and a gather that carries a player across two levels, each chosen in turn",
+     [("tables/quests.yaml", "    xpReward: 80", "    xpReward: 300"),
+      ("tables/fieldRecipes.yaml", "xpReward: 30", "xpReward: 300"),
+      ("tables/gatherGroups.yaml", "weight: 1, xpReward: 8", "weight: 1, xpReward: 90")]),
+    ("an '&' before a word and a ';' that is no entity",
+     [("texts/resources.yaml", "{en: Liquid gold!", "{en: Fish&chips; and R&D;!")]),
     ("actors at spot -1 stand on the spot of their number, 0 and 1",
      [("conversations/gardener/bye.yaml", "ActorStartSpots: [1, 0]", "ActorStartSpots: [-1, -1]")]),
     ("a timed choice answers with its last answer when time runs out, though each is disabled",

@@ -7,6 +7,7 @@
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 #include <LinearMath/btAabbUtil2.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <variant>
@@ -54,10 +55,11 @@ struct PairTester {
 struct AnyContact final : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
-        found = found || point.getDistance() <= 0;
+        found = found || point.getDistance() <= -depth;
         return 0;
     }
 
+    float depth = 0;
     bool found = false;
 };
 
@@ -123,13 +125,32 @@ std::optional<CollisionShape::Hit> CollisionShape::Cast(const Ray& ray, float le
     return Hit{result.m_closestHitFraction * length, Normalized(Vector3(normal.x(), normal.y(), normal.z()))};
 }
 
-bool CollisionShape::Overlaps(const CollisionShape& other) const {
+bool CollisionShape::Overlaps(const CollisionShape& other, float depth) const {
     if (IsEmpty(*this) || IsEmpty(other)) return false;
     PlacedShape first(*this);
     PlacedShape second(other);
     AnyContact contact;
+    contact.depth = depth;
     Global<PairTester>().world.contactPairTest(&first.object, &second.object, contact);
     return contact.found;
+}
+
+CollisionShape CollisionShape::Transformed(const Matrix4& matrix) const {
+    const Vector3 axes[] = {Vector3(matrix[0]), Vector3(matrix[1]), Vector3(matrix[2])};
+    const Vector3 scale(glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2]));
+    CollisionShape placed = *this;
+    placed.center = TransformPoint(matrix, center);
+    if (scale.x > 0 && scale.y > 0 && scale.z > 0)
+        placed.rotation =
+            glm::normalize(glm::quat_cast(glm::mat3(axes[0] / scale.x, axes[1] / scale.y, axes[2] / scale.z))) *
+            rotation;
+    if (kind == Kind::Capsule) {
+        placed.size.x = placed.size.z = size.x * std::max(scale.x, scale.z);
+        placed.size.y = std::max(size.y * scale.y, placed.size.x);
+    } else {
+        placed.size = size * scale;
+    }
+    return placed;
 }
 
 }  // namespace Engine

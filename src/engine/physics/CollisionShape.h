@@ -33,8 +33,11 @@ struct CollisionShape {
 
     /// The nearest entry of a ray of unit direction. A ray that starts inside a box or capsule misses it.
     std::optional<Hit> Cast(const Ray& ray, float length) const;
-    /// Also true when one holds the other, unless the outer one is made of triangles, which have no inside.
-    bool Overlaps(const CollisionShape& other) const;
+    /// Also true when one holds the other, unless the outer one is made of triangles, which have no inside. With a
+    /// `depth`, only where they go that far into each other, so that shapes that touch need not count.
+    bool Overlaps(const CollisionShape& other, float depth = 0) const;
+    /// As it stands once what holds it is placed by `matrix`, such as a shape of a template where an object shows it.
+    CollisionShape Transformed(const Matrix4& matrix) const;
 
     Kind kind = Kind::Box;
     Vector3 center;

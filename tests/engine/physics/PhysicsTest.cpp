@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/physics/Physics.h"
 
 #include "engine/physics/Collider.h"
@@ -39,6 +41,44 @@ TEST_F(PhysicsTest, RaysMeetShapesWhereTheyStand) {
         if (hit) EXPECT_LT(glm::distance(hit->point, *point), 0.02f);
         object->DestroyNow();
     }
+}
+
+/// A shape of a template, placed where an object shows the template, is the shape of the same collider on that object.
+TEST_F(PhysicsTest, AShapeTransformedIsTheShapeOfItsColliderPlacedSo) {
+    const struct {
+        const char* collider;
+        Vector3 position, degrees, scale;
+    } cases[] = {
+        {"BoxCollider: {center: [1, 2, 0], size: [3, 1, 2]}", {4, 0, -2}, {0, 45, 0}, Vector3(1)},
+        {"BoxCollider: {center: [0, 1, 1], size: [1, 2, 3]}", {-3, 1, 5}, {0, 90, 30}, {2, 3, 0.5f}},
+        {"CapsuleCollider: {center: [0, 1, 0], radius: 0.5, height: 3}", {2, 0, 2}, {0, 180, 0}, {2, 1, 3}},
+    };
+    for (const auto& [collider, position, degrees, scale] : cases) {
+        SCOPED_TRACE(collider);
+        const auto original = Spawn(fmt::format("{{{}}}", collider));
+        const auto placed = Spawn(
+            fmt::format("{{position: [{}, {}, {}], rotation: [{}, {}, {}], scale: [{}, {}, {}], {}}}", position.x,
+                        position.y, position.z, degrees.x, degrees.y, degrees.z, scale.x, scale.y, scale.z, collider));
+        const CollisionShape moved = original->GetComponent<Collider>()->WorldShape().Transformed(
+            ComposeMatrix(position, FromEuler(degrees), scale));
+        const CollisionShape wanted = placed->GetComponent<Collider>()->WorldShape();
+        EXPECT_LT(glm::distance(moved.center, wanted.center), 0.001f);
+        EXPECT_LT(Angle(moved.rotation, wanted.rotation), 0.01f);
+        EXPECT_LT(glm::distance(moved.size, wanted.size), 0.001f);
+        EXPECT_TRUE(moved.Overlaps(wanted));
+        original->DestroyNow();
+        placed->DestroyNow();
+    }
+}
+
+TEST_F(PhysicsTest, ShapesThatGoLessThanADepthIntoEachOtherOnlyTouch) {
+    const CollisionShape box{CollisionShape::Kind::Box, Vector3(0), Quaternion(1, 0, 0, 0), Vector3(1)};
+    CollisionShape other = box;
+    other.center.x = 1.995f;
+    EXPECT_TRUE(box.Overlaps(other));
+    EXPECT_FALSE(box.Overlaps(other, 0.01f));
+    other.center.x = 1.98f;
+    EXPECT_TRUE(box.Overlaps(other, 0.01f));
 }
 
 TEST_F(PhysicsTest, AColliderWhoseMeshIsNotThereSpoilsNoRayAndNoTrigger) {

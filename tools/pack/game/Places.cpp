@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "content/api/BalancingDataContainer.h"
 #include "content/api/CharacterBalancingAsset.h"
@@ -32,6 +33,8 @@ using namespace VEK::Pelora::Balancing;
 
 /// The server numbers a gather group's spots from id * 100 + 1.
 constexpr int kGatherSpotIdsPerGroup = 100;
+/// How far colliders may go into each other and still only touch, as a tap between them finds one or the other.
+constexpr float kTouch = 0.01f;
 /// Enough for a whole search across any scene that the packer bakes.
 constexpr int kSearchNodes = 16'384;
 /// How far from the ground the player's path finder looks for a point that it is sent to.
@@ -384,28 +387,27 @@ private:
         std::optional<float> reach;
         for (const std::string& model : models) {
             if (model.empty()) continue;
-            const std::optional<Bounds> collider = ColliderOf(model);
+            const Ref<Collider> collider = ColliderOf(model);
             if (!collider && !isTappedItself) continue;
-            const Vector3 size = collider ? collider->Transformed(object.LocalToWorld()).Size() : Vector3(own);
+            const Vector3 size =
+                collider ? collider->WorldBounds().Transformed(object.LocalToWorld()).Size() : Vector3(own);
             const float side = std::max({size.x, size.y, size.z});
             reach = reach ? std::min(*reach, side) : side;
         }
         return reach.value_or(own);
     }
 
-    /// The bounds of the collider on a model's own object, as its template stands; none without one.
-    std::optional<Bounds> ColliderOf(const std::string& guid) {
+    /// The collider on a model's own object, as its template stands; null without one. The template is kept.
+    Ref<Collider> ColliderOf(const std::string& guid) {
         const auto known = _colliderOf.find(guid);
         if (known != _colliderOf.end()) return known->second;
-        std::optional<Bounds> bounds;
+        Ref<Collider> collider;
         const auto name = _nameByGuid.find(guid);
         if (name != _nameByGuid.end()) {
-            const std::vector<Owned<SceneObject>> trees = _context.LoadTrees(Data(name->second));
-            if (!trees.empty()) {
-                if (const auto collider = trees.front()->GetComponent<Collider>()) bounds = collider->WorldBounds();
-            }
+            std::vector<Owned<SceneObject>>& trees = _models[guid] = _context.LoadTrees(Data(name->second));
+            if (!trees.empty()) collider = trees.front()->GetComponent<Collider>();
         }
-        return _colliderOf[guid] = bounds;
+        return _colliderOf[guid] = collider;
     }
 
     /// A tap sends the player from where it stands to the nearest destination point of a spot (the spot itself when
@@ -479,14 +481,16 @@ private:
         }
     }
 
-    /// Where a spot takes taps: the boxes of its colliders, and of those of the models that it shows, as it stands.
-    std::vector<Bounds> TapBoxesOf(MonoInteractableSpot& spot) {
+    /// Where a spot takes taps: the shapes of its colliders, and of those of the models that it shows, as it stands.
+    std::vector<CollisionShape> TapShapesOf(MonoInteractableSpot& spot) {
         const SceneObject& object = *spot.GetSceneObject();
-        std::vector<Bounds> boxes;
+        std::vector<CollisionShape> shapes;
         for (const Ref<Collider>& collider : object.GetComponentsInChildren<Collider>(Search::IncludeInactive))
-            boxes.push_back(collider->WorldBounds());
+            shapes.push_back(collider->WorldShape());
         std::vector<std::string> models;
-        if (const auto gather = object.GetComponent<MonoGatherSpot>(); gather && _tables) {
+        if (const auto gather = object.GetComponent<MonoGatherSpot>(); gather && !gather->VisualOverride().empty()) {
+            models = {gather->VisualOverride()};
+        } else if (gather && _tables) {
             const auto group = _tables->GetBalancingDataWithId<gatherGroupType>(gather->BalancingGatherGroupId());
             for (const gatherItemType& item : group ? group->gatherItem : std::vector<gatherItemType>{}) {
                 if (const auto model = _gatherModelOf.find(item.resourceId); model != _gatherModelOf.end())
@@ -500,10 +504,10 @@ private:
             models = {treasure->ModelGuid()};
         }
         for (const std::string& model : models) {
-            if (const std::optional<Bounds> collider = model.empty() ? std::nullopt : ColliderOf(model))
-                boxes.push_back(collider->Transformed(object.LocalToWorld()));
+            if (const Ref<Collider> collider = model.empty() ? nullptr : ColliderOf(model))
+                shapes.push_back(collider->WorldShape().Transformed(object.LocalToWorld()));
         }
-        return boxes;
+        return shapes;
     }
 
     /// A tap acts on the spot whose collider the ray meets first, so where a gather spot's model meets another spot's
@@ -513,35 +517,38 @@ private:
         struct Tapped {
             std::string what;
             Origin at;
-            std::vector<Bounds> boxes;
+            std::vector<CollisionShape> shapes;
             bool isGather = false;
         };
         std::vector<Tapped> spots;
         for (const Ref<MonoInteractableSpot>& spot : scene.All<MonoInteractableSpot>()) {
             const bool isGather = static_cast<bool>(spot->GetSceneObject()->GetComponent<MonoGatherSpot>());
-            spots.push_back({KindOf(*spot, false), scene.PlaceOf(*spot), TapBoxesOf(*spot), isGather});
+            spots.push_back({KindOf(*spot, false), scene.PlaceOf(*spot), TapShapesOf(*spot), isGather});
         }
         for (const Resident& character : characters) {
             if (!character.spot) continue;
             for (const Ref<MonoNpcLocation>& place : character.places) {
-                std::vector<Bounds> boxes;
-                for (const Bounds& box : TapBoxesOf(*character.spot))
-                    boxes.push_back(box.Transformed(place->ModelParent()->LocalToWorld()));
+                std::vector<CollisionShape> shapes;
+                for (const CollisionShape& shape : TapShapesOf(*character.spot))
+                    shapes.push_back(shape.Transformed(place->ModelParent()->LocalToWorld()));
                 spots.push_back({fmt::format("{} {}", TypeNameOf<characterType>(), character.id), scene.PlaceOf(*place),
-                                 std::move(boxes)});
+                                 std::move(shapes)});
             }
         }
-        const auto meet = [](const Bounds& a, const Bounds& b) {
-            const Vector3 gap = glm::abs(a.center - b.center) - (a.extents + b.extents);
-            return gap.x < 0 && gap.y < 0 && gap.z < 0;
+        // Of two gather spots that meet, the later one written is where the author placed a spot onto the other.
+        const auto isLater = [](const Origin& a, const Origin& b) {
+            const std::string& aFile = a.file ? *a.file : std::string();
+            const std::string& bFile = b.file ? *b.file : std::string();
+            return std::tie(aFile, a.line) > std::tie(bFile, b.line);
         };
         for (std::size_t i = 0; i < spots.size(); ++i) {
             for (std::size_t j = 0; j < spots.size(); ++j) {
                 const Tapped& gather = spots[i];
                 const Tapped& other = spots[j];
-                if (i == j || !gather.isGather || (other.isGather && j < i)) continue;
-                const bool meets = std::ranges::any_of(gather.boxes, [&](const Bounds& box) {
-                    return std::ranges::any_of(other.boxes, [&](const Bounds& near) { return meet(box, near); });
+                if (i == j || !gather.isGather || (other.isGather && !isLater(gather.at, other.at))) continue;
+                const bool meets = std::ranges::any_of(gather.shapes, [&](const CollisionShape& shape) {
+                    return std::ranges::any_of(
+                        other.shapes, [&](const CollisionShape& near) { return shape.Overlaps(near, kTouch); });
                 });
                 if (!meets) continue;
                 Fail(gather.at,
@@ -561,7 +568,9 @@ private:
     std::map<int, Ref<CharacterBalancingAsset>> _characters;
     std::vector<Ref<PreferredNpcLocationContainer>> _preferences;
     std::vector<Ref<QuestTaskBalancingAsset>> _tasks;
-    std::map<std::string, std::optional<Bounds>> _colliderOf;
+    std::map<std::string, Ref<Collider>> _colliderOf;
+    /// The models that `_colliderOf` reads, kept for their colliders.
+    std::map<std::string, std::vector<Owned<SceneObject>>> _models;
     std::vector<PlacedScene> _scenes;
     std::vector<std::string> _faults;
 };

@@ -12,6 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "farming/api/MerchantDialog.h"
 #include "farming/gathering/GatheringResource.h"
+#include "farming/gathering/MonoGatherSpot.h"
 #include "pack/game/CheckedContent.h"
 #include "pack/game/DesignChecks.h"
 #include "pack/game/GameAssetKinds.h"
@@ -279,6 +280,7 @@ public:
             _byGuid[GuidOf(asset.name)] = &asset;
             const Data* id = asset.type == "ResourceBalancingAsset" ? asset.data.Find("_id") : nullptr;
             if (id && id->IsScalar()) _presentationOf.emplace(static_cast<int>(id->AsInteger()), &asset);
+            if (asset.kind == AssetKind::Scene) NoteSpots(asset);
         }
     }
 
@@ -287,6 +289,8 @@ public:
         std::set<int> checked;
         for (const gatherGroupType& group : _design.gatherGroups) {
             for (const gatherItemType& item : group.gatherItem) {
+                if (const auto own = _showsOwnModel.find(group.id); own != _showsOwnModel.end() && own->second)
+                    continue;
                 if (!checked.insert(item.resourceId).second) continue;
                 faults.Collect([&] { Check(group, item); });
             }
@@ -295,6 +299,18 @@ public:
     }
 
 private:
+    /// A spot with a model of its own shows that one whatever it is filled with.
+    void NoteSpots(const PackedAsset& scene) {
+        for (const Owned<SceneObject>& root : _context.LoadTrees(Data(scene.name))) {
+            for (const Ref<MonoGatherSpot>& spot :
+                 root->GetComponentsInChildren<MonoGatherSpot>(Search::IncludeInactive)) {
+                const bool hasOwn = !spot->VisualOverride().empty();
+                const auto [group, isNew] = _showsOwnModel.emplace(spot->BalancingGatherGroupId(), hasOwn);
+                if (!isNew) group->second = group->second && hasOwn;
+            }
+        }
+    }
+
     void Check(const gatherGroupType& group, const gatherItemType& item) {
         // A resource without presentation is refused by the mapping's own check.
         const auto presentation = _presentationOf.find(item.resourceId);
@@ -325,8 +341,9 @@ private:
                                              : "names " + target->second->name +
                                                    ", which is no gather model: its root has no GatheringResource";
         model->Fail(
-            fmt::format("the model of {} on a filled gather spot of gatherGroupType {}{} {}, so the spot "
-                        "stays empty and cannot be tapped; name one of {}, or make a model from {}resource",
+            fmt::format("the model of {} on a filled gather spot of gatherGroupType {}{} {}, so the game logs "
+                        "an error each time that it fills a spot with it, and adds one of its own; name one of {}, "
+                        "or make a model from {}resource",
                         named, group.id, Written(OriginOf(group)), what, kModels, kModels));
     }
 
@@ -334,6 +351,8 @@ private:
     const Design& _design;
     std::map<std::string, const PackedAsset*> _byGuid;
     std::map<int, const PackedAsset*> _presentationOf;
+    /// By gather group: whether each of its spots shows a model of its own.
+    std::map<int, bool> _showsOwnModel;
 };
 
 }  // namespace

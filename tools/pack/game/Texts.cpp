@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "engine/assets/BundleFormat.h"
@@ -14,6 +13,7 @@
 #include "engine/text/RichText.h"
 #include "engine/text/Typeface.h"
 #include "engine/text/Utf8.h"
+#include "pack/game/Entities.h"
 #include "pack/game/GameAssetKinds.h"
 
 namespace Pack {
@@ -133,43 +133,35 @@ void RequirePlaceholdersOf(const Data& source, const Data& text, const std::stri
               "; use those of '" + of + "', each at least once");
 }
 
-/// The entity that starts at `at`, such as "&amp;" or "&#39;"; empty where the '&' stands for itself.
-std::string_view EntityAt(std::string_view text, size_t at) {
-    const size_t end = text.find(';', at);
-    if (end == std::string_view::npos || end - at < 3 || end - at > 10) return {};
-    const std::string_view name = text.substr(at + 1, end - at - 1);
-    const bool isNumber = name.front() == '#';
-    for (const char letter : name.substr(isNumber ? 1 : 0)) {
-        if (std::isalnum(static_cast<unsigned char>(letter)) == 0) return {};
-    }
-    return text.substr(at, end - at + 1);
-}
-
 /// Line breaks and tabs are laid out, not drawn.
 bool IsDrawn(char32_t character) {
     return character >= 0x20 && character != 0x7F;
 }
 
 /// What of a text the game prints otherwise than its writer meant, though its tags are sound: an entity such as
-/// "&amp;", which it prints as typed, or a letter that its typefaces lack, which shows as a box. Empty when there is
-/// nothing.
+/// "&amp;", which it prints as typed, or a letter that its typeface lacks, which shows as a box (the bold typeface's,
+/// inside <b>). Empty when there is nothing.
 std::string UnprintedFaultOf(std::string_view text) {
-    const auto& typefaces = Engine::Global<Engine::DefaultTypefaces>();
-    for (size_t at = 0; at < text.size(); at = Engine::Utf8::Next(text, at)) {
-        if (text[at] == '&') {
-            if (const std::string_view entity = EntityAt(text, at); !entity.empty()) {
-                return fmt::format(
-                    "has the entity {}, which the game prints as typed; write the letter that it "
-                    "stands for itself",
-                    entity);
-            }
+    for (size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1)) {
+        if (const std::string_view entity = EntityAt(text, at); !entity.empty()) {
+            return fmt::format(
+                "has the entity {}, which the game prints as typed; write the letter that it stands for itself",
+                entity);
         }
-        const char32_t character = Engine::Utf8::At(text, at);
-        if (!IsDrawn(character) || (typefaces.regular->Draws(character) && typefaces.bold->Draws(character))) continue;
-        return fmt::format(
-            "has the letter \"{}\" (U+{:04X}), which the game's typeface lacks, so it shows as a box; "
-            "leave it out, or write a letter that the typeface has",
-            text.substr(at, Engine::Utf8::Next(text, at) - at), static_cast<std::uint32_t>(character));
+    }
+    const auto& typefaces = Engine::Global<Engine::DefaultTypefaces>();
+    const RichText shown = RichText::Parse(text, 1);
+    for (const TextSpan& span : shown.spans) {
+        const Typeface& typeface = span.emphasis.bold ? *typefaces.bold : *typefaces.regular;
+        const std::string_view letters = std::string_view(shown.plain).substr(span.begin, span.end - span.begin);
+        for (size_t at = 0; at < letters.size(); at = Engine::Utf8::Next(letters, at)) {
+            const char32_t character = Engine::Utf8::At(letters, at);
+            if (!IsDrawn(character) || typeface.Draws(character)) continue;
+            return fmt::format(
+                "has the letter \"{}\" (U+{:04X}), which the game's typeface lacks, so it shows as a box; "
+                "leave it out, or write a letter that the typeface has",
+                letters.substr(at, Engine::Utf8::Next(letters, at) - at), static_cast<std::uint32_t>(character));
+        }
     }
     return "";
 }

@@ -52,7 +52,6 @@ public:
         for (const PackedAsset& asset : _context.Assets()) FindEndings(asset.data);
         for (const questType& quest : _design.quests) {
             WarnOfRewards(quest);
-            WarnOfLevels(quest);
         }
     }
 
@@ -198,23 +197,6 @@ private:
         return "";
     }
 
-    /// The least XP that the player has on finishing a quest is what the quests before it give.
-    void WarnOfLevels(const questType& quest) {
-        if (quest.xpReward <= 0) return;
-        std::int64_t before = 0;
-        for (const int id : Before(quest)) before += std::max(_design.quests.Get(id).xpReward, 0);
-        std::vector<int> crossed;
-        for (const playerLevelType& level : _design.levels) {
-            if (level.requiredXp > before && level.requiredXp <= before + quest.xpReward) crossed.push_back(level.id);
-        }
-        if (crossed.size() < 2) return;
-        Warn(Or(OriginOf(quest.xpReward), OriginOf(quest)),
-             fmt::format("quest {} gives {} XP, which carries a player who has the {} XP of the quests before it "
-                         "across the levels {} at once, so that one level-up hides the others; give less XP, or "
-                         "spread the levels' requiredXp",
-                         quest.id, quest.xpReward, before, Listed(crossed)));
-    }
-
     std::string ResourceNamed(int id) const {
         const resourceType* resource = _design.resources.Find(id);
         return resource ? fmt::format("resource {} ({})", id, resource->name) : fmt::format("resource {}", id);
@@ -236,18 +218,8 @@ public:
     explicit EconomyWarnings(const Design& design) : _design(design) {}
 
     void Run() {
-        for (const fieldRecipeType& recipe : _design.recipes) {
-            WarnOfLevels(recipe.xpReward, Or(OriginOf(recipe.xpReward), OriginOf(recipe)),
-                         fmt::format("a harvest of fieldRecipeType {}", recipe.id));
-            WarnOfHarvestWorth(recipe);
-        }
-        for (const gatherGroupType& group : _design.gatherGroups) {
-            for (const gatherItemType& item : group.gatherItem) {
-                WarnOfLevels(
-                    item.xpReward, Or(OriginOf(item.xpReward), Or(OriginOf(item), OriginOf(group))),
-                    fmt::format("a gather of {} from gatherGroupType {}", ResourceNamed(item.resourceId), group.id));
-            }
-        }
+        for (const fieldRecipeType& recipe : _design.recipes) WarnOfHarvestWorth(recipe);
+        WarnOfSharedSeeds();
         for (const merchantType& merchant : _design.merchants) {
             for (const itemTradeType& offer : merchant.stockItem) WarnOfSoldFinds(merchant, offer);
             for (const itemTradeType& buy : merchant.acceptedItem) WarnOfGatherWorth(buy);
@@ -255,25 +227,29 @@ public:
     }
 
 private:
-    /// XP that can carry a player across two levels at once, from just below the first of them: the level-up
-    /// presentation offers one choice, and the other levels pass unseen.
-    void WarnOfLevels(int xp, const Origin& at, const std::string& what) const {
-        const playerLevelType* narrowest = nullptr;
-        for (const playerLevelType& level : _design.levels) {
-            const playerLevelType* next = _design.levels.Find(level.id + 1);
-            if (level.id < 2 || !next) continue;
-            const int gap = next->requiredXp - level.requiredXp;
-            if (!narrowest || gap < _design.levels.Get(narrowest->id + 1).requiredXp - narrowest->requiredXp)
-                narrowest = &level;
+    /// The seed chooser's rows show the seed's icon, the amount owned and the growth time; the crop shows only in the
+    /// menu of a row.
+    void WarnOfSharedSeeds() const {
+        std::map<int, const fieldRecipeType*> cropOfSeed;
+        for (const fieldRecipeType& recipe : _design.recipes) {
+            const auto [first, isNew] = cropOfSeed.emplace(recipe.inputResource.resourceId, &recipe);
+            if (isNew) continue;
+            const fieldRecipeType& other = *first->second;
+            const std::string rows =
+                other.growthTime == recipe.growthTime
+                    ? fmt::format("two identical rows, each with that seed's icon and amount and {} seconds to grow",
+                                  recipe.growthTime)
+                    : fmt::format(
+                          "two rows with that seed's icon and amount, told apart only by their growth times, "
+                          "{} and {} seconds",
+                          other.growthTime, recipe.growthTime);
+            Warn(Or(OriginOf(recipe.inputResource), OriginOf(recipe)),
+                 fmt::format("fieldRecipeType {} is sown with {}, as fieldRecipeType {}{} is, so that the seed chooser "
+                             "shows {}, and which crop a row grows shows only in its menu; give each crop a seed of "
+                             "its own",
+                             recipe.id, ResourceNamed(recipe.inputResource.resourceId), other.id,
+                             Written(OriginOf(other)), rows));
         }
-        if (!narrowest) return;
-        const playerLevelType& next = _design.levels.Get(narrowest->id + 1);
-        if (xp <= next.requiredXp - narrowest->requiredXp) return;
-        Warn(at, fmt::format("{} gives {} XP, which carries a player with {} XP across the levels {} and {} at once "
-                             "(they need {} and {}), so that one level-up hides the other; give {} XP or less, or "
-                             "spread the levels' requiredXp",
-                             what, xp, narrowest->requiredXp - 1, narrowest->id, next.id, narrowest->requiredXp,
-                             next.requiredXp, next.requiredXp - narrowest->requiredXp));
     }
 
     /// The cheapest offer of a resource for the currency, and the best price paid for it.

@@ -288,7 +288,6 @@ void CheckMerchantMargins(const Design& design) {
 }
 
 void CheckCrops(const Design& design) {
-    std::map<int, const fieldRecipeType*> cropOfSeed;
     for (const fieldRecipeType& recipe : design.recipes) {
         const resourceAmountType& yield = recipe.outputResource;
         if (yield.amount < 1) {
@@ -298,16 +297,6 @@ void CheckCrops(const Design& design) {
                                   Engine::TypeNameOf<fieldRecipeType>(), recipe.id, yield.amount,
                                   NamedOrId(design, yield.resourceId)));
         }
-        // The seed chooser shows a row for each crop, by its seed.
-        const int seedId = recipe.inputResource.resourceId;
-        const auto [first, isNew] = cropOfSeed.emplace(seedId, &recipe);
-        if (isNew) continue;
-        Or(Engine::OriginOf(recipe.inputResource), Engine::OriginOf(recipe))
-            .Fail(fmt::format("{0} {1} is sown with {2}, as {0} {3}{4} is, so that the seed chooser shows two rows "
-                              "alike, each with the seed's name and icon, and the player cannot tell the crops apart; "
-                              "give each crop a seed of its own",
-                              Engine::TypeNameOf<fieldRecipeType>(), recipe.id, NamedOrId(design, seedId),
-                              first->second->id, AtWhere(Engine::OriginOf(*first->second))));
     }
 }
 

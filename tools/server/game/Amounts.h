@@ -22,7 +22,7 @@ void CheckCostAmounts(const Design& design);
 void CheckRewardAmounts(const Design& design);
 /// An offer that a merchant buys back for more than it sells.
 void CheckMerchantMargins(const Design& design);
-/// A crop that yields nothing, or that is sown with the seed of another crop.
+/// A crop that yields nothing.
 void CheckCrops(const Design& design);
 /// A trade that pays for a resource with that resource itself.
 void CheckTradesInKind(const Design& design);
