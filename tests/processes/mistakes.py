@@ -531,6 +531,14 @@ FAULTS = [
      "'Player', or add it under the tree's actors, with the actor asset that plays it"),
     ("tables/gatherGroups.yaml", 'hideOnDaytimeIds: "4"', "hideOnDaytimeIds: [3, 4]",
      'tables/gatherGroups.yaml:29: expected a text, found a list; to write its items as one text, quote them: "3, 4"'),
+    # A row written by its name where its id belongs, at the top of a record and within one; a name of no row stays.
+    ("tables/questTasks.yaml", "taskGatherResource: {resourceId: 2,", "taskGatherResource: {resourceId: wood,",
+     "tables/questTasks.yaml:6: expected a whole number, found 'wood'; resourceType 'wood' is id 2: write resourceId: 2"),
+    ("tables/gatherGroups.yaml", "    name: villageStone\n    sceneId: 1", "    name: villageStone\n    sceneId: village",
+     "tables/gatherGroups.yaml:16: expected a whole number, found 'village'; sceneType 'village' is id 1: write "
+     "sceneId: 1"),
+    ("tables/gatherGroups.yaml", "gatherItem: [{resourceId: 2,", "gatherItem: [{resourceId: woods,",
+     "tables/gatherGroups.yaml:13: expected a whole number, found 'woods'"),
     ("world/village/fields.yaml", "      MonoInteractableSpot: {_spotId: world/spots#field1}\n", "",
      "world/village/fields.yaml:4: This spot of world/village/scene has no interactable id; give it a _spotId"),
     ("audio/sounds.yaml", "*step", "*stpe", "audio/sounds.yaml:13: no anchor is named 'stpe'; did you mean 'step'?"),

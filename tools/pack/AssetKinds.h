@@ -8,6 +8,8 @@
 
 namespace Pack {
 
+struct SourceAsset;
+
 /// Source files by their path from the source folder.
 using Files = std::map<std::string, std::string>;
 
@@ -59,6 +61,9 @@ struct AssetKinds {
     /// Checks across assets, such as of scenes against tables. They read what was baked, and run once every asset has
     /// passed its own checks. Each throws `Engine::ContentError` with all that it finds.
     std::vector<std::function<void(BakeContext&)>> checks;
+    /// Words a fault met in reading a data asset more fully where the sources say more, such as which id a row of the
+    /// name written has; gives the fault as it stands otherwise. Null for none.
+    std::function<std::string(const std::string& fault, const std::vector<SourceAsset>& assets)> explainReading;
 };
 
 /// Those of tools/pack/importers.

@@ -170,6 +170,19 @@ void RefuseBarePaths(const Data& data, const SourceAsset& asset, const Surroundi
     }
 }
 
+/// Reads a data asset, with each fault that it meets worded as `kinds` explains it.
+void ReadExplained(Surroundings& surroundings, const SourceAsset& asset, const AssetKinds& kinds) {
+    try {
+        surroundings.Find(asset.packed.name);
+    } catch (const ContentError& error) {
+        if (!kinds.explainReading) throw;
+        ContentFaults explained;
+        for (const std::string& fault : error.Faults())
+            explained.Add(ContentError(kinds.explainReading(fault, surroundings.library.Assets())));
+        explained.ThrowIfAny();
+    }
+}
+
 }  // namespace
 
 void Check(Library& library, const AssetKinds& kinds, ContentFaults baking) {
@@ -189,7 +202,8 @@ void Check(Library& library, const AssetKinds& kinds, ContentFaults baking) {
     // A check that follows a reference into an asset which cannot be read would find it empty and report a fault of
     // its own. So the data assets are read first, and a fault there stops the packer before the checks.
     for (const SourceAsset& asset : library.Assets()) {
-        if (asset.packed.kind == AssetKind::DataAsset) collect(asset, [&] { surroundings.Find(asset.packed.name); });
+        if (asset.packed.kind == AssetKind::DataAsset)
+            collect(asset, [&] { ReadExplained(surroundings, asset, kinds); });
     }
     if (isRead) {
         for (SourceAsset& asset : library.Assets()) {

@@ -7,6 +7,7 @@ AssetKinds AllAssetKinds() {
     AddTextKinds(kinds);
     AddSoundKinds(kinds);
     AddPresentationKinds(kinds);
+    AddTableKinds(kinds);
     return kinds;
 }
 

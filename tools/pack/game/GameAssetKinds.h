@@ -12,6 +12,8 @@ void AddTextKinds(AssetKinds& kinds);
 void AddSoundKinds(AssetKinds& kinds);
 /// The mapping from ids to presentation assets.
 void AddPresentationKinds(AssetKinds& kinds);
+/// Tells the author who writes a table's row by its name, where a field takes the row's id, which id that name has.
+void AddTableKinds(AssetKinds& kinds);
 /// Terrain areas, and navigation meshes that heed them. It runs game code, so `AllAssetKinds` leaves it out.
 void AddTerrainKinds(AssetKinds& kinds);
 /// Checks of what the scenes place against the tables and the baked ground: ids that collide, rows of another scene,
