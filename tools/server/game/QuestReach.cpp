@@ -387,6 +387,18 @@ private:
         return nullptr;
     }
 
+    /// Whether the merchant sells some of the resource or pays with it, again and again.
+    static bool Trades(const merchantType& merchant, int resourceId) {
+        return std::ranges::any_of(merchant.stockItem,
+                                   [&](const itemTradeType& line) {
+                                       return line.resourceId == resourceId &&
+                                              (!line.amountSpecified || line.amount > 0);
+                                   }) ||
+               std::ranges::any_of(merchant.acceptedItem, [&](const itemTradeType& line) {
+                   return line.cost.resourceId == resourceId && line.cost.amount > 0;
+               });
+    }
+
     /// Whether anything in play puts some of the resource into the inventory before the quest `questId` is finished;
     /// a quest's reward comes only after that quest.
     bool CanEnterInventory(int resourceId, int questId, bool withTreasures = true) const {
@@ -396,20 +408,12 @@ private:
         const auto anyGives = [&](const std::vector<resourceAmountType>& items) {
             return std::ranges::any_of(items, gives);
         };
-        const auto traded = [&](const merchantType& merchant) {
-            return std::ranges::any_of(merchant.stockItem,
-                                       [&](const itemTradeType& line) {
-                                           return line.resourceId == resourceId &&
-                                                  (!line.amountSpecified || line.amount > 0);
-                                       }) ||
-                   std::ranges::any_of(merchant.acceptedItem,
-                                       [&](const itemTradeType& line) { return gives(line.cost); });
-        };
         return anyGives(_design.rules.startingItems) || IsHarvested(resourceId) ||
                std::ranges::any_of(
                    _design.gatherGroups,
                    [&](const gatherGroupType& group) { return Yields(group, resourceId) && !NeverFills(group); }) ||
-               std::ranges::any_of(_design.merchants, traded) ||
+               std::ranges::any_of(_design.merchants,
+                                   [&](const merchantType& merchant) { return Trades(merchant, resourceId); }) ||
                std::ranges::any_of(
                    _design.quests,
                    [&](const questType& quest) { return anyGives(quest.reward) && !ComesAfter(quest, questId); }) ||
@@ -423,15 +427,8 @@ private:
     /// The most of a resource that play can ever give before the quest `questId` is finished, where each source gives
     /// it once; none where a gather group, field, well or merchant gives it again and again.
     std::optional<std::int64_t> MostGivenOnce(int resourceId, int questId) const {
-        const bool isTraded = std::ranges::any_of(_design.merchants, [&](const merchantType& merchant) {
-            return std::ranges::any_of(merchant.stockItem,
-                                       [&](const itemTradeType& line) {
-                                           return line.resourceId == resourceId &&
-                                                  (!line.amountSpecified || line.amount > 0);
-                                       }) ||
-                   std::ranges::any_of(merchant.acceptedItem,
-                                       [&](const itemTradeType& line) { return line.cost.resourceId == resourceId; });
-        });
+        const bool isTraded = std::ranges::any_of(
+            _design.merchants, [&](const merchantType& merchant) { return Trades(merchant, resourceId); });
         if (isTraded || IsHarvested(resourceId) ||
             std::ranges::any_of(_design.gatherGroups, [&](const gatherGroupType& group) {
                 return Yields(group, resourceId) && !NeverFills(group);
