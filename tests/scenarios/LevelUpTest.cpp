@@ -63,6 +63,16 @@ protected:
         };
     }
 
+    void OfferAChoiceOverTheJournal() {
+        launch.hasConsole = true;
+        EnterGame();
+        Press("JournalButton");
+        WaitForObject("JournalDialog");
+        ASSERT_TRUE(Global<Console>().Execute("LevelUp 1"));
+        WaitForObject("LevelUpDialog/Hint");
+        RunFor(0.5f);
+    }
+
     std::set<std::string> pelletAmounts;
 
     void Take(const std::string& slot) {
@@ -94,13 +104,7 @@ TEST_F(LevelUpTest, TwoLevelsBringTwoChoicesBeforeTheDisplayEnds) {
 
 /// Before a card is picked the choice has no button for the keys, and still they are its own, not the journal's behind.
 TEST_F(LevelUpTest, EnterAndEscapeOnAChoiceOverTheJournalReachOnlyTheChoice) {
-    launch.hasConsole = true;
-    EnterGame();
-    Press("JournalButton");
-    WaitForObject("JournalDialog");
-    ASSERT_TRUE(Global<Console>().Execute("LevelUp 1"));
-    WaitForObject("LevelUpDialog/Hint");
-    RunFor(0.5f);
+    OfferAChoiceOverTheJournal();
     for (const Key key : {Key::Escape, Key::Enter}) hands.Stroke(key);
     RunFor(1);
     EXPECT_TRUE(Testing::Hands::Find("JournalDialog")) << "the journal behind the choice closed";
@@ -111,6 +115,16 @@ TEST_F(LevelUpTest, EnterAndEscapeOnAChoiceOverTheJournalReachOnlyTheChoice) {
 }
 
 // German would want the plural after "Münze ×15"; the count alone reads right with any number.
+/// The journal's close button shows beside the choice's ribbon, yet the choice is to be made first.
+TEST_F(LevelUpTest, AClickOnTheJournalBehindAChoiceClosesNothing) {
+    OfferAChoiceOverTheJournal();
+    Photograph("level-up-over-journal");
+    hands.Click("JournalDialog/Book/Close");
+    RunFor(1);
+    EXPECT_TRUE(Testing::Hands::Find("JournalDialog")) << "the journal behind the choice closed";
+    EXPECT_TRUE(Testing::Hands::Find("LevelUpDialog/Hint"));
+}
+
 TEST_F(LevelUpTest, InGermanACardCountsWithoutANounToAgreeWith) {
     const auto locale = Testing::WithEnvironment("LC_ALL", "de_DE.UTF-8");
     const Task<> display = EarnTwoLevels();

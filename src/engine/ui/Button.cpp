@@ -66,30 +66,48 @@ Ref<Button> ClickedInstead(const Canvas& canvas, const Button& button) {
 
 }  // namespace
 
+Ref<Canvas> Button::FrontDialog() {
+    for (const Ref<Canvas>& canvas : Global<Canvases>().BackToFront() | std::views::reverse) {
+        if (!canvas->IsActiveAndEnabled()) continue;
+        // A button that is hidden for now, such as one that waits for a choice, still makes its dialog the front one.
+        const std::vector<Ref<Button>> buttons =
+            canvas->GetSceneObject()->GetComponentsInChildren<Button>(Search::IncludeInactive);
+        if (std::ranges::any_of(buttons,
+                                [](const Ref<Button>& button) { return button->_confirms || button->_cancels; }))
+            return canvas;
+        if (CoversTheScreen(*canvas)) return canvas;
+    }
+    return nullptr;
+}
+
+bool Button::IsBehindFrontDialog(const Ref<Canvas>& canvas) {
+    const Ref<Canvas> front = FrontDialog();
+    if (!front || !canvas || canvas == front) return false;
+    const std::vector<Ref<Canvas>> canvases = Global<Canvases>().BackToFront();
+    return std::ranges::find(canvases, canvas) < std::ranges::find(canvases, front);
+}
+
 void Button::DispatchKeys() {
     const Input& input = Global<Input>();
     const bool isEnter = input.WentDown(Key::Enter);
     if (!isEnter && !input.WentDown(Key::Escape)) return;
+    const Ref<Canvas> canvas = FrontDialog();
+    if (!canvas) return;
+    // A field in front of the dialog, such as the console's, keeps the keys; one behind it waits until it is gone.
     const Ref<TextInput> typing = TextInput::Focused();
-    const std::vector<Ref<Canvas>> canvases = Global<Canvases>().BackToFront();
-    for (const Ref<Canvas>& canvas : canvases | std::views::reverse) {
-        if (!canvas->IsActiveAndEnabled()) continue;
-        // A button that is hidden for now, such as one that waits for a choice, still makes its dialog the front one.
-        std::vector<Ref<Button>> keyed =
-            canvas->GetSceneObject()->GetComponentsInChildren<Button>(Search::IncludeInactive);
-        std::erase_if(keyed, [](const Ref<Button>& button) { return !button->_confirms && !button->_cancels; });
-        if (keyed.empty() && !CoversTheScreen(*canvas)) continue;
-        if (typing && Canvas::RootOf(typing->GetSceneObject()) != canvas) return;
-        std::erase_if(keyed, [isEnter](const Ref<Button>& button) {
-            return !(isEnter ? button->_confirms : button->_cancels) || !button->IsActiveAndEnabled();
-        });
-        for (const Ref<Button>& button : keyed | std::views::reverse) {
-            if (button->IsUsable()) return button->Click();
-        }
-        if (keyed.empty()) return;
-        if (const Ref<Button> instead = ClickedInstead(*canvas, *keyed.back())) instead->Click();
-        return;
+    if (typing) {
+        const Ref<Canvas> field = Canvas::RootOf(typing->GetSceneObject());
+        if (field != canvas && !IsBehindFrontDialog(field)) return;
     }
+    std::vector<Ref<Button>> keyed = canvas->GetSceneObject()->GetComponentsInChildren<Button>(Search::IncludeInactive);
+    std::erase_if(keyed, [isEnter](const Ref<Button>& button) {
+        return !(isEnter ? button->_confirms : button->_cancels) || !button->IsActiveAndEnabled();
+    });
+    for (const Ref<Button>& button : keyed | std::views::reverse) {
+        if (button->IsUsable()) return button->Click();
+    }
+    if (keyed.empty()) return;
+    if (const Ref<Button> instead = ClickedInstead(*canvas, *keyed.back())) instead->Click();
 }
 
 float Button::Swell() const {

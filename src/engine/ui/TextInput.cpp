@@ -8,6 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/text/DefaultTypefaces.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/paint/Painter.h"
 #include "engine/ui/paint/TextPainting.h"
 
@@ -84,6 +86,8 @@ void TextInput::OnPointerDown(const PointerEvent& event) {
 
 void TextInput::OnFrame() {
     if (!IsEditing() || !IsUsable()) return;
+    // The caret stays for when the dialog in front is answered.
+    if (Button::IsBehindFrontDialog(Canvas::RootOf(GetSceneObject()))) return;
     const Input& input = Global<Input>();
     Insert(input.TypedText());
     for (const KeyDownEvent& stroke : input.KeyStrokes()) {

@@ -144,6 +144,34 @@ children:
     EXPECT_THAT(clicked, ElementsAre("BackOk", "BackClose", "Take"));
 }
 
+/// A dialog that comes up in front of a field that keeps the keyboard, as an error over the name screen does, takes
+/// Enter and what is typed.
+TEST_F(KeysTest, AFieldThatKeepsTheKeyboardLeavesTheKeysToADialogInFrontOfIt) {
+    Spawn(R"(
+name: Form
+Canvas:
+children:
+  - {name: Name, UiRect: [400, 80], TextInput: {focusOnEnable: true}}
+  - {name: Confirm, UiRect: {size: [200, 100], position: [0, -300]}, Button: {confirms: true}}
+)");
+    Spawn(R"(
+name: Error
+Canvas: {sortingOrder: 5}
+children:
+  - {UiRect: {margin: 0}, Graphic: }
+  - {name: Reconnect, UiRect: [200, 100], Button: {confirms: true}}
+)");
+    Step();
+    Note({"Confirm", "Reconnect"});
+    hands.Type("x");
+    hands.Stroke(Key::Enter);
+    Named("Error")->SetActive(false);
+    hands.Type("y");
+    hands.Stroke(Key::Enter);
+    EXPECT_THAT(clicked, ElementsAre("Reconnect", "Confirm"));
+    EXPECT_EQ(Get<TextInput>("Name")->Text(), "y");
+}
+
 /// Enter on a greyed main button does what a click on it does: it reaches what lies over the button to say why.
 TEST_F(KeysTest, EnterOnAGreyedButtonReachesWhatCoversIt) {
     Show(R"(
