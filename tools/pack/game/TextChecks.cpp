@@ -205,27 +205,35 @@ private:
         }
     }
 
+    /// The first translation of each name that an asset of `assetType` gives in `_nameLocaKeyRef`, where `label` cannot
+    /// show it: `tooLong(asset, id, where the name is named, translation)`.
+    template <class TooLong>
+    void CheckNamesFit(const Ref<Label>& label, std::string_view assetType, TooLong tooLong) {
+        for (const PackedAsset& asset : _context.Assets()) {
+            const Data* key = asset.type == assetType ? asset.data.Find("_nameLocaKeyRef") : nullptr;
+            const auto text = key && key->IsScalar() ? _texts.find(NameOf(key->Scalar())) : _texts.end();
+            if (text == _texts.end() || !text->second->IsMap()) continue;
+            for (const Data& translation : text->second->Children()) {
+                if (!translation.IsScalar() || label->Shows(translation.Scalar())) continue;
+                tooLong(asset, text->first.substr(text->first.find('#') + 1), key->origin, translation);
+                break;
+            }
+        }
+    }
+
     /// A resource's name heads the trade dialog of a shop, on one line of its ribbon.
     void CheckRibbonNames() {
         const Ref<Label> title = LabelOf<MerchantItemTradeDialog>("MerchantItemTradeDialog", "_titleText");
         if (!title) return;
-        for (const PackedAsset& asset : _context.Assets()) {
-            const Data* name = asset.type == "ResourceBalancingAsset" ? asset.data.Find("_nameLocaKeyRef") : nullptr;
-            const auto text = name && name->IsScalar() ? _texts.find(NameOf(name->Scalar())) : _texts.end();
-            if (text == _texts.end() || !text->second->IsMap()) continue;
-            for (const Data& translation : text->second->Children()) {
-                if (!translation.IsScalar() || title->Shows(translation.Scalar())) continue;
-                const Vector2 room = title->GetRect()->Size();
-                const std::string& id = text->first;
-                Fail(translation.origin,
-                     fmt::format("the text '{}' is a resource's name{}, which heads a shop's trade dialog on its "
-                                 "ribbon, but it is longer than the ribbon can show, {:.0f} by {:.0f} at a size of "
-                                 "{:g}, and its end would be cut off; shorten it",
-                                 id.substr(id.find('#') + 1), Written(name->origin), room.x, room.y,
-                                 title->SmallestSize()));
-                break;
-            }
-        }
+        const Vector2 room = title->GetRect()->Size();
+        CheckNamesFit(title, "ResourceBalancingAsset",
+                      [&](const PackedAsset&, const std::string& id, const Origin& named, const Data& translation) {
+                          Fail(translation.origin,
+                               fmt::format("the text '{}' is a resource's name{}, which heads a shop's trade dialog on "
+                                           "its ribbon, but it is longer than the ribbon can show, {:.0f} by {:.0f} at "
+                                           "a size of {:g}, and its end would be cut off; shorten it",
+                                           id, Written(named), room.x, room.y, title->SmallestSize()));
+                      });
     }
 
     /// The box grows up from its place above the bottom of the screen by the line and the choices under it. The
@@ -453,21 +461,16 @@ private:
     void CheckShopSigns() {
         const Ref<Label> sign = LabelOf<MerchantShopView>("MerchantShopView", "_titleText");
         if (!sign) return;
-        for (const PackedAsset& shop : _context.Assets()) {
-            const Data* key = shop.type == "MerchantBalancingAsset" ? shop.data.Find("_nameLocaKeyRef") : nullptr;
-            const auto text = key && key->IsScalar() ? _texts.find(NameOf(key->Scalar())) : _texts.end();
-            if (text == _texts.end() || !text->second->IsMap()) continue;
-            for (const Data& translation : text->second->Children()) {
-                if (!translation.IsScalar() || sign->Shows(translation.Scalar())) continue;
-                const Vector2 room = sign->GetRect()->Size();
+        const Vector2 room = sign->GetRect()->Size();
+        CheckNamesFit(
+            sign, "MerchantBalancingAsset",
+            [&](const PackedAsset& shop, const std::string& id, const Origin& named, const Data& translation) {
                 Fail(translation.origin,
-                     fmt::format("the text '{}' is the name of the shop {}{}, but it is wider than the shop's sign "
-                                 "shows, {:.0f} by {:.0f} at a size of {:g}, so it spills over the roof; shorten it",
-                                 text->first.substr(text->first.find('#') + 1), shop.name, Written(key->origin), room.x,
-                                 room.y, sign->SmallestSize()));
-                break;
-            }
-        }
+                     fmt::format("the text '{}' is the name of the shop {}{}, but it is wider than the "
+                                 "shop's sign shows, {:.0f} by {:.0f} at a size of {:g}, so it spills over "
+                                 "the roof; shorten it",
+                                 id, shop.name, Written(named), room.x, room.y, sign->SmallestSize()));
+            });
     }
 
     std::vector<Data> _textLists;
