@@ -11,6 +11,7 @@
 #include "farming/merchants/MerchantItem.h"
 #include "farming/minigame/MinigameUi.h"
 #include "fuzz/FrameInputs.h"
+#include "support/Environment.h"
 #include "support/game/GameTest.h"
 #include "tutorial/api/TutorialEndEvent.h"
 
@@ -20,6 +21,12 @@ namespace {
 /// Plays by pointer and keys alone. It looks at the game only to know where to click.
 class Chapter : public Testing::GameTest {
 protected:
+    /// Played in German, the chapter waits for the German texts and keeps its pictures beside the English ones.
+    bool isGerman = false;
+
+    std::string In(const char* english, const char* german) const { return isGerman ? german : english; }
+    std::string Picture(const std::string& name) const { return isGerman ? name + "-german" : name; }
+
     /// Taps the ground ahead, again and again, until the place is a few steps away.
     void WalkTo(Vector3 place) {
         constexpr float kNear = 8;
@@ -78,7 +85,7 @@ protected:
                     if (hands.Find(button)) hands.Click(button);
                 }
                 freeFrames = CanWalk() ? freeFrames + 1 : 0;
-                return freeFrames > 180 || IsShown("The bell rings");
+                return freeFrames > 180 || IsShown(In("The bell rings", "Die Glocke läutet"));
             },
             90);
     }
@@ -134,7 +141,7 @@ protected:
     void Follow(const std::string& advice, const std::string& picture) {
         WaitFor("the advice '" + advice + "'", [&] { return IsShown(advice) && CanWalk(); });
         RunFor(1);
-        Photograph("tutorial-" + picture);
+        Photograph(Picture("tutorial-" + picture));
         ExpectTheMarkersToSayWhatTheJournalSays("at the advice '" + advice + "'");
         if (hands.Find("ContextMenu/Row")) return;  // the spot is still selected
         const Ref<SceneObject> arrow = WaitForObject("Hint/Arrow");
@@ -149,7 +156,7 @@ protected:
         WaitFor("task " + std::to_string(taskId),
                 [=] { return Toolbox::Get<IQuestService>()->GetQuestTaskInfo(taskId).IsActive; });
         RunFor(1);
-        Photograph("chapter-" + std::to_string(taskId));
+        Photograph(Picture("chapter-" + std::to_string(taskId)));
         ExpectTheMarkersToSayWhatTheJournalSays("at task " + std::to_string(taskId));
     }
 
@@ -184,45 +191,45 @@ protected:
 
     void Arrive() {
         StartClient();
-        WaitForText("Type your name");
+        WaitForText(In("Type your name", "Gib deinen Namen ein"));
         RunFor(1);
         hands.Type("Robin");
-        WaitForText("A fine name!");
+        WaitForText(In("A fine name!", "Ein schöner Name!"));
         Press("ConfirmName");
 
-        WaitForText("You must be the new farmer");
+        WaitForText(In("You must be the new farmer", "Du übernimmst also den alten Hof"));
         RunFor(1);
-        Photograph("tutorial-greeting");
+        Photograph(Picture("tutorial-greeting"));
         hands.Click(Vector2(900, 400));
-        WaitForText("Click the ground");
+        WaitForText(In("Click the ground", "Klicke auf den Boden"));
         RunFor(1);
-        Photograph("tutorial-walk");
+        Photograph(Picture("tutorial-walk"));
         EXPECT_LT(glm::distance(PlayerPosition(), {-7, 0, -3}), 0.1f) << "the cover took the tap";
         ClickWorld({0, 0, -6});
-        Follow("That is Rosalie", "talk");
+        Follow(In("That is Rosalie", "Das ist Rosalie"), "talk");
         ReadOn();
     }
 
     void RepairTheFarm() {
         for (const char* picture : {"gather", "gather-more"}) {
-            Follow("The roof needs", picture);
+            Follow(In("The roof needs", "Für das Dach brauchst du"), picture);
             Press("ContextMenu/ChopButton");
             ReadOn();
         }
-        Follow("That is enough wood", "repair");
+        Follow(In("That is enough wood", "Das Holz reicht"), "repair");
         for (const char* button : {"ContextMenu/RepairButton", "UnlockDialog/Confirm"}) Press(button);
-        Follow("Go and tell Rosalie", "report");
+        Follow(In("Go and tell Rosalie", "Erzähl es Rosalie"), "report");
         ReadOn();
     }
 
     void PlantCarrots() {
-        Follow("Seeds are thirsty", "well");
+        Follow(In("Seeds are thirsty", "Samen haben Durst"), "well");
         Press("ContextMenu/DrawWaterButton");
-        Follow("plow it with the hoe", "plow");
+        Follow(In("plow it with the hoe", "pflüge es mit der Hacke"), "plow");
         Press("ContextMenu/PlowButton");
-        Follow("sow your carrot seeds", "sow");
+        Follow(In("sow your carrot seeds", "säe deine Karottensamen"), "sow");
         for (const char* button : {"ContextMenu/SowButton", "Seed", "SowSeed"}) Press(button);
-        Follow("Now water the field", "water");
+        Follow(In("Now water the field", "Gieße jetzt das Feld"), "water");
         Press("ContextMenu/WaterButton");
         ReadOn();
     }
@@ -232,20 +239,20 @@ protected:
         const Owned<Object> listening = MakeOwned<Object>();
         Toolbox::Get<IEventsDispatcher>()->AddListener<TutorialEndEvent>({listening.Get(), [&] { ++tutorialEnds; }});
         RunFor(15);
-        Follow("Water again when", "rewater");
+        Follow(In("Water again when", "Gieße trockene Erde nach"), "rewater");
         Press("ContextMenu/RewaterButton");
         ReadOn();
         RunFor(25);
-        Follow("Harvest once", "harvest");
+        Follow(In("Harvest once", "Ernte, sobald"), "harvest");
         Press("ContextMenu/HarvestButton");
         ReadOn();
 
-        Follow("Your first harvest", "finish");
+        Follow(In("Your first harvest", "Deine erste Ernte"), "finish");
         EXPECT_EQ(tutorialEnds, 0);
         ReadOn();
         EXPECT_EQ(tutorialEnds, 1);
         EXPECT_FALSE(Scenes::Get().FindObject("FirstHarvestStep"));
-        EXPECT_TRUE(IsShown("The red journal"));
+        EXPECT_TRUE(IsShown(In("The red journal", "Das rote Tagebuch")));
     }
 
     void GoToMarket() {
@@ -279,7 +286,7 @@ protected:
     void WinTheForesterOver() {
         Reach(601);
         Travel("ExitToForest", kForest);
-        Photograph("chapter-forest");
+        Photograph(Picture("chapter-forest"));
         Tap("Forester");
         ReadOn();
         Reach(602);
@@ -291,7 +298,7 @@ protected:
         }
         Reach(603);
         WalkTo(WaitForObject("Forester")->Position());
-        Photograph("chapter-603-forester");
+        Photograph(Picture("chapter-603-forester"));
         Tap("Forester");
         ReadOn();
     }
@@ -299,7 +306,7 @@ protected:
     void BringTheBellHome() {
         Reach(701);
         Travel("ExitToLakeside", kLakeside);
-        Photograph("chapter-lakeside");
+        Photograph(Picture("chapter-lakeside"));
         Do("LakeChest", "OpenButton");
         ReadOn();
         Reach(702);
@@ -308,35 +315,45 @@ protected:
         Tap("Gardener");
         ReadOn();
 
-        WaitForText("The bell rings");
+        WaitForText(In("The bell rings", "Die Glocke läutet"));
         RunFor(1);
-        Photograph("chapter-end");
+        Photograph(Picture("chapter-end"));
         hands.Click(Vector2(640, 360));
         WaitForScene(kVillage);
+    }
+
+    void Play() {
+        Arrive();
+        RepairTheFarm();
+        PlantCarrots();
+
+        StartClient();
+        WaitForScene(kVillage);
+        ExpectMirrorEqualsServer();
+
+        Harvest();
+        GoToMarket();
+        DeepenTheWell();
+        WinTheForesterOver();
+        BringTheBellHome();
+
+        ExpectMirrorEqualsServer();
+        EXPECT_EQ(StoredPlayer().finishedQuests.size(), 7u);
+        EXPECT_EQ(StoredPlayer().level, 4);
     }
 };
 
 TEST_F(Chapter, IsPlayedFromTheNameToTheBellWithOneRestart) {
-    Arrive();
-    RepairTheFarm();
-    PlantCarrots();
-
-    StartClient();
-    WaitForScene(kVillage);
-    ExpectMirrorEqualsServer();
-
-    Harvest();
-    GoToMarket();
-    DeepenTheWell();
-    WinTheForesterOver();
-    BringTheBellHome();
-
-    ExpectMirrorEqualsServer();
-    EXPECT_EQ(StoredPlayer().finishedQuests.size(), 7u);
-    EXPECT_EQ(StoredPlayer().level, 4);
+    Play();
 
     // PELORA_RECORD_FRAMES=tests/fuzz/frames renews the seeds of the frames fuzzer.
     if (const char* folder = std::getenv("PELORA_RECORD_FRAMES")) Testing::WriteFrameInputs(folder, server.Requests());
+}
+
+TEST_F(Chapter, IsPlayedInGermanAsInEnglish) {
+    const auto language = Testing::WithEnvironment("LC_ALL", "de_DE.UTF-8");
+    isGerman = true;
+    Play();
 }
 
 }  // namespace
