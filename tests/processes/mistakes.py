@@ -674,6 +674,9 @@ FAULTS = [
      "presentation/quests.yaml:12: quest 4 is listed here, in entry 2 of _questIdsOnIndices, and at "
      "presentation/quests.yaml:12, in entry 1, so while it is open the journal tells the chapter's stages out of "
      "turn; list each quest in the one entry whose stage holds while it is open"),
+    ("presentation/quests.yaml", "{questIds: [6, 7]}", "{questIds: [6, 77]}",
+     "presentation/quests.yaml:12: entry 2 of _questIdsOnIndices names quest 77, but no quest has that id, so the "
+     "chapter's description never tells its stage 2 for it; name a quest of chapter 1 (1, 2, 3, 4, 5, 6, 7)"),
     # A text of nothing, and a name longer than the ribbon that heads the trade dialog.
     ("texts/conversations.yaml", "    de: Viele Bäume.", "    de: ''",
      "texts/conversations.yaml:275: the text 'talk.forester.chat.2' in 'de' is empty, so the game shows an empty "

@@ -78,6 +78,8 @@ private:
                 if (id.IsScalar()) entries[id.AsInteger()].emplace_back(stage, id.origin);
             }
         }
+        const Data* chapterId = chapter.Find("_id");
+        if (chapterId && chapterId->IsScalar()) CheckStageQuestsAreOfChapter(chapterId->AsInteger(), entries);
         for (const auto& [id, listed] : entries) {
             if (listed.size() < 2 || !TellsLaterStageEarly(id, listed.back().first, entries)) continue;
             const auto& [stage, at] = listed.back();
@@ -86,6 +88,26 @@ private:
                                  "quest in the one entry whose stage holds while it is open",
                                  id, stage + 1, listed[listed.size() - 2].second.Where(),
                                  listed[listed.size() - 2].first + 1));
+        }
+    }
+
+    /// A stage tells of the chapter's open quests only, so an id of no quest, or of another chapter's, never brings it.
+    void CheckStageQuestsAreOfChapter(
+        std::int64_t chapterId, const std::map<std::int64_t, std::vector<std::pair<std::size_t, Origin>>>& entries) {
+        std::vector<std::string> own;
+        for (const questType& quest : _design.quests) {
+            if (quest.chapterId == chapterId) own.push_back(std::to_string(quest.id));
+        }
+        for (const auto& [id, listed] : entries) {
+            const questType* quest = _design.quests.Find(static_cast<int>(id));
+            if (quest && quest->chapterId == chapterId) continue;
+            const auto& [stage, at] = listed.front();
+            Fail(at, fmt::format(
+                         "entry {} of _questIdsOnIndices names quest {}, but {}, so the chapter's description "
+                         "never tells its stage {} for it; name a quest of chapter {}{}",
+                         stage + 1, id,
+                         quest ? fmt::format("that quest is of chapter {}", quest->chapterId) : "no quest has that id",
+                         stage + 1, chapterId, own.empty() ? "" : " (" + Join(own, ", ") + ")"));
         }
     }
 
