@@ -65,6 +65,16 @@ protected:
         return Toolbox::Get<ISaveService>()->GetInt(Toolbox::Get<ISaveKeyService>()->KeyForLastSeedSelectedForField());
     }
 
+    /// Tries to water a seeded field whose first watering costs `cost`, with one water in the bag.
+    void WaterWithOneOf(int cost) {
+        EnterFarm([](Player& player) {
+            player.fields[1] = {.status = Seeded, .recipeId = kCarrotRecipe};
+            player.items = {{kWater, 1}};
+        });
+        FindRecipe(kCarrotRecipe)->startWatering.amount = cost;
+        Do("Field1", "WaterButton");
+    }
+
     static Entity Field(int id) { return FindField(*DefaultWorld(), id); }
     static FieldStatusType StatusOf(int id) { return DefaultWorld()->Get<FarmFieldSpot>(Field(id)).Status; }
     static bool IsSelected(int id) { return DefaultWorld()->Has<Selected>(Field(id)); }
@@ -203,12 +213,7 @@ TEST_F(FieldReplies, WateringAgainBeforeTheGroundHasDriedSaysSoAndSendsNothing) 
 }
 
 TEST_F(FieldReplies, AMissingWateringCostIsNamedWithItsAmountInGroups) {
-    EnterFarm([](Player& player) {
-        player.fields[1] = {.status = Seeded, .recipeId = kCarrotRecipe};
-        player.items = {{kWater, 1}};
-    });
-    FindRecipe(kCarrotRecipe)->startWatering.amount = 1501;
-    Do("Field1", "WaterButton");
+    WaterWithOneOf(1501);
     WaitForText("You need 1,500 more Water. Try the well!");
     RunFor(1);
     EXPECT_EQ(server.CountOf(CommandCode::WaterFieldSpot), 0);
@@ -217,12 +222,7 @@ TEST_F(FieldReplies, AMissingWateringCostIsNamedWithItsAmountInGroups) {
 
 TEST_F(FieldReplies, AMissingWateringCostReadsRightInGermanForMoreThanOne) {
     const auto locale = Testing::WithEnvironment("LC_ALL", "de_AT.UTF-8");
-    EnterFarm([](Player& player) {
-        player.fields[1] = {.status = Seeded, .recipeId = kCarrotRecipe};
-        player.items = {{kWater, 1}};
-    });
-    FindRecipe(kCarrotRecipe)->startWatering.amount = 3;
-    Do("Field1", "WaterButton");
+    WaterWithOneOf(3);
     WaitForText("Du brauchst noch 2 Wasser. Geh zum Brunnen!");
 }
 
